@@ -1,0 +1,132 @@
+// mincard-cli: the method of the minimizing card from the command line.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/report.h"
+#include "engine/method.h"
+#include "entry/function_number.h"
+#include "entry/sample_function.h"
+
+namespace mincard::cli {
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kTooManyCombinations = 3;
+
+void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+void Complain(const std::string& message) { std::cerr << "mincard-cli: " << message << '\n'; }
+
+std::string TooManyMessage(const AnswerOutcome& outcome) {
+  return "комбинаций кандидатов слишком много для перебора: " +
+         (outcome.Combinations == UINT64_MAX ? std::string("больше 18446744073709551615")
+                                             : std::to_string(outcome.Combinations)) +
+         " (перебор возможен до " + std::to_string(MaxEnumeratedCombinations) + ")";
+}
+
+// The function column as texts "0" and "1", row 0 first.
+class ColumnValues {
+ public:
+  void Assign(std::string_view bits) {
+    bits_.assign(bits);
+    views_.clear();
+    for (std::size_t i = 0; i < bits_.size(); ++i) views_.push_back({&bits_[i], 1});
+  }
+  FunctionValues View() const { return views_; }
+
+ private:
+  std::string bits_;
+  std::vector<std::string_view> views_;
+};
+
+std::string SampleColumn(int n) {
+  std::string bits;
+  for (unsigned r = 0; r < (1u << n); ++r) bits += SampleFunctionOnRow(n, r) ? '1' : '0';
+  return bits;
+}
+
+// Runs steps 0 to 10 on the column; the trace, when asked for, is appended to out.
+void Solve(Method& method, int vars, const ColumnValues& column, std::string* trace) {
+  method.Restart(static_cast<std::uint8_t>(vars));
+  while (method.Next(column.View())) {
+    const std::int32_t step = method.Step();
+    if (!trace) continue;
+    if (step == 1) AppendTraceColumns(*trace, method.GetCard());
+    if (step >= 1 && step <= 9) AppendTraceStep(*trace, method.GetCard(), step, column.View());
+  }
+}
+
+int RunBatch(int vars) {
+  Method method;
+  ColumnValues column;
+  std::string out;
+  std::string line;
+  int status = 0;
+  for (long lineNumber = 1; std::getline(std::cin, line); ++lineNumber) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string error;
+    const auto number = ParseFunctionNumber(line, vars, error);
+    if (!number) {
+      Complain("строка " + std::to_string(lineNumber) + ": " + error);
+      status = kBadInput;
+      continue;
+    }
+    column.Assign(FunctionColumn(*number, 1u << vars));
+    Solve(method, vars, column, nullptr);
+    if (method.Outcome().TooManyCombinations) {
+      Complain("строка " + std::to_string(lineNumber) + ": " + TooManyMessage(method.Outcome()));
+      if (status == 0) status = kTooManyCombinations;
+      continue;
+    }
+    AppendBatchLine(out, line, method.Outcome().List);
+    if (out.size() > (1u << 16)) {
+      Write(out);
+      out.clear();
+    }
+  }
+  Write(out);
+  return status;
+}
+
+int Run(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  const ParsedOptions parsed = ParseOptions(args);
+  if (!parsed.Error.empty()) {
+    Complain(parsed.Error + " (справка: mincard-cli --help)");
+    return kBadInput;
+  }
+  const Options& options = parsed.Values;
+  if (options.Help) {
+    std::fputs(UsageText, stdout);
+    return 0;
+  }
+  if (options.Batch) return RunBatch(options.Vars);
+
+  ColumnValues column;
+  if (options.Column) {
+    column.Assign(*options.Column);
+  } else if (options.Number) {
+    column.Assign(FunctionColumn(*options.Number, 1u << options.Vars));
+  } else {
+    column.Assign(SampleColumn(options.Vars));
+  }
+  Method method;
+  std::string out;
+  Solve(method, options.Vars, column, options.Trace ? &out : nullptr);
+  if (method.Outcome().TooManyCombinations) {
+    Complain(TooManyMessage(method.Outcome()));
+    return kTooManyCombinations;
+  }
+  AppendAnswers(out, method.Outcome().List);
+  Write(out);
+  return 0;
+}
+
+}  // namespace
+}  // namespace mincard::cli
+
+int main(int argc, char** argv) { return mincard::cli::Run(argc, argv); }

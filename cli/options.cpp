@@ -1,0 +1,151 @@
+#include "cli/options.h"
+
+#include <charconv>
+#include <set>
+
+#include "entry/function_number.h"
+
+namespace mincard::cli {
+
+const char* const UsageText =
+    "Использование: mincard-cli [параметры]\n"
+    "Находит все кратчайшие ДНФ булевой функции методом минимизирующей карты.\n"
+    "\n"
+    "  --vars N        число переменных: 1..5 с --number и --batch, 1..8 без них\n"
+    "                  (по умолчанию 4)\n"
+    "  --number K      функция с номером K, от 0 до 2^(2^N)-1\n"
+    "  --column BITS   столбец функции: 2^N цифр 0 и 1, строка 0 первой, N от 1 до 8\n"
+    "                  (без --number и --column берётся пример функции N переменных)\n"
+    "  --batch         номера функций со стандартного ввода, по одному в строке;\n"
+    "                  на каждый строка: K, число ответов, ответы (через табуляцию)\n"
+    "  --trace         перед ответами: порядок столбцов и коды клеток после шагов 1..9\n"
+    "  --help          эта справка\n"
+    "\n"
+    "Коды выхода: 0 — готово, 2 — неверный ввод, 3 — перебор слишком велик.\n";
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
+
+bool ParseVars(std::string_view text, int& vars) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, vars);
+  return ec == std::errc{} && ptr == end && vars >= 1 && vars <= 8;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> ParseFunctionNumber(std::string_view text, int n,
+                                                 std::string& error) {
+  const std::uint64_t top = TopFunctionNumber(static_cast<unsigned>(n));
+  const std::string allowed = "допустимы целые числа от 0 до " + std::to_string(top);
+  const bool negative = !text.empty() && text[0] == '-';
+  const std::string_view digits = negative ? text.substr(1) : text;
+  bool allDigits = !digits.empty();
+  for (char c : digits) allDigits = allDigits && c >= '0' && c <= '9';
+  if (!allDigits) {
+    error = "номер функции " + Quoted(text) + " не целое число; " + allowed;
+    return std::nullopt;
+  }
+  if (negative && digits.find_first_not_of('0') != std::string_view::npos) {
+    error = "номер функции " + std::string(text) + " меньше 0; " + allowed;
+    return std::nullopt;
+  }
+  std::uint64_t value = 0;
+  auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec != std::errc{} || value > top) {
+    error = "номер функции " + std::string(text) + " больше " + std::to_string(top) +
+            " для " + std::to_string(n) + " переменных; " + allowed;
+    return std::nullopt;
+  }
+  (void)ptr;
+  return value;
+}
+
+ParsedOptions ParseOptions(std::span<const std::string_view> args) {
+  ParsedOptions parsed;
+  Options& o = parsed.Values;
+  std::set<std::string_view> seen;
+  std::string_view numberText;
+  auto fail = [&](std::string message) {
+    parsed.Error = std::move(message);
+    return parsed;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view name = args[i];
+    std::optional<std::string_view> value;
+    if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string_view::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    const bool takesValue = name == "--vars" || name == "--number" || name == "--column";
+    const bool isFlag = name == "--batch" || name == "--trace" || name == "--help";
+    if (!takesValue && !isFlag) {
+      return fail("неизвестный параметр " + Quoted(args[i]) +
+                  "; допустимы --vars, --number, --column, --batch, --trace, --help");
+    }
+    if (!seen.insert(name).second) {
+      return fail("параметр " + std::string(name) + " указан дважды; каждый допустим один раз");
+    }
+    if (isFlag && value) {
+      return fail("параметр " + std::string(name) + " не принимает значения");
+    }
+    if (takesValue && !value) {
+      if (i + 1 == args.size()) {
+        return fail("после " + std::string(name) + " нет значения");
+      }
+      value = args[++i];
+    }
+    if (name == "--vars") {
+      if (!ParseVars(*value, o.Vars)) {
+        return fail("число переменных " + Quoted(*value) + " вне диапазона; допустимы целые от 1 до 8");
+      }
+      o.VarsGiven = true;
+    } else if (name == "--number") {
+      numberText = *value;
+    } else if (name == "--column") {
+      o.Column = std::string(*value);
+    } else if (name == "--batch") {
+      o.Batch = true;
+    } else if (name == "--trace") {
+      o.Trace = true;
+    } else {
+      o.Help = true;
+    }
+  }
+  if (o.Help) return parsed;
+  const bool hasNumber = seen.contains("--number");
+  if (hasNumber + o.Column.has_value() + o.Batch > 1) {
+    return fail("--number, --column и --batch несовместимы; допустим только один из них");
+  }
+  if (o.Batch && o.Trace) return fail("--trace несовместим с --batch");
+  if ((hasNumber || o.Batch) && o.Vars > 5) {
+    return fail("число переменных " + std::to_string(o.Vars) +
+                " вне диапазона для номера функции; допустимы целые от 1 до 5");
+  }
+  if (hasNumber) {
+    std::string error;
+    o.Number = ParseFunctionNumber(numberText, o.Vars, error);
+    if (!o.Number) return fail(error);
+  }
+  if (o.Column) {
+    const std::string& bits = *o.Column;
+    if (bits.find_first_not_of("01") != std::string::npos) {
+      return fail("столбец функции " + Quoted(bits) + " содержит не только 0 и 1; допустимы цифры 0 и 1");
+    }
+    int n = 1;
+    while (n < 8 && (std::size_t{1} << n) < bits.size()) ++n;
+    const std::size_t expected = std::size_t{1} << (o.VarsGiven ? o.Vars : n);
+    if (bits.size() != expected || bits.size() < 2) {
+      const std::string want =
+          o.VarsGiven ? "для " + std::to_string(o.Vars) + " переменных нужна длина " +
+                            std::to_string(expected)
+                      : "допустима длина 2^N при N от 1 до 8 (2, 4, 8, ..., 256)";
+      return fail("длина столбца функции " + std::to_string(bits.size()) + " не подходит; " + want);
+    }
+    o.Vars = o.VarsGiven ? o.Vars : n;
+  }
+  return parsed;
+}
+
+}  // namespace mincard::cli

@@ -1,0 +1,36 @@
+// The command line of mincard-cli.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace mincard::cli {
+
+struct Options {
+  int Vars = 4;
+  bool VarsGiven = false;
+  std::optional<std::uint64_t> Number;
+  std::optional<std::string> Column;  // "0" and "1", row 0 first
+  bool Batch = false;
+  bool Trace = false;
+  bool Help = false;
+};
+
+struct ParsedOptions {
+  Options Values;
+  std::string Error;  // empty when the command line is good
+};
+
+ParsedOptions ParseOptions(std::span<const std::string_view> args);
+
+// Reads a function number of n variables: decimal digits only, 0 to 2^(2^n) - 1.
+// On failure returns nothing and says why in error.
+std::optional<std::uint64_t> ParseFunctionNumber(std::string_view text, int n,
+                                                 std::string& error);
+
+extern const char* const UsageText;
+
+}  // namespace mincard::cli

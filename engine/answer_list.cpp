@@ -1,0 +1,41 @@
+#include "engine/answer_list.h"
+
+namespace mincard {
+
+bool AnswerList::AddAnswer(std::string_view display, std::string_view key) {
+  if (keySet_.find(key) != keySet_.end() || answerSet_.find(display) != answerSet_.end()) {
+    return false;
+  }
+  answers_.emplace_back(display);
+  keys_.emplace_back(key);
+  answerSet_.emplace(display);
+  keySet_.emplace(key);
+  return true;
+}
+
+void AnswerList::DropLongerThan(std::size_t length) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < answers_.size(); ++i) {
+    if (answers_[i].size() > length) {
+      answerSet_.erase(answers_[i]);
+      keySet_.erase(keys_[i]);
+      continue;
+    }
+    if (kept != i) {
+      answers_[kept] = std::move(answers_[i]);
+      keys_[kept] = std::move(keys_[i]);
+    }
+    ++kept;
+  }
+  answers_.resize(kept);
+  keys_.resize(kept);
+}
+
+void AnswerList::Clear() {
+  answers_.clear();
+  keys_.clear();
+  answerSet_.clear();
+  keySet_.clear();
+}
+
+}  // namespace mincard

@@ -1,0 +1,40 @@
+// The texts of conjunctions and answers: "^A& C v  B" and the key of a chosen set.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace mincard {
+
+inline constexpr std::string_view AnswerSeparator = " v ";
+inline constexpr std::string_view KeyLineBreak = "\r\n";
+inline constexpr std::string_view ConstantOneAnswer = "F = 1 (тождественная истина)";
+inline constexpr std::string_view ConstantZeroAnswer = "F = 0 (тождественная ложь)";
+
+struct Conjunction {
+  std::uint8_t Row = 0;
+  std::uint8_t Mask = 0;
+};
+
+// Appends the conjunction's text: "^" before a negated letter, a blank before a plain
+// one, "&" between letters (" A&^C" for mask AC on row 100).
+void AppendConjunctionText(std::string& out, std::uint8_t mask, std::uint8_t row,
+                           std::uint8_t top);
+std::string ConjunctionText(std::uint8_t mask, std::uint8_t row, std::uint8_t top);
+
+// The conjunctions' texts joined by the separator.
+void AppendAnswerDisplay(std::string& out, std::span<const Conjunction> conjunctions,
+                         std::uint8_t top);
+
+// The chosen conjunctions' texts in ascending order, each followed by CR LF; equal
+// exactly when the sets are equal, whatever order they were chosen in.
+void AppendAnswerKey(std::string& out, std::span<const Conjunction> chosen, std::uint8_t top);
+
+// The length of an answer text of m conjunctions with l letters in all.
+constexpr int AnswerTextLength(int letters, int conjunctions) {
+  return conjunctions == 0 ? 0 : 3 * letters + 2 * conjunctions - 3;
+}
+
+}  // namespace mincard

@@ -1,0 +1,61 @@
+// The minimizing card: the fixed tables that the steps of the method read and write.
+#pragma once
+
+#include <cstdint>
+
+namespace mincard {
+
+// The state of a cell (columns 1 ..) or of a row (column 0). Codes 1 to 8 are the
+// eight display categories; 0 and 9 are drawn without figures.
+enum CellState : std::uint8_t {
+  csLive = 0,         // not struck or marked; as a row: F = 1, not yet settled
+  csZero = 1,         // a struck zero row and its cells
+  csZeroDup = 2,      // a conjunction that also stands on a zero row
+  csLong = 3,         // contains a shorter live conjunction of its row
+  csSingle = 4,       // the only live conjunction of its row (a unique conjunction)
+  csAgain = 5,        // a unique conjunction already taken by an earlier row
+  csSingleOn = 6,     // on a row covered by a unique conjunction: that conjunction
+  csCovered = 7,      // on a covered row: every other remaining conjunction
+  csMulti = 8,        // a candidate of a row that still needs a choice
+  csZeroPending = 9,  // as a row: F = 0, not yet struck
+};
+
+inline constexpr int kMaxRows = 256;
+inline constexpr int kMaxCandidates = 70;  // no antichain of subsets of 8 variables is larger
+
+struct TColumnEntry {
+  std::uint8_t Literals = 0;
+  std::uint8_t Mask = 0;
+};
+
+struct ChoiceRow {
+  std::uint8_t Row = 0;
+  std::uint8_t CandidateCount = 0;
+  std::uint8_t Candidates[kMaxCandidates] = {};  // card columns, ascending
+};
+
+// One card: its size and every table of the method. A plain value; copying it copies
+// the whole state of the method at one step.
+struct Card {
+  std::uint8_t VarCount = 0;    // n, 1 to 8
+  std::uint8_t TopBit = 0;      // 2^(n-1): the bit of variable A
+  std::uint16_t CombCount = 0;  // 2^n: rows, and columns counting the label column
+
+  std::uint8_t CardState[kMaxRows][kMaxRows] = {};  // [row][column]; column 0 is the row state
+  TColumnEntry ColumnOrder[kMaxRows] = {};
+  std::uint8_t RowPick[kMaxRows] = {};  // each live row's first live column (step 7)
+
+  std::int32_t ZeroRowCount = 0;
+  std::uint8_t UniqueRows[kMaxRows] = {};
+  std::int32_t UniqueRowCount = 0;
+  ChoiceRow ChoiceRows[kMaxRows] = {};
+  std::int32_t ChoiceRowCount = 0;
+};
+
+// Sets the size of the card for n variables (n above 8 counts as 8).
+void SetCardSize(Card& card, std::uint8_t varCount);
+
+// Step 0's part of the card: every cell and row becomes csLive.
+void ClearCardState(Card& card);
+
+}  // namespace mincard

@@ -1,0 +1,46 @@
+// Helpers on variable masks and rows: a conjunction is a (mask, row) pair whose
+// variables are the mask's bits, plain where the row has the bit and negated where not.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace mincard {
+
+// A text of at most 8 characters held in place, so the steps can build it without
+// allocating.
+class ShortText {
+ public:
+  void Append(char c) { chars_[size_++] = c; }
+  std::string_view View() const { return {chars_, size_}; }
+
+ private:
+  char chars_[8] = {};
+  std::uint8_t size_ = 0;
+};
+
+// True when the two rows agree on every bit of the mask.
+constexpr bool SameConjunction(std::uint8_t mask, std::uint8_t rowA, std::uint8_t rowB) {
+  return (mask & static_cast<std::uint8_t>(~(rowA ^ rowB))) == mask;
+}
+
+// True when every variable of the short mask is in the long one.
+constexpr bool IsSubMask(std::uint8_t shortMask, std::uint8_t longMask) {
+  return (shortMask & longMask) == shortMask;
+}
+
+// The number of bits of the mask among top, top/2, ..., 1.
+int CountLiterals(std::uint8_t mask, std::uint8_t top);
+
+// The letters of the mask's variables, A for the bit top, B for top/2, ...
+ShortText MaskLetters(std::uint8_t mask, std::uint8_t top);
+
+// For each bit of the mask, from 128 down: "1" where the row has it, else "0".
+ShortText RowPattern(std::uint8_t row, std::uint8_t mask);
+
+// The key of a conjunction: two conjunctions are the same exactly when their keys are.
+constexpr std::uint16_t ConjunctionId(std::uint8_t mask, std::uint8_t row) {
+  return static_cast<std::uint16_t>(mask << 8 | (row & mask));
+}
+
+}  // namespace mincard

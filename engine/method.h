@@ -1,0 +1,45 @@
+// The order of the method: which step does what to the card. The window and the
+// command-line tool both drive a card through it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/build_card.h"
+#include "engine/card.h"
+#include "engine/enumerate.h"
+
+namespace mincard {
+
+// Step after step 10 has run.
+inline constexpr std::int32_t StepFinished = 2147483647;
+inline constexpr std::uint32_t LastStep = 10;
+
+class Method {
+ public:
+  Method();
+
+  // Takes n variables and restarts at step 0, with the card cleared.
+  void Restart(std::uint8_t varCount);
+
+  // Does the work of step k and records it: Step becomes k, or StepFinished after step
+  // 10. The values (the function column) are read by step 1 only; steps 0, 4 and above
+  // 10 do nothing to the card.
+  void RunStep(std::uint32_t k, FunctionValues values);
+
+  // Runs the step after the last one; false, doing nothing, once the method is finished.
+  bool Next(FunctionValues values);
+
+  std::int32_t Step() const { return step_; }
+  bool Finished() const { return step_ == StepFinished; }
+  const Card& GetCard() const { return *card_; }
+  // The answers of step 10 (empty before it).
+  const AnswerOutcome& Outcome() const { return outcome_; }
+
+ private:
+  std::unique_ptr<Card> card_;  // 90 KB: kept off the stack
+  std::int32_t step_ = 0;
+  AnswerOutcome outcome_;
+};
+
+}  // namespace mincard

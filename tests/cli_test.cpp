@@ -1,0 +1,155 @@
+// mincard-cli as a user runs it: its output, its messages and its exit statuses.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the tool through the shell with the given arguments and standard input.
+CliRun RunCli(const std::string& args, const std::string& input = "") {
+  const std::string dir = ::testing::TempDir();
+  const std::string in = dir + "cli_in", out = dir + "cli_out", err = dir + "cli_err";
+  std::ofstream(in, std::ios::binary) << input;
+  const std::string command = std::string(MINCARD_CLI) + " " + args + " <" + in + " >" + out +
+                              " 2>" + err;
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+}
+
+TEST(Cli, AnswersOfNumbersColumnsAndSamples) {
+  const struct {
+    const char* args;
+    const char* out;
+  } cases[] = {
+      {"", "^A&^C v  A& C v ^A&^B&^D v  A& B& D\n^A&^C v  A& C v ^B& C&^D v  A& B& D\n"
+           "^A&^C v  A& C v ^A&^B&^D v  B&^C& D\n^A&^C v  A& C v ^B& C&^D v  B&^C& D\n"},
+      {"--vars 5", "^A& D v  A& B&^C v  A& B& E v  B& D\n"},
+      {"--vars 2 --number 6", "^A& B v  A&^B\n"},
+      {"--number=13 --vars=2", "^A v  B\n"},
+      {"--column 01111110", "^B& C v ^A& B v  A&^C\n^A& C v  B&^C v  A&^B\n"},
+      {"--vars 3 --column 11111111", "F = 1 (тождественная истина)\n"},
+      {"--vars 1 --number 0", "F = 0 (тождественная ложь)\n"},
+      {"--vars 5 --number 4294967295", "F = 1 (тождественная истина)\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, 0) << c.args << "\n" << run.err;
+    EXPECT_EQ(run.out, c.out) << c.args;
+    EXPECT_EQ(run.err, "") << c.args;
+  }
+}
+
+TEST(Cli, BadInputIsRefusedWithStatusTwo) {
+  const struct {
+    const char* args;
+    const char* mentions;  // part of the message that says what is allowed
+  } cases[] = {
+      {"--number 12x", "от 0 до 65535"},
+      {"--number ''", "от 0 до 65535"},
+      {"--number -1", "меньше 0"},
+      {"--vars 2 --number 16", "больше 15"},
+      {"--vars 5 --number 4294967296", "4294967295"},
+      {"--number 99999999999999999999999", "65535"},
+      {"--vars 0", "от 1 до 8"},
+      {"--vars 9", "от 1 до 8"},
+      {"--vars six", "от 1 до 8"},
+      {"--vars 6 --number 1", "от 1 до 5"},
+      {"--column 0110011", "2, 4, 8"},
+      {"--column 012", "0 и 1"},
+      {"--vars 3 --column 0110", "8"},
+      {"--column ''", "2, 4, 8"},
+      {"--colour 0110", "--column"},
+      {"--vars 3 --vars 4", "дважды"},
+      {"--trace --trace", "дважды"},
+      {"--number 1 --column 01", "только один"},
+      {"--vars", "нет значения"},
+      {"--help=yes", "не принимает"},
+      {"extra", "допустимы"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_NE(run.err.find(c.mentions), std::string::npos) << c.args << ": " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args;
+  }
+}
+
+TEST(Cli, BatchStreamsAndReportsBadLinesByNumber) {
+  const CliRun run = RunCli("--vars 2 --batch", "6\n13\r\nseven\n16\n0\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out,
+            "6\t1\t^A& B v  A&^B\n"
+            "13\t1\t^A v  B\n"
+            "0\t1\tF = 0 (тождественная ложь)\n");
+  EXPECT_NE(run.err.find("строка 3"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("строка 4"), std::string::npos) << run.err;
+
+  const CliRun good = RunCli("--batch", "60471\n");
+  EXPECT_EQ(good.status, 0);
+  EXPECT_EQ(good.out.substr(0, 8), "60471\t4\t");
+}
+
+TEST(Cli, TooManyCombinationsExitsWithThree) {
+  const CliRun run = RunCli("--vars 5 --number 2147483646");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("2147483647"), std::string::npos) << run.err;
+}
+
+TEST(Cli, TracePrintsTheCardAfterEachStep) {
+  const CliRun run = RunCli("--column 01110011 --trace");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string step8 =
+      "step 8\n"
+      "000 0 1 1 1 1 1 1 1 1\n"
+      "001 1 4 2 2 2 2 4 2 3\n"
+      "010 1 4 2 4 2 3 2 3 3\n"
+      "011 1 6 2 6 2 3 6 3 3\n"
+      "100 0 1 1 1 1 1 1 1 1\n"
+      "101 0 1 1 1 1 1 1 1 1\n"
+      "110 1 5 2 5 2 3 2 3 3\n"
+      "111 1 5 2 5 2 3 2 3 3\n";
+  EXPECT_EQ(run.out.substr(0, 27), "columns A B C AB AC BC ABC\n");
+  EXPECT_NE(run.out.find(step8), std::string::npos) << run.out;
+  for (int k = 1; k <= 9; ++k) {
+    EXPECT_NE(run.out.find("step " + std::to_string(k) + "\n"), std::string::npos) << k;
+  }
+  EXPECT_EQ(run.out.find("step 10"), std::string::npos);
+  EXPECT_TRUE(run.out.ends_with("step 9\n" 
+                                "000 0 1 1 1 1 1 1 1 1\n"
+                                "001 1 4 2 2 2 2 4 2 3\n"
+                                "010 1 4 2 4 2 3 2 3 3\n"
+                                "011 1 6 2 6 2 3 6 3 3\n"
+                                "100 0 1 1 1 1 1 1 1 1\n"
+                                "101 0 1 1 1 1 1 1 1 1\n"
+                                "110 1 5 2 5 2 3 2 3 3\n"
+                                "111 1 5 2 5 2 3 2 3 3\n"
+                                "^A& C v  B\n"));
+}
+
+TEST(Cli, HelpPrintsUsage) {
+  const CliRun run = RunCli("--help");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("--batch"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// Steps 1 to 9 work in the card's fixed tables and allocate nothing.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "card_fixture.h"
+
+namespace {
+// Atomic, so that the compiler reads it anew around each call.
+std::atomic<long> allocations = 0;
+}
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace mincard {
+namespace {
+
+TEST(Allocation, StepsOneToNineAllocateNothing) {
+  for (const char* column : {"1110110000110111", "00110011001100110000000011110111",
+                             "01111111111111111111111111111110", "01"}) {
+    Method method;
+    method.Restart(static_cast<std::uint8_t>(testing::VarCountOf(column)));
+    const testing::ColumnFixture values(column);
+    const long before = allocations;
+    for (std::uint32_t k = 1; k <= 9; ++k) method.RunStep(k, values.Values());
+    EXPECT_EQ(allocations, before) << column;
+    method.RunStep(10, values.Values());
+    if (!method.Outcome().List.Answers().empty()) {
+      EXPECT_GT(allocations.load(), before) << "the counter sees step 10's answer list";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mincard

@@ -1,0 +1,191 @@
+// Step 10: the texts of conjunctions and answers, and the list of shortest answers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "card_fixture.h"
+#include "engine/answer_text.h"
+#include "engine/enumerate.h"
+
+namespace mincard {
+namespace {
+
+using testing::MethodAfter;
+using Answers = std::vector<std::string>;
+
+TEST(AnswerText, ConjunctionTexts) {
+  const struct {
+    std::uint8_t mask, row, top;
+    const char* text;
+  } cases[] = {
+      {5, 4, 4, " A&^C"}, {2, 3, 4, " B"},      {7, 2, 4, "^A& B&^C"}, {6, 0, 4, "^A&^B"},
+      {3, 5, 4, "^B& C"}, {5, 6, 8, " B&^D"},   {1, 0, 1, "^A"},       {1, 1, 1, " A"},
+      {0, 5, 4, ""},      {0xFF, 0x0F, 128, "^A&^B&^C&^D& E& F& G& H"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ConjunctionText(c.mask, c.row, c.top), c.text) << int(c.mask) << " " << int(c.row);
+  }
+}
+
+TEST(AnswerText, DisplayAndKey) {
+  const Conjunction all[] = {{5, 3}, {6, 3}, {0, 6}};  // not B and C, B and not C, not A not B
+  std::string display;
+  AppendAnswerDisplay(display, all, 4);
+  EXPECT_EQ(display, "^B& C v  B&^C v ^A&^B");
+  EXPECT_EQ(display.size(), static_cast<std::size_t>(AnswerTextLength(6, 3)));
+
+  std::string key;
+  AppendAnswerKey(key, std::span(all).subspan(2), 4);
+  EXPECT_EQ(key, "^A&^B\r\n");
+
+  const Conjunction reversed[] = {{0, 6}, {6, 3}, {5, 3}};
+  std::string forward, backward, other;
+  AppendAnswerKey(forward, all, 4);
+  AppendAnswerKey(backward, reversed, 4);
+  EXPECT_EQ(forward, backward);
+  const Conjunction different[] = {{0, 6}, {6, 3}, {4, 3}};
+  AppendAnswerKey(other, different, 4);
+  EXPECT_NE(forward, other);
+
+  std::string none;
+  AppendAnswerKey(none, {}, 4);
+  EXPECT_EQ(none, "");
+}
+
+Answers AnswersOf(std::string_view column) {
+  const Method method = MethodAfter(column, 10);
+  EXPECT_TRUE(method.Finished());
+  return method.Outcome().List.Answers();
+}
+
+TEST(Answers, ListedAsTheMethodGivesThem) {
+  const struct {
+    const char* name;
+    const char* column;
+    Answers answers;
+  } cases[] = {
+      {"sample 4 (60471)", "1110110000110111",
+       {"^A&^C v  A& C v ^A&^B&^D v  A& B& D", "^A&^C v  A& C v ^B& C&^D v  A& B& D",
+        "^A&^C v  A& C v ^A&^B&^D v  B&^C& D", "^A&^C v  A& C v ^B& C&^D v  B&^C& D"}},
+      {"sample 5 (858980599)", "00110011001100110000000011110111",
+       {"^A& D v  A& B&^C v  A& B& E v  B& D"}},
+      {"sample 3 (230)", "11100110", {"^B& C v  B&^C v ^A&^B", "^B& C v  B&^C v ^A&^C"}},
+      {"sample 2 (13)", "1101", {"^A v  B"}},
+      {"no choice row", "01110011", {"^A& C v  B"}},
+      {"uniques in row order", "0111", {" B v  A"}},
+      {"one variable 01", "01", {" A"}},
+      {"one variable 10", "10", {"^A"}},
+      {"constant one", "1111", {"F = 1 (тождественная истина)"}},
+      {"constant one, one variable", "11", {"F = 1 (тождественная истина)"}},
+      {"constant zero", "00000000", {"F = 0 (тождественная ложь)"}},
+      {"shorter answer removes longer ones", "01111110",
+       {"^B& C v ^A& B v  A&^C", "^A& C v  B&^C v  A&^B"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AnswersOf(c.column), c.answers) << c.name;
+}
+
+TEST(Answers, ConstantAnswersHaveNoKey) {
+  for (const char* column : {"1111", "0000"}) {
+    const Method method = MethodAfter(column, 10);
+    EXPECT_TRUE(method.Outcome().List.AnswerKeys().empty()) << column;
+  }
+  const Method uniquesOnly = MethodAfter("01110011", 10);
+  EXPECT_EQ(uniquesOnly.Outcome().List.AnswerKeys(), std::vector<std::string>{""});
+}
+
+TEST(Answers, ComposedCombinationsOfTheSixChoiceRowExample) {
+  const Method method = MethodAfter("01111110", 9);
+  const struct {
+    std::uint64_t index;
+    const char* display;
+  } cases[] = {
+      {0, "^A& C v ^A& B v  A&^B v  A&^C"},
+      {1, "^B& C v ^A& B v  A&^B v  A&^C"},
+      {4, "^A& C v ^A& B v  A&^B v  A&^C"},  // same set as index 0
+      {6, "^A& C v  B&^C v  A&^B v  A&^C"},
+      {8, "^A& C v ^A& B v  A&^C v  A&^B"},  // index 0's set in another order
+      {24, "^A& C v ^A& B v  A&^C v ^B& C"},
+      {25, "^B& C v ^A& B v  A&^C"},
+      {38, "^A& C v  B&^C v  A&^B"},
+  };
+  ComposedAnswer composed;
+  for (const auto& c : cases) {
+    ComposeAnswer(method.GetCard(), c.index, composed);
+    EXPECT_EQ(composed.Display, c.display) << c.index;
+  }
+  ComposedAnswer first, reordered;
+  ComposeAnswer(method.GetCard(), 0, first);
+  ComposeAnswer(method.GetCard(), 8, reordered);
+  EXPECT_EQ(first.Key, reordered.Key);
+  ComposeAnswer(method.GetCard(), 2, composed);
+  EXPECT_EQ(composed.Display.size(), 37u);
+}
+
+TEST(Answers, AddAnswerRefusesAKnownKeyOrText) {
+  AnswerList list;
+  EXPECT_TRUE(list.AddAnswer("x v y", "k1"));
+  EXPECT_FALSE(list.AddAnswer("y v x", "k1"));
+  EXPECT_FALSE(list.AddAnswer("x v y", "k2"));
+  EXPECT_TRUE(list.AddAnswer("z", "k3"));
+  list.DropLongerThan(1);
+  EXPECT_EQ(list.Answers(), Answers{"z"});
+  EXPECT_EQ(list.AnswerKeys(), Answers{"k3"});
+  EXPECT_TRUE(list.AddAnswer("x v y", "k1"));  // dropped answers may come back
+}
+
+TEST(Answers, TooManyCombinationsIsDeclinedWithTheCount) {
+  // Zero only on 00000 and 11111: thirty choice rows of four or six candidates.
+  std::string column(32, '1');
+  column.front() = column.back() = '0';
+  const Method method = MethodAfter(column, 10);
+  EXPECT_TRUE(method.Finished());
+  EXPECT_TRUE(method.Outcome().TooManyCombinations);
+  EXPECT_GT(method.Outcome().Combinations, MaxEnumeratedCombinations);
+  EXPECT_TRUE(method.Outcome().List.Answers().empty());
+}
+
+// Step 10 as the method states it: every index composed from its number, the shortest
+// texts kept, each chosen set once.
+AnswerList ListByIndex(const Card& card) {
+  AnswerList list;
+  ComposedAnswer composed;
+  std::size_t shortest = SIZE_MAX;
+  for (std::uint64_t index = 0; index < CombinationCount(card); ++index) {
+    ComposeAnswer(card, index, composed);
+    if (composed.Display.size() > shortest) continue;
+    if (composed.Display.size() < shortest) {
+      shortest = composed.Display.size();
+      list.DropLongerThan(shortest);
+    }
+    list.AddAnswer(composed.Display, composed.Key);
+  }
+  return list;
+}
+
+TEST(Answers, EnumerationAgreesWithComposingEveryIndex) {
+  std::vector<std::string> columns;
+  for (unsigned number = 0; number < 256; ++number) {
+    std::string column;
+    for (int i = 7; i >= 0; --i) column += (number >> i & 1) ? '1' : '0';
+    columns.push_back(column);
+  }
+  for (unsigned number = 1; number < 65535; number += 97) {
+    std::string column;
+    for (int i = 15; i >= 0; --i) column += (number >> i & 1) ? '1' : '0';
+    columns.push_back(column);
+  }
+  for (const std::string& column : columns) {
+    const Method method = MethodAfter(column, 9);
+    const Card& card = method.GetCard();
+    if (card.ZeroRowCount == 0 || card.ZeroRowCount == card.CombCount) continue;
+    if (CombinationCount(card) > 100000) continue;
+    const AnswerList reference = ListByIndex(card);
+    const AnswerOutcome outcome = ListAnswersExhaustive(card);
+    ASSERT_EQ(outcome.List.Answers(), reference.Answers()) << column;
+    ASSERT_EQ(outcome.List.AnswerKeys(), reference.AnswerKeys()) << column;
+  }
+}
+
+}  // namespace
+}  // namespace mincard

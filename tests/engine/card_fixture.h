@@ -1,0 +1,53 @@
+// Runs the method on a function column given as text and reads the card back as text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/method.h"
+
+namespace mincard::testing {
+
+class ColumnFixture {
+ public:
+  explicit ColumnFixture(std::string_view bits) : bits_(bits) {
+    for (std::size_t i = 0; i < bits_.size(); ++i) views_.push_back({&bits_[i], 1});
+  }
+  FunctionValues Values() const { return views_; }
+
+ private:
+  std::string bits_;
+  std::vector<std::string_view> views_;
+};
+
+inline int VarCountOf(std::string_view bits) {
+  int n = 0;
+  while ((std::size_t{1} << n) < bits.size()) ++n;
+  return n;
+}
+
+// The method after the given step, on the function with this column ("0110" ...).
+inline Method MethodAfter(std::string_view bits, std::uint32_t lastStep) {
+  Method method;
+  method.Restart(static_cast<std::uint8_t>(VarCountOf(bits)));
+  const ColumnFixture column(bits);
+  for (std::uint32_t k = 1; k <= lastStep; ++k) method.RunStep(k, column.Values());
+  return method;
+}
+
+// Row r of the card as "S CCC...": the row state, a blank, the codes of columns 1 ..
+inline std::string RowCodes(const Card& card, int r) {
+  std::string text(1, static_cast<char>('0' + card.CardState[r][0]));
+  text += ' ';
+  for (int c = 1; c < card.CombCount; ++c) text += static_cast<char>('0' + card.CardState[r][c]);
+  return text;
+}
+
+inline std::vector<std::string> CardCodes(const Card& card) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < card.CombCount; ++r) rows.push_back(RowCodes(card, r));
+  return rows;
+}
+
+}  // namespace mincard::testing

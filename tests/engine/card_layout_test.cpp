@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "card_fixture.h"
+#include "engine/build_card.h"
+#include "engine/masks.h"
+
+namespace mincard {
+namespace {
+
+using testing::MethodAfter;
+
+std::string ColumnLetters(const Card& card) {
+  std::string text;
+  for (int c = 1; c < card.CombCount; ++c) {
+    if (c > 1) text += ' ';
+    text += MaskLetters(card.ColumnOrder[c].Mask, card.TopBit).View();
+  }
+  return text;
+}
+
+TEST(CardLayout, ColumnsAreShorterSetsFirstThenLetterOrder) {
+  const struct {
+    const char* column;
+    const char* letters;
+  } cases[] = {
+      {"01", "A"},
+      {"0110", "A B AB"},
+      {"11100110", "A B C AB AC BC ABC"},
+      {"1110110000110111", "A B C D AB AC AD BC BD CD ABC ABD ACD BCD ABCD"},
+      {"00110011001100110000000011110111",
+       "A B C D E AB AC AD AE BC BD BE CD CE DE ABC ABD ABE ACD ACE ADE BCD BCE BDE CDE ABCD "
+       "ABCE ABDE ACDE BCDE ABCDE"},
+  };
+  for (const auto& c : cases) {
+    const Method method = MethodAfter(c.column, 1);
+    EXPECT_EQ(ColumnLetters(method.GetCard()), c.letters) << c.column;
+    EXPECT_EQ(method.GetCard().ColumnOrder[0].Mask, 0);
+  }
+}
+
+TEST(CardLayout, ColumnEntriesHoldLiteralsAndMask) {
+  const Method threeVars = MethodAfter("11100110", 1);
+  const Card& three = threeVars.GetCard();
+  EXPECT_EQ(three.ColumnOrder[4].Literals, 2);
+  EXPECT_EQ(three.ColumnOrder[4].Mask, 6);
+  EXPECT_EQ(three.ColumnOrder[8].Mask, 0);  // past the card
+  const Method oneVar = MethodAfter("01", 1);
+  const Card& one = oneVar.GetCard();
+  EXPECT_EQ(one.TopBit, 1);
+  EXPECT_EQ(one.CombCount, 2);
+  EXPECT_EQ(one.ColumnOrder[1].Mask, 1);
+}
+
+TEST(CardLayout, SortOrdersEveryEightVariableMask) {
+  Card card;
+  SetCardSize(card, 8);
+  for (int k = 0; k < 256; ++k) {
+    const auto mask = static_cast<std::uint8_t>(255 - k);  // worst case for a moving pivot
+    card.ColumnOrder[k] = {static_cast<std::uint8_t>(CountLiterals(mask, 128)), mask};
+  }
+  SortColumnOrder(card, 0, 255);
+  for (int k = 1; k < 256; ++k) {
+    EXPECT_EQ(CompareColumns(card.ColumnOrder[k - 1], card.ColumnOrder[k]), -1) << k;
+  }
+}
+
+TEST(CardLayout, CompareColumns) {
+  EXPECT_EQ(CompareColumns({1, 4}, {2, 6}), -1);
+  EXPECT_EQ(CompareColumns({2, 6}, {1, 4}), 1);
+  EXPECT_EQ(CompareColumns({2, 6}, {2, 5}), -1);  // AB before AC
+  EXPECT_EQ(CompareColumns({2, 5}, {2, 6}), 1);
+  EXPECT_EQ(CompareColumns({2, 5}, {2, 5}), 0);
+}
+
+TEST(MaskHelpers, TextsAndTests) {
+  EXPECT_EQ(RowPattern(5, 7).View(), "101");
+  EXPECT_EQ(RowPattern(3, 6).View(), "01");
+  EXPECT_EQ(RowPattern(0, 1).View(), "0");
+  EXPECT_EQ(RowPattern(1, 1).View(), "1");
+  EXPECT_EQ(RowPattern(7, 0).View(), "");
+  EXPECT_EQ(RowPattern(0b10110101, 0xFF).View(), "10110101");
+  EXPECT_EQ(MaskLetters(7, 4).View(), "ABC");
+  EXPECT_EQ(MaskLetters(5, 4).View(), "AC");
+  EXPECT_EQ(MaskLetters(0xFF, 128).View(), "ABCDEFGH");
+  EXPECT_EQ(CountLiterals(6, 4), 2);
+  EXPECT_EQ(CountLiterals(0xFF, 8), 4);  // only the bits up to top count
+  EXPECT_TRUE(SameConjunction(0, 0, 7));
+  EXPECT_TRUE(SameConjunction(7, 5, 5));
+  EXPECT_FALSE(SameConjunction(7, 5, 4));
+  EXPECT_TRUE(SameConjunction(6, 5, 4));
+  EXPECT_TRUE(IsSubMask(4, 6));
+  EXPECT_FALSE(IsSubMask(6, 4));
+}
+
+TEST(CardLayout, RowStatesFollowTheFirstCharacterOfEachValue) {
+  Method method;
+  method.Restart(2);
+  const std::string_view values[] = {"", "1", "10", "01"};
+  method.RunStep(1, values);
+  const Card& card = method.GetCard();
+  EXPECT_EQ(card.CardState[0][0], csZeroPending);
+  EXPECT_EQ(card.CardState[1][0], csLive);
+  EXPECT_EQ(card.CardState[2][0], csLive);
+  EXPECT_EQ(card.CardState[3][0], csZeroPending);
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 1; c < 256; ++c) ASSERT_EQ(card.CardState[r][c], csLive);
+  }
+}
+
+TEST(CardLayout, RestartClearsEveryByteOfTheCard) {
+  Method method = MethodAfter("00000000", 3);
+  method.Restart(3);
+  for (const auto& row : method.GetCard().CardState) {
+    for (std::uint8_t code : row) ASSERT_EQ(code, csLive);
+  }
+  EXPECT_EQ(method.Step(), 0);
+}
+
+}  // namespace
+}  // namespace mincard

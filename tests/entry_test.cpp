@@ -1,0 +1,92 @@
+// Sample functions, the random generator and the function number.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "entry/function_number.h"
+#include "entry/random.h"
+#include "entry/sample_function.h"
+
+namespace mincard {
+namespace {
+
+std::string SampleColumn(int n) {
+  std::string column;
+  for (unsigned r = 0; r < (1u << n); ++r) column += SampleFunctionOnRow(n, r) ? '1' : '0';
+  return column;
+}
+
+std::uint64_t NumberOf(const std::string& column) {
+  std::vector<std::string_view> values;
+  for (const char& c : column) values.push_back({&c, 1});
+  return FunctionNumber(values);
+}
+
+TEST(SampleFunction, ColumnsAndNumbers) {
+  const struct {
+    int n;
+    const char* column;
+    std::uint64_t number;
+  } cases[] = {
+      {1, "01", 1},
+      {2, "1101", 13},
+      {3, "11100110", 230},
+      {4, "1110110000110111", 60471},
+      {5, "00110011001100110000000011110111", 858980599},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SampleColumn(c.n), c.column) << c.n;
+    EXPECT_EQ(NumberOf(c.column), c.number) << c.n;
+    EXPECT_EQ(FunctionColumn(c.number, 1u << c.n), c.column) << c.n;
+  }
+}
+
+TEST(SampleFunction, LargerCountsUseTheirOwnFormulas) {
+  const struct {
+    int n;
+    unsigned row;
+    int value;
+  } cases[] = {
+      {6, 0b000000, 1},         {6, 0b100001, 0},         {6, 0b110001, 1},
+      {6, 0b101011, 1},  // A = B fails, E = F holds
+      {7, 0b0000000, 1},        {7, 0b0000001, 0},        {7, 0b0000111, 1},
+      {7, 0b1000000, 0},        {8, 0b00000000, 0},       {8, 0b00010000, 1},
+      {8, 0b11100100, 1},       {8, 0b11100101, 0},       {9, 0, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SampleFunctionOnRow(c.n, c.row), c.value) << c.n << " " << c.row;
+}
+
+TEST(RandomGenerator, FirstDrawsFromSeedZero) {
+  RandomGenerator random;
+  std::vector<std::uint32_t> draws;
+  for (int i = 0; i < 16; ++i) draws.push_back(random.RandomBelow(10));
+  EXPECT_EQ(draws, (std::vector<std::uint32_t>{0, 0, 8, 2, 2, 6, 3, 1, 3, 4, 0, 4, 0, 8, 0, 2}));
+  std::string column;
+  for (std::uint32_t d : draws) column += d < 4 ? '1' : '0';
+  EXPECT_EQ(NumberOf(column), 56235u);
+}
+
+TEST(RandomGenerator, FirstDefaultNumbers) {
+  RandomGenerator random;
+  EXPECT_EQ(random.RandomBelow(65535) + 1, 1u);
+  EXPECT_EQ(random.RandomBelow(65535) + 1, 2057u);
+  RandomGenerator wide;
+  for (int i = 0; i < 1000; ++i) EXPECT_LT(wide.RandomBelow(4294967295u), 4294967295u);
+}
+
+TEST(FunctionNumber, ColumnsOfNumbers) {
+  EXPECT_EQ(FunctionColumn(6, 4), "0110");
+  EXPECT_EQ(FunctionColumn(2, 2), "10");
+  EXPECT_EQ(FunctionColumn(3000000000u, 32), "10110010110100000101111000000000");
+  EXPECT_EQ(FunctionColumn(4294967295u, 32), std::string(32, '1'));
+  EXPECT_EQ(FunctionColumn(~std::uint64_t{0}, 4), "1111");  // -1: its low bits
+  EXPECT_EQ(TopFunctionNumber(1), 3u);
+  EXPECT_EQ(TopFunctionNumber(4), 65535u);
+  EXPECT_EQ(TopFunctionNumber(5), 4294967295u);
+  std::vector<std::string_view> texts = {"1", "", "7", "10"};
+  EXPECT_EQ(FunctionNumber(texts), 0b1001u);  // only texts beginning with 1 count
+}
+
+}  // namespace
+}  // namespace mincard

@@ -1,6 +1,7 @@
 // mincard-cli as a user runs it: its output, its messages and its exit statuses.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,7 +26,8 @@ std::string ReadFile(const std::string& path) {
 
 // Runs the tool through the shell with the given arguments and standard input.
 CliRun RunCli(const std::string& args, const std::string& input = "") {
-  const std::string dir = ::testing::TempDir();
+  // Tests may run in parallel processes: the files carry the process id.
+  const std::string dir = ::testing::TempDir() + std::to_string(getpid()) + "_";
   const std::string in = dir + "cli_in", out = dir + "cli_out", err = dir + "cli_err";
   std::ofstream(in, std::ios::binary) << input;
   const std::string command = std::string(MINCARD_CLI) + " " + args + " <" + in + " >" + out +

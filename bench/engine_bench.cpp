@@ -14,7 +14,8 @@ using mincard::Method;
 
 class Column {
  public:
-  explicit Column(std::uint64_t number, unsigned rows) : bits_(mincard::FunctionColumn(number, rows)) {
+  explicit Column(std::uint64_t number, unsigned rows)
+      : bits_(mincard::FunctionColumn(number, rows)) {
     for (const char& c : bits_) views_.push_back({&c, 1});
   }
   mincard::FunctionValues Values() const { return views_; }

@@ -17,9 +17,13 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kTooManyCombinations = 3;
 
-void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+void Write(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
 
-void Complain(const std::string& message) { std::cerr << "mincard-cli: " << message << '\n'; }
+void Complain(const std::string& message) {
+  std::cerr << "mincard-cli: " << message << '\n';
+}
 
 std::string TooManyMessage(const AnswerOutcome& outcome) {
   return "комбинаций кандидатов слишком много для перебора: " +
@@ -129,4 +133,6 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace mincard::cli
 
-int main(int argc, char** argv) { return mincard::cli::Run(argc, argv); }
+int main(int argc, char** argv) {
+  return mincard::cli::Run(argc, argv);
+}

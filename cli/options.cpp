@@ -25,7 +25,9 @@ const char* const UsageText =
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
+std::string Quoted(std::string_view text) {
+  return "«" + std::string(text) + "»";
+}
 
 bool ParseVars(std::string_view text, int& vars) {
   const char* end = text.data() + text.size();
@@ -35,8 +37,7 @@ bool ParseVars(std::string_view text, int& vars) {
 
 }  // namespace
 
-std::optional<std::uint64_t> ParseFunctionNumber(std::string_view text, int n,
-                                                 std::string& error) {
+std::optional<std::uint64_t> ParseFunctionNumber(std::string_view text, int n, std::string& error) {
   const std::uint64_t top = TopFunctionNumber(static_cast<unsigned>(n));
   const std::string allowed = "допустимы целые числа от 0 до " + std::to_string(top);
   const bool negative = !text.empty() && text[0] == '-';
@@ -54,8 +55,8 @@ std::optional<std::uint64_t> ParseFunctionNumber(std::string_view text, int n,
   std::uint64_t value = 0;
   auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (ec != std::errc{} || value > top) {
-    error = "номер функции " + std::string(text) + " больше " + std::to_string(top) +
-            " для " + std::to_string(n) + " переменных; " + allowed;
+    error = "номер функции " + std::string(text) + " больше " + std::to_string(top) + " для " +
+            std::to_string(n) + " переменных; " + allowed;
     return std::nullopt;
   }
   (void)ptr;
@@ -98,7 +99,8 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     }
     if (name == "--vars") {
       if (!ParseVars(*value, o.Vars)) {
-        return fail("число переменных " + Quoted(*value) + " вне диапазона; допустимы целые от 1 до 8");
+        return fail("число переменных " + Quoted(*value) +
+                    " вне диапазона; допустимы целые от 1 до 8");
       }
       o.VarsGiven = true;
     } else if (name == "--number") {
@@ -131,16 +133,17 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   if (o.Column) {
     const std::string& bits = *o.Column;
     if (bits.find_first_not_of("01") != std::string::npos) {
-      return fail("столбец функции " + Quoted(bits) + " содержит не только 0 и 1; допустимы цифры 0 и 1");
+      return fail("столбец функции " + Quoted(bits) +
+                  " содержит не только 0 и 1; допустимы цифры 0 и 1");
     }
     int n = 1;
     while (n < 8 && (std::size_t{1} << n) < bits.size()) ++n;
     const std::size_t expected = std::size_t{1} << (o.VarsGiven ? o.Vars : n);
     if (bits.size() != expected || bits.size() < 2) {
-      const std::string want =
-          o.VarsGiven ? "для " + std::to_string(o.Vars) + " переменных нужна длина " +
-                            std::to_string(expected)
-                      : "допустима длина 2^N при N от 1 до 8 (2, 4, 8, ..., 256)";
+      const std::string want = o.VarsGiven
+                                   ? "для " + std::to_string(o.Vars) + " переменных нужна длина " +
+                                         std::to_string(expected)
+                                   : "допустима длина 2^N при N от 1 до 8 (2, 4, 8, ..., 256)";
       return fail("длина столбца функции " + std::to_string(bits.size()) + " не подходит; " + want);
     }
     o.Vars = o.VarsGiven ? o.Vars : n;

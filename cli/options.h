@@ -28,8 +28,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args);
 
 // Reads a function number of n variables: decimal digits only, 0 to 2^(2^n) - 1.
 // On failure returns nothing and says why in error.
-std::optional<std::uint64_t> ParseFunctionNumber(std::string_view text, int n,
-                                                 std::string& error);
+std::optional<std::uint64_t> ParseFunctionNumber(std::string_view text, int n, std::string& error);
 
 extern const char* const UsageText;
 

@@ -20,8 +20,7 @@ struct Conjunction {
 
 // Appends the conjunction's text: "^" before a negated letter, a blank before a plain
 // one, "&" between letters (" A&^C" for mask AC on row 100).
-void AppendConjunctionText(std::string& out, std::uint8_t mask, std::uint8_t row,
-                           std::uint8_t top);
+void AppendConjunctionText(std::string& out, std::uint8_t mask, std::uint8_t row, std::uint8_t top);
 std::string ConjunctionText(std::uint8_t mask, std::uint8_t row, std::uint8_t top);
 
 // The conjunctions' texts joined by the separator.

@@ -12,7 +12,9 @@ namespace mincard {
 using FunctionValues = std::span<const std::string_view>;
 
 // A function value counts as 1 exactly when its text begins with "1".
-constexpr bool IsOneValue(std::string_view value) { return !value.empty() && value[0] == '1'; }
+constexpr bool IsOneValue(std::string_view value) {
+  return !value.empty() && value[0] == '1';
+}
 
 // -1, 0 or +1: fewer literals first, then the greater mask first (AB before AC).
 int CompareColumns(TColumnEntry x, TColumnEntry y);

@@ -21,7 +21,8 @@ void CollectChoices(Card& card) {
         // No live cell stands before the row's first live column.
         for (int c = card.RowPick[r] > 0 ? card.RowPick[r] : 1; c < card.CombCount; ++c) {
           if (row[c] == csLive) row[c] = csMulti;
-          if (row[c] == csMulti) choice.Candidates[choice.CandidateCount++] = static_cast<std::uint8_t>(c);
+          if (row[c] == csMulti)
+            choice.Candidates[choice.CandidateCount++] = static_cast<std::uint8_t>(c);
         }
         if (choice.CandidateCount > 0) {
           ++card.ChoiceRowCount;

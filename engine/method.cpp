@@ -6,7 +6,9 @@
 
 namespace mincard {
 
-Method::Method() : card_(std::make_unique<Card>()) { Restart(4); }
+Method::Method() : card_(std::make_unique<Card>()) {
+  Restart(4);
+}
 
 void Method::Restart(std::uint8_t varCount) {
   SetCardSize(*card_, varCount);
@@ -17,23 +19,40 @@ void Method::Restart(std::uint8_t varCount) {
 void Method::RunStep(std::uint32_t k, FunctionValues values) {
   Card& card = *card_;
   switch (k) {
-    case 0: ClearCardState(card); break;
-    case 1: BuildCard(card, values); break;
-    case 2: StrikeFirstZeroRow(card); break;
-    case 3: StrikeZeroRows(card); break;
-    case 5: StrikeFirstLongConjunctions(card); break;
-    case 6: StrikeAllLongConjunctions(card); break;
+    case 0:
+      ClearCardState(card);
+      break;
+    case 1:
+      BuildCard(card, values);
+      break;
+    case 2:
+      StrikeFirstZeroRow(card);
+      break;
+    case 3:
+      StrikeZeroRows(card);
+      break;
+    case 5:
+      StrikeFirstLongConjunctions(card);
+      break;
+    case 6:
+      StrikeAllLongConjunctions(card);
+      break;
     case 7:
       FindUniqueRows(card);
       MarkUniqueCells(card);
       break;
-    case 8: DiscardCoveredRows(card); break;
-    case 9: CollectChoices(card); break;
+    case 8:
+      DiscardCoveredRows(card);
+      break;
+    case 9:
+      CollectChoices(card);
+      break;
     case 10:
       outcome_ = ListAnswersExhaustive(card);
       step_ = StepFinished;
       return;
-    default: break;  // step 4 only shows its text
+    default:
+      break;  // step 4 only shows its text
   }
   step_ = static_cast<std::int32_t>(k);
 }

@@ -6,17 +6,32 @@ int SampleFunction(int n, std::span<const std::uint8_t> values) {
   const auto v = [&](int k) { return values[k] != 0; };
   bool f = false;
   switch (n) {
-    case 1: f = v(0); break;
-    case 2: f = !v(0) || v(1); break;
-    case 3: f = v(1) != v(2) || (!v(0) && !v(1) && !v(2)); break;
-    case 4: f = v(0) == v(2) || (v(0) && v(1) && v(3)) || (!v(0) && !v(1) && !v(3)); break;
+    case 1:
+      f = v(0);
+      break;
+    case 2:
+      f = !v(0) || v(1);
+      break;
+    case 3:
+      f = v(1) != v(2) || (!v(0) && !v(1) && !v(2));
+      break;
+    case 4:
+      f = v(0) == v(2) || (v(0) && v(1) && v(3)) || (!v(0) && !v(1) && !v(3));
+      break;
     case 5:
       f = ((!v(0) || v(1)) && v(3)) || (v(0) && v(1) && !v(2)) || (v(0) && v(1) && v(4));
       break;
-    case 6: f = (v(0) == v(1) && v(2) == v(3)) || v(4) == v(5); break;
-    case 7: f = !v(0) && !v(1) && (v(2) || (v(4) && v(5)) || !v(6)); break;
-    case 8: f = (!v(0) && !v(1) && !v(2) && v(3)) || (v(5) && !v(7)); break;
-    default: break;
+    case 6:
+      f = (v(0) == v(1) && v(2) == v(3)) || v(4) == v(5);
+      break;
+    case 7:
+      f = !v(0) && !v(1) && (v(2) || (v(4) && v(5)) || !v(6));
+      break;
+    case 8:
+      f = (!v(0) && !v(1) && !v(2) && v(3)) || (v(5) && !v(7));
+      break;
+    default:
+      break;
   }
   return f ? 1 : 0;
 }

@@ -30,8 +30,8 @@ CliRun RunCli(const std::string& args, const std::string& input = "") {
   const std::string dir = ::testing::TempDir() + std::to_string(getpid()) + "_";
   const std::string in = dir + "cli_in", out = dir + "cli_out", err = dir + "cli_err";
   std::ofstream(in, std::ios::binary) << input;
-  const std::string command = std::string(MINCARD_CLI) + " " + args + " <" + in + " >" + out +
-                              " 2>" + err;
+  const std::string command =
+      std::string(MINCARD_CLI) + " " + args + " <" + in + " >" + out + " 2>" + err;
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
 }
@@ -41,8 +41,9 @@ TEST(Cli, AnswersOfNumbersColumnsAndSamples) {
     const char* args;
     const char* out;
   } cases[] = {
-      {"", "^A&^C v  A& C v ^A&^B&^D v  A& B& D\n^A&^C v  A& C v ^B& C&^D v  A& B& D\n"
-           "^A&^C v  A& C v ^A&^B&^D v  B&^C& D\n^A&^C v  A& C v ^B& C&^D v  B&^C& D\n"},
+      {"",
+       "^A&^C v  A& C v ^A&^B&^D v  A& B& D\n^A&^C v  A& C v ^B& C&^D v  A& B& D\n"
+       "^A&^C v  A& C v ^A&^B&^D v  B&^C& D\n^A&^C v  A& C v ^B& C&^D v  B&^C& D\n"},
       {"--vars 5", "^A& D v  A& B&^C v  A& B& E v  B& D\n"},
       {"--vars 2 --number 6", "^A& B v  A&^B\n"},
       {"--number=13 --vars=2", "^A v  B\n"},
@@ -136,16 +137,17 @@ TEST(Cli, TracePrintsTheCardAfterEachStep) {
     EXPECT_NE(run.out.find("step " + std::to_string(k) + "\n"), std::string::npos) << k;
   }
   EXPECT_EQ(run.out.find("step 10"), std::string::npos);
-  EXPECT_TRUE(run.out.ends_with("step 9\n" 
-                                "000 0 1 1 1 1 1 1 1 1\n"
-                                "001 1 4 2 2 2 2 4 2 3\n"
-                                "010 1 4 2 4 2 3 2 3 3\n"
-                                "011 1 6 2 6 2 3 6 3 3\n"
-                                "100 0 1 1 1 1 1 1 1 1\n"
-                                "101 0 1 1 1 1 1 1 1 1\n"
-                                "110 1 5 2 5 2 3 2 3 3\n"
-                                "111 1 5 2 5 2 3 2 3 3\n"
-                                "^A& C v  B\n"));
+  EXPECT_TRUE(
+      run.out.ends_with("step 9\n"
+                        "000 0 1 1 1 1 1 1 1 1\n"
+                        "001 1 4 2 2 2 2 4 2 3\n"
+                        "010 1 4 2 4 2 3 2 3 3\n"
+                        "011 1 6 2 6 2 3 6 3 3\n"
+                        "100 0 1 1 1 1 1 1 1 1\n"
+                        "101 0 1 1 1 1 1 1 1 1\n"
+                        "110 1 5 2 5 2 3 2 3 3\n"
+                        "111 1 5 2 5 2 3 2 3 3\n"
+                        "^A& C v  B\n"));
 }
 
 TEST(Cli, HelpPrintsUsage) {

@@ -48,13 +48,14 @@ TEST(SampleFunction, LargerCountsUseTheirOwnFormulas) {
     unsigned row;
     int value;
   } cases[] = {
-      {6, 0b000000, 1},         {6, 0b100001, 0},         {6, 0b110001, 1},
+      {6, 0b000000, 1},   {6, 0b100001, 0},   {6, 0b110001, 1},
       {6, 0b101011, 1},  // A = B fails, E = F holds
-      {7, 0b0000000, 1},        {7, 0b0000001, 0},        {7, 0b0000111, 1},
-      {7, 0b1000000, 0},        {8, 0b00000000, 0},       {8, 0b00010000, 1},
-      {8, 0b11100100, 1},       {8, 0b11100101, 0},       {9, 0, 0},
+      {7, 0b0000000, 1},  {7, 0b0000001, 0},  {7, 0b0000111, 1},
+      {7, 0b1000000, 0},  {8, 0b00000000, 0}, {8, 0b00010000, 1},
+      {8, 0b11100100, 1}, {8, 0b11100101, 0}, {9, 0, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(SampleFunctionOnRow(c.n, c.row), c.value) << c.n << " " << c.row;
+  for (const auto& c : cases)
+    EXPECT_EQ(SampleFunctionOnRow(c.n, c.row), c.value) << c.n << " " << c.row;
 }
 
 TEST(RandomGenerator, FirstDrawsFromSeedZero) {

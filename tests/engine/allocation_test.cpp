@@ -10,15 +10,19 @@
 namespace {
 // Atomic, so that the compiler reads it anew around each call.
 std::atomic<long> allocations = 0;
-}
+}  // namespace
 
 void* operator new(std::size_t size) {
   ++allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace mincard {
 namespace {

@@ -19,9 +19,11 @@ TEST(AnswerText, ConjunctionTexts) {
     std::uint8_t mask, row, top;
     const char* text;
   } cases[] = {
-      {5, 4, 4, " A&^C"}, {2, 3, 4, " B"},      {7, 2, 4, "^A& B&^C"}, {6, 0, 4, "^A&^B"},
-      {3, 5, 4, "^B& C"}, {5, 6, 8, " B&^D"},   {1, 0, 1, "^A"},       {1, 1, 1, " A"},
-      {0, 5, 4, ""},      {0xFF, 0x0F, 128, "^A&^B&^C&^D& E& F& G& H"},
+      {5, 4, 4, " A&^C"},    {2, 3, 4, " B"},
+      {7, 2, 4, "^A& B&^C"}, {6, 0, 4, "^A&^B"},
+      {3, 5, 4, "^B& C"},    {5, 6, 8, " B&^D"},
+      {1, 0, 1, "^A"},       {1, 1, 1, " A"},
+      {0, 5, 4, ""},         {0xFF, 0x0F, 128, "^A&^B&^C&^D& E& F& G& H"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ConjunctionText(c.mask, c.row, c.top), c.text) << int(c.mask) << " " << int(c.row);
@@ -65,10 +67,12 @@ TEST(Answers, ListedAsTheMethodGivesThem) {
     const char* column;
     Answers answers;
   } cases[] = {
-      {"sample 4 (60471)", "1110110000110111",
+      {"sample 4 (60471)",
+       "1110110000110111",
        {"^A&^C v  A& C v ^A&^B&^D v  A& B& D", "^A&^C v  A& C v ^B& C&^D v  A& B& D",
         "^A&^C v  A& C v ^A&^B&^D v  B&^C& D", "^A&^C v  A& C v ^B& C&^D v  B&^C& D"}},
-      {"sample 5 (858980599)", "00110011001100110000000011110111",
+      {"sample 5 (858980599)",
+       "00110011001100110000000011110111",
        {"^A& D v  A& B&^C v  A& B& E v  B& D"}},
       {"sample 3 (230)", "11100110", {"^B& C v  B&^C v ^A&^B", "^B& C v  B&^C v ^A&^C"}},
       {"sample 2 (13)", "1101", {"^A v  B"}},
@@ -79,7 +83,8 @@ TEST(Answers, ListedAsTheMethodGivesThem) {
       {"constant one", "1111", {"F = 1 (тождественная истина)"}},
       {"constant one, one variable", "11", {"F = 1 (тождественная истина)"}},
       {"constant zero", "00000000", {"F = 0 (тождественная ложь)"}},
-      {"shorter answer removes longer ones", "01111110",
+      {"shorter answer removes longer ones",
+       "01111110",
        {"^B& C v ^A& B v  A&^C", "^A& C v  B&^C v  A&^B"}},
   };
   for (const auto& c : cases) EXPECT_EQ(AnswersOf(c.column), c.answers) << c.name;

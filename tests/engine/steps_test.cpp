@@ -21,7 +21,9 @@ struct StepCase {
   Rows rows;  // per row: the row state, a blank, the cells of columns 1 ..
 };
 
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.column << " after step " << c.step; }
+void PrintTo(const StepCase& c, std::ostream* os) {
+  *os << c.column << " after step " << c.step;
+}
 
 class CardAfterStep : public ::testing::TestWithParam<StepCase> {};
 
@@ -38,37 +40,56 @@ const char* const kSample3 = "11100110";
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, CardAfterStep,
-    ::testing::Values(
-        StepCase{"FirstZeroRowStruck", kBOrNotAC, 2,
-                 {"1 1111111", "0 2202000", "0 2020200", "0 2000000", "9 0220020", "9 0200000",
-                  "0 0020000", "0 0000000"}},
-        StepCase{"AllZeroRowsStruck", kBOrNotAC, 3,
-                 {"1 1111111", "0 2222020", "0 2020200", "0 2020000", "1 1111111", "1 1111111",
-                  "0 2020200", "0 2020200"}},
-        StepCase{"StepFourChangesNothing", kBOrNotAC, 4,
-                 {"1 1111111", "0 2222020", "0 2020200", "0 2020000", "1 1111111", "1 1111111",
-                  "0 2020200", "0 2020200"}},
-        StepCase{"LongConjunctionsOfFirstLiveRow", kBOrNotAC, 5,
-                 {"1 1111111", "0 2222023", "0 2020200", "0 2020000", "1 1111111", "1 1111111",
-                  "0 2020200", "0 2020200"}},
-        StepCase{"LongConjunctionsOfEveryLiveRow", kBOrNotAC, 6,
-                 {"1 1111111", "0 2222023", "0 2023233", "0 2023033", "1 1111111", "1 1111111",
-                  "0 2023233", "0 2023233"}},
-        StepCase{"UniqueConjunctionsMarked", kBOrNotAC, 7,
-                 {"1 1111111", "4 2222423", "4 2423233", "0 2023033", "1 1111111", "1 1111111",
-                  "4 2423233", "4 2423233"}},
-        StepCase{"CoveredRowsAndRepeatedUniques", kBOrNotAC, 8,
-                 {"1 1111111", "4 2222423", "4 2423233", "6 2623633", "1 1111111", "1 1111111",
-                  "5 2523233", "5 2523233"}},
-        StepCase{"Sample3AfterLongConjunctions", kSample3, 6,
-                 {"0 2220023", "0 2220203", "0 2222003", "1 1111111", "1 1111111", "0 2222203",
-                  "0 2222203", "1 1111111"}},
-        StepCase{"Sample3SameColumnOtherValuesDoNotCover", kSample3, 8,
-                 {"0 2220023", "6 2227263", "6 2222763", "1 1111111", "1 1111111", "4 2222243",
-                  "4 2222243", "1 1111111"}},
-        StepCase{"Sample3ChoiceRowCollected", kSample3, 9,
-                 {"8 2228823", "6 2227263", "6 2222763", "1 1111111", "1 1111111", "4 2222243",
-                  "4 2222243", "1 1111111"}}),
+    ::testing::Values(StepCase{"FirstZeroRowStruck",
+                               kBOrNotAC,
+                               2,
+                               {"1 1111111", "0 2202000", "0 2020200", "0 2000000", "9 0220020",
+                                "9 0200000", "0 0020000", "0 0000000"}},
+                      StepCase{"AllZeroRowsStruck",
+                               kBOrNotAC,
+                               3,
+                               {"1 1111111", "0 2222020", "0 2020200", "0 2020000", "1 1111111",
+                                "1 1111111", "0 2020200", "0 2020200"}},
+                      StepCase{"StepFourChangesNothing",
+                               kBOrNotAC,
+                               4,
+                               {"1 1111111", "0 2222020", "0 2020200", "0 2020000", "1 1111111",
+                                "1 1111111", "0 2020200", "0 2020200"}},
+                      StepCase{"LongConjunctionsOfFirstLiveRow",
+                               kBOrNotAC,
+                               5,
+                               {"1 1111111", "0 2222023", "0 2020200", "0 2020000", "1 1111111",
+                                "1 1111111", "0 2020200", "0 2020200"}},
+                      StepCase{"LongConjunctionsOfEveryLiveRow",
+                               kBOrNotAC,
+                               6,
+                               {"1 1111111", "0 2222023", "0 2023233", "0 2023033", "1 1111111",
+                                "1 1111111", "0 2023233", "0 2023233"}},
+                      StepCase{"UniqueConjunctionsMarked",
+                               kBOrNotAC,
+                               7,
+                               {"1 1111111", "4 2222423", "4 2423233", "0 2023033", "1 1111111",
+                                "1 1111111", "4 2423233", "4 2423233"}},
+                      StepCase{"CoveredRowsAndRepeatedUniques",
+                               kBOrNotAC,
+                               8,
+                               {"1 1111111", "4 2222423", "4 2423233", "6 2623633", "1 1111111",
+                                "1 1111111", "5 2523233", "5 2523233"}},
+                      StepCase{"Sample3AfterLongConjunctions",
+                               kSample3,
+                               6,
+                               {"0 2220023", "0 2220203", "0 2222003", "1 1111111", "1 1111111",
+                                "0 2222203", "0 2222203", "1 1111111"}},
+                      StepCase{"Sample3SameColumnOtherValuesDoNotCover",
+                               kSample3,
+                               8,
+                               {"0 2220023", "6 2227263", "6 2222763", "1 1111111", "1 1111111",
+                                "4 2222243", "4 2222243", "1 1111111"}},
+                      StepCase{"Sample3ChoiceRowCollected",
+                               kSample3,
+                               9,
+                               {"8 2228823", "6 2227263", "6 2222763", "1 1111111", "1 1111111",
+                                "4 2222243", "4 2222243", "1 1111111"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,13 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"OneVariableZeroRowMarksNoOtherCell", "01", 2, {"1 1", "0 0"}},
         StepCase{"OneVariableSingleCellRowIsUnique", "01", 8, {"1 1", "4 4"}},
         StepCase{"OneVariableBothRowsUniqueInOneColumn", "11", 8, {"4 4", "4 4"}},
-        StepCase{"AllOnesKeepOneLetterConjunctions", "11111111", 8,
+        StepCase{"AllOnesKeepOneLetterConjunctions",
+                 "11111111",
+                 8,
                  {"0 0003333", "0 0003333", "0 0003333", "0 0003333", "0 0003333", "0 0003333",
                   "0 0003333", "0 0003333"}},
-        StepCase{"AllZerosFirstRowMarksSharedConjunctions", "00000000", 2,
+        StepCase{"AllZerosFirstRowMarksSharedConjunctions",
+                 "00000000",
+                 2,
                  {"1 1111111", "9 2202000", "9 2020200", "9 2000000", "9 0220020", "9 0200000",
                   "9 0020000", "9 0000000"}},
-        StepCase{"AllZerosEveryRowStruck", "00000000", 9,
+        StepCase{"AllZerosEveryRowStruck",
+                 "00000000",
+                 9,
                  {"1 1111111", "1 1111111", "1 1111111", "1 1111111", "1 1111111", "1 1111111",
                   "1 1111111", "1 1111111"}},
         StepCase{"XorKeepsOnlyFullConjunctions", "0110", 6, {"1 111", "0 220", "0 220", "1 111"}}),
@@ -108,10 +135,8 @@ TEST(Steps, RowPickHoldsTheFirstLiveColumn) {
     const char* column;
     std::vector<int> rowPick;
   } cases[] = {
-      {kBOrNotAC, {0, 5, 2, 2, 0, 0, 2, 2}},
-      {kSample3, {4, 4, 5, 0, 0, 6, 6, 0}},
-      {"01111110", {0, 5, 4, 4, 4, 4, 5, 0}},
-      {"11111111", {1, 1, 1, 1, 1, 1, 1, 1}},
+      {kBOrNotAC, {0, 5, 2, 2, 0, 0, 2, 2}},  {kSample3, {4, 4, 5, 0, 0, 6, 6, 0}},
+      {"01111110", {0, 5, 4, 4, 4, 4, 5, 0}}, {"11111111", {1, 1, 1, 1, 1, 1, 1, 1}},
       {"00000000", {0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
@@ -135,14 +160,18 @@ TEST(Steps, ChoicesCollected) {
   } cases[] = {
       {kSample3, 3, {5, 6}, {{0, {4, 5}}}},
       {kBOrNotAC, 3, {1, 2}, {}},
-      {"01111110", 2, {}, {{1, {5, 6}}, {2, {4, 6}}, {3, {4, 5}}, {4, {4, 5}}, {5, {4, 6}}, {6, {5, 6}}}},
+      {"01111110",
+       2,
+       {},
+       {{1, {5, 6}}, {2, {4, 6}}, {3, {4, 5}}, {4, {4, 5}}, {5, {4, 6}}, {6, {5, 6}}}},
       {"1110110000110111", 6, {1, 11}, {{2, {12, 14}}, {13, {12, 14}}}},
   };
   for (const auto& c : cases) {
     const Method method = MethodAfter(c.column, 9);
     const Card& card = method.GetCard();
     EXPECT_EQ(card.ZeroRowCount, c.zeroRows) << c.column;
-    EXPECT_EQ(std::vector<int>(card.UniqueRows, card.UniqueRows + card.UniqueRowCount), c.uniqueRows)
+    EXPECT_EQ(std::vector<int>(card.UniqueRows, card.UniqueRows + card.UniqueRowCount),
+              c.uniqueRows)
         << c.column;
     std::vector<Choice> choices;
     for (int q = 0; q < card.ChoiceRowCount; ++q) {

@@ -1,0 +1,68 @@
+// The display settings window: edits the legend table in its own controls, and saves
+// it to or loads it from a settings file.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+#include "display/legend_dialogs.h"
+#include "display/legends.h"
+
+class QListWidget;
+
+namespace Ui {
+class Form2;
+}
+
+namespace mincard {
+
+class ColourSwatch;
+class PreviewBox;
+
+class TForm2 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm2(QWidget* parent = nullptr, std::unique_ptr<LegendDialogs> dialogs =
+                                                 std::make_unique<StandardLegendDialogs>());
+  ~TForm2() override;
+
+  // Shows the table modally. On OK the window's content replaces the table and the
+  // result is true; on Cancel (button, F8, Esc, the frame's close button) the table is
+  // left as it was and the result is false.
+  bool EditLegends(LegendTable& table);
+
+  void LegendsToControls(const LegendTable& table);
+  void ControlsToLegends(LegendTable& table) const;
+  // Shows category i's colour and ticked figures in its preview.
+  void PaintPreview(int category);
+
+  // The window's commands, callable as the menu and buttons call them.
+  void miDefaultClick();
+  void miLoadClick();
+  void miSaveClick();
+  // The colour choice for category i's swatch.
+  void shZeroMouseUp(int category);
+
+  // The name last chosen in the file dialog; the next load or save starts with it.
+  const QString& LastFileName() const { return lastFileName_; }
+
+ private:
+  struct CategoryControls {
+    ColourSwatch* Swatch = nullptr;
+    PreviewBox* Preview = nullptr;
+    QListWidget* Figures = nullptr;
+  };
+
+  void FormCreate();
+  void WireSignals();
+  const CategoryControls& Controls(int category) const;
+
+  std::unique_ptr<Ui::Form2> ui_;
+  std::unique_ptr<LegendDialogs> dialogs_;
+  std::array<CategoryControls, LegendTable::kLast> categories_;
+  QString lastFileName_;
+};
+
+}  // namespace mincard

@@ -1,0 +1,310 @@
+// The card's cells as the grid paints them: figures, bars, selection and the header row,
+// read back pixel by pixel from the grabbed grid.
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QtTest>
+#include <array>
+
+#include "card_grid_fixture.h"
+#include "engine/masks.h"
+
+using namespace mincard;
+using mincard::testing::CardGrid;
+
+namespace {
+
+// 3 variables; after step 9 row 111 (grid row 8) is a struck zero row, in category 1 in
+// every column, with no bars.
+constexpr std::array<std::string_view, 8> kValues = {"0", "1", "1", "0", "1", "1", "1", "0"};
+// 5 variables; after step 9 its card holds categories 1, 2, 3, 4, 6, 7 and 8.
+constexpr std::string_view kFiveVariableColumn = "11010011101001100111010010110101";
+constexpr int kZeroRow = 8;
+constexpr TColor kMarkColour = 0x00A000;  // a green that no cell text or fill uses
+
+QList<QPoint> PixelsOf(const QImage& image, EdgeRect rect, const QColor& color) {
+  QList<QPoint> pixels;
+  for (int y = rect.Top; y < rect.Bottom; ++y) {
+    for (int x = rect.Left; x < rect.Right; ++x) {
+      if (image.pixelColor(x, y) == color) pixels.append({x, y});
+    }
+  }
+  return pixels;
+}
+
+// The cell without its outermost pixels, where a fixed cell's edge is drawn.
+EdgeRect Inside(EdgeRect rect) {
+  return {rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1};
+}
+
+QList<QPoint> Sorted(QList<QPoint> points) {
+  std::sort(points.begin(), points.end(),
+            [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+  return points;
+}
+
+// The lines of a figure, from the card's geometry.
+QList<QPoint> FigureLinePixels(TFigure figure, EdgeRect r) {
+  const int m = (r.Top + r.Bottom) / 2;
+  QList<std::pair<QPoint, QPoint>> lines;
+  switch (figure) {
+    case fgLine:
+      lines = {{{r.Left, m}, {r.Right, m}}};
+      break;
+    case fgDoubleLine:
+      lines = {{{r.Left, m - 1}, {r.Right, m - 1}}, {{r.Left, m + 1}, {r.Right, m + 1}}};
+      break;
+    case fgSlash:
+      lines = {{{r.Left + 2, r.Bottom - 4}, {r.Right - 2, r.Top + 4}}};
+      break;
+    case fgBackslash:
+      lines = {{{r.Left + 2, r.Top + 4}, {r.Right - 2, r.Bottom - 4}}};
+      break;
+    case fgCircle:
+      break;
+  }
+  QList<QPoint> pixels;
+  for (const auto& [from, to] : lines) pixels += LinePixels(from, to).toList();
+  return pixels;
+}
+
+int LetterWidth(const QTableWidget& grid) {
+  return QFontMetrics(grid.font()).horizontalAdvance(QLatin1Char('A'));
+}
+
+// The pixels of pixel row Top + 3 that are in the colour, leaving out the cell's first
+// and last columns, where the focus frame and a fixed cell's edge are drawn.
+QList<int> BarRowPixels(const QImage& image, EdgeRect r, const QColor& color) {
+  QList<int> xs;
+  for (int x = r.Left + 1; x < r.Right - 1; ++x) {
+    if (image.pixelColor(x, r.Top + 3) == color) xs.append(x);
+  }
+  return xs;
+}
+
+QList<int> BarPixels(EdgeRect r, int letterWidth, const QList<int>& letters) {
+  QList<int> xs;
+  for (int i : letters) {
+    for (int x = r.Left + 4 + (i - 1) * letterWidth; x <= r.Left + i * letterWidth; ++x) {
+      xs.append(x);
+    }
+  }
+  return xs;
+}
+
+}  // namespace
+
+class CardDrawingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void lineFigures_data();
+  void lineFigures();
+  void ellipse_data();
+  void ellipse();
+  void bars_data();
+  void bars();
+  void selectedCellsOutsideTheFocusGetWhiteBars_data();
+  void selectedCellsOutsideTheFocusGetWhiteBars();
+  void headerRowHasNoMarks();
+  void repaintShowsTheCurrentCardAndLegends();
+  void fiveVariableCardShowsEveryCategory();
+};
+
+void CardDrawingTest::lineFigures_data() {
+  QTest::addColumn<int>("figure");
+  QTest::addColumn<int>("column");
+  QTest::addColumn<int>("figureByte");
+  const std::pair<const char*, TFigure> figures[] = {{"line", fgLine},
+                                                     {"double line", fgDoubleLine},
+                                                     {"slash", fgSlash},
+                                                     {"backslash", fgBackslash}};
+  for (const auto& [name, figure] : figures) {
+    QTest::addRow("%s, column ABC", name) << int{figure} << 7 << int{FigureBit(figure)};
+    QTest::addRow("%s, label column", name) << int{figure} << 0 << int{FigureBit(figure)};
+  }
+  QTest::newRow("line with bits 5 to 7 set") << int{fgLine} << 4 << (0xE0 | FigureBit(fgLine));
+}
+
+void CardDrawingTest::lineFigures() {
+  QFETCH(int, figure);
+  QFETCH(int, column);
+  QFETCH(int, figureByte);
+  CardGrid card(3, kValues, 9);
+  card.Legends()[csZero] = {kMarkColour, static_cast<std::uint8_t>(figureByte)};
+  const QImage image = card.Grab();
+  const EdgeRect cell = card.CellRect(kZeroRow, column);
+  // A fixed cell's edge is drawn over the marks.
+  const EdgeRect seen = column == 0 ? Inside(cell) : cell;
+
+  QList<QPoint> expected;
+  for (QPoint p : FigureLinePixels(static_cast<TFigure>(figure), cell)) {
+    if (p.x() >= seen.Left && p.x() < seen.Right && p.y() >= seen.Top && p.y() < seen.Bottom) {
+      expected.append(p);
+    }
+  }
+  QVERIFY(!expected.isEmpty());
+  QCOMPARE(Sorted(PixelsOf(image, seen, ToQColor(kMarkColour))), Sorted(expected));
+}
+
+void CardDrawingTest::ellipse_data() {
+  QTest::addColumn<int>("column");
+  QTest::addColumn<int>("inset");
+  QTest::newRow("column C") << 3 << 0;
+  QTest::newRow("column ABC") << 7 << 0;
+  QTest::newRow("label column") << 0 << 1;
+}
+
+void CardDrawingTest::ellipse() {
+  QFETCH(int, column);
+  QFETCH(int, inset);
+  CardGrid card(3, kValues, 9);
+  card.Legends()[csZero] = {kMarkColour, FigureBit(fgCircle)};
+  const QImage image = card.Grab();
+  const EdgeRect cell = card.CellRect(kZeroRow, column);
+  const QList<QPoint> drawn = PixelsOf(image, cell, ToQColor(kMarkColour));
+  QVERIFY(!drawn.isEmpty());
+
+  // Inscribed in the cell shrunk by the inset, right and bottom exclusive.
+  const int left = cell.Left + inset;
+  const int top = cell.Top + inset;
+  const int right = cell.Right - inset - 1;  // the last column it may touch
+  const int bottom = cell.Bottom - inset - 1;
+  QRect bounds;
+  for (QPoint p : drawn) bounds |= QRect(p, QSize(1, 1));
+  QCOMPARE(bounds, QRect(QPoint(left, top), QPoint(right, bottom)));
+  // An outline, the same in all four quarters.
+  for (QPoint p : drawn) {
+    QVERIFY(drawn.contains(QPoint(left + right - p.x(), p.y())));
+    QVERIFY(drawn.contains(QPoint(p.x(), top + bottom - p.y())));
+  }
+  QVERIFY(!drawn.contains(QPoint((left + right) / 2, (top + bottom) / 2)));
+}
+
+void CardDrawingTest::bars_data() {
+  QTest::addColumn<int>("row");
+  QTest::addColumn<int>("column");
+  QTest::addColumn<int>("figureByte");
+  QTest::addColumn<QList<int>>("letters");
+  // Grid row 2 is row 001 (A = 0, B = 0, C = 1); grid row 6 is row 101.
+  QTest::newRow("A on row 001") << 2 << 1 << 0x0C << QList<int>{1};
+  QTest::newRow("A on row 101") << 6 << 1 << 0x0C << QList<int>{};
+  QTest::newRow("C on row 001") << 2 << 3 << 0x0C << QList<int>{};
+  QTest::newRow("AB on row 001") << 2 << 4 << 0x0C << QList<int>{1, 2};
+  QTest::newRow("AC on row 001") << 2 << 5 << 0x0C << QList<int>{1};
+  QTest::newRow("ABC on row 101") << 6 << 7 << 0x0C << QList<int>{2};
+  QTest::newRow("AB under every figure") << 2 << 4 << 0x1F << QList<int>{1, 2};
+  QTest::newRow("label column") << 2 << 0 << 0x0C << QList<int>{};
+}
+
+void CardDrawingTest::bars() {
+  QFETCH(int, row);
+  QFETCH(int, column);
+  QFETCH(int, figureByte);
+  QFETCH(QList<int>, letters);
+  CardGrid card(3, kValues, 9);
+  for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
+    card.Legends()[state].Figures = static_cast<std::uint8_t>(figureByte);
+  }
+  const QImage image = card.Grab();
+  const EdgeRect cell = card.CellRect(row, column);
+  QCOMPARE(BarRowPixels(image, cell, Qt::black),
+           BarPixels(cell, LetterWidth(card.Grid()), letters));
+}
+
+void CardDrawingTest::selectedCellsOutsideTheFocusGetWhiteBars_data() {
+  QTest::addColumn<bool>("gridHasFocus");
+  QTest::newRow("grid holds the focus") << true;
+  QTest::newRow("focus elsewhere") << false;
+}
+
+void CardDrawingTest::selectedCellsOutsideTheFocusGetWhiteBars() {
+  QFETCH(bool, gridHasFocus);
+  CardGrid card(3, kValues, 9);
+  QTableWidget& grid = card.Grid();
+  grid.show();
+  QVERIFY(QTest::qWaitForWindowActive(&grid));
+  // AB and AC on row 001: both selected, AC the current cell.
+  grid.setCurrentCell(2, 5);
+  grid.setRangeSelected(QTableWidgetSelectionRange(2, 4, 2, 5), true);
+  if (gridHasFocus) {
+    grid.setFocus();
+    QVERIFY(grid.hasFocus());
+  } else {
+    grid.clearFocus();
+  }
+  const QImage image = card.Grab();
+  const int w = LetterWidth(grid);
+  const QPalette& palette = grid.palette();
+
+  const EdgeRect other = card.CellRect(2, 4);
+  QCOMPARE(BarRowPixels(image, other, Qt::white), BarPixels(other, w, {1, 2}));
+  QCOMPARE(image.pixelColor(other.Left + 1, other.Bottom - 2), palette.color(QPalette::Highlight));
+
+  const EdgeRect current = card.CellRect(2, 5);
+  const QColor currentBars = gridHasFocus ? Qt::black : Qt::white;
+  QCOMPARE(BarRowPixels(image, current, currentBars), BarPixels(current, w, {1}));
+  QCOMPARE(image.pixelColor(current.Left + 1, current.Bottom - 2),
+           palette.color(gridHasFocus ? QPalette::Base : QPalette::Highlight));
+}
+
+void CardDrawingTest::headerRowHasNoMarks() {
+  CardGrid card(3, kValues, 9);
+  for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
+    card.Legends()[state] = {kMarkColour, kFigureBits};
+  }
+  const QImage image = card.Grab();
+  for (int column = 0; column < card.GetCard().CombCount; ++column) {
+    const EdgeRect header = card.CellRect(0, column);
+    QVERIFY(PixelsOf(image, header, ToQColor(kMarkColour)).isEmpty());
+    QVERIFY(BarRowPixels(image, header, Qt::black).isEmpty());
+    // Row 000 below it is struck in every column.
+    QVERIFY(!PixelsOf(image, card.CellRect(1, column), ToQColor(kMarkColour)).isEmpty());
+  }
+}
+
+void CardDrawingTest::repaintShowsTheCurrentCardAndLegends() {
+  CardGrid card(3, kValues, 1);
+  const EdgeRect cell = card.CellRect(1, 2);  // column B on row 000, a zero row
+  const int m = (cell.Top + cell.Bottom) / 2;
+  QVERIFY(PixelsOf(card.Grab(), cell, ToQColor(clRed)).isEmpty());
+
+  card.RunStep(2);  // strikes row 000
+  QList<QPoint> line;
+  for (int x = cell.Left; x < cell.Right; ++x) line.append({x, m});
+  QCOMPARE(PixelsOf(card.Grab(), cell, ToQColor(clRed)), line);
+
+  card.Legends()[csZero].Color = kMarkColour;
+  QCOMPARE(PixelsOf(card.Grab(), cell, ToQColor(kMarkColour)), line);
+}
+
+void CardDrawingTest::fiveVariableCardShowsEveryCategory() {
+  std::array<std::string_view, 32> values;
+  for (std::size_t r = 0; r < values.size(); ++r) values[r] = kFiveVariableColumn.substr(r, 1);
+  CardGrid card(5, values, 9);
+  const Card& state = card.GetCard();
+
+  constexpr int kRuns = 20;
+  QImage image = card.Grab();  // the first paint also loads the fonts
+  QElapsedTimer timer;
+  timer.start();
+  for (int run = 0; run < kRuns; ++run) image = card.Grab();
+  const double perRepaint = static_cast<double>(timer.nsecsElapsed()) / 1e6 / kRuns;
+  qInfo("full repaint of the five-variable card after step 9: %.2f ms (grab of %dx%d, mean of %d)",
+        perRepaint, image.width(), image.height(), kRuns);
+
+  QSet<int> categoriesSeen;
+  for (int row = 1; row <= state.CombCount; ++row) {
+    for (int column = 0; column < state.CombCount; ++column) {
+      const int cellState = state.CardState[row - 1][column];
+      if (!LegendTable::IsCategory(cellState)) continue;
+      const QColor color = ToQColor(card.Legends()[cellState].Color);
+      QVERIFY2(!PixelsOf(image, card.CellRect(row, column), color).isEmpty(),
+               qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+      categoriesSeen.insert(cellState);
+    }
+  }
+  QCOMPARE(categoriesSeen, (QSet<int>{1, 2, 3, 4, 6, 7, 8}));
+}
+
+QTEST_MAIN(CardDrawingTest)
+#include "card_drawing_test.moc"

@@ -1,0 +1,165 @@
+#include "app/fixed_cells_table.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "app/grid_line_sizer.h"
+
+namespace {
+
+// Keeps the overlay's scroll bar at the table's value, also when the overlay's range
+// is updated after the table's.
+void FollowScrollBar(QScrollBar* source, QScrollBar* follower) {
+  QObject::connect(source, &QScrollBar::valueChanged, follower, &QScrollBar::setValue);
+  QObject::connect(follower, &QScrollBar::rangeChanged, source,
+                   [source, follower] { follower->setValue(source->value()); });
+}
+
+}  // namespace
+
+FixedCellsTable::FixedCellsTable(QWidget* parent)
+    : QTableWidget(parent),
+      topRows_(MakeOverlay()),
+      leftColumns_(MakeOverlay()),
+      corner_(MakeOverlay()),
+      sizer_(new GridLineSizer(this)) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  setHorizontalScrollMode(ScrollPerPixel);
+  setVerticalScrollMode(ScrollPerPixel);
+
+  FollowScrollBar(horizontalScrollBar(), topRows_->horizontalScrollBar());
+  FollowScrollBar(verticalScrollBar(), leftColumns_->verticalScrollBar());
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int column, int, int width) {
+            for (QTableView* view : {topRows_, leftColumns_, corner_}) {
+              view->setColumnWidth(column, width);
+            }
+            PlaceOverlays();
+          });
+  connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int height) {
+    for (QTableView* view : {topRows_, leftColumns_, corner_}) view->setRowHeight(row, height);
+    PlaceOverlays();
+  });
+  connect(model(), &QAbstractItemModel::rowsInserted, this, &FixedCellsTable::CopySectionSizes);
+  connect(model(), &QAbstractItemModel::columnsInserted, this, &FixedCellsTable::CopySectionSizes);
+
+  sizer_->Watch(topRows_, GridLineSizer::Columns);
+  sizer_->Watch(leftColumns_, GridLineSizer::Rows);
+  sizer_->Watch(corner_, GridLineSizer::Columns | GridLineSizer::Rows);
+}
+
+QTableView* FixedCellsTable::MakeOverlay() {
+  auto* view = new QTableView(this);
+  view->setModel(model());
+  view->setFocusPolicy(Qt::NoFocus);
+  view->setFrameShape(QFrame::NoFrame);
+  view->horizontalHeader()->hide();
+  view->verticalHeader()->hide();
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setHorizontalScrollMode(ScrollPerPixel);
+  view->setVerticalScrollMode(ScrollPerPixel);
+  view->setSelectionMode(NoSelection);
+  view->setEditTriggers(NoEditTriggers);
+  view->setAutoScroll(false);
+  view->viewport()->installEventFilter(this);  // the table scrolls, never an overlay alone
+  view->hide();
+  return view;
+}
+
+void FixedCellsTable::SetFixedCells(int rows, int columns) {
+  fixedRows_ = rows;
+  fixedColumns_ = columns;
+  CopySectionSizes();
+}
+
+void FixedCellsTable::SetCellDelegate(QAbstractItemDelegate* delegate) {
+  for (QAbstractItemView* view :
+       {static_cast<QAbstractItemView*>(this), static_cast<QAbstractItemView*>(topRows_),
+        static_cast<QAbstractItemView*>(leftColumns_), static_cast<QAbstractItemView*>(corner_)}) {
+    view->setItemDelegate(delegate);
+  }
+}
+
+void FixedCellsTable::RepaintNow() {
+  for (QAbstractItemView* view :
+       {static_cast<QAbstractItemView*>(this), static_cast<QAbstractItemView*>(topRows_),
+        static_cast<QAbstractItemView*>(leftColumns_), static_cast<QAbstractItemView*>(corner_)}) {
+    view->viewport()->repaint();
+  }
+}
+
+void FixedCellsTable::CopySectionSizes() {
+  for (QTableView* view : {topRows_, leftColumns_, corner_}) {
+    view->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+    view->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    for (int column = 0; column < columnCount(); ++column) {
+      view->setColumnWidth(column, columnWidth(column));
+    }
+    for (int row = 0; row < rowCount(); ++row) view->setRowHeight(row, rowHeight(row));
+  }
+  PlaceOverlays();
+}
+
+int FixedCellsTable::FixedWidth() const {
+  int width = 0;
+  for (int column = 0; column < fixedColumns_ && column < columnCount(); ++column) {
+    width += columnWidth(column);
+  }
+  return width;
+}
+
+int FixedCellsTable::FixedHeight() const {
+  int height = 0;
+  for (int row = 0; row < fixedRows_ && row < rowCount(); ++row) height += rowHeight(row);
+  return height;
+}
+
+void FixedCellsTable::PlaceOverlays() {
+  const QRect area = viewport()->geometry();
+  const int width = std::min(FixedWidth(), area.width());
+  const int height = std::min(FixedHeight(), area.height());
+  topRows_->setGeometry(area.x(), area.y(), area.width(), height);
+  leftColumns_->setGeometry(area.x(), area.y(), width, area.height());
+  corner_->setGeometry(area.x(), area.y(), width, height);
+  topRows_->setVisible(height > 0);
+  leftColumns_->setVisible(width > 0);
+  corner_->setVisible(width > 0 && height > 0);
+  corner_->raise();
+}
+
+void FixedCellsTable::updateGeometries() {
+  QTableWidget::updateGeometries();
+  PlaceOverlays();
+}
+
+void FixedCellsTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  QTableWidget::scrollTo(index, hint);
+  if (!index.isValid()) return;
+  // A cell that lands under the fixed cells is scrolled out from under them.
+  const QRect cell = visualRect(index);
+  if (index.column() >= fixedColumns_ && cell.left() < FixedWidth()) {
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (FixedWidth() - cell.left()));
+  }
+  if (index.row() >= fixedRows_ && cell.top() < FixedHeight()) {
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - (FixedHeight() - cell.top()));
+  }
+}
+
+QModelIndex FixedCellsTable::moveCursor(CursorAction cursorAction,
+                                        Qt::KeyboardModifiers modifiers) {
+  const QModelIndex target = QTableWidget::moveCursor(cursorAction, modifiers);
+  if (target.row() < fixedRows_ || target.column() < fixedColumns_) return currentIndex();
+  return target;
+}
+
+bool FixedCellsTable::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel && watched != viewport()) {
+    QCoreApplication::sendEvent(viewport(), event);
+    return true;
+  }
+  return QTableWidget::eventFilter(watched, event);
+}

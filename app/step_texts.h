@@ -1,0 +1,37 @@
+// The explanations shown after steps 0 to 9, built in and replaceable from messages.txt.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+namespace mincard {
+
+inline constexpr int StepTextCount = 10;
+
+// Entry k is shown after step k. A line break inside a text is a lone CR.
+using StepTexts = std::array<QString, StepTextCount>;
+
+StepTexts BuiltInStepTexts();
+
+// The text of messages.txt: UTF-8 when the bytes are valid UTF-8 and not plain ASCII
+// (a byte-order mark is dropped), code page 1251 otherwise.
+QString DecodeMessageFile(const QByteArray& bytes);
+
+// Code page 1251 without the platform's converters: the fallback of DecodeMessageFile.
+QString DecodeCp1251(const QByteArray& bytes);
+
+// Applies the sections of a message file to the texts: section k (after the k-th line
+// beginning with "=") replaces text k with its text lines joined by CR. Lines beginning
+// with ";" are comments. Empty lines before a section's first text line or after its
+// last one are dropped; empty lines between text lines are kept. Sections past the
+// tenth are ignored, and a section without text lines keeps the text it had.
+void ApplyMessageFile(StepTexts& texts, const QString& fileText);
+
+// Replaces texts from directory/messages.txt when that file exists and can be read.
+void LoadStepTexts(StepTexts& texts, const QString& directory);
+
+// A step text as the memo shows it: each CR becomes a line break.
+QString MemoText(const QString& stepText);
+
+}  // namespace mincard

@@ -1,6 +1,7 @@
 // mincard-cli: the method of the minimizing card from the command line.
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ namespace mincard::cli {
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr int kTooManyCombinations = 3;
+constexpr int kUnfinished = 3;  // no complete list: too many combinations, or out of time
 
 void Write(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
@@ -25,11 +26,34 @@ void Complain(const std::string& message) {
   std::cerr << "mincard-cli: " << message << '\n';
 }
 
-std::string TooManyMessage(const AnswerOutcome& outcome) {
-  return "комбинаций кандидатов слишком много для перебора: " +
-         (outcome.Combinations == UINT64_MAX ? std::string("больше 18446744073709551615")
-                                             : std::to_string(outcome.Combinations)) +
-         " (перебор возможен до " + std::to_string(MaxEnumeratedCombinations) + ")";
+// Why step 10 gave no list, or an empty text when it gave one.
+std::string Unfinished(const AnswerOutcome& outcome, double timeLimit) {
+  if (outcome.TooManyCombinations) {
+    return "комбинаций кандидатов слишком много для перебора: " +
+           (outcome.Combinations == UINT64_MAX ? std::string("больше 18446744073709551615")
+                                               : std::to_string(outcome.Combinations)) +
+           " (перебор возможен до " + std::to_string(MaxEnumeratedCombinations) + ")";
+  }
+  if (!outcome.TimedOut && !outcome.TooManyAnswers) return "";
+  const SearchProgress& p = outcome.Progress;
+  std::ostringstream text;
+  if (outcome.TimedOut) {
+    text << "поиск ответов не уложился в " << timeLimit << " с (--time-limit)";
+  } else {
+    text << "кратчайших ответов больше " << SearchLimits{}.MaxAnswers << ", список не составлен";
+  }
+  text << "; проверено ветвей поиска: " << p.Nodes << ", кратчайший найденный ответ: "
+       << p.BestLength << " знаков, таких ответов найдено: " << p.SetsAtBest
+       << "; неполный список не выводится";
+  return text.str();
+}
+
+void ChooseSearch(Method& method, const Options& options) {
+  if (options.Exhaustive) {
+    method.UseExhaustiveEnumeration();
+  } else {
+    method.UseExactSearch({options.TimeLimit});
+  }
 }
 
 // The function column as texts "0" and "1", row 0 first.
@@ -64,8 +88,10 @@ void Solve(Method& method, int vars, const ColumnValues& column, std::string* tr
   }
 }
 
-int RunBatch(int vars) {
+int RunBatch(const Options& options) {
+  const int vars = options.Vars;
   Method method;
+  ChooseSearch(method, options);
   ColumnValues column;
   std::string out;
   std::string line;
@@ -81,9 +107,9 @@ int RunBatch(int vars) {
     }
     column.Assign(FunctionColumn(*number, 1u << vars));
     Solve(method, vars, column, nullptr);
-    if (method.Outcome().TooManyCombinations) {
-      Complain("строка " + std::to_string(lineNumber) + ": " + TooManyMessage(method.Outcome()));
-      if (status == 0) status = kTooManyCombinations;
+    if (const std::string why = Unfinished(method.Outcome(), options.TimeLimit); !why.empty()) {
+      Complain("строка " + std::to_string(lineNumber) + ": " + why);
+      if (status == 0) status = kUnfinished;
       continue;
     }
     AppendBatchLine(out, line, method.Outcome().List);
@@ -108,7 +134,7 @@ int Run(int argc, char** argv) {
     std::fputs(UsageText, stdout);
     return 0;
   }
-  if (options.Batch) return RunBatch(options.Vars);
+  if (options.Batch) return RunBatch(options);
 
   ColumnValues column;
   if (options.Column) {
@@ -119,11 +145,12 @@ int Run(int argc, char** argv) {
     column.Assign(SampleColumn(options.Vars));
   }
   Method method;
+  ChooseSearch(method, options);
   std::string out;
   Solve(method, options.Vars, column, options.Trace ? &out : nullptr);
-  if (method.Outcome().TooManyCombinations) {
-    Complain(TooManyMessage(method.Outcome()));
-    return kTooManyCombinations;
+  if (const std::string why = Unfinished(method.Outcome(), options.TimeLimit); !why.empty()) {
+    Complain(why);
+    return kUnfinished;
   }
   AppendAnswers(out, method.Outcome().List);
   Write(out);

@@ -19,14 +19,25 @@ const char* const UsageText =
     "  --batch         номера функций со стандартного ввода, по одному в строке;\n"
     "                  на каждый строка: K, число ответов, ответы (через табуляцию)\n"
     "  --trace         перед ответами: порядок столбцов и коды клеток после шагов 1..9\n"
+    "  --exhaustive    искать ответы перебором всех комбинаций (эталон, медленно;\n"
+    "                  не более 2147483647 комбинаций)\n"
+    "  --time-limit S  сколько секунд может длиться поиск для одной функции\n"
+    "                  (по умолчанию 10; 0 — без ограничения)\n"
     "  --help          эта справка\n"
     "\n"
-    "Коды выхода: 0 — готово, 2 — неверный ввод, 3 — перебор слишком велик.\n";
+    "Коды выхода: 0 — готово, 2 — неверный ввод, 3 — поиск не уложился в отведённое\n"
+    "время или перебор слишком велик (неполный список не печатается).\n";
 
 namespace {
 
 std::string Quoted(std::string_view text) {
   return "«" + std::string(text) + "»";
+}
+
+bool ParseSeconds(std::string_view text, double& seconds) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
+  return ec == std::errc{} && ptr == end && seconds >= 0 && seconds <= 1e6;
 }
 
 bool ParseVars(std::string_view text, int& vars) {
@@ -79,11 +90,14 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
-    const bool takesValue = name == "--vars" || name == "--number" || name == "--column";
-    const bool isFlag = name == "--batch" || name == "--trace" || name == "--help";
+    const bool takesValue =
+        name == "--vars" || name == "--number" || name == "--column" || name == "--time-limit";
+    const bool isFlag = name == "--batch" || name == "--trace" || name == "--help" ||
+                        name == "--exhaustive";
     if (!takesValue && !isFlag) {
       return fail("неизвестный параметр " + Quoted(args[i]) +
-                  "; допустимы --vars, --number, --column, --batch, --trace, --help");
+                  "; допустимы --vars, --number, --column, --batch, --trace, --exhaustive, "
+                  "--time-limit, --help");
     }
     if (!seen.insert(name).second) {
       return fail("параметр " + std::string(name) + " указан дважды; каждый допустим один раз");
@@ -111,6 +125,13 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       o.Batch = true;
     } else if (name == "--trace") {
       o.Trace = true;
+    } else if (name == "--exhaustive") {
+      o.Exhaustive = true;
+    } else if (name == "--time-limit") {
+      if (!ParseSeconds(*value, o.TimeLimit)) {
+        return fail("время поиска " + Quoted(*value) +
+                    " не подходит; допустимо число секунд от 0 до 1000000");
+      }
     } else {
       o.Help = true;
     }

@@ -31,7 +31,12 @@ void AppendAnswerDisplay(std::string& out, std::span<const Conjunction> conjunct
 // exactly when the sets are equal, whatever order they were chosen in.
 void AppendAnswerKey(std::string& out, std::span<const Conjunction> chosen, std::uint8_t top);
 
-// The length of an answer text of m conjunctions with l letters in all.
+// What a conjunction of k letters adds to an answer text: 3k - 1 characters and the
+// separator.
+constexpr int ConjunctionCost(int letters) { return 3 * letters + 2; }
+
+// The length of an answer text of m conjunctions with l letters in all: the costs of
+// its conjunctions less the separator that ends none.
 constexpr int AnswerTextLength(int letters, int conjunctions) {
   return conjunctions == 0 ? 0 : 3 * letters + 2 * conjunctions - 3;
 }

@@ -144,27 +144,31 @@ class Odometer {
 
 }  // namespace
 
-AnswerOutcome ListAnswersExhaustive(const Card& card) {
-  AnswerOutcome outcome;
+bool ListAnswersWithoutChoice(const Card& card, AnswerList& list) {
   if (card.ZeroRowCount == 0) {
-    outcome.List.AddConstant(ConstantOneAnswer);
-    return outcome;
+    list.AddConstant(ConstantOneAnswer);
+    return true;
   }
   if (card.ZeroRowCount >= card.CombCount) {
-    outcome.List.AddConstant(ConstantZeroAnswer);
-    return outcome;
+    list.AddConstant(ConstantZeroAnswer);
+    return true;
   }
+  if (card.ChoiceRowCount > 0) return false;
   ComposedAnswer composed;
-  if (card.ChoiceRowCount == 0) {
-    ComposeAnswer(card, 0, composed);
-    outcome.List.AddAnswer(composed.Display, composed.Key);
-    return outcome;
-  }
+  ComposeAnswer(card, 0, composed);
+  list.AddAnswer(composed.Display, composed.Key);
+  return true;
+}
+
+AnswerOutcome ListAnswersExhaustive(const Card& card) {
+  AnswerOutcome outcome;
+  if (ListAnswersWithoutChoice(card, outcome.List)) return outcome;
   outcome.Combinations = CombinationCount(card);
   if (outcome.Combinations > MaxEnumeratedCombinations) {
     outcome.TooManyCombinations = true;
     return outcome;
   }
+  ComposedAnswer composed;
   Odometer odometer(card);
   int shortest = std::numeric_limits<int>::max();
   for (std::uint64_t index = 0; index < outcome.Combinations; ++index) {

@@ -43,12 +43,29 @@ void ComposeAnswerFromDigits(const Card& card, std::span<const std::uint8_t> dig
 // fit in 64 bits.
 std::uint64_t CombinationCount(const Card& card);
 
+// How far a search that ran out of time got.
+struct SearchProgress {
+  std::uint64_t Nodes = 0;      // branches of the search tried
+  int BestLength = 0;           // the shortest answer text found so far (0: none)
+  std::uint64_t SetsAtBest = 0;  // the answers of that length found so far
+};
+
 struct AnswerOutcome {
   AnswerList List;
-  // Set when the combinations were too many to enumerate; the list is empty then.
+  // Set by the exhaustive enumeration when the combinations were too many to try; the
+  // list is empty then.
   bool TooManyCombinations = false;
-  std::uint64_t Combinations = 0;
+  std::uint64_t Combinations = 0;  // the product of the candidate counts, saturated
+  // Set when the search ran out of time, or found more shortest answers than it may
+  // list; the list is empty then.
+  bool TimedOut = false;
+  bool TooManyAnswers = false;
+  SearchProgress Progress;
 };
+
+// The answer of a card with no choice row, or a constant answer; false when the card
+// needs a search among combinations.
+bool ListAnswersWithoutChoice(const Card& card, AnswerList& list);
 
 // Step 10 on a card that has run step 9.
 AnswerOutcome ListAnswersExhaustive(const Card& card);

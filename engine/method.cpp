@@ -48,7 +48,7 @@ void Method::RunStep(std::uint32_t k, FunctionValues values) {
       CollectChoices(card);
       break;
     case 10:
-      outcome_ = ListAnswersExhaustive(card);
+      outcome_ = exhaustive_ ? ListAnswersExhaustive(card) : ListAnswersExact(card, limits_);
       step_ = StepFinished;
       return;
     default:

@@ -8,6 +8,7 @@
 #include "engine/build_card.h"
 #include "engine/card.h"
 #include "engine/enumerate.h"
+#include "engine/exact_search.h"
 
 namespace mincard {
 
@@ -27,6 +28,14 @@ class Method {
   // 10 do nothing to the card.
   void RunStep(std::uint32_t k, FunctionValues values);
 
+  // How step 10 finds the answers: the exact search (with an optional time limit), or
+  // the enumeration of every combination, kept as the reference.
+  void UseExactSearch(const SearchLimits& limits) {
+    exhaustive_ = false;
+    limits_ = limits;
+  }
+  void UseExhaustiveEnumeration() { exhaustive_ = true; }
+
   // Runs the step after the last one; false, doing nothing, once the method is finished.
   bool Next(FunctionValues values);
 
@@ -40,6 +49,8 @@ class Method {
   std::unique_ptr<Card> card_;  // 90 KB: kept off the stack
   std::int32_t step_ = 0;
   AnswerOutcome outcome_;
+  bool exhaustive_ = false;
+  SearchLimits limits_;
 };
 
 }  // namespace mincard

@@ -111,11 +111,44 @@ TEST(Cli, BatchStreamsAndReportsBadLinesByNumber) {
   EXPECT_EQ(good.out.substr(0, 8), "60471\t4\t");
 }
 
-TEST(Cli, TooManyCombinationsExitsWithThree) {
-  const CliRun run = RunCli("--vars 5 --number 2147483646");
-  EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.out, "");
-  EXPECT_NE(run.err.find("2147483647"), std::string::npos) << run.err;
+TEST(Cli, EnumerationIsTheReference) {
+  const CliRun exact = RunCli("--number 32766");
+  const CliRun all = RunCli("--number 32766 --exhaustive");
+  EXPECT_EQ(all.status, 0);
+  EXPECT_EQ(all.out, exact.out);
+  EXPECT_EQ(std::count(exact.out.begin(), exact.out.end(), '\n'), 6);
+
+  const CliRun tooMany = RunCli("--vars 5 --number 2147483646 --exhaustive");
+  EXPECT_EQ(tooMany.status, 3);
+  EXPECT_EQ(tooMany.out, "");
+  EXPECT_NE(tooMany.err.find("2147483647"), std::string::npos) << tooMany.err;
+
+  const CliRun exactFive = RunCli("--vars 5 --number 2147483646");
+  EXPECT_EQ(exactFive.status, 0);
+  EXPECT_EQ(std::count(exactFive.out.begin(), exactFive.out.end(), '\n'), 24);
+}
+
+TEST(Cli, ManyVariablesAndTheTimeLimit) {
+  const CliRun six = RunCli("--vars 6");
+  EXPECT_EQ(six.status, 0);
+  EXPECT_EQ(six.out,
+            "^A&^B&^C&^D v ^E&^F v  E& F v ^A&^B& C& D v  A& B&^C&^D v  A& B& C& D\n");
+
+  // Eight variables, 1 exactly when one to three inputs are 1: far too many answers.
+  std::string band;
+  for (int r = 0; r < 256; ++r) {
+    const int ones = __builtin_popcount(r);
+    band += (ones >= 1 && ones <= 3) ? '1' : '0';
+  }
+  const CliRun timed = RunCli("--column " + band + " --time-limit 0.2");
+  EXPECT_EQ(timed.status, 3);
+  EXPECT_EQ(timed.out, "");
+  EXPECT_NE(timed.err.find("--time-limit"), std::string::npos) << timed.err;
+  EXPECT_NE(timed.err.find("проверено ветвей"), std::string::npos) << timed.err;
+
+  const CliRun bad = RunCli("--time-limit soon");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("от 0 до"), std::string::npos) << bad.err;
 }
 
 TEST(Cli, TracePrintsTheCardAfterEachStep) {

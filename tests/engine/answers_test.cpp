@@ -143,11 +143,11 @@ TEST(Answers, TooManyCombinationsIsDeclinedWithTheCount) {
   // Zero only on 00000 and 11111: thirty choice rows of four or six candidates.
   std::string column(32, '1');
   column.front() = column.back() = '0';
-  const Method method = MethodAfter(column, 10);
-  EXPECT_TRUE(method.Finished());
-  EXPECT_TRUE(method.Outcome().TooManyCombinations);
-  EXPECT_GT(method.Outcome().Combinations, MaxEnumeratedCombinations);
-  EXPECT_TRUE(method.Outcome().List.Answers().empty());
+  const Method method = MethodAfter(column, 9);
+  const AnswerOutcome outcome = ListAnswersExhaustive(method.GetCard());
+  EXPECT_TRUE(outcome.TooManyCombinations);
+  EXPECT_GT(outcome.Combinations, MaxEnumeratedCombinations);
+  EXPECT_TRUE(outcome.List.Answers().empty());
 }
 
 // Step 10 as the method states it: every index composed from its number, the shortest

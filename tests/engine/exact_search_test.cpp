@@ -1,0 +1,124 @@
+// The exact search lists what the enumeration of every combination lists, and finds
+// every shortest answer where there are far too many combinations to enumerate.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "card_fixture.h"
+#include "engine/answer_text.h"
+#include "engine/exact_search.h"
+#include "prime_cover.h"
+
+namespace mincard {
+namespace {
+
+using testing::MethodAfter;
+
+std::string ColumnOf(std::uint64_t number, int n) {
+  std::string column;
+  for (int i = (1 << n) - 1; i >= 0; --i) column += (number >> i & 1) ? '1' : '0';
+  return column;
+}
+
+void ExpectSameLists(std::uint64_t number, int n) {
+  const Method method = MethodAfter(ColumnOf(number, n), 9);
+  const AnswerOutcome exact = ListAnswersExact(method.GetCard());
+  const AnswerOutcome all = ListAnswersExhaustive(method.GetCard());
+  ASSERT_FALSE(all.TooManyCombinations);
+  ASSERT_EQ(exact.List.Answers(), all.List.Answers()) << n << " variables, number " << number;
+  ASSERT_EQ(exact.List.AnswerKeys(), all.List.AnswerKeys()) << n << " variables, number " << number;
+}
+
+TEST(ExactSearch, AgreesWithEnumerationOnEveryFunctionOfUpToThreeVariables) {
+  for (int n = 1; n <= 3; ++n) {
+    for (std::uint64_t number = 0; number < (std::uint64_t{1} << (1 << n)); ++number) {
+      ExpectSameLists(number, n);
+    }
+  }
+}
+
+TEST(ExactSearch, AgreesWithEnumerationOnASampleOfFourVariableFunctions) {
+  int checked = 0;
+  for (std::uint64_t number = 0; number < 65536; number += 13, ++checked) ExpectSameLists(number, 4);
+  for (std::uint64_t number : {32766u, 60471u, 27030u, 38505u}) ExpectSameLists(number, 4);
+  EXPECT_GE(checked, 5000);
+}
+
+// Answers as sets of conjunction texts, whatever their order in the text.
+std::set<std::set<std::string>> AsSets(const std::vector<std::string>& answers) {
+  std::set<std::set<std::string>> sets;
+  for (const std::string& answer : answers) {
+    std::set<std::string> terms;
+    std::size_t start = 0;
+    for (std::size_t end; (end = answer.find(AnswerSeparator, start)) != std::string::npos;
+         start = end + AnswerSeparator.size()) {
+      terms.insert(answer.substr(start, end - start));
+    }
+    terms.insert(answer.substr(start));
+    sets.insert(terms);
+  }
+  return sets;
+}
+
+TEST(ExactSearch, FiveVariableFunctionsWithHugeCombinationCounts) {
+  const struct {
+    std::uint64_t number;
+    std::size_t answers;
+    std::size_t terms;  // conjunctions in each answer
+  } cases[] = {
+      {2147483646, 24, 5},      // 0 only on 00000 and 11111
+      {2147417832, 25434, 0},   // 1 exactly when one to three inputs are 1
+  };
+  for (const auto& c : cases) {
+    const std::string column = ColumnOf(c.number, 5);
+    const Method method = MethodAfter(column, 9);
+    EXPECT_GT(CombinationCount(method.GetCard()), MaxEnumeratedCombinations);
+    const AnswerOutcome exact = ListAnswersExact(method.GetCard());
+    ASSERT_FALSE(exact.TimedOut || exact.TooManyAnswers);
+    const std::vector<std::string>& answers = exact.List.Answers();
+    EXPECT_EQ(answers.size(), c.answers) << c.number;
+    const auto sets = AsSets(answers);
+    EXPECT_EQ(sets.size(), answers.size()) << "each set of conjunctions is listed once";
+    EXPECT_EQ(sets, testing::ShortestPrimeCovers(column)) << c.number;
+    if (c.terms > 0) {
+      for (const auto& set : sets) EXPECT_EQ(set.size(), c.terms);
+    }
+  }
+}
+
+TEST(ExactSearch, FiveVariableSampleOfRandomFunctionsMatchesPrimeCovers) {
+  std::uint32_t seed = 12345;
+  for (int i = 0; i < 40; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const std::string column = ColumnOf(seed, 5);
+    const Method method = MethodAfter(column, 10);
+    EXPECT_EQ(AsSets(method.Outcome().List.Answers()), testing::ShortestPrimeCovers(column))
+        << column;
+  }
+}
+
+TEST(ExactSearch, LimitsStopTheSearchWithoutAPartialList) {
+  // Eight variables, 1 exactly when one to three inputs are 1: millions of answers.
+  std::string band;
+  for (int r = 0; r < 256; ++r) {
+    const int ones = __builtin_popcount(r);
+    band += (ones >= 1 && ones <= 3) ? '1' : '0';
+  }
+  const Method eight = MethodAfter(band, 9);
+  const AnswerOutcome timed = ListAnswersExact(eight.GetCard(), {0.05});
+  EXPECT_TRUE(timed.TimedOut);
+  EXPECT_TRUE(timed.List.Answers().empty());
+  EXPECT_GT(timed.Progress.Nodes, 0u);
+  EXPECT_GT(timed.Progress.BestLength, 0);
+
+  const Method five = MethodAfter(ColumnOf(2147417832, 5), 9);
+  const AnswerOutcome capped = ListAnswersExact(five.GetCard(), {0, 25433});
+  EXPECT_TRUE(capped.TooManyAnswers);
+  EXPECT_TRUE(capped.List.Answers().empty());
+  EXPECT_EQ(ListAnswersExact(five.GetCard(), {0, 25434}).List.Answers().size(), 25434u);
+}
+
+}  // namespace
+}  // namespace mincard

@@ -17,10 +17,18 @@ std::optional<LegendTable> ReadLegendFile(const QString& fileName) {
 bool WriteLegendFile(const QString& fileName, const LegendTable& legends, QString& error) {
   const LegendBytes bytes = EncodeLegends(legends);
   QSaveFile file(fileName);
-  const bool saved =
-      file.open(QIODevice::WriteOnly) &&
-      file.write(reinterpret_cast<const char*>(bytes.data()), kLegendFileSize) == kLegendFileSize &&
-      file.commit();
+  // Unbuffered, so that a short write shows here: a buffered QSaveFile can commit a
+  // file cut short when the system takes only part of the bytes.
+  bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  const char* data = reinterpret_cast<const char*>(bytes.data());
+  qint64 written = 0;
+  while (saved && written < kLegendFileSize) {
+    // After a short write the next one fails and reports why.
+    const qint64 count = file.write(data + written, kLegendFileSize - written);
+    saved = count > 0;
+    written += saved ? count : 0;
+  }
+  saved = saved && file.commit();
   if (!saved) error = file.errorString();
   return saved;
 }

@@ -36,8 +36,13 @@ void TForm2::FormCreate() {
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   move(kWindowPosition);
-  // Designer stores fonts in points; the window's font is given in pixels.
+  // Designer stores fonts in points; the window's font is given in pixels. Where the
+  // layout's family is missing, narrow ones keep the captions and items within their
+  // places.
   QFont windowFont = font();
+  windowFont.setFamilies({windowFont.family(), QStringLiteral("Microsoft Sans Serif"),
+                          QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                          QStringLiteral("DejaVu Sans Condensed")});
   windowFont.setPixelSize(kFontPixelSize);
   setFont(windowFont);
 
@@ -55,6 +60,7 @@ void TForm2::FormCreate() {
     QPalette palette = controls.Figures->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     controls.Figures->setPalette(palette);
+    controls.Figures->setTextElideMode(Qt::ElideNone);
     for (const char* label : kFigureLabels) {
       auto* item = new QListWidgetItem(QString::fromLatin1(label), controls.Figures);
       item->setCheckState(Qt::Unchecked);

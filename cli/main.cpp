@@ -42,9 +42,9 @@ std::string Unfinished(const AnswerOutcome& outcome, double timeLimit) {
   } else {
     text << "кратчайших ответов больше " << SearchLimits{}.MaxAnswers << ", список не составлен";
   }
-  text << "; проверено ветвей поиска: " << p.Nodes << ", кратчайший найденный ответ: "
-       << p.BestLength << " знаков, таких ответов найдено: " << p.SetsAtBest
-       << "; неполный список не выводится";
+  text << "; проверено ветвей поиска: " << p.Nodes
+       << ", кратчайший найденный ответ: " << p.BestLength
+       << " знаков, таких ответов найдено: " << p.SetsAtBest << "; неполный список не выводится";
   return text.str();
 }
 

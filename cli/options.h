@@ -16,8 +16,8 @@ struct Options {
   std::optional<std::string> Column;  // "0" and "1", row 0 first
   bool Batch = false;
   bool Trace = false;
-  bool Exhaustive = false;   // step 10 by trying every combination
-  double TimeLimit = 10;     // seconds the exact search may take per function
+  bool Exhaustive = false;  // step 10 by trying every combination
+  double TimeLimit = 10;    // seconds the exact search may take per function
   bool Help = false;
 };
 

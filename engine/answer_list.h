@@ -12,6 +12,8 @@ class AnswerList {
  public:
   // Adds the answer unless its key or its display text is listed already.
   bool AddAnswer(std::string_view display, std::string_view key);
+  // Adds an answer that the caller knows to be new.
+  void AddNewAnswer(std::string_view display, std::string_view key);
   // Lists a constant answer, which has no key.
   void AddConstant(std::string_view display) { answers_.emplace_back(display); }
   // Drops every answer whose display text is longer than the given length.
@@ -32,8 +34,10 @@ class AnswerList {
 
   std::vector<std::string> answers_;
   std::vector<std::string> keys_;
+  // The lookup sets; built only once AddAnswer needs them.
   TextSet answerSet_;
   TextSet keySet_;
+  bool indexed_ = true;
 };
 
 }  // namespace mincard

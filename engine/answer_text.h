@@ -33,7 +33,9 @@ void AppendAnswerKey(std::string& out, std::span<const Conjunction> chosen, std:
 
 // What a conjunction of k letters adds to an answer text: 3k - 1 characters and the
 // separator.
-constexpr int ConjunctionCost(int letters) { return 3 * letters + 2; }
+constexpr int ConjunctionCost(int letters) {
+  return 3 * letters + 2;
+}
 
 // The length of an answer text of m conjunctions with l letters in all: the costs of
 // its conjunctions less the separator that ends none.

@@ -12,7 +12,9 @@ void SetCardSize(Card& card, std::uint8_t varCount) {
 }
 
 void ClearCardState(Card& card) {
-  std::memset(card.CardState, csLive, sizeof card.CardState);
+  static_assert(csLive == 0);
+  std::memset(card.CardState, csLive, card.DirtyRows * sizeof card.CardState[0]);
+  card.DirtyRows = card.CombCount;  // the steps write only the rows of the card
 }
 
 }  // namespace mincard

@@ -50,12 +50,18 @@ struct Card {
   std::int32_t UniqueRowCount = 0;
   ChoiceRow ChoiceRows[kMaxRows] = {};
   std::int32_t ChoiceRowCount = 0;
+
+  // Rows of CardState, and records of ChoiceRows, that may hold anything but zeros: the
+  // clearing of the next card touches only these, so that a small card is cleared in
+  // microseconds and the tables still read as all zeros past them.
+  std::uint16_t DirtyRows = 0;
+  std::uint16_t DirtyChoiceRows = 0;
 };
 
 // Sets the size of the card for n variables (n above 8 counts as 8).
 void SetCardSize(Card& card, std::uint8_t varCount);
 
-// Step 0's part of the card: every cell and row becomes csLive.
+// Step 0's part of the card: every byte of CardState becomes csLive.
 void ClearCardState(Card& card);
 
 }  // namespace mincard

@@ -6,7 +6,7 @@ namespace mincard {
 
 void CollectChoices(Card& card) {
   std::memset(card.UniqueRows, 0, sizeof card.UniqueRows);
-  for (ChoiceRow& choice : card.ChoiceRows) choice = ChoiceRow{};
+  for (int q = 0; q < card.DirtyChoiceRows; ++q) card.ChoiceRows[q] = ChoiceRow{};
   card.ZeroRowCount = 0;
   card.UniqueRowCount = 0;
   card.ChoiceRowCount = 0;
@@ -42,6 +42,9 @@ void CollectChoices(Card& card) {
         break;
     }
   }
+  // A record left uncounted may still hold a row's candidates.
+  card.DirtyChoiceRows = static_cast<std::uint16_t>(
+      card.ChoiceRowCount < kMaxRows ? card.ChoiceRowCount + 1 : kMaxRows);
 }
 
 }  // namespace mincard

@@ -58,8 +58,8 @@ class RowSet {
 template <int Words>
 struct CoverProblem {
   int Rows = 0;
-  std::vector<int> Cost;                    // per candidate
-  std::vector<RowSet<Words>> Covers;        // per candidate: the rows it stands on
+  std::vector<int> Cost;                     // per candidate
+  std::vector<RowSet<Words>> Covers;         // per candidate: the rows it stands on
   std::vector<std::vector<int>> Candidates;  // per row
 };
 
@@ -216,7 +216,7 @@ class CoverSearch {
   Clock::time_point deadline_;
   bool limited_;
   std::size_t maxCovers_;
-  bool overflow_ = false;  // more covers of the least cost so far than maxCovers_
+  bool overflow_ = false;                  // more covers of the least cost so far than maxCovers_
   std::vector<RowSet<Words>> neighbours_;  // per row: the rows its candidates stand on
   std::vector<std::uint8_t> excluded_;     // per candidate
   std::vector<std::uint16_t> chosen_;

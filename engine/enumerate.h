@@ -3,11 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
-#include <string>
 
+#include "engine/answer_composer.h"
 #include "engine/answer_list.h"
-#include "engine/answer_text.h"
 #include "engine/card.h"
 
 namespace mincard {
@@ -15,38 +13,14 @@ namespace mincard {
 // The largest combination count that the enumeration takes (a signed 32-bit counter).
 inline constexpr std::uint64_t MaxEnumeratedCombinations = 2147483647;
 
-// The conjunctions chosen by one combination, each once, in the order first picked.
-struct ChosenSet {
-  Conjunction Items[kMaxRows];
-  int Count = 0;
-  std::span<const Conjunction> View() const { return {Items, static_cast<std::size_t>(Count)}; }
-};
-
-// Appends the conjunction unless an equal one is chosen already.
-void AddChosen(ChosenSet& chosen, std::uint8_t mask, std::uint8_t row);
-
-struct ComposedAnswer {
-  std::string Display;  // the unique conjunctions, then the chosen ones
-  std::string Key;      // of the chosen ones only
-  ChosenSet Chosen;
-};
-
-// The answer of combination number index: a mixed-radix number whose first digit picks
-// the candidate of the first choice row. The strings of out keep their capacity.
-void ComposeAnswer(const Card& card, std::uint64_t index, ComposedAnswer& out);
-
-// The same, with the digits given one per choice row.
-void ComposeAnswerFromDigits(const Card& card, std::span<const std::uint8_t> digits,
-                             ComposedAnswer& out);
-
 // The product of the candidate counts of the choice rows; UINT64_MAX when it does not
 // fit in 64 bits.
 std::uint64_t CombinationCount(const Card& card);
 
 // How far a search that ran out of time got.
 struct SearchProgress {
-  std::uint64_t Nodes = 0;      // branches of the search tried
-  int BestLength = 0;           // the shortest answer text found so far (0: none)
+  std::uint64_t Nodes = 0;       // branches of the search tried
+  int BestLength = 0;            // the shortest answer text found so far (0: none)
   std::uint64_t SetsAtBest = 0;  // the answers of that length found so far
 };
 

@@ -1,9 +1,13 @@
 #include "engine/exact_search.h"
 
 #include <algorithm>
+#include <numeric>
 #include <span>
-#include <tuple>
+#include <string>
+#include <string_view>
 
+#include "engine/answer_composer.h"
+#include "engine/candidate_table.h"
 #include "engine/cover_search.h"
 #include "engine/masks.h"
 
@@ -11,74 +15,47 @@ namespace mincard {
 
 namespace {
 
-// The choice rows as a covering problem: candidate numbers in the order of each row's
-// candidates, one number per distinct conjunction.
+// The choice rows as a covering problem: a row for each choice row, a candidate for
+// each distinct conjunction, costing what it adds to the answer text.
 template <int Words>
-CoverProblem<Words> MakeProblem(const Card& card) {
-  struct Entry {
-    std::uint16_t id;
-    int row;
-    int digit;
-  };
-  std::vector<Entry> entries;
-  for (int q = 0; q < card.ChoiceRowCount; ++q) {
-    const ChoiceRow& choice = card.ChoiceRows[q];
-    for (int d = 0; d < choice.CandidateCount; ++d) {
-      const std::uint8_t mask = card.ColumnOrder[choice.Candidates[d]].Mask;
-      entries.push_back({ConjunctionId(mask, choice.Row), q, d});
-    }
-  }
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return std::tie(a.id, a.row) < std::tie(b.id, b.row);
-  });
+CoverProblem<Words> MakeProblem(const CandidateTable& table) {
   CoverProblem<Words> problem;
-  problem.Rows = card.ChoiceRowCount;
-  problem.Candidates.resize(card.ChoiceRowCount);
-  for (int q = 0; q < card.ChoiceRowCount; ++q) {
-    problem.Candidates[q].resize(card.ChoiceRows[q].CandidateCount);
+  problem.Rows = table.RowCount();
+  problem.Covers.resize(table.ConjunctionCount());
+  for (int number = 0; number < table.ConjunctionCount(); ++number) {
+    problem.Cost.push_back(ConjunctionCost(table.Letters(number)));
   }
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (i == 0 || entries[i].id != entries[i - 1].id) {
-      const auto mask = static_cast<std::uint8_t>(entries[i].id >> 8);
-      problem.Cost.push_back(ConjunctionCost(CountLiterals(mask, card.TopBit)));
-      problem.Covers.emplace_back();
+  problem.Candidates.resize(table.RowCount());
+  for (int q = 0; q < table.RowCount(); ++q) {
+    for (int d = 0; d < table.CandidateCount(q); ++d) {
+      problem.Candidates[q].push_back(table.NumberOf(q, d));
+      problem.Covers[table.NumberOf(q, d)].Set(q);
     }
-    const int number = static_cast<int>(problem.Cost.size()) - 1;
-    problem.Covers[number].Set(entries[i].row);
-    problem.Candidates[entries[i].row][entries[i].digit] = number;
   }
   return problem;
 }
 
-// The digits of the smallest combination that picks exactly the cover: each row's first
-// candidate in it.
-std::vector<std::uint8_t> SmallestDigits(const std::vector<std::vector<int>>& rowCandidates,
-                                         std::span<const std::uint16_t> cover,
-                                         std::vector<std::uint8_t>& inCover) {
+// The smallest combination that picks exactly the cover: each choice row picks its
+// first candidate in it. Its digits are written from the last choice row, the most
+// significant, down to the first, so that the byte strings sort as the indices do.
+void AppendSmallestCombination(const CandidateTable& table, std::span<const std::uint16_t> cover,
+                               std::vector<std::uint8_t>& inCover, std::string& out) {
   for (int c : cover) inCover[c] = 1;
-  std::vector<std::uint8_t> digits(rowCandidates.size());
-  for (std::size_t q = 0; q < rowCandidates.size(); ++q) {
-    const std::vector<int>& candidates = rowCandidates[q];
-    std::size_t d = 0;
-    while (!inCover[candidates[d]]) ++d;
-    digits[q] = static_cast<std::uint8_t>(d);
+  for (int q = table.RowCount() - 1; q >= 0; --q) {
+    int d = 0;
+    while (!inCover[table.NumberOf(q, d)]) ++d;
+    out += static_cast<char>(d);
   }
   for (int c : cover) inCover[c] = 0;
-  return digits;
-}
-
-// Combination indices compare from the last choice row, their most significant digit.
-bool IndexLess(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-  return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
 }
 
 template <int Words>
 void Search(const Card& card, const SearchLimits& limits, AnswerOutcome& outcome) {
-  const CoverProblem<Words> problem = MakeProblem<Words>(card);
+  const CandidateTable table(card);
+  const CoverProblem<Words> problem = MakeProblem<Words>(table);
   const auto start = std::chrono::steady_clock::now();
-  const auto deadline =
-      start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                  std::chrono::duration<double>(limits.Seconds));
+  const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(limits.Seconds));
   const CoverResult result =
       CoverSearch<Words>(problem, deadline, limits.Seconds > 0, limits.MaxAnswers).Run();
 
@@ -92,19 +69,32 @@ void Search(const Card& card, const SearchLimits& limits, AnswerOutcome& outcome
   outcome.TimedOut = result.Stop == SearchStop::TimeLimit;
   outcome.TooManyAnswers = result.Stop == SearchStop::CoverLimit;
   if (result.Stop != SearchStop::None) return;
+  // Lists the covers in the order of their smallest combinations.
+  const std::size_t rows = static_cast<std::size_t>(table.RowCount());
   std::vector<std::uint8_t> inCover(problem.Cost.size(), 0);
-  std::vector<std::vector<std::uint8_t>> combinations;
-  combinations.reserve(result.CoverCount());
+  std::string combinations;
+  combinations.reserve(result.CoverCount() * rows);
   for (std::size_t i = 0; i < result.CoverCount(); ++i) {
     const std::span<const std::uint16_t> cover(result.Members.data() + result.Starts[i],
                                                result.Starts[i + 1] - result.Starts[i]);
-    combinations.push_back(SmallestDigits(problem.Candidates, cover, inCover));
+    AppendSmallestCombination(table, cover, inCover, combinations);
   }
-  std::sort(combinations.begin(), combinations.end(), IndexLess);
+  const auto combination = [&](std::size_t i) {
+    return std::string_view(combinations).substr(i * rows, rows);
+  };
+  std::vector<std::size_t> order(result.CoverCount());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return combination(a) < combination(b); });
+
+  AnswerComposer composer(card, table);
   ComposedAnswer composed;
-  for (const std::vector<std::uint8_t>& digits : combinations) {
-    ComposeAnswerFromDigits(card, digits, composed);
-    outcome.List.AddAnswer(composed.Display, composed.Key);
+  std::vector<std::uint8_t> digits(rows);
+  for (std::size_t i : order) {
+    const std::string_view reversed = combination(i);
+    std::copy(reversed.rbegin(), reversed.rend(), digits.begin());
+    composer.Compose(digits, composed);
+    outcome.List.AddNewAnswer(composed.Display, composed.Key);  // each cover once
   }
 }
 

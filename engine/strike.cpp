@@ -8,15 +8,19 @@ namespace mincard {
 
 void StrikeZeroRow(Card& card, std::uint8_t z) {
   std::memset(card.CardState[z], csZero, sizeof card.CardState[z]);
-  // The last column, the full conjunction, is skipped: no two rows share it.
+  // The last column, the full conjunction, is skipped: no two rows share it. The rows
+  // that share column c's conjunction with row z agree with it on the mask and take
+  // any values off it, so they are walked directly.
+  const unsigned allBits = card.CombCount - 1u;
   for (int c = 1; c <= card.CombCount - 2; ++c) {
-    const std::uint8_t mask = card.ColumnOrder[c].Mask;
-    for (int i = 0; i < card.CombCount; ++i) {
-      if (i == z) continue;
+    const unsigned mask = card.ColumnOrder[c].Mask;
+    const unsigned free = allBits & ~mask;
+    const unsigned fixed = z & mask;
+    for (unsigned rest = free;; rest = (rest - 1) & free) {
+      const unsigned i = fixed | rest;
       std::uint8_t& cell = card.CardState[i][c];
-      if (cell == csLive && SameConjunction(mask, z, static_cast<std::uint8_t>(i))) {
-        cell = csZeroDup;
-      }
+      if (i != z && cell == csLive) cell = csZeroDup;
+      if (rest == 0) break;
     }
   }
 }

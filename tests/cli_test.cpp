@@ -131,8 +131,7 @@ TEST(Cli, EnumerationIsTheReference) {
 TEST(Cli, ManyVariablesAndTheTimeLimit) {
   const CliRun six = RunCli("--vars 6");
   EXPECT_EQ(six.status, 0);
-  EXPECT_EQ(six.out,
-            "^A&^B&^C&^D v ^E&^F v  E& F v ^A&^B& C& D v  A& B&^C&^D v  A& B& C& D\n");
+  EXPECT_EQ(six.out, "^A&^B&^C&^D v ^E&^F v  E& F v ^A&^B& C& D v  A& B&^C&^D v  A& B& C& D\n");
 
   // Eight variables, 1 exactly when one to three inputs are 1: far too many answers.
   std::string band;

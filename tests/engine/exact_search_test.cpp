@@ -41,7 +41,8 @@ TEST(ExactSearch, AgreesWithEnumerationOnEveryFunctionOfUpToThreeVariables) {
 
 TEST(ExactSearch, AgreesWithEnumerationOnASampleOfFourVariableFunctions) {
   int checked = 0;
-  for (std::uint64_t number = 0; number < 65536; number += 13, ++checked) ExpectSameLists(number, 4);
+  for (std::uint64_t number = 0; number < 65536; number += 13, ++checked)
+    ExpectSameLists(number, 4);
   for (std::uint64_t number : {32766u, 60471u, 27030u, 38505u}) ExpectSameLists(number, 4);
   EXPECT_GE(checked, 5000);
 }
@@ -68,8 +69,8 @@ TEST(ExactSearch, FiveVariableFunctionsWithHugeCombinationCounts) {
     std::size_t answers;
     std::size_t terms;  // conjunctions in each answer
   } cases[] = {
-      {2147483646, 24, 5},      // 0 only on 00000 and 11111
-      {2147417832, 25434, 0},   // 1 exactly when one to three inputs are 1
+      {2147483646, 24, 5},     // 0 only on 00000 and 11111
+      {2147417832, 25434, 0},  // 1 exactly when one to three inputs are 1
   };
   for (const auto& c : cases) {
     const std::string column = ColumnOf(c.number, 5);

@@ -61,7 +61,8 @@ inline std::set<std::set<std::string>> ShortestPrimeCovers(const std::string& co
     }
   }
   std::vector<bool> essential(primes.size(), false);
-  std::uint64_t open = ones.size() == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << ones.size()) - 1;
+  std::uint64_t open =
+      ones.size() == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << ones.size()) - 1;
   for (std::size_t i = 0; i < ones.size(); ++i) {
     std::vector<std::size_t> by;
     for (std::size_t p = 0; p < primes.size(); ++p) {

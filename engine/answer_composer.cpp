@@ -1,0 +1,75 @@
+#include "engine/answer_composer.h"
+
+#include <algorithm>
+
+#include "engine/masks.h"
+
+namespace mincard {
+
+void AddChosen(ChosenSet& chosen, std::uint8_t mask, std::uint8_t row) {
+  for (int i = 0; i < chosen.Count; ++i) {
+    const Conjunction& item = chosen.Items[i];
+    if (item.Mask == mask && SameConjunction(mask, item.Row, row)) return;
+  }
+  chosen.Items[chosen.Count++] = {row, mask};
+}
+
+namespace {
+
+void AppendUniqueText(const Card& card, std::string& out) {
+  std::vector<Conjunction> unique;
+  for (int k = 0; k < card.UniqueRowCount; ++k) {
+    const std::uint8_t row = card.UniqueRows[k];
+    unique.push_back({row, card.ColumnOrder[card.RowPick[row]].Mask});
+  }
+  AppendAnswerDisplay(out, unique, card.TopBit);
+}
+
+}  // namespace
+
+void ComposeAnswer(const Card& card, std::uint64_t index, ComposedAnswer& out) {
+  ChosenSet chosen;
+  for (int q = 0; q < card.ChoiceRowCount; ++q) {
+    const ChoiceRow& choice = card.ChoiceRows[q];
+    const auto digit = index % choice.CandidateCount;
+    index /= choice.CandidateCount;
+    AddChosen(chosen, card.ColumnOrder[choice.Candidates[digit]].Mask, choice.Row);
+  }
+  out.Display.clear();
+  out.Key.clear();
+  AppendUniqueText(card, out.Display);
+  if (card.UniqueRowCount > 0 && chosen.Count > 0) out.Display += AnswerSeparator;
+  AppendAnswerDisplay(out.Display, chosen.View(), card.TopBit);
+  AppendAnswerKey(out.Key, chosen.View(), card.TopBit);
+}
+
+AnswerComposer::AnswerComposer(const Card& card, const CandidateTable& candidates)
+    : candidates_(candidates), seen_(candidates.ConjunctionCount(), 0) {
+  AppendUniqueText(card, uniqueText_);
+}
+
+void AnswerComposer::Compose(std::span<const std::uint8_t> digits, ComposedAnswer& out) {
+  ++combination_;
+  chosen_.clear();
+  for (int q = 0; q < candidates_.RowCount(); ++q) {
+    const int number = candidates_.NumberOf(q, digits[q]);
+    if (seen_[number] != combination_) {
+      seen_[number] = combination_;
+      chosen_.push_back(number);
+    }
+  }
+  out.Display = uniqueText_;
+  for (int number : chosen_) {
+    if (!out.Display.empty()) out.Display += AnswerSeparator;
+    out.Display += candidates_.Text(number);
+  }
+  std::sort(chosen_.begin(), chosen_.end(),
+            [this](int a, int b) { return candidates_.TextRank(a) < candidates_.TextRank(b); });
+  out.Key.clear();
+  for (int number : chosen_) {
+    out.Key += candidates_.Text(number);
+    out.Key += KeyLineBreak;
+  }
+}
+
+}  // namespace mincard

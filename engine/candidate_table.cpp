@@ -1,0 +1,45 @@
+#include "engine/candidate_table.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/masks.h"
+
+namespace mincard {
+
+CandidateTable::CandidateTable(const Card& card) {
+  struct Entry {
+    std::uint16_t id;
+    int place;  // in numbers_
+  };
+  std::vector<Entry> entries;
+  rowStart_.push_back(0);
+  for (int q = 0; q < card.ChoiceRowCount; ++q) {
+    const ChoiceRow& choice = card.ChoiceRows[q];
+    for (int d = 0; d < choice.CandidateCount; ++d) {
+      const std::uint8_t mask = card.ColumnOrder[choice.Candidates[d]].Mask;
+      entries.push_back({ConjunctionId(mask, choice.Row), static_cast<int>(entries.size())});
+    }
+    rowStart_.push_back(static_cast<int>(entries.size()));
+  }
+  numbers_.resize(entries.size());
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return a.id != b.id ? a.id < b.id : a.place < b.place;
+  });
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i == 0 || entries[i].id != entries[i - 1].id) {
+      const auto mask = static_cast<std::uint8_t>(entries[i].id >> 8);
+      const auto row = static_cast<std::uint8_t>(entries[i].id & 0xFF);
+      letters_.push_back(CountLiterals(mask, card.TopBit));
+      texts_.push_back(ConjunctionText(mask, row, card.TopBit));
+    }
+    numbers_[entries[i].place] = ConjunctionCount() - 1;
+  }
+  std::vector<int> byText(texts_.size());
+  std::iota(byText.begin(), byText.end(), 0);
+  std::sort(byText.begin(), byText.end(), [&](int a, int b) { return texts_[a] < texts_[b]; });
+  ranks_.resize(texts_.size());
+  for (std::size_t r = 0; r < byText.size(); ++r) ranks_[byText[r]] = static_cast<int>(r);
+}
+
+}  // namespace mincard

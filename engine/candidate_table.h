@@ -1,0 +1,37 @@
+// The candidates of the choice rows, with one number for each distinct conjunction:
+// several rows may offer the same one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/answer_text.h"
+#include "engine/card.h"
+
+namespace mincard {
+
+class CandidateTable {
+ public:
+  // Reads the choice rows of a card that has run step 9.
+  explicit CandidateTable(const Card& card);
+
+  int RowCount() const { return static_cast<int>(rowStart_.size()) - 1; }
+  int CandidateCount(int q) const { return rowStart_[q + 1] - rowStart_[q]; }
+  // The number of the conjunction that choice row q offers as its candidate d.
+  int NumberOf(int q, int d) const { return numbers_[rowStart_[q] + d]; }
+
+  int ConjunctionCount() const { return static_cast<int>(letters_.size()); }
+  int Letters(int number) const { return letters_[number]; }
+  const std::string& Text(int number) const { return texts_[number]; }
+  // The place of the conjunction's text among all the texts in ascending order.
+  int TextRank(int number) const { return ranks_[number]; }
+
+ private:
+  std::vector<int> rowStart_;  // per choice row, and one past the last: its first entry in numbers_
+  std::vector<int> numbers_;   // per choice row and candidate
+  std::vector<int> letters_;   // per number
+  std::vector<std::string> texts_;
+  std::vector<int> ranks_;
+};
+
+}  // namespace mincard

@@ -25,8 +25,11 @@ FixedCellsTable::FixedCellsTable(QWidget* parent)
       leftColumns_(MakeOverlay()),
       corner_(MakeOverlay()),
       sizer_(new GridLineSizer(this)) {
-  horizontalHeader()->hide();
-  verticalHeader()->hide();
+  // Columns as narrow as their header text; the header views only keep the sizes.
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->hide();
+    header->setMinimumSectionSize(1);
+  }
   setHorizontalScrollMode(ScrollPerPixel);
   setVerticalScrollMode(ScrollPerPixel);
 
@@ -56,8 +59,10 @@ QTableView* FixedCellsTable::MakeOverlay() {
   view->setModel(model());
   view->setFocusPolicy(Qt::NoFocus);
   view->setFrameShape(QFrame::NoFrame);
-  view->horizontalHeader()->hide();
-  view->verticalHeader()->hide();
+  for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()}) {
+    header->hide();
+    header->setMinimumSectionSize(1);
+  }
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setHorizontalScrollMode(ScrollPerPixel);
@@ -77,19 +82,19 @@ void FixedCellsTable::SetFixedCells(int rows, int columns) {
 }
 
 void FixedCellsTable::SetCellDelegate(QAbstractItemDelegate* delegate) {
-  for (QAbstractItemView* view :
-       {static_cast<QAbstractItemView*>(this), static_cast<QAbstractItemView*>(topRows_),
-        static_cast<QAbstractItemView*>(leftColumns_), static_cast<QAbstractItemView*>(corner_)}) {
+  setItemDelegate(delegate);
+  for (QTableView* view : {topRows_, leftColumns_, corner_}) {
     view->setItemDelegate(delegate);
+    // Only the table edits: the editors' signals are none of the overlays' business.
+    if (!delegate) continue;
+    disconnect(delegate, &QAbstractItemDelegate::commitData, view, nullptr);
+    disconnect(delegate, &QAbstractItemDelegate::closeEditor, view, nullptr);
   }
 }
 
 void FixedCellsTable::RepaintNow() {
-  for (QAbstractItemView* view :
-       {static_cast<QAbstractItemView*>(this), static_cast<QAbstractItemView*>(topRows_),
-        static_cast<QAbstractItemView*>(leftColumns_), static_cast<QAbstractItemView*>(corner_)}) {
-    view->viewport()->repaint();
-  }
+  viewport()->repaint();
+  for (QTableView* view : {topRows_, leftColumns_, corner_}) view->viewport()->repaint();
 }
 
 void FixedCellsTable::CopySectionSizes() {
@@ -129,6 +134,9 @@ void FixedCellsTable::PlaceOverlays() {
   leftColumns_->setVisible(width > 0);
   corner_->setVisible(width > 0 && height > 0);
   corner_->raise();
+  // The overlays' scroll ranges now, not at their next delayed layout, so that they can
+  // follow the table's scroll bars at once.
+  for (QTableView* view : {topRows_, leftColumns_, corner_}) view->doItemsLayout();
 }
 
 void FixedCellsTable::updateGeometries() {

@@ -1,5 +1,6 @@
 #include "app/spin_edit.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -18,11 +19,34 @@ int SpinEdit::Value() const {
   return valueFromText(lineEdit()->text());
 }
 
+template <class Change>
+void SpinEdit::NotifyTextChange(Change change) {
+  const QString before = lineEdit()->text();
+  {
+    const QSignalBlocker blocker(lineEdit());
+    change();
+  }
+  if (lineEdit()->text() != before) emit changed();
+}
+
 void SpinEdit::SetValue(int value) {
   const int limited = std::clamp(value, minimum(), maximum());
-  setValue(limited);
-  const QString shown = textFromValue(limited);
-  if (lineEdit()->text() != shown) lineEdit()->setText(shown);
+  NotifyTextChange([this, limited] {
+    setValue(limited);
+    lineEdit()->setText(textFromValue(limited));
+  });
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
+  NotifyTextChange([this, event] { QSpinBox::focusOutEvent(event); });
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QSpinBox::keyPressEvent(event);
+    return;
+  }
+  NotifyTextChange([this, event] { QSpinBox::keyPressEvent(event); });
 }
 
 void SpinEdit::stepBy(int steps) {

@@ -24,6 +24,15 @@ class SpinEdit : public QSpinBox {
   void changed();
 
  protected:
+  // Leaving the box or pressing Enter writes a typed value back limited.
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   StepEnabled stepEnabled() const override;
   int valueFromText(const QString& text) const override;
+
+ private:
+  // Runs the change and emits changed() when it changed the shown text: the base class
+  // rewrites the text with the editor's signals blocked.
+  template <class Change>
+  void NotifyTextChange(Change change);
 };

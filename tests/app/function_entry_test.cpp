@@ -1,0 +1,341 @@
+// The truth table in the grid: the sample and random functions, hand editing, the
+// function-number command, the card's fixed cells and the sizes of columns and rows.
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+
+#include "app/fixed_cells_table.h"
+#include "window_test_support.h"
+
+namespace {
+
+struct InputBoxSeen {
+  QString caption;
+  QString prompt;
+  QString proposed;
+};
+
+}  // namespace
+
+class FunctionEntryTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Runs the function-number command by its shortcut; answers the input box with the
+  // text, or cancels it when there is none.
+  static InputBoxSeen EnterNumber(TfmMinimizingCard& window, const QString* answer) {
+    InputBoxSeen seen;
+    WhenModalOpens([&seen, answer](QWidget* modal) {
+      auto* box = qobject_cast<QInputDialog*>(modal);
+      if (!box) {
+        modal->close();
+        return;
+      }
+      seen = {box->windowTitle(), box->labelText(), box->textValue()};
+      if (answer) {
+        box->setTextValue(*answer);
+        box->accept();
+      } else {
+        box->reject();
+      }
+    });
+    window.activateWindow();  // the offscreen platform leaves it inactive after a dialog
+    if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
+    QTest::keyClick(window.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    return seen;
+  }
+
+  static void ChooseVarCount(TfmMinimizingCard& window, int varCount) {
+    Type(Child<QSpinBox>(window, "seVarsAmo"), QString::number(varCount));
+  }
+
+  static void ClickCell(QTableWidget* grid, int row, int column) {
+    const QRect cell = grid->visualItemRect(grid->item(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  }
+
+  static void Next(TfmMinimizingCard& window) {
+    QTest::mouseClick(Child<QPushButton>(window, "bnContinue"), Qt::LeftButton);
+  }
+
+ private slots:
+  void functionNumber_data() {
+    QTest::addColumn<int>("varCount");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("6 at n = 2") << 2 << "6"
+                                << "0110"
+                                << "6";
+    QTest::newRow("2 at n = 1") << 1 << "2"
+                                << "10"
+                                << "2";
+    QTest::newRow("the sample at n = 4") << 4 << "60471"
+                                         << "1110110000110111"
+                                         << "60471";
+    QTest::newRow("3000000000 at n = 5") << 5 << "3000000000"
+                                         << "10110010110100000101111000000000"
+                                         << "3000000000";
+    QTest::newRow("top at n = 5") << 5 << "4294967295" << QString(32, QChar('1')) << "4294967295";
+    QTest::newRow("above top") << 2 << "16"
+                               << "0001"
+                               << "1";
+    QTest::newRow("empty") << 2 << ""
+                           << "0001"
+                           << "1";
+    QTest::newRow("letters") << 2 << "abc"
+                             << "0001"
+                             << "1";
+    QTest::newRow("blank after the digits") << 2 << "6 "
+                                            << "0001"
+                                            << "1";
+    QTest::newRow("blanks and a plus in front") << 2 << "  +6"
+                                                << "0110"
+                                                << "6";
+    QTest::newRow("past 64 bits") << 2 << "99999999999999999999"
+                                  << "0001"
+                                  << "1";
+    QTest::newRow("zero") << 2 << "0"
+                          << "0000"
+                          << "0";
+    QTest::newRow("-1 is every value 1") << 2 << "-1"
+                                         << "1111"
+                                         << "15";
+    QTest::newRow("-2 by its low bits") << 3 << "-2"
+                                        << "11111110"
+                                        << "254";
+  }
+  void functionNumber() {
+    QFETCH(int, varCount);
+    QFETCH(QString, answer);
+    QFETCH(QString, column);
+    QFETCH(QString, number);
+    ShownWindow window;
+    ChooseVarCount(*window, varCount);
+    EnterNumber(*window, &answer);
+    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    QCOMPARE(ColumnText(grid, varCount), column);
+    QCOMPARE(Child<QLabel>(*window, "lbFnNumber")->text(), number);
+    QCOMPARE(window->Step(), 0);
+  }
+
+  void prompt_data() {
+    QTest::addColumn<int>("varCount");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("1")
+        << 1 << "Введите номер булевой функции от 1переменных\nДиапазон значений от 1 до 3";
+    QTest::newRow("4")
+        << 4 << "Введите номер булевой функции от 4переменных\nДиапазон значений от 1 до 65535";
+    QTest::newRow("5") << 5
+                       << "Введите номер булевой функции от 5переменных\n"
+                          "Диапазон значений от 1 до 4294967295";
+  }
+  void prompt() {
+    QFETCH(int, varCount);
+    QFETCH(QString, prompt);
+    ShownWindow window;
+    ChooseVarCount(*window, varCount);
+    const InputBoxSeen seen = EnterNumber(*window, nullptr);
+    QCOMPARE(seen.caption, QStringLiteral("Введите номер функции"));
+    QCOMPARE(seen.prompt, prompt);
+  }
+
+  // The proposals come from the one generator: 1, then 2057 at four variables; Cancel
+  // applies the proposal.
+  void cancelAppliesTheProposal() {
+    ShownWindow window;
+    auto* label = Child<QLabel>(*window, "lbFnNumber");
+    QCOMPARE(EnterNumber(*window, nullptr).proposed, QStringLiteral("1"));
+    QCOMPARE(label->text(), QStringLiteral("1"));
+    QCOMPARE(EnterNumber(*window, nullptr).proposed, QStringLiteral("2057"));
+    QCOMPARE(label->text(), QStringLiteral("2057"));
+    QCOMPARE(ColumnText(Child<QTableWidget>(*window, "sgTable"), 4),
+             QStringLiteral("0000100000001001"));
+  }
+
+  void numberRestartsMidMethod() {
+    ShownWindow window;
+    Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
+    for (int step = 1; step <= 3; ++step) Next(*window);
+    const QString answer = QStringLiteral("6");
+    EnterNumber(*window, &answer);
+    QCOMPARE(window->Step(), 0);
+    QCOMPARE(ColumnText(Child<QTableWidget>(*window, "sgTable"), 4),
+             QStringLiteral("0000000000000110"));
+    QVERIFY(Child<QTimer>(*window, "Timer1")->isActive());
+  }
+
+  void randomFunction() {
+    ShownWindow window;
+    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    QTest::keyClick(window->windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(Child<QAction>(*window, "miRandom")->isChecked());
+    QCOMPARE(ColumnText(grid, 4), QStringLiteral("1110110000110111"));  // until the restart
+    QTest::mouseClick(Child<QPushButton>(*window, "bnStart"), Qt::LeftButton);
+    QCOMPARE(ColumnText(grid, 4), QStringLiteral("1101101110101011"));
+    QCOMPARE(Child<QLabel>(*window, "lbFnNumber")->text(), QStringLiteral("56235"));
+    QTest::mouseClick(Child<QPushButton>(*window, "bnStart"), Qt::LeftButton);
+    QVERIFY(ColumnText(grid, 4) != QStringLiteral("1101101110101011"));
+  }
+
+  void typedValue_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("afterMoving");
+    QTest::newRow("7 becomes 0") << 1 << int(Qt::Key_7) << "7"
+                                 << "0";
+    QTest::newRow("1 stays") << 4 << int(Qt::Key_1) << "1"
+                             << "1";
+    QTest::newRow("0 over 1") << 1 << int(Qt::Key_0) << "0"
+                              << "0";
+  }
+  void typedValue() {
+    QFETCH(int, row);
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, afterMoving);
+    ShownWindow window;
+    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    ClickCell(grid, row, 4);
+    QTest::keyClick(grid, Qt::Key(key));
+    QCOMPARE(grid->item(row, 4)->text(), typed);  // each change reaches the cell at once
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(grid->currentRow(), row + 1);
+    QCOMPARE(grid->item(row, 4)->text(), afterMoving);
+  }
+
+  void zeroThenNextAtOnce_data() {
+    QTest::addColumn<bool>("byShortcut");
+    QTest::newRow("button") << false;
+    QTest::newRow("Ctrl+N") << true;
+  }
+  void zeroThenNextAtOnce() {
+    QFETCH(bool, byShortcut);
+    ShownWindow window;
+    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    ClickCell(grid, 1, 4);
+    QTest::keyClick(grid, Qt::Key_0);
+    if (byShortcut) {
+      QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+    } else {
+      Next(*window);
+    }
+    QCOMPARE(window->Step(), 1);
+    QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("   0"));
+    QCOMPARE(window->GetCard().CardState[0][0], mincard::csZeroPending);
+    QCOMPARE(Child<QLabel>(*window, "lbFnNumber")->text(), QStringLiteral("27703"));
+  }
+
+  void fixedCellsCannotBeEntered() {
+    ShownWindow window;
+    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    ClickCell(grid, 1, 4);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Home}) {
+      QTest::keyClick(grid, key);
+      QCOMPARE(grid->currentRow(), 1);
+      QCOMPARE(grid->currentColumn(), 4);
+    }
+    QCOMPARE(grid->item(0, 4)->text(), QStringLiteral("Func"));
+    for (QTableWidgetItem* fixed : {grid->item(0, 4), grid->item(3, 0), grid->item(0, 0)}) {
+      QVERIFY(!(fixed->flags() & (Qt::ItemIsSelectable | Qt::ItemIsEditable)));
+    }
+    QVERIFY(grid->item(3, 4)->flags() & Qt::ItemIsEditable);
+  }
+
+  void columnWidthsFollowTheHeaders_data() {
+    QTest::addColumn<int>("steps");
+    QTest::newRow("truth table") << 0;
+    QTest::newRow("card") << 1;
+  }
+  void columnWidthsFollowTheHeaders() {
+    QFETCH(int, steps);
+    ShownWindow window;
+    Child<QAction>(*window, "mi5vars")->trigger();
+    for (int step = 0; step < steps; ++step) Next(*window);
+    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    const QFontMetrics metrics(grid->font());
+    for (int column = 0; column < grid->columnCount(); ++column) {
+      const QString header = grid->item(0, column)->text();
+      QCOMPARE(grid->columnWidth(column), metrics.horizontalAdvance(header + QStringLiteral("  ")));
+    }
+    QVERIFY(grid->columnWidth(0) < grid->columnWidth(grid->columnCount() - 1));
+  }
+
+  // A five-variable card is wider and taller than the window; its headers and row
+  // labels stay in view.
+  void fixedCellsStayInView() {
+    ShownWindow window;
+    Child<QAction>(*window, "mi5vars")->trigger();
+    Next(*window);
+    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    QTableView* top = grid->TopRowsView();
+    QTableView* left = grid->LeftColumnsView();
+    QVERIFY(top->isVisible() && left->isVisible() && grid->CornerView()->isVisible());
+    QVERIFY(grid->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(grid->verticalScrollBar()->maximum() > 0);
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    QCOMPARE(top->horizontalScrollBar()->value(), grid->horizontalScrollBar()->value());
+    QCOMPARE(left->verticalScrollBar()->value(), grid->verticalScrollBar()->value());
+    QCOMPARE(top->verticalScrollBar()->value(), 0);
+    QCOMPARE(left->horizontalScrollBar()->value(), 0);
+    QCOMPARE(top->height(), grid->rowHeight(0));
+    QCOMPARE(left->width(), grid->columnWidth(0));
+
+    grid->setColumnWidth(0, 90);
+    grid->setRowHeight(0, 40);
+    grid->setColumnWidth(7, 70);
+    QCOMPARE(left->width(), 90);
+    QCOMPARE(top->height(), 40);
+    QCOMPARE(top->columnWidth(7), 70);
+    QCOMPARE(left->rowHeight(0), 40);
+
+    // Keyboard moves bring a cell out from under the fixed cells.
+    ClickCell(grid, 5, grid->columnAt(grid->viewport()->width() / 2));
+    for (int press = 0; press < grid->columnCount(); ++press) QTest::keyClick(grid, Qt::Key_Left);
+    QCOMPARE(grid->currentColumn(), 1);
+    QVERIFY(grid->visualItemRect(grid->item(5, 1)).left() >= grid->columnWidth(0));
+  }
+
+  void cellDelegateReachesTheFixedCells() {
+    ShownWindow window;
+    QStyledItemDelegate delegate;
+    window->SetCellDelegate(&delegate);
+    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{
+             grid, grid->TopRowsView(), grid->LeftColumnsView(), grid->CornerView()}) {
+      QCOMPARE(view->itemDelegate(), &delegate);
+    }
+    window->SetCellDelegate(nullptr);
+  }
+
+  void draggingGridLines() {
+    ShownWindow window;
+    Next(*window);
+    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    const int width = grid->columnWidth(2);
+    QWidget* header = grid->TopRowsView()->viewport();
+    const QPoint edge(grid->columnViewportPosition(2) + width, 5);
+    QTest::mousePress(header, Qt::LeftButton, {}, edge);
+    QTest::mouseMove(header, edge + QPoint(15, 0));
+    QTest::mouseRelease(header, Qt::LeftButton, {}, edge + QPoint(15, 0));
+    QCOMPARE(grid->columnWidth(2), width + 15);
+
+    const int height = grid->rowHeight(3);
+    QWidget* labels = grid->LeftColumnsView()->viewport();
+    const QPoint bottom(5, grid->rowViewportPosition(3) + height);
+    QTest::mousePress(labels, Qt::LeftButton, {}, bottom);
+    QTest::mouseMove(labels, bottom + QPoint(0, 10));
+    QTest::mouseRelease(labels, Qt::LeftButton, {}, bottom + QPoint(0, 10));
+    QCOMPARE(grid->rowHeight(3), height + 10);
+  }
+};
+
+QTEST_MAIN(FunctionEntryTest)
+#include "function_entry_test.moc"

@@ -1,0 +1,331 @@
+// The main window's start state, its menu, spin edits, automatic advance and the walk
+// through the steps to the answers.
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <cstring>
+#include <memory>
+
+#include "app/spin_edit.h"
+#include "app/step_texts.h"
+#include "window_test_support.h"
+
+class StepControlTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Presses Next until the step-10 message box opens, and returns its text.
+  static QString NextUntilAnswered(TfmMinimizingCard& window) {
+    QString message;
+    WhenModalOpens([&message](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      message = box ? box->text() : QStringLiteral("not a message box");
+      modal->close();
+    });
+    while (window.Step() != mincard::StepFinished) {
+      QTest::mouseClick(Child<QPushButton>(window, "bnContinue"), Qt::LeftButton);
+    }
+    return message;
+  }
+
+ private slots:
+  void startState() {
+    ShownWindow window;
+    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    auto* sePause = Child<SpinEdit>(*window, "sePause");
+    auto* timer = Child<QTimer>(*window, "Timer1");
+    QCOMPARE(window->windowTitle(), QStringLiteral("Минимизация ДНФ"));
+    QCOMPARE(Child<QSpinBox>(*window, "seVarsAmo")->text(), QStringLiteral("4"));
+    QVERIFY(Child<QAction>(*window, "mi4vars")->isChecked());
+    QVERIFY(!Child<QCheckBox>(*window, "cbxPause")->isChecked());
+    QVERIFY(!Child<QAction>(*window, "miPause5")->isChecked());
+    QCOMPARE(sePause->text(), QStringLiteral("3"));
+    QVERIFY(!sePause->isEnabled());
+    QCOMPARE(sePause->palette().color(QPalette::Base),
+             QApplication::palette().color(QPalette::Button));
+    QVERIFY(!timer->isActive());
+    QCOMPARE(timer->interval(), 5000);
+    QCOMPARE(grid->rowCount(), 17);
+    QCOMPARE(grid->columnCount(), 5);
+    QCOMPARE(ColumnText(grid, 4), QStringLiteral("1110110000110111"));
+    QCOMPARE(Child<QLabel>(*window, "lbFnNumber")->text(), QStringLiteral("60471"));
+    QCOMPARE(Child<QPlainTextEdit>(*window, "meInfo")->toPlainText(),
+             mincard::BuiltInStepTexts()[0]);
+    QCOMPARE(window->Step(), 0);
+  }
+
+  void menuShortcuts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    QTest::newRow("pause") << "miPause5"
+                           << "Пауза 5 сек"
+                           << "Ctrl+P";
+    QTest::newRow("random") << "miRandom"
+                            << "Случайная функция"
+                            << "Ctrl+R";
+    QTest::newRow("number") << "miSetFnNum"
+                            << "Номер функции"
+                            << "Ctrl+Q";
+    QTest::newRow("legends") << "miLegends"
+                             << "Настройки отображения"
+                             << "Ctrl+T";
+    QTest::newRow("exit") << "miExit1"
+                          << "Выход"
+                          << "Alt+X";
+    QTest::newRow("start") << "miStart"
+                           << "В начало"
+                           << "Ctrl+S";
+    QTest::newRow("next") << "miNext"
+                          << "Далее"
+                          << "Ctrl+N";
+  }
+  void menuShortcuts() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    ShownWindow window;
+    auto* action = Child<QAction>(*window, name.toLatin1().constData());
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+  }
+
+  void sixAndSevenCannotBeChosen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("6") << "mi6vars";
+    QTest::newRow("7") << "mi7vars";
+  }
+  void sixAndSevenCannotBeChosen() {
+    QFETCH(QString, name);
+    ShownWindow window;
+    auto* action = Child<QAction>(*window, name.toLatin1().constData());
+    QVERIFY(!action->isEnabled());
+    action->trigger();
+    QCOMPARE(window->GetCard().VarCount, 4);
+    QVERIFY(Child<QAction>(*window, "mi4vars")->isChecked());
+  }
+
+  void radioEntries_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("varCount");
+    QTest::newRow("3") << "mi3vars" << 3;
+    QTest::newRow("4 again") << "mi4vars" << 4;
+    QTest::newRow("5") << "mi5vars" << 5;
+  }
+  void radioEntries() {
+    QFETCH(QString, name);
+    QFETCH(int, varCount);
+    ShownWindow window;
+    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
+    Child<QAction>(*window, name.toLatin1().constData())->trigger();
+    QCOMPARE(window->Step(), 0);
+    QCOMPARE(Child<QSpinBox>(*window, "seVarsAmo")->text(), QString::number(varCount));
+    QVERIFY(Child<QAction>(*window, name.toLatin1().constData())->isChecked());
+    QCOMPARE(grid->rowCount(), (1 << varCount) + 1);
+    QCOMPARE(grid->columnCount(), varCount + 1);
+  }
+
+  void typedVarCount_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("varCount");
+    QTest::newRow("9 is limited to 5") << "9"
+                                       << "5" << 5;
+    QTest::newRow("cleared reads as 1") << ""
+                                        << "1" << 1;
+    QTest::newRow("0 reads as 1") << "0"
+                                  << "1" << 1;
+    QTest::newRow("2 keeps the radio entry") << "2"
+                                             << "2" << 2;
+  }
+  void typedVarCount() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, varCount);
+    ShownWindow window;
+    Child<QAction>(*window, "mi5vars")->trigger();
+    auto* spin = Child<QSpinBox>(*window, "seVarsAmo");
+    Type(spin, typed);
+    QCOMPARE(spin->text(), shown);
+    QCOMPARE(window->GetCard().VarCount, varCount);
+    QCOMPARE(Child<QTableWidget>(*window, "sgTable")->rowCount(), (1 << varCount) + 1);
+    QVERIFY(Child<QAction>(*window, "mi5vars")->isChecked());
+    QCOMPARE(Child<QPlainTextEdit>(*window, "meInfo")->toPlainText(),
+             mincard::BuiltInStepTexts()[0]);
+  }
+
+  // The menu entry and the check box are two switches of the one automatic advance.
+  void pauseSwitches() {
+    ShownWindow window;
+    auto* box = Child<QCheckBox>(*window, "cbxPause");
+    auto* entry = Child<QAction>(*window, "miPause5");
+    auto* sePause = Child<SpinEdit>(*window, "sePause");
+    auto* timer = Child<QTimer>(*window, "Timer1");
+    const auto advancing = [&](bool on) {
+      return box->isChecked() == on && entry->isChecked() == on && timer->isActive() == on &&
+             sePause->isEnabled() == on &&
+             sePause->palette().color(QPalette::Base) ==
+                 QApplication::palette().color(on ? QPalette::Base : QPalette::Button);
+    };
+    QTest::keyClick(window->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(advancing(true));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    QVERIFY(advancing(false));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    QVERIFY(advancing(true));
+    entry->trigger();
+    QVERIFY(advancing(false));
+    QCOMPARE(timer->interval(), 5000);  // neither switch sets the pause
+  }
+
+  void pauseInterval_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("afterFocusLoss");
+    QTest::newRow("3 s") << "3" << 3001 << 3001;
+    QTest::newRow("0 s") << "0" << 1 << 1;
+    QTest::newRow("60 s") << "60" << 60001 << 60001;
+    QTest::newRow("99 s is limited on leaving") << "99" << 99001 << 60001;
+  }
+  void pauseInterval() {
+    QFETCH(QString, typed);
+    QFETCH(int, interval);
+    QFETCH(int, afterFocusLoss);
+    ShownWindow window;
+    auto* timer = Child<QTimer>(*window, "Timer1");
+    auto* sePause = Child<SpinEdit>(*window, "sePause");
+    Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
+    Type(sePause, typed);
+    QCOMPARE(timer->interval(), interval);
+    QVERIFY(timer->isActive());
+    Child<QPushButton>(*window, "bnStart")->setFocus();
+    QCOMPARE(timer->interval(), afterFocusLoss);
+  }
+
+  void arrowsChangeThePause() {
+    ShownWindow window;
+    auto* sePause = Child<SpinEdit>(*window, "sePause");
+    Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
+    sePause->setFocus();
+    QTest::keyClick(sePause, Qt::Key_Up);
+    QCOMPARE(sePause->text(), QStringLiteral("4"));
+    QCOMPARE(Child<QTimer>(*window, "Timer1")->interval(), 4001);
+  }
+
+  void stepsToTheAnswers() {
+    ShownWindow window;
+    auto* memo = Child<QPlainTextEdit>(*window, "meInfo");
+    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    const mincard::StepTexts texts = mincard::BuiltInStepTexts();
+    for (int step = 1; step <= 9; ++step) {
+      QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+      QCOMPARE(window->Step(), step);
+      QCOMPARE(memo->toPlainText(), mincard::MemoText(texts[step]));
+    }
+    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Func"));
+    QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("   1"));
+    QCOMPARE(grid->item(4, 0)->text(), QStringLiteral("   0"));
+    QCOMPARE(grid->item(0, 5)->text(), QStringLiteral("AB"));
+    QCOMPARE(grid->item(7, 15)->text(), QStringLiteral("ABCD"));
+
+    QCOMPARE(NextUntilAnswered(*window), QStringLiteral("Ответ получен! Всего вариантов: 4"));
+    const QString answers = QStringLiteral(
+        "Варианты ответов:\n"
+        "^A&^C v  A& C v ^A&^B&^D v  A& B& D\n"
+        "^A&^C v  A& C v ^B& C&^D v  A& B& D\n"
+        "^A&^C v  A& C v ^A&^B&^D v  B&^C& D\n"
+        "^A&^C v  A& C v ^B& C&^D v  B&^C& D");
+    QCOMPARE(memo->toPlainText(), answers);
+
+    // Next once more stops the advance and changes nothing else.
+    Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
+    const QString labels = ColumnText(grid, 0);
+    for (int press = 0; press < 2; ++press) {
+      QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
+      QVERIFY(!Child<QTimer>(*window, "Timer1")->isActive());
+      QVERIFY(!Child<QCheckBox>(*window, "cbxPause")->isChecked());
+      QVERIFY(!Child<QAction>(*window, "miPause5")->isChecked());
+      QVERIFY(!Child<SpinEdit>(*window, "sePause")->isEnabled());
+      QCOMPARE(window->Step(), mincard::StepFinished);
+      QCOMPARE(memo->toPlainText(), answers);
+      QCOMPARE(ColumnText(grid, 0), labels);
+    }
+
+    window->activateWindow();  // back from the message box
+    QVERIFY(QTest::qWaitForWindowActive(&*window));
+    QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(window->Step(), 0);
+    QCOMPARE(ColumnText(grid, 4), QStringLiteral("1110110000110111"));
+    QCOMPARE(memo->toPlainText(), mincard::MemoText(texts[0]));
+  }
+
+  void stepFourChangesOnlyTheText() {
+    ShownWindow window;
+    for (int step = 1; step <= 3; ++step) {
+      QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
+    }
+    const auto before = std::make_unique<mincard::Card>(window->GetCard());
+    QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
+    QCOMPARE(window->Step(), 4);
+    QVERIFY(std::memcmp(before->CardState, window->GetCard().CardState, sizeof before->CardState) ==
+            0);
+  }
+
+  // A tick while the answer box is open finds the method finished and stops the advance.
+  void tickDuringTheAnswerBox() {
+    ShownWindow window;
+    for (int step = 1; step <= 9; ++step) {
+      QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
+    }
+    auto* timer = Child<QTimer>(*window, "Timer1");
+    bool stoppedWhileOpen = false;
+    WhenModalOpens([&](QWidget* modal) {
+      QTest::qWait(50);  // ticks of 1 ms arrive while the box is open
+      stoppedWhileOpen = !timer->isActive() && !Child<QCheckBox>(*window, "cbxPause")->isChecked();
+      modal->close();
+    });
+    Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
+    Type(Child<SpinEdit>(*window, "sePause"), QStringLiteral("0"));
+    QTRY_COMPARE(window->Step(), mincard::StepFinished);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(stoppedWhileOpen);
+  }
+
+  void exits_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("advancing");
+    QTest::newRow("button") << "bnExit" << false;
+    QTest::newRow("menu entry") << "miExit1" << false;
+    QTest::newRow("menu bar entry") << "miExit2" << false;
+    QTest::newRow("Alt+X") << "Alt+X" << false;
+    QTest::newRow("Alt+X while advancing") << "Alt+X" << true;
+    QTest::newRow("menu bar entry while advancing") << "miExit2" << true;
+  }
+  void exits() {
+    QFETCH(QString, how);
+    QFETCH(bool, advancing);
+    ShownWindow window;
+    if (advancing) {
+      Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
+      for (int step = 1; step <= 3; ++step) {
+        QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
+      }
+      QVERIFY(Child<QTimer>(*window, "Timer1")->isActive());
+    }
+    if (how == QStringLiteral("bnExit")) {
+      QTest::mouseClick(Child<QPushButton>(*window, "bnExit"), Qt::LeftButton);
+    } else if (how == QStringLiteral("Alt+X")) {
+      QTest::keyClick(window->windowHandle(), Qt::Key_X, Qt::AltModifier);
+    } else {
+      Child<QAction>(*window, how.toLatin1().constData())->trigger();
+    }
+    QVERIFY(!window->isVisible());
+  }
+};
+
+QTEST_MAIN(StepControlTest)
+#include "step_control_test.moc"

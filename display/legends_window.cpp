@@ -112,21 +112,23 @@ void TForm2::LegendsToControls(const LegendTable& table) {
 
 void TForm2::ControlsToLegends(LegendTable& table) const {
   for (int category = LegendTable::kFirst; category <= LegendTable::kLast; ++category) {
-    const CategoryControls& controls = Controls(category);
-    std::uint8_t figures = 0;
-    for (int k = 0; k < kFigureCount; ++k) {
-      if (controls.Figures->item(k)->checkState() == Qt::Checked) {
-        figures |= FigureBit(static_cast<TFigure>(k));
-      }
-    }
-    table[category] = {controls.Swatch->Color(), figures};
+    table[category] = ShownEntry(category);
   }
 }
 
+TLegendEntry TForm2::ShownEntry(int category) const {
+  const CategoryControls& controls = Controls(category);
+  std::uint8_t figures = 0;
+  for (int k = 0; k < kFigureCount; ++k) {
+    if (controls.Figures->item(k)->checkState() == Qt::Checked) {
+      figures |= FigureBit(static_cast<TFigure>(k));
+    }
+  }
+  return {controls.Swatch->Color(), figures};
+}
+
 void TForm2::PaintPreview(int category) {
-  LegendTable shown;
-  ControlsToLegends(shown);
-  Controls(category).Preview->SetLegend(shown[category]);
+  Controls(category).Preview->SetLegend(ShownEntry(category));
 }
 
 void TForm2::miDefaultClick() {

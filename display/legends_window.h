@@ -58,6 +58,8 @@ class TForm2 : public QDialog {
   void FormCreate();
   void WireSignals();
   const CategoryControls& Controls(int category) const;
+  // Category i's colour and ticked figures as its controls show them.
+  TLegendEntry ShownEntry(int category) const;
 
   std::unique_ptr<Ui::Form2> ui_;
   std::unique_ptr<LegendDialogs> dialogs_;

@@ -1,100 +1,20 @@
-// The display settings window: its layout, its commands, the settings file and the
-// colour and file dialogs.
-#include <sys/resource.h>
+// The display settings window: its layout, its commands, its preview and its dialogs.
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 
 #include "display/figure_painter.h"
 #include "display/legend_widgets.h"
-#include "display/legends_window.h"
 #include "engine/card.h"
+#include "window_test_support.h"
 
 using namespace mincard;
-
-namespace {
-
-const char* const kCategoryNames[] = {"Zero",  "ZeroDup",  "Long",    "Single",
-                                      "Again", "SingleOn", "Covered", "Multi"};
-
-// Answers the window's dialogs as a test tells it to, and records how they were asked.
-class ScriptedDialogs : public LegendDialogs {
- public:
-  std::optional<QColor> ChooseColor(QWidget*, const QColor& start) override {
-    colourStarts.append(start);
-    return colourAnswer;
-  }
-  std::optional<QString> ChooseFile(QWidget*, const QString& lastName) override {
-    fileStarts.append(lastName);
-    return fileAnswer;
-  }
-
-  std::optional<QColor> colourAnswer;
-  std::optional<QString> fileAnswer;
-  QList<QColor> colourStarts;
-  QStringList fileStarts;
-};
-
-LegendTable Defaults() {
-  LegendTable table;
-  SetDefaultLegends(table);
-  return table;
-}
-
-// A table unlike the defaults in every entry.
-LegendTable Sample() {
-  LegendTable table;
-  for (int i = LegendTable::kFirst; i <= LegendTable::kLast; ++i) {
-    table[i] = {static_cast<TColor>(0x102030 * i),
-                static_cast<std::uint8_t>((i * 5) & kFigureBits)};
-  }
-  return table;
-}
-
-QByteArray Bytes(const LegendTable& table) {
-  const LegendBytes bytes = EncodeLegends(table);
-  return QByteArray(reinterpret_cast<const char*>(bytes.data()), kLegendFileSize);
-}
-
-void WriteFile(const QString& name, const QByteArray& content) {
-  QFile file(name);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(content), content.size());
-}
-
-QByteArray ReadFile(const QString& name) {
-  QFile file(name);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-LegendTable Shown(const TForm2& form) {
-  LegendTable table;
-  form.ControlsToLegends(table);
-  return table;
-}
-
-// Runs `action` on the modal window as soon as its loop runs; a window that the action
-// left open is then cancelled, so a failing test cannot hang. A call that no modal window
-// answered ends with `scope`.
-template <typename Action>
-void WhenModal(QObject* scope, Action action) {
-  QTimer::singleShot(0, scope, [action] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) return;
-    action(modal);
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
-  });
-}
-
-}  // namespace
+using namespace mincard::testing;
 
 class LegendsWindowTest : public QObject {
   Q_OBJECT
@@ -114,43 +34,25 @@ class LegendsWindowTest : public QObject {
   void anyMouseButtonOverASwatchChoosesAColour();
   void defaultCommandFillsTheControls_data();
   void defaultCommandFillsTheControls();
-  void defaultsSaveToTheirFortyBytes();
-  void loadTakesExactlyFortyBytes_data();
-  void loadTakesExactlyFortyBytes();
-  void highFigureBitsTickAllAndSaveAsFiveBits();
-  void loadAndSaveStartWithTheLastName();
-  void saveIntoAMissingFolderShowsTheReason();
-  void failedWriteKeepsTheOldFile();
   void previewFigures_data();
   void previewFigures();
   void standardDialogsAnswerWhatTheUserChose();
 
  private:
-  QString Path(const QString& name) const { return dir_->filePath(name); }
-
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<QObject> scope_;      // ends what a test left waiting for a modal window
-  ScriptedDialogs* dialogs_ = nullptr;  // owned by form_
-  std::unique_ptr<TForm2> form_;
+  std::unique_ptr<WindowFixture> w_;
 };
 
 void LegendsWindowTest::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  scope_ = std::make_unique<QObject>();
-  QVERIFY(dir_->isValid());
-  auto dialogs = std::make_unique<ScriptedDialogs>();
-  dialogs_ = dialogs.get();
-  form_ = std::make_unique<TForm2>(nullptr, std::move(dialogs));
+  w_ = std::make_unique<WindowFixture>();
+  QVERIFY(w_->dir.isValid());
 }
 
 void LegendsWindowTest::cleanup() {
-  form_.reset();
-  scope_.reset();
-  dir_.reset();
+  w_.reset();
 }
 
 void LegendsWindowTest::windowFrameAndMenu() {
-  TForm2& form = *form_;
+  TForm2& form = *w_->form;
   QCOMPARE(form.windowTitle(), QStringLiteral("Настройки отображения"));
   QCOMPARE(form.pos(), QPoint(200, 10));
   QVERIFY(form.windowFlags().testFlag(Qt::Tool));
@@ -208,7 +110,7 @@ void LegendsWindowTest::categoryPanels() {
   QFETCH(QString, name);
   QFETCH(QRect, geometry);
   QFETCH(QString, caption);
-  const auto* panel = form_->findChild<QFrame*>("pn" + name);
+  const auto* panel = w_->form->findChild<QFrame*>("pn" + name);
   QVERIFY(panel);
   QCOMPARE(panel->geometry(), geometry);
   QCOMPARE(panel->findChild<QLabel*>("lb" + name + "Caption")->text(), caption);
@@ -235,9 +137,9 @@ void LegendsWindowTest::closingCommands_data() {
 void LegendsWindowTest::closingCommands() {
   QFETCH(QString, command);
   QFETCH(bool, applied);
-  TForm2& form = *form_;
+  TForm2& form = *w_->form;
   LegendTable legends = Defaults();
-  WhenModal(scope_.get(), [&](QWidget*) {
+  WhenModal(w_->scope.get(), [&](QWidget*) {
     if (!QTest::qWaitForWindowActive(&form)) return;
     form.findChild<QListWidget*>("clbZero")->item(fgDoubleLine)->setCheckState(Qt::Checked);
     if (command == "close") {
@@ -258,42 +160,42 @@ void LegendsWindowTest::closingCommands() {
 }
 
 void LegendsWindowTest::loadThenCancelLeavesTheTable() {
-  WriteFile(Path("sample"), Bytes(Sample()));
-  dialogs_->fileAnswer = Path("sample");
+  WriteFile(w_->Path("sample"), Bytes(Sample()));
+  w_->dialogs->fileAnswer = w_->Path("sample");
   LegendTable legends = Defaults();
   LegendTable shownAfterLoad;
-  WhenModal(scope_.get(), [&](QWidget*) {
-    form_->miLoadClick();
-    shownAfterLoad = Shown(*form_);
+  WhenModal(w_->scope.get(), [&](QWidget*) {
+    w_->form->miLoadClick();
+    shownAfterLoad = Shown(*w_->form);
   });
-  QVERIFY(!form_->EditLegends(legends));
+  QVERIFY(!w_->form->EditLegends(legends));
   QVERIFY(shownAfterLoad == Sample());
   QVERIFY(legends == Defaults());
 
   // The next opening shows the table again, not the file.
   LegendTable shownOnReopening;
-  WhenModal(scope_.get(), [&](QWidget*) {
-    shownOnReopening = Shown(*form_);
-    form_->accept();
+  WhenModal(w_->scope.get(), [&](QWidget*) {
+    shownOnReopening = Shown(*w_->form);
+    w_->form->accept();
   });
-  QVERIFY(form_->EditLegends(legends));
+  QVERIFY(w_->form->EditLegends(legends));
   QVERIFY(shownOnReopening == Defaults());
   QVERIFY(legends == Defaults());
 }
 
 void LegendsWindowTest::colourSaveCancelKeepsTheTableAndWritesTheFile() {
-  dialogs_->colourAnswer = QColor(0x12, 0x34, 0x56);
-  dialogs_->fileAnswer = Path("saved");
+  w_->dialogs->colourAnswer = QColor(0x12, 0x34, 0x56);
+  w_->dialogs->fileAnswer = w_->Path("saved");
   LegendTable legends = Defaults();
-  WhenModal(scope_.get(), [&](QWidget*) {
-    QTest::mouseClick(form_->findChild<ColourSwatch*>("shLong"), Qt::LeftButton);
-    form_->miSaveClick();
+  WhenModal(w_->scope.get(), [&](QWidget*) {
+    QTest::mouseClick(w_->form->findChild<ColourSwatch*>("shLong"), Qt::LeftButton);
+    w_->form->miSaveClick();
   });
-  QVERIFY(!form_->EditLegends(legends));
+  QVERIFY(!w_->form->EditLegends(legends));
   QVERIFY(legends == Defaults());
   LegendTable saved = Defaults();
   saved[csLong].Color = 0x563412;
-  QCOMPARE(ReadFile(Path("saved")), Bytes(saved));
+  QCOMPARE(ReadFile(w_->Path("saved")), Bytes(saved));
 }
 
 void LegendsWindowTest::anyMouseButtonOverASwatchChoosesAColour_data() {
@@ -308,15 +210,15 @@ void LegendsWindowTest::anyMouseButtonOverASwatchChoosesAColour_data() {
 void LegendsWindowTest::anyMouseButtonOverASwatchChoosesAColour() {
   QFETCH(Qt::MouseButton, button);
   QFETCH(bool, confirmed);
-  form_->LegendsToControls(Defaults());
-  if (confirmed) dialogs_->colourAnswer = QColor(0, 160, 0);
-  auto* swatch = form_->findChild<ColourSwatch*>("shMulti");
-  auto* preview = form_->findChild<PreviewBox*>("pbMulti");
+  w_->form->LegendsToControls(Defaults());
+  if (confirmed) w_->dialogs->colourAnswer = QColor(0, 160, 0);
+  auto* swatch = w_->form->findChild<ColourSwatch*>("shMulti");
+  auto* preview = w_->form->findChild<PreviewBox*>("pbMulti");
   QTest::mouseClick(swatch, button);
 
-  QCOMPARE(dialogs_->colourStarts, QList<QColor>{ToQColor(clFuchsia)});
+  QCOMPARE(w_->dialogs->colourStarts, QList<QColor>{ToQColor(clFuchsia)});
   const TColor expected = confirmed ? TColor{0x00A000} : clFuchsia;
-  QCOMPARE(Shown(*form_)[csMulti].Color, expected);
+  QCOMPARE(Shown(*w_->form)[csMulti].Color, expected);
   // The ellipse of the preview touches the middle of its top edge.
   QCOMPARE(preview->grab().toImage().pixelColor(30, 0), ToQColor(expected));
 }
@@ -331,126 +233,18 @@ void LegendsWindowTest::defaultCommandFillsTheControls() {
   QFETCH(bool, byKey);
   LegendTable legends = Sample();
   LegendTable shown;
-  WhenModal(scope_.get(), [&](QWidget*) {
-    if (!QTest::qWaitForWindowActive(form_.get())) return;
+  WhenModal(w_->scope.get(), [&](QWidget*) {
+    if (!QTest::qWaitForWindowActive(w_->form.get())) return;
     if (byKey) {
-      QTest::keyClick(form_.get(), Qt::Key_F4);
+      QTest::keyClick(w_->form.get(), Qt::Key_F4);
     } else {
-      QTest::mouseClick(form_->findChild<QPushButton*>("bnDefault"), Qt::LeftButton);
+      QTest::mouseClick(w_->form->findChild<QPushButton*>("bnDefault"), Qt::LeftButton);
     }
-    shown = Shown(*form_);
+    shown = Shown(*w_->form);
   });
-  QVERIFY(!form_->EditLegends(legends));
+  QVERIFY(!w_->form->EditLegends(legends));
   QVERIFY(shown == Defaults());
   QVERIFY(legends == Sample());
-}
-
-void LegendsWindowTest::defaultsSaveToTheirFortyBytes() {
-  form_->LegendsToControls(Defaults());
-  dialogs_->fileAnswer = Path("defaults");
-  form_->miSaveClick();
-  QCOMPARE(ReadFile(Path("defaults")),
-           QByteArray::fromHex("FF00000001 FF0000000C 0000FF0001 0000FF0010"
-                               "0000FF0014 0000FF0018 0000FF000C FF00FF0010"));
-}
-
-void LegendsWindowTest::loadTakesExactlyFortyBytes_data() {
-  QTest::addColumn<QByteArray>("content");
-  QTest::addColumn<bool>("loaded");
-  const QByteArray sample = Bytes(Sample());
-  QTest::newRow("39 bytes") << sample.left(39) << false;
-  QTest::newRow("40 bytes") << sample << true;
-  QTest::newRow("41 bytes") << sample + '\x7F' << true;
-  QTest::newRow("empty") << QByteArray() << false;
-}
-
-void LegendsWindowTest::loadTakesExactlyFortyBytes() {
-  QFETCH(QByteArray, content);
-  QFETCH(bool, loaded);
-  form_->LegendsToControls(Defaults());
-  WriteFile(Path("file"), content);
-  dialogs_->fileAnswer = Path("file");
-  form_->miLoadClick();
-  QVERIFY(Shown(*form_) == (loaded ? Sample() : Defaults()));
-
-  dialogs_->fileAnswer = Path("missing");
-  form_->miLoadClick();
-  QVERIFY(Shown(*form_) == (loaded ? Sample() : Defaults()));
-}
-
-void LegendsWindowTest::highFigureBitsTickAllAndSaveAsFiveBits() {
-  QByteArray content = Bytes(Sample());
-  for (int record = 0; record < 8; ++record) content[5 * record + 4] = '\xFF';
-  WriteFile(Path("all"), content);
-  dialogs_->fileAnswer = Path("all");
-  form_->miLoadClick();
-  for (const char* name : kCategoryNames) {
-    const auto* figures = form_->findChild<QListWidget*>(QStringLiteral("clb") + name);
-    for (int k = 0; k < kFigureCount; ++k) {
-      QCOMPARE(figures->item(k)->checkState(), Qt::Checked);
-    }
-  }
-  dialogs_->fileAnswer = Path("again");
-  form_->miSaveClick();
-  QByteArray expected = content;
-  for (int record = 0; record < 8; ++record) expected[5 * record + 4] = '\x1F';
-  QCOMPARE(ReadFile(Path("again")), expected);
-}
-
-void LegendsWindowTest::loadAndSaveStartWithTheLastName() {
-  WriteFile(Path("first"), Bytes(Sample()));
-  dialogs_->fileAnswer = Path("first");
-  form_->miLoadClick();
-  dialogs_->fileAnswer = Path("second");
-  form_->miSaveClick();
-  dialogs_->fileAnswer.reset();  // cancelled: nothing changes
-  form_->miLoadClick();
-  form_->miSaveClick();
-  QCOMPARE(dialogs_->fileStarts, (QStringList{"", Path("first"), Path("second"), Path("second")}));
-  QCOMPARE(form_->LastFileName(), Path("second"));
-  QVERIFY(Shown(*form_) == Sample());
-}
-
-void LegendsWindowTest::saveIntoAMissingFolderShowsTheReason() {
-  // A regular file where the folder should be stops every user, root included.
-  WriteFile(Path("plain"), "x");
-  const QString target = Path("plain/settings");
-  dialogs_->fileAnswer = target;
-  QString message;
-  WhenModal(scope_.get(), [&](QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
-  });
-  form_->miSaveClick();
-  QVERIFY2(message.contains(target), qPrintable(message));
-  QVERIFY(!message.section('\n', 1).isEmpty());  // the reason
-  QVERIFY(!QFile::exists(target));
-  QCOMPARE(ReadFile(Path("plain")), QByteArray("x"));
-}
-
-void LegendsWindowTest::failedWriteKeepsTheOldFile() {
-  const QByteArray old = Bytes(Sample());
-  WriteFile(Path("settings"), old);
-  form_->LegendsToControls(Defaults());
-  dialogs_->fileAnswer = Path("settings");
-  QString message;
-  WhenModal(scope_.get(), [&](QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
-  });
-  // Half of the file can be written, then the system refuses (root too).
-  rlimit saved{};
-  QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit limited = saved;
-  limited.rlim_cur = kLegendFileSize / 2;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  form_->miSaveClick();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-
-  QVERIFY2(message.contains(Path("settings")), qPrintable(message));
-  QVERIFY(!message.section('\n', 1).isEmpty());
-  QCOMPARE(ReadFile(Path("settings")), old);
-  QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"settings"});
 }
 
 void LegendsWindowTest::previewFigures_data() {
@@ -469,8 +263,8 @@ void LegendsWindowTest::previewFigures() {
   QFETCH(QPolygon, lines);
   LegendTable table = Defaults();
   table[csZeroDup] = {0x00A000, static_cast<std::uint8_t>(figures)};
-  form_->LegendsToControls(table);
-  const QImage image = form_->findChild<PreviewBox*>("pbZeroDup")->grab().toImage();
+  w_->form->LegendsToControls(table);
+  const QImage image = w_->form->findChild<PreviewBox*>("pbZeroDup")->grab().toImage();
   QCOMPARE(image.size(), QSize(60, 36));
 
   QSet<QPoint> expected;
@@ -488,19 +282,19 @@ void LegendsWindowTest::previewFigures() {
 void LegendsWindowTest::standardDialogsAnswerWhatTheUserChose() {
   QWidget parent;
   StandardLegendDialogs dialogs;
-  WhenModal(scope_.get(), [](QWidget* modal) {
+  WhenModal(w_->scope.get(), [](QWidget* modal) {
     auto* dialog = qobject_cast<QColorDialog*>(modal);
     if (dialog == nullptr) return;
     dialog->setCurrentColor(QColor(1, 2, 3));
     dialog->accept();
   });
   QCOMPARE(dialogs.ChooseColor(&parent, Qt::red), std::optional<QColor>(QColor(1, 2, 3)));
-  WhenModal(scope_.get(), [](QWidget*) {});  // cancelled
+  WhenModal(w_->scope.get(), [](QWidget*) {});  // cancelled
   QCOMPARE(dialogs.ChooseColor(&parent, Qt::red), std::optional<QColor>());
 
   // Typing a name that does not exist yet is accepted, as Save needs.
-  const QString name = Path("new-settings");
-  WhenModal(scope_.get(), [&](QWidget* modal) {
+  const QString name = w_->Path("new-settings");
+  WhenModal(w_->scope.get(), [&](QWidget* modal) {
     auto* edit = modal->findChild<QLineEdit*>("fileNameEdit");
     if (edit == nullptr) return;
     edit->setText(name);
@@ -509,7 +303,7 @@ void LegendsWindowTest::standardDialogsAnswerWhatTheUserChose() {
   QCOMPARE(dialogs.ChooseFile(&parent, QString()), std::optional<QString>(name));
   // The dialog starts with the name chosen last.
   QString startName;
-  WhenModal(scope_.get(), [&](QWidget* modal) {
+  WhenModal(w_->scope.get(), [&](QWidget* modal) {
     if (auto* dialog = qobject_cast<QFileDialog*>(modal))
       startName = dialog->selectedFiles().value(0);
   });

@@ -1,0 +1,61 @@
+#include "window_test_support.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace mincard::testing {
+
+std::optional<QColor> ScriptedDialogs::ChooseColor(QWidget*, const QColor& start) {
+  colourStarts.append(start);
+  return colourAnswer;
+}
+
+std::optional<QString> ScriptedDialogs::ChooseFile(QWidget*, const QString& lastName) {
+  fileStarts.append(lastName);
+  return fileAnswer;
+}
+
+WindowFixture::WindowFixture() {
+  auto scripted = std::make_unique<ScriptedDialogs>();
+  dialogs = scripted.get();
+  form = std::make_unique<TForm2>(nullptr, std::move(scripted));
+}
+
+LegendTable Defaults() {
+  LegendTable table;
+  SetDefaultLegends(table);
+  return table;
+}
+
+LegendTable Sample() {
+  LegendTable table;
+  for (int i = LegendTable::kFirst; i <= LegendTable::kLast; ++i) {
+    table[i] = {static_cast<TColor>(0x102030 * i),
+                static_cast<std::uint8_t>((i * 5) & kFigureBits)};
+  }
+  return table;
+}
+
+QByteArray Bytes(const LegendTable& table) {
+  const LegendBytes bytes = EncodeLegends(table);
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), kLegendFileSize);
+}
+
+LegendTable Shown(const TForm2& form) {
+  LegendTable table;
+  form.ControlsToLegends(table);
+  return table;
+}
+
+void WriteFile(const QString& name, const QByteArray& content) {
+  QFile file(name);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray ReadFile(const QString& name) {
+  QFile file(name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace mincard::testing

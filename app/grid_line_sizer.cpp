@@ -20,22 +20,21 @@ void GridLineSizer::Watch(QTableView* view, int directions) {
   view->viewport()->installEventFilter(this);
 }
 
+QHeaderView* GridLineSizer::Sections(const QTableView* view, Direction direction) {
+  return direction == Columns ? view->horizontalHeader() : view->verticalHeader();
+}
+
 GridLineSizer::Line GridLineSizer::LineAt(const QTableView* view, QPoint position) const {
   const int directions = view->property(kDirectionsProperty).toInt();
-  if (directions & Columns) {
-    const int column = view->columnAt(position.x() + kGrip);
-    for (int c : {column - 1, column}) {
-      if (c < 0) continue;
-      const int edge = view->columnViewportPosition(c) + view->columnWidth(c);
-      if (std::abs(position.x() - edge) <= kGrip) return {Columns, c};
-    }
-  }
-  if (directions & Rows) {
-    const int row = view->rowAt(position.y() + kGrip);
-    for (int r : {row - 1, row}) {
-      if (r < 0) continue;
-      const int edge = view->rowViewportPosition(r) + view->rowHeight(r);
-      if (std::abs(position.y() - edge) <= kGrip) return {Rows, r};
+  for (Direction direction : {Columns, Rows}) {
+    if (!(directions & direction)) continue;
+    const QHeaderView* sections = Sections(view, direction);
+    const int at = direction == Columns ? position.x() : position.y();
+    const int section = sections->logicalIndexAt(at + kGrip);
+    for (int s : {section - 1, section}) {
+      if (s < 0) continue;
+      const int edge = sections->sectionViewportPosition(s) + sections->sectionSize(s);
+      if (std::abs(at - edge) <= kGrip) return {direction, s};
     }
   }
   return {};
@@ -62,8 +61,7 @@ bool GridLineSizer::MouseEvent(QTableView* view, QMouseEvent* event) {
       dragged_ = LineAt(view, position);
       if (dragged_.section < 0) return false;
       dragStart_ = along(dragged_.direction, position);
-      dragStartSize_ = dragged_.direction == Columns ? table_->columnWidth(dragged_.section)
-                                                     : table_->rowHeight(dragged_.section);
+      dragStartSize_ = Sections(table_, dragged_.direction)->sectionSize(dragged_.section);
       return true;
     }
     case QEvent::MouseMove: {
@@ -79,11 +77,7 @@ bool GridLineSizer::MouseEvent(QTableView* view, QMouseEvent* event) {
       }
       const int size =
           std::max(kMinSection, dragStartSize_ + along(dragged_.direction, position) - dragStart_);
-      if (dragged_.direction == Columns) {
-        table_->setColumnWidth(dragged_.section, size);
-      } else {
-        table_->setRowHeight(dragged_.section, size);
-      }
+      Sections(table_, dragged_.direction)->resizeSection(dragged_.section, size);
       return true;
     }
     default: {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPoint>
 
+class QHeaderView;
 class QTableView;
 class QMouseEvent;
 
@@ -29,6 +30,8 @@ class GridLineSizer : public QObject {
     int section = -1;  // the column or row that ends at the line; -1 for none
   };
 
+  // The sizes of the view's columns or rows (its header, shown or not).
+  static QHeaderView* Sections(const QTableView* view, Direction direction);
   Line LineAt(const QTableView* view, QPoint position) const;
   bool MouseEvent(QTableView* view, QMouseEvent* event);
 

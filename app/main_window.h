@@ -69,8 +69,6 @@ class TfmMinimizingCard : public QMainWindow {
 
   // The steps' work in the grid and the memo.
   void DoStepWork(std::uint32_t k);
-  void ShowAnswers();
-  void ShowTooManyCombinations();
   void ShowMemoText(const QString& text);
 
   // The grid: truth table and card.

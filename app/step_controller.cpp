@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "app/answer_memo.h"
 #include "app/main_window.h"
 #include "ui_Main.h"
 
@@ -44,33 +45,23 @@ void TfmMinimizingCard::DoStepWork(std::uint32_t k) {
       BuildTable(tmCard);
       break;
     }
-    case mincard::LastStep:
+    case mincard::LastStep: {
       method_.RunStep(k, {});  // the method is finished from here on
-      if (method_.Outcome().TooManyCombinations) {
-        ShowTooManyCombinations();
+      const QString unlisted = mincard::UnlistedAnswersText(method_.Outcome());
+      if (!unlisted.isEmpty()) {
+        ShowMemoText(unlisted);
         break;
       }
-      ShowAnswers();
-      QMessageBox::information(this, windowTitle(),
-                               QStringLiteral("Ответ получен! Всего вариантов: %1")
-                                   .arg(method_.Outcome().List.Answers().size()));
+      ShowMemoText(mincard::AnswerMemoText(Answers()));  // one replacement, however many
+      QMessageBox::information(
+          this, windowTitle(),
+          QStringLiteral("Ответ получен! Всего вариантов: %1").arg(Answers().size()));
       break;
+    }
     default:
       method_.RunStep(k, {});
       break;
   }
-}
-
-void TfmMinimizingCard::ShowAnswers() {
-  QStringList lines{QStringLiteral("Варианты ответов:")};
-  for (const std::string& answer : Answers()) lines << QString::fromStdString(answer);
-  ShowMemoText(lines.join(QChar('\n')));  // one replacement, however many answers
-}
-
-// While the enumeration declines counts past its counter, the user is told so plainly.
-void TfmMinimizingCard::ShowTooManyCombinations() {
-  ShowMemoText(QStringLiteral("Слишком много комбинаций для перебора: %1. Ответы не получены.")
-                   .arg(method_.Outcome().Combinations));
 }
 
 void TfmMinimizingCard::ShowMemoText(const QString& text) {

@@ -1,6 +1,7 @@
 // The built-in step texts and their replacement from messages.txt.
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -105,20 +106,31 @@ class StepTextsTest : public QObject {
     for (int k = 0; k < mincard::StepTextCount; ++k) QCOMPARE(result[k], expected[k]);
   }
 
-  // The window reads messages.txt from its directory before it shows step 0.
-  void windowShowsTheFileText_data() {
+  // The window reads messages.txt from its directory before it shows step 0; the texts
+  // after steps 0, 1 and 2 show what the file replaced.
+  void windowShowsTheFileTexts_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("shown");
+    const StepTexts builtIn = BuiltInStepTexts();
+    const QStringList unchanged{builtIn[0], builtIn[1], builtIn[2]};
+    const QString commentsOnly = QStringLiteral("; только заметки\n;\n");
+    const QString separatorFirst = QStringLiteral("=\nШаг один\r\nвторая строка\r\n");
+    const QStringList separatorFirstShown{builtIn[0], "Шаг один\nвторая строка", builtIn[2]};
     const QString example = QString::fromUtf8(kExampleFile);
-    QTest::newRow("no file") << QByteArray() << BuiltInStepTexts()[0];
-    QTest::newRow("cp1251") << InCp1251(example) << QStringLiteral("Первый");
-    QTest::newRow("UTF-8") << example.toUtf8() << QStringLiteral("Первый");
-    QTest::newRow("two lines") << InCp1251(QStringLiteral("Строка 1\r\nСтрока 2\r\n"))
-                               << QStringLiteral("Строка 1\nСтрока 2");
+    const QStringList exampleShown{"Первый", builtIn[1], "Второй\nТретий"};
+    QTest::newRow("no file") << QByteArray() << unchanged;
+    QTest::newRow("comments only, cp1251") << InCp1251(commentsOnly) << unchanged;
+    QTest::newRow("comments only, UTF-8") << commentsOnly.toUtf8() << unchanged;
+    QTest::newRow("separator first, cp1251") << InCp1251(separatorFirst) << separatorFirstShown;
+    QTest::newRow("separator first, UTF-8") << separatorFirst.toUtf8() << separatorFirstShown;
+    QTest::newRow("example, cp1251") << InCp1251(example) << exampleShown;
+    QTest::newRow("example, UTF-8") << example.toUtf8() << exampleShown;
+    QTest::newRow("example, UTF-8 with BOM")
+        << QByteArray("\xEF\xBB\xBF") + example.toUtf8() << exampleShown;
   }
-  void windowShowsTheFileText() {
+  void windowShowsTheFileTexts() {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, shown);
+    QFETCH(QStringList, shown);
     QTemporaryDir directory;
     if (!bytes.isEmpty()) {
       QFile file(directory.filePath(QStringLiteral("messages.txt")));
@@ -127,8 +139,12 @@ class StepTextsTest : public QObject {
     }
     TfmMinimizingCard window(directory.path());
     auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("meInfo"));
-    QCOMPARE(memo->toPlainText(), shown);
-    QCOMPARE(memo->document()->blockCount(), shown.count(QChar('\n')) + 1);
+    auto* next = window.findChild<QPushButton*>(QStringLiteral("bnContinue"));
+    for (qsizetype step = 0; step < shown.size(); ++step) {
+      if (step > 0) QTest::mouseClick(next, Qt::LeftButton);
+      QCOMPARE(memo->toPlainText(), mincard::MemoText(shown[step]));
+      QCOMPARE(memo->document()->blockCount(), shown[step].count(QChar('\n')) + 1);
+    }
   }
 };
 

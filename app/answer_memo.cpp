@@ -1,0 +1,27 @@
+#include "app/answer_memo.h"
+
+#include <QStringList>
+
+namespace mincard {
+
+QString AnswerMemoText(const std::vector<std::string>& answers) {
+  QStringList lines{QStringLiteral("Варианты ответов:")};
+  for (const std::string& answer : answers) lines << QString::fromStdString(answer);
+  return lines.join(QChar('\n'));
+}
+
+QString UnlistedAnswersText(const AnswerOutcome& outcome) {
+  if (outcome.TooManyCombinations) {
+    return QStringLiteral("Слишком много комбинаций для перебора: %1. Ответы не получены.")
+        .arg(outcome.Combinations);
+  }
+  if (outcome.TooManyAnswers) {
+    return QStringLiteral("Кратчайших ответов больше, чем можно перечислить. Ответы не получены.");
+  }
+  if (outcome.TimedOut) {
+    return QStringLiteral("Поиск ответов прерван: истекло время. Ответы не получены.");
+  }
+  return {};
+}
+
+}  // namespace mincard

@@ -1,0 +1,19 @@
+// What the memo shows after step 10.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "engine/enumerate.h"
+
+namespace mincard {
+
+// The heading "Варианты ответов:" and one line per answer.
+QString AnswerMemoText(const std::vector<std::string>& answers);
+
+// Why step 10 listed no answer when the engine declined the search; empty when it did
+// not decline.
+QString UnlistedAnswersText(const AnswerOutcome& outcome);
+
+}  // namespace mincard

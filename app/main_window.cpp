@@ -35,6 +35,7 @@ TfmMinimizingCard::TfmMinimizingCard(const QString& messageDirectory, QWidget* p
   VarMenuItems = {ui_->mi3vars, ui_->mi4vars, ui_->mi5vars, ui_->mi6vars, ui_->mi7vars};
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(5000);
+  Timer1->setTimerType(Qt::PreciseTimer);  // the pause is given to the millisecond
   ApplyFontsAndSizes();
   ConnectSignals();
 

@@ -158,6 +158,17 @@ class FunctionEntryTest : public QObject {
              QStringLiteral("0000100000001001"));
   }
 
+  // The random function and the proposal draw from the one generator, in turn.
+  void oneGeneratorServesBoth() {
+    ShownWindow window;
+    Child<QAction>(*window, "miRandom")->trigger();
+    QTest::mouseClick(Child<QPushButton>(*window, "bnStart"), Qt::LeftButton);
+    mincard::RandomGenerator generator;
+    for (int row = 0; row < 16; ++row) generator.RandomBelow(10);
+    const std::uint32_t expected = generator.RandomBelow(65535) + 1;
+    QCOMPARE(EnterNumber(*window, nullptr).proposed, QString::number(expected));
+  }
+
   void numberRestartsMidMethod() {
     ShownWindow window;
     Child<QCheckBox>(*window, "cbxPause")->setChecked(true);

@@ -207,6 +207,19 @@ class StepControlTest : public QObject {
     QCOMPARE(timer->interval(), afterFocusLoss);
   }
 
+  // Next while the advance runs does one step, and the next tick is a full pause away.
+  void nextRestartsTheInterval() {
+    ShownWindow window;
+    auto* timer = Child<QTimer>(*window, "Timer1");
+    Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
+    QTest::qWait(300);
+    QVERIFY(timer->remainingTime() <= 4750);
+    QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
+    QCOMPARE(window->Step(), 1);
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->remainingTime() > 4750);
+  }
+
   void arrowsChangeThePause() {
     ShownWindow window;
     auto* sePause = Child<SpinEdit>(*window, "sePause");

@@ -36,17 +36,16 @@ TfmMinimizingCard::TfmMinimizingCard(const QString& messageDirectory, QWidget* p
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(5000);
   Timer1->setTimerType(Qt::PreciseTimer);  // the pause is given to the millisecond
-  ApplyFontsAndSizes();
+  SetUpControls();
   ConnectSignals();
 
   mincard::LoadStepTexts(StepTexts, messageDirectory);
-  Busy = false;
   SetVarCount(4);
 }
 
 TfmMinimizingCard::~TfmMinimizingCard() = default;
 
-void TfmMinimizingCard::ApplyFontsAndSizes() {
+void TfmMinimizingCard::SetUpControls() {
   setFont(PixelFont(11, false));
   ui_->meInfo->setFont(PixelFont(13, true));
   ui_->sgTable->setFont(PixelFont(16, true));

@@ -51,7 +51,7 @@ class TfmMinimizingCard : public QMainWindow {
   void RunStep(std::uint32_t k);
 
  private:
-  void ApplyFontsAndSizes();
+  void SetUpControls();
   void ConnectSignals();
 
   // Handlers of the controls and menu entries.

@@ -59,7 +59,6 @@ void TfmMinimizingCard::BuildTable(TTableMode mode) {
     BuildCardGrid();
   }
   FitColumnWidths();
-  TableMode = mode;
 }
 
 void TfmMinimizingCard::BuildTruthTable() {

@@ -11,15 +11,8 @@ QString AnswerMemoText(const std::vector<std::string>& answers) {
 }
 
 QString UnlistedAnswersText(const AnswerOutcome& outcome) {
-  if (outcome.TooManyCombinations) {
-    return QStringLiteral("Слишком много комбинаций для перебора: %1. Ответы не получены.")
-        .arg(outcome.Combinations);
-  }
   if (outcome.TooManyAnswers) {
     return QStringLiteral("Кратчайших ответов больше, чем можно перечислить. Ответы не получены.");
-  }
-  if (outcome.TimedOut) {
-    return QStringLiteral("Поиск ответов прерван: истекло время. Ответы не получены.");
   }
   return {};
 }

@@ -12,8 +12,8 @@ namespace mincard {
 // The heading "Варианты ответов:" and one line per answer.
 QString AnswerMemoText(const std::vector<std::string>& answers);
 
-// Why step 10 listed no answer when the engine declined the search; empty when it did
-// not decline.
+// Why step 10 listed no answer: more shortest answers than the search keeps; empty
+// when it listed them.
 QString UnlistedAnswersText(const AnswerOutcome& outcome);
 
 }  // namespace mincard

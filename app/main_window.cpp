@@ -5,6 +5,8 @@
 
 #include "app/cell_delegates.h"
 #include "app/function_number_entry.h"
+#include "display/card_cell_delegate.h"
+#include "display/legends_window.h"
 #include "entry/function_number.h"
 #include "ui_Main.h"
 
@@ -28,7 +30,6 @@ TfmMinimizingCard::TfmMinimizingCard(const QString& messageDirectory, QWidget* p
       ui_(std::make_unique<Ui::TfmMinimizingCard>()),
       Timer1(new QTimer(this)),
       truthTableDelegate_(new DigitEditDelegate(this)),
-      cardDelegate_(new CellTextDelegate(this)),
       StepTexts(mincard::BuiltInStepTexts()) {
   ui_->setupUi(this);
   move(508, 41);
@@ -39,8 +40,11 @@ TfmMinimizingCard::TfmMinimizingCard(const QString& messageDirectory, QWidget* p
   SetUpControls();
   ConnectSignals();
 
+  mincard::SetDefaultLegends(Legends);
+  cardDelegate_ = new mincard::CardCellDelegate(&method_.GetCard(), &Legends, this);
   mincard::LoadStepTexts(StepTexts, messageDirectory);
   SetVarCount(4);
+  Form2 = new mincard::TForm2(this);
 }
 
 TfmMinimizingCard::~TfmMinimizingCard() = default;
@@ -130,4 +134,6 @@ void TfmMinimizingCard::miSetFnNumClick() {
   ShowFunctionNumber();
 }
 
-void TfmMinimizingCard::miLegendsClick() {}  // opens the display settings once they exist
+void TfmMinimizingCard::miLegendsClick() {
+  if (Form2->EditLegends(Legends)) ui_->sgTable->RepaintNow();
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/step_texts.h"
+#include "display/legends.h"
 #include "engine/method.h"
 #include "entry/random.h"
 
@@ -21,8 +22,12 @@ class TfmMinimizingCard;
 class QAbstractItemDelegate;
 class QAction;
 class QTimer;
-class CellTextDelegate;
 class DigitEditDelegate;
+
+namespace mincard {
+class CardCellDelegate;
+class TForm2;
+}  // namespace mincard
 
 // What the grid shows.
 enum TTableMode : std::uint8_t { tmTruthTable = 0, tmCard = 1, tmNone = 255 };
@@ -41,6 +46,8 @@ class TfmMinimizingCard : public QMainWindow {
   TTableMode GetTableMode() const { return TableMode; }
   const mincard::Card& GetCard() const { return method_.GetCard(); }
   const std::vector<std::string>& Answers() const { return method_.Outcome().List.Answers(); }
+  // The colours and figures of the cell categories.
+  const mincard::LegendTable& GetLegends() const { return Legends; }
 
   // Installs the delegate that draws (and edits) the grid's cells, fixed cells included.
   void SetCellDelegate(QAbstractItemDelegate* delegate);
@@ -85,7 +92,9 @@ class TfmMinimizingCard : public QMainWindow {
   std::array<QAction*, 5> VarMenuItems{};  // the radio entries of 3 to 7 variables
   QTimer* Timer1;
   DigitEditDelegate* truthTableDelegate_;
-  CellTextDelegate* cardDelegate_;
+  mincard::CardCellDelegate* cardDelegate_ = nullptr;
+  mincard::LegendTable Legends;
+  mincard::TForm2* Form2 = nullptr;  // the display settings window, hidden until used
   mincard::StepTexts StepTexts;
   mincard::Method method_;
   mincard::RandomGenerator random_;

@@ -4,6 +4,7 @@
 
 #include "app/cell_delegates.h"
 #include "app/main_window.h"
+#include "display/card_cell_delegate.h"
 #include "engine/masks.h"
 #include "entry/function_number.h"
 #include "entry/sample_function.h"

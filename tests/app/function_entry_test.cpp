@@ -1,13 +1,17 @@
 // The truth table in the grid: the sample and random functions, hand editing, the
 // function-number command, the card's fixed cells and the sizes of columns and rows.
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
+#include <QTextBlock>
 
 #include "app/fixed_cells_table.h"
 #include "window_test_support.h"
@@ -143,6 +147,36 @@ class FunctionEntryTest : public QObject {
     const InputBoxSeen seen = EnterNumber(*window, nullptr);
     QCOMPARE(seen.caption, QStringLiteral("Введите номер функции"));
     QCOMPARE(seen.prompt, prompt);
+  }
+
+  // Step 10 lists every shortest answer also where the combinations of candidates are
+  // far too many to try one by one (about 10^13 here), and at once.
+  void everyShortestAnswerOfAHugeChoice() {
+    ShownWindow window;
+    ChooseVarCount(*window, 5);
+    const QString number = QStringLiteral("2147417832");
+    EnterNumber(*window, &number);
+    auto* next = Child<QPushButton>(*window, "bnContinue");
+    for (int step = 1; step <= 9; ++step) QTest::mouseClick(next, Qt::LeftButton);
+    QString message;
+    WhenModalOpens([&message](QWidget* modal) {
+      message = qobject_cast<QMessageBox*>(modal)->text();
+      modal->close();
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTest::mouseClick(next, Qt::LeftButton);
+    qInfo("step 10 of 2147417832, message box included: %lld ms", elapsed.elapsed());
+    QCOMPARE(message, QStringLiteral("Ответ получен! Всего вариантов: 25434"));
+    auto* memo = Child<QPlainTextEdit>(*window, "meInfo");
+    QCOMPARE(memo->blockCount(), 25435);
+    QCOMPARE(memo->document()->findBlockByNumber(0).text(), QStringLiteral("Варианты ответов:"));
+    QVERIFY(elapsed.elapsed() < 2000);
+
+    elapsed.restart();
+    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+    memo->viewport()->repaint();
+    QVERIFY(elapsed.elapsed() < 500);
   }
 
   // The proposals come from the one generator: 1, then 2057 at four variables; Cancel

@@ -309,27 +309,15 @@ class StepControlTest : public QObject {
     QVERIFY(stoppedWhileOpen);
   }
 
-  // When the engine declines a search, step 10 says so instead of listing answers.
-  void unlistedAnswers_data() {
-    QTest::addColumn<int>("reason");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("listed") << 0 << "";
-    QTest::newRow("too many combinations")
-        << 1 << "Слишком много комбинаций для перебора: 3800000000000. Ответы не получены.";
-    QTest::newRow("too many answers")
-        << 2 << "Кратчайших ответов больше, чем можно перечислить. Ответы не получены.";
-    QTest::newRow("out of time") << 3
-                                 << "Поиск ответов прерван: истекло время. Ответы не получены.";
-  }
+  // When the shortest answers are more than the search keeps, step 10 says so instead
+  // of listing some of them.
   void unlistedAnswers() {
-    QFETCH(int, reason);
-    QFETCH(QString, text);
     mincard::AnswerOutcome outcome;
-    outcome.Combinations = 3800000000000;
-    outcome.TooManyCombinations = reason == 1;
-    outcome.TooManyAnswers = reason == 2;
-    outcome.TimedOut = reason == 3;
-    QCOMPARE(mincard::UnlistedAnswersText(outcome), text);
+    QCOMPARE(mincard::UnlistedAnswersText(outcome), QString());
+    outcome.TooManyAnswers = true;
+    QCOMPARE(
+        mincard::UnlistedAnswersText(outcome),
+        QStringLiteral("Кратчайших ответов больше, чем можно перечислить. Ответы не получены."));
   }
 
   void exits_data() {

@@ -1,10 +1,14 @@
-// The card's cells as the grid paints them: figures, bars, selection and the header row,
-// read back pixel by pixel from the grabbed grid.
+// The card's cells as the main window's grid paints them: figures, bars, selection, the
+// header row, the plain truth table, and the repaints after a step and after the display
+// settings change, read back pixel by pixel from the grid.
+#include <QColorDialog>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QtTest>
 #include <array>
 
+#include "app/cell_delegates.h"
 #include "card_grid_fixture.h"
 #include "engine/masks.h"
 
@@ -29,6 +33,23 @@ QList<QPoint> PixelsOf(const QImage& image, EdgeRect rect, const QColor& color) 
     }
   }
   return pixels;
+}
+
+// Every category marked with every figure in the one colour.
+LegendTable MarkEverywhere() {
+  LegendTable legends;
+  for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
+    legends[state] = {kMarkColour, kFigureBits};
+  }
+  return legends;
+}
+
+// The pixels of a line figure through the middle of the cell.
+QList<QPoint> MiddleLine(EdgeRect cell) {
+  const int m = (cell.Top + cell.Bottom) / 2;
+  QList<QPoint> line;
+  for (int x = cell.Left; x < cell.Right; ++x) line.append({x, m});
+  return line;
 }
 
 // The cell without its outermost pixels, where a fixed cell's edge is drawn.
@@ -106,7 +127,11 @@ class CardDrawingTest : public QObject {
   void selectedCellsOutsideTheFocusGetWhiteBars_data();
   void selectedCellsOutsideTheFocusGetWhiteBars();
   void headerRowHasNoMarks();
+  void truthTableHasNoMarks_data();
+  void truthTableHasNoMarks();
   void repaintShowsTheCurrentCardAndLegends();
+  void settingsWindowRepaintsTheCardAtOnce_data();
+  void settingsWindowRepaintsTheCardAtOnce();
   void fiveVariableCardShowsEveryCategory();
 };
 
@@ -122,7 +147,8 @@ void CardDrawingTest::lineFigures_data() {
     QTest::addRow("%s, column ABC", name) << int{figure} << 7 << int{FigureBit(figure)};
     QTest::addRow("%s, label column", name) << int{figure} << 0 << int{FigureBit(figure)};
   }
-  QTest::newRow("line with bits 5 to 7 set") << int{fgLine} << 4 << (0xE0 | FigureBit(fgLine));
+  QTest::newRow("line, file byte with bits 5 to 7 set")
+      << int{fgLine} << 4 << (0xE0 | FigureBit(fgLine));
 }
 
 void CardDrawingTest::lineFigures() {
@@ -130,7 +156,9 @@ void CardDrawingTest::lineFigures() {
   QFETCH(int, column);
   QFETCH(int, figureByte);
   CardGrid card(3, kValues, 9);
-  card.Legends()[csZero] = {kMarkColour, static_cast<std::uint8_t>(figureByte)};
+  LegendTable legends = card.Legends();
+  legends[csZero] = {kMarkColour, static_cast<std::uint8_t>(figureByte)};
+  QVERIFY(card.LoadLegends(legends));
   const QImage image = card.Grab();
   const EdgeRect cell = card.CellRect(kZeroRow, column);
   // A fixed cell's edge is drawn over the marks.
@@ -158,7 +186,9 @@ void CardDrawingTest::ellipse() {
   QFETCH(int, column);
   QFETCH(int, inset);
   CardGrid card(3, kValues, 9);
-  card.Legends()[csZero] = {kMarkColour, FigureBit(fgCircle)};
+  LegendTable legends = card.Legends();
+  legends[csZero] = {kMarkColour, FigureBit(fgCircle)};
+  QVERIFY(card.LoadLegends(legends));
   const QImage image = card.Grab();
   const EdgeRect cell = card.CellRect(kZeroRow, column);
   const QList<QPoint> drawn = PixelsOf(image, cell, ToQColor(kMarkColour));
@@ -202,9 +232,11 @@ void CardDrawingTest::bars() {
   QFETCH(int, figureByte);
   QFETCH(QList<int>, letters);
   CardGrid card(3, kValues, 9);
+  LegendTable legends = card.Legends();
   for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
-    card.Legends()[state].Figures = static_cast<std::uint8_t>(figureByte);
+    legends[state].Figures = static_cast<std::uint8_t>(figureByte);
   }
+  QVERIFY(card.LoadLegends(legends));
   const QImage image = card.Grab();
   const EdgeRect cell = card.CellRect(row, column);
   QCOMPARE(BarRowPixels(image, cell, Qt::black),
@@ -221,8 +253,6 @@ void CardDrawingTest::selectedCellsOutsideTheFocusGetWhiteBars() {
   QFETCH(bool, gridHasFocus);
   CardGrid card(3, kValues, 9);
   QTableWidget& grid = card.Grid();
-  grid.show();
-  QVERIFY(QTest::qWaitForWindowActive(&grid));
   // AB and AC on row 001: both selected, AC the current cell.
   grid.setCurrentCell(2, 5);
   grid.setRangeSelected(QTableWidgetSelectionRange(2, 4, 2, 5), true);
@@ -230,7 +260,8 @@ void CardDrawingTest::selectedCellsOutsideTheFocusGetWhiteBars() {
     grid.setFocus();
     QVERIFY(grid.hasFocus());
   } else {
-    grid.clearFocus();
+    Child<QPushButton>(card.Window(), "bnContinue")->setFocus();
+    QVERIFY(!grid.hasFocus());
   }
   const QImage image = card.Grab();
   const int w = LetterWidth(grid);
@@ -249,9 +280,7 @@ void CardDrawingTest::selectedCellsOutsideTheFocusGetWhiteBars() {
 
 void CardDrawingTest::headerRowHasNoMarks() {
   CardGrid card(3, kValues, 9);
-  for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
-    card.Legends()[state] = {kMarkColour, kFigureBits};
-  }
+  QVERIFY(card.LoadLegends(MarkEverywhere()));
   const QImage image = card.Grab();
   for (int column = 0; column < card.GetCard().CombCount; ++column) {
     const EdgeRect header = card.CellRect(0, column);
@@ -262,19 +291,87 @@ void CardDrawingTest::headerRowHasNoMarks() {
   }
 }
 
+void CardDrawingTest::truthTableHasNoMarks_data() {
+  QTest::addColumn<bool>("backFromTheCard");
+  QTest::newRow("step 0 of the window") << false;
+  QTest::newRow("back at the start after step 9") << true;
+}
+
+void CardDrawingTest::truthTableHasNoMarks() {
+  QFETCH(bool, backFromTheCard);
+  CardGrid card(3, kValues, backFromTheCard ? 9 : 0);
+  QVERIFY(card.LoadLegends(MarkEverywhere()));
+  const EdgeRect whole{0, 0, card.Grid().width(), card.Grid().height()};
+  if (backFromTheCard) {
+    const QImage marked = card.Grab();
+    QVERIFY(!PixelsOf(marked, whole, ToQColor(kMarkColour)).isEmpty());
+    QTest::mouseClick(Child<QPushButton>(card.Window(), "bnStart"), Qt::LeftButton);
+  }
+  QCOMPARE(card.Window().GetTableMode(), tmTruthTable);
+  const QImage image = card.Grab();
+  QVERIFY(PixelsOf(image, whole, ToQColor(kMarkColour)).isEmpty());
+
+  // No figures, bars or raised edges either: the cells are their text alone.
+  QAbstractItemDelegate* windowDelegate = card.Grid().itemDelegate();
+  CellTextDelegate plainText;
+  card.Window().SetCellDelegate(&plainText);
+  const QImage plainImage = card.Grab();
+  card.Window().SetCellDelegate(windowDelegate);
+  QCOMPARE(image, plainImage);
+}
+
 void CardDrawingTest::repaintShowsTheCurrentCardAndLegends() {
   CardGrid card(3, kValues, 1);
   const EdgeRect cell = card.CellRect(1, 2);  // column B on row 000, a zero row
-  const int m = (cell.Top + cell.Bottom) / 2;
+  const QList<QPoint> line = MiddleLine(cell);
   QVERIFY(PixelsOf(card.Grab(), cell, ToQColor(clRed)).isEmpty());
 
-  card.RunStep(2);  // strikes row 000
-  QList<QPoint> line;
-  for (int x = cell.Left; x < cell.Right; ++x) line.append({x, m});
+  QTest::mouseClick(Child<QPushButton>(card.Window(), "bnContinue"), Qt::LeftButton);
+  QCOMPARE(card.Window().Step(), 2);  // step 2 strikes row 000
+  QCOMPARE(PixelsOf(card.Shown(), cell, ToQColor(clRed)), line);
   QCOMPARE(PixelsOf(card.Grab(), cell, ToQColor(clRed)), line);
 
-  card.Legends()[csZero].Color = kMarkColour;
+  LegendTable legends = card.Legends();
+  legends[csZero].Color = kMarkColour;
+  QVERIFY(card.LoadLegends(legends));
   QCOMPARE(PixelsOf(card.Grab(), cell, ToQColor(kMarkColour)), line);
+}
+
+void CardDrawingTest::settingsWindowRepaintsTheCardAtOnce_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<TColor>("zeroColour");
+  QTest::newRow("OK") << "bnOK" << kMarkColour;
+  QTest::newRow("Cancel") << "bnCancel" << clRed;
+}
+
+void CardDrawingTest::settingsWindowRepaintsTheCardAtOnce() {
+  QFETCH(QString, button);
+  QFETCH(TColor, zeroColour);
+  CardGrid card(3, kValues, 9);
+  const EdgeRect cell = card.CellRect(kZeroRow, 3);
+  const QList<QPoint> line = MiddleLine(cell);
+  QCOMPARE(PixelsOf(card.Shown(), cell, ToQColor(clRed)), line);
+
+  // Ctrl+T, a click on the zero rows' swatch, the colour chosen, then the button.
+  WhenModalOpens([button](QWidget* settings) {
+    WhenModalOpens([](QWidget* colours) {
+      auto* dialog = qobject_cast<QColorDialog*>(colours);
+      if (!dialog) {
+        colours->close();
+        return;
+      }
+      dialog->setCurrentColor(ToQColor(kMarkColour));
+      dialog->accept();
+    });
+    QTest::mouseClick(Child<QWidget>(*settings, "shZero"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*settings, qPrintable(button)), Qt::LeftButton);
+  });
+  QTest::keyClick(card.Window().windowHandle(), Qt::Key_T, Qt::ControlModifier);
+  QVERIFY(!QApplication::activeModalWidget());
+  QCOMPARE(card.Legends()[csZero].Color, zeroColour);
+  // Shown before anything else could paint it.
+  QCOMPARE(PixelsOf(card.Shown(), cell, ToQColor(zeroColour)), line);
+  QCOMPARE(PixelsOf(card.Grab(), cell, ToQColor(zeroColour)), line);
 }
 
 void CardDrawingTest::fiveVariableCardShowsEveryCategory() {

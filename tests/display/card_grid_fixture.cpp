@@ -1,79 +1,102 @@
 #include "card_grid_fixture.h"
 
-#include <QFontMetrics>
-#include <QHeaderView>
-
-#include "engine/masks.h"
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QScreen>
 
 namespace mincard::testing {
 
-namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 CardGrid::CardGrid(std::uint8_t varCount, std::span<const std::string_view> values,
                    std::uint32_t lastStep)
-    : values_(values.begin(), values.end()) {
-  method_.Restart(varCount);
-  for (std::uint32_t step = 1; step <= lastStep; ++step) RunStep(step);
-  SetDefaultLegends(legends_);
-
-  const Card& card = GetCard();
-  QFont font = grid_.font();
-  font.setBold(true);
-  font.setPixelSize(16);
-  grid_.setFont(font);
-  grid_.horizontalHeader()->hide();
-  grid_.verticalHeader()->hide();
-  grid_.setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_.setRowCount(card.CombCount + 1);
-  grid_.setColumnCount(card.CombCount);
-
-  const QFontMetrics metrics(font);
-  for (int column = 0; column < card.CombCount; ++column) {
-    const QString header =
-        column == 0 ? QStringLiteral("Func")
-                    : ToQString(MaskLetters(card.ColumnOrder[column].Mask, card.TopBit).View());
-    for (int row = 0; row <= card.CombCount; ++row) {
-      const bool label = column == 0 && row > 0;
-      auto* item = new QTableWidgetItem(label ? QStringLiteral("   ") + ToQString(values_[row - 1])
-                                              : header);
-      if (row == 0 || column == 0) item->setFlags(Qt::ItemIsEnabled);
-      grid_.setItem(row, column, item);
-    }
-    grid_.setColumnWidth(column, metrics.horizontalAdvance(header + QStringLiteral("  ")));
+    : grid_(Child<FixedCellsTable>(*window_, "sgTable")) {
+  window_->SetVarCount(varCount);
+  for (std::size_t row = 0; row < values.size(); ++row) {
+    grid_->item(static_cast<int>(row) + 1, varCount)
+        ->setText(
+            QString::fromLatin1(values[row].data(), static_cast<qsizetype>(values[row].size())));
   }
-  for (int row = 0; row <= card.CombCount; ++row) grid_.setRowHeight(row, metrics.height() + 6);
-
-  delegate_ = std::make_unique<CardCellDelegate>(&GetCard(), &legends_);
-  grid_.setItemDelegate(delegate_.get());
-  grid_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // Large enough to show every cell.
-  const int frame = 2 * grid_.frameWidth();
-  int width = frame;
-  for (int column = 0; column < card.CombCount; ++column) width += grid_.columnWidth(column);
-  int height = frame;
-  for (int row = 0; row <= card.CombCount; ++row) height += grid_.rowHeight(row);
-  grid_.resize(width, height);
+  for (std::uint32_t step = 1; step <= lastStep; ++step) RunStep(step);
+  ShowWholeGrid();
 }
 
 void CardGrid::RunStep(std::uint32_t step) {
-  method_.RunStep(step, values_);
+  window_->RunStep(step);
+  ShowWholeGrid();
+}
+
+bool CardGrid::LoadLegends(const LegendTable& table) {
+  const QString name = files_.filePath(QStringLiteral("legends.dat"));
+  QFile file(name);
+  const LegendBytes bytes = EncodeLegends(table);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(reinterpret_cast<const char*>(bytes.data()), kLegendFileSize) != kLegendFileSize) {
+    return false;
+  }
+  file.close();
+
+  bool loaded = false;
+  WhenModalOpens([name, &loaded](QWidget* settings) {
+    WhenModalOpens([name, &loaded](QWidget* files) {
+      auto* dialog = qobject_cast<QFileDialog*>(files);
+      if (!dialog) {
+        files->close();
+        return;
+      }
+      dialog->selectFile(name);
+      static_cast<QDialog*>(dialog)->accept();  // as the dialog's Open button does
+      loaded = true;
+    });
+    Child<QAction>(*settings, "miLoad")->trigger();
+    QTest::mouseClick(Child<QPushButton>(*settings, "bnOK"), Qt::LeftButton);
+  });
+  QTest::keyClick(window_->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+  return loaded;
+}
+
+const QTableView& CardGrid::ViewShowing(int row, int column) const {
+  const bool fixedRow = row < grid_->FixedRows();
+  const bool fixedColumn = column < grid_->FixedColumns();
+  if (fixedRow && fixedColumn) return *grid_->CornerView();
+  if (fixedRow) return *grid_->TopRowsView();
+  if (fixedColumn) return *grid_->LeftColumnsView();
+  return *grid_;
 }
 
 EdgeRect CardGrid::CellRect(int row, int column) const {
-  const QRect rect = grid_.visualRect(grid_.model()->index(row, column));
-  const QPoint topLeft = grid_.viewport()->mapTo(&grid_, rect.topLeft());
+  const QTableView& view = ViewShowing(row, column);
+  const QRect rect = view.visualRect(grid_->model()->index(row, column));
+  const QPoint topLeft = view.viewport()->mapTo(grid_, rect.topLeft());
   return {topLeft.x(), topLeft.y(), topLeft.x() + rect.width(), topLeft.y() + rect.height()};
 }
 
 QImage CardGrid::Grab() {
-  return grid_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return grid_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage CardGrid::Shown() {
+  const QPoint origin = grid_->mapTo(&*window_, QPoint(0, 0));
+  const QPixmap shown = window_->screen()->grabWindow(window_->winId(), origin.x(), origin.y(),
+                                                      grid_->width(), grid_->height());
+  return shown.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Grows the window by what the grid lacks; the grid takes all of the growth.
+void CardGrid::ShowWholeGrid() {
+  QSize content;
+  for (int column = 0; column < grid_->columnCount(); ++column) {
+    content.rwidth() += grid_->columnWidth(column);
+  }
+  for (int row = 0; row < grid_->rowCount(); ++row) content.rheight() += grid_->rowHeight(row);
+  const auto fits = [this, content] {
+    const QSize viewport = grid_->viewport()->size();
+    return viewport.width() >= content.width() && viewport.height() >= content.height();
+  };
+  if (fits()) return;
+  const QSize lacking = (content - grid_->viewport()->size()).expandedTo(QSize(0, 0));
+  window_->resize(window_->size() + lacking);
+  if (!QTest::qWaitFor(fits)) qFatal("the window cannot show the whole grid");
+  QTest::qWait(0);  // the overlays are placed and the grown window painted
 }
 
 }  // namespace mincard::testing

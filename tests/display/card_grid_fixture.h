@@ -1,43 +1,52 @@
-// A card grid for the drawing tests, set up as the main window sets up its grid: every
-// cell an item, row 0 and column 0 fixed and not selectable, a bold 16-pixel font and
-// each column as wide as its header text with two blanks.
+// The main window taken through the method for the drawing tests: its own grid paints
+// the card, the overlays of the fixed row and column included, and its legends change
+// only through the display settings window, as the user changes them.
 #pragma once
 
 #include <QImage>
-#include <QTableWidget>
-#include <memory>
+#include <QTableView>
 #include <span>
 #include <string_view>
 
-#include "display/card_cell_delegate.h"
+#include "../app/window_test_support.h"
+#include "app/fixed_cells_table.h"
 #include "display/figure_painter.h"
 #include "display/legends.h"
-#include "engine/method.h"
 
 namespace mincard::testing {
 
 class CardGrid {
  public:
-  // Runs steps 0 to lastStep on the function of the values, fills the grid from the card
-  // and installs the delegate with the default legends.
+  // A shown window with varCount variables and the values in its function column, run
+  // to step lastStep and grown until the whole grid is in view.
   CardGrid(std::uint8_t varCount, std::span<const std::string_view> values, std::uint32_t lastStep);
 
   void RunStep(std::uint32_t step);
-  const Card& GetCard() const { return method_.GetCard(); }
-  LegendTable& Legends() { return legends_; }
-  QTableWidget& Grid() { return grid_; }
+  TfmMinimizingCard& Window() { return *window_; }
+  const Card& GetCard() { return window_->GetCard(); }
+  const LegendTable& Legends() { return window_->GetLegends(); }
+  FixedCellsTable& Grid() { return *grid_; }
 
-  // The cell's rectangle in the coordinates of Grab(): right and bottom exclusive.
+  // Saves the table to a settings file, loads it in the display settings window (Ctrl+T)
+  // and closes that with OK. False when the settings window or its file dialog did not
+  // open.
+  bool LoadLegends(const LegendTable& table);
+
+  // The cell's rectangle in the coordinates of Grab() and Shown(): right and bottom
+  // exclusive. A fixed cell's is where its overlay shows it.
   EdgeRect CellRect(int row, int column) const;
-  // The whole grid as it paints now.
+  // The grid painted anew.
   QImage Grab();
+  // The grid as the window last painted it, without painting.
+  QImage Shown();
 
  private:
-  std::vector<std::string_view> values_;
-  Method method_;
-  LegendTable legends_;
-  QTableWidget grid_;
-  std::unique_ptr<CardCellDelegate> delegate_;
+  const QTableView& ViewShowing(int row, int column) const;
+  void ShowWholeGrid();
+
+  ShownWindow window_;
+  FixedCellsTable* grid_;
+  QTemporaryDir files_;
 };
 
 }  // namespace mincard::testing

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/method.h"
+#include "entry/column_values.h"
 #include "entry/function_number.h"
 #include "entry/random.h"
 
@@ -13,17 +14,10 @@ namespace {
 
 using mincard::Method;
 
-class Column {
- public:
-  Column(std::uint64_t number, unsigned rows) : bits_(mincard::FunctionColumn(number, rows)) {
-    for (const char& c : bits_) views_.push_back({&c, 1});
-  }
-  mincard::FunctionValues Values() const { return views_; }
-
- private:
-  std::string bits_;
-  std::vector<std::string_view> views_;
-};
+// The column of the function with the given number.
+mincard::ColumnValues Column(std::uint64_t number, unsigned rows) {
+  return mincard::ColumnValues(mincard::FunctionColumn(number, rows));
+}
 
 enum Path { kExact, kExhaustive };
 
@@ -42,16 +36,17 @@ void SetPathLabel(benchmark::State& state) {
 // Step 10 alone on the function with the number in range(1) of range(2) variables.
 void StepTen(benchmark::State& state) {
   const auto vars = static_cast<std::uint8_t>(state.range(2));
-  const Column column(static_cast<std::uint64_t>(state.range(1)), 1u << vars);
+  const mincard::ColumnValues column =
+      Column(static_cast<std::uint64_t>(state.range(1)), 1u << vars);
   Method method;
   ChoosePath(method, state);
   std::size_t answers = 0;
   for (auto _ : state) {
     state.PauseTiming();
     method.Restart(vars);
-    for (std::uint32_t k = 1; k <= 9; ++k) method.RunStep(k, column.Values());
+    for (std::uint32_t k = 1; k <= 9; ++k) method.RunStep(k, column.View());
     state.ResumeTiming();
-    method.RunStep(10, column.Values());
+    method.RunStep(10, column.View());
     answers = method.Outcome().List.Answers().size();
     benchmark::DoNotOptimize(answers);
   }
@@ -67,13 +62,14 @@ BENCHMARK(StepTen)
     ->Unit(benchmark::kMillisecond);
 
 // Steps 0 to 10 over a list of functions.
-void RunAll(benchmark::State& state, const std::vector<Column>& columns, std::uint8_t vars) {
+void RunAll(benchmark::State& state, const std::vector<mincard::ColumnValues>& columns,
+            std::uint8_t vars) {
   Method method;
   ChoosePath(method, state);
   for (auto _ : state) {
-    for (const Column& column : columns) {
+    for (const mincard::ColumnValues& column : columns) {
       method.Restart(vars);
-      while (method.Next(column.Values())) {
+      while (method.Next(column.View())) {
       }
       benchmark::DoNotOptimize(method.Outcome().List.Answers().size());
     }
@@ -82,8 +78,8 @@ void RunAll(benchmark::State& state, const std::vector<Column>& columns, std::ui
 }
 
 void EveryFourVariableFunction(benchmark::State& state) {
-  std::vector<Column> columns;
-  for (std::uint64_t number = 0; number < 65536; ++number) columns.emplace_back(number, 16);
+  std::vector<mincard::ColumnValues> columns;
+  for (std::uint64_t number = 0; number < 65536; ++number) columns.push_back(Column(number, 16));
   RunAll(state, columns, 4);
 }
 BENCHMARK(EveryFourVariableFunction)
@@ -96,8 +92,8 @@ BENCHMARK(EveryFourVariableFunction)
 // is not run: some of them have more combinations than it can try.
 void RandomFiveVariableFunctions(benchmark::State& state) {
   mincard::RandomGenerator random;
-  std::vector<Column> columns;
-  for (int i = 0; i < 10000; ++i) columns.emplace_back(random.RandomBelow(4294967295u), 32);
+  std::vector<mincard::ColumnValues> columns;
+  for (int i = 0; i < 10000; ++i) columns.push_back(Column(random.RandomBelow(4294967295u), 32));
   RunAll(state, columns, 5);
 }
 BENCHMARK(RandomFiveVariableFunctions)->ArgName("path")->Arg(kExact)->Unit(benchmark::kMillisecond);

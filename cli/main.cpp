@@ -9,6 +9,7 @@
 #include "cli/options.h"
 #include "cli/report.h"
 #include "engine/method.h"
+#include "entry/column_values.h"
 #include "entry/function_number.h"
 #include "entry/sample_function.h"
 
@@ -56,27 +57,6 @@ void ChooseSearch(Method& method, const Options& options) {
   }
 }
 
-// The function column as texts "0" and "1", row 0 first.
-class ColumnValues {
- public:
-  void Assign(std::string_view bits) {
-    bits_.assign(bits);
-    views_.clear();
-    for (std::size_t i = 0; i < bits_.size(); ++i) views_.push_back({&bits_[i], 1});
-  }
-  FunctionValues View() const { return views_; }
-
- private:
-  std::string bits_;
-  std::vector<std::string_view> views_;
-};
-
-std::string SampleColumn(int n) {
-  std::string bits;
-  for (unsigned r = 0; r < (1u << n); ++r) bits += SampleFunctionOnRow(n, r) ? '1' : '0';
-  return bits;
-}
-
 // Runs steps 0 to 10 on the column; the trace, when asked for, is appended to out.
 void Solve(Method& method, int vars, const ColumnValues& column, std::string* trace) {
   method.Restart(static_cast<std::uint8_t>(vars));
@@ -105,7 +85,7 @@ int RunBatch(const Options& options) {
       status = kBadInput;
       continue;
     }
-    column.Assign(FunctionColumn(*number, 1u << vars));
+    column = ColumnValues(FunctionColumn(*number, 1u << vars));
     Solve(method, vars, column, nullptr);
     if (const std::string why = Unfinished(method.Outcome(), options.TimeLimit); !why.empty()) {
       Complain("строка " + std::to_string(lineNumber) + ": " + why);
@@ -138,11 +118,11 @@ int Run(int argc, char** argv) {
 
   ColumnValues column;
   if (options.Column) {
-    column.Assign(*options.Column);
+    column = ColumnValues(*options.Column);
   } else if (options.Number) {
-    column.Assign(FunctionColumn(*options.Number, 1u << options.Vars));
+    column = ColumnValues(FunctionColumn(*options.Number, 1u << options.Vars));
   } else {
-    column.Assign(SampleColumn(options.Vars));
+    column = ColumnValues(SampleColumn(options.Vars));
   }
   Method method;
   ChooseSearch(method, options);

@@ -14,18 +14,14 @@ void AddChosen(ChosenSet& chosen, std::uint8_t mask, std::uint8_t row) {
   chosen.Items[chosen.Count++] = {row, mask};
 }
 
-namespace {
-
-void AppendUniqueText(const Card& card, std::string& out) {
+std::vector<Conjunction> UniqueConjunctions(const Card& card) {
   std::vector<Conjunction> unique;
   for (int k = 0; k < card.UniqueRowCount; ++k) {
     const std::uint8_t row = card.UniqueRows[k];
     unique.push_back({row, card.ColumnOrder[card.RowPick[row]].Mask});
   }
-  AppendAnswerDisplay(out, unique, card.TopBit);
+  return unique;
 }
-
-}  // namespace
 
 void ComposeAnswer(const Card& card, std::uint64_t index, ComposedAnswer& out) {
   ChosenSet chosen;
@@ -37,7 +33,7 @@ void ComposeAnswer(const Card& card, std::uint64_t index, ComposedAnswer& out) {
   }
   out.Display.clear();
   out.Key.clear();
-  AppendUniqueText(card, out.Display);
+  AppendAnswerDisplay(out.Display, UniqueConjunctions(card), card.TopBit);
   if (card.UniqueRowCount > 0 && chosen.Count > 0) out.Display += AnswerSeparator;
   AppendAnswerDisplay(out.Display, chosen.View(), card.TopBit);
   AppendAnswerKey(out.Key, chosen.View(), card.TopBit);
@@ -45,7 +41,7 @@ void ComposeAnswer(const Card& card, std::uint64_t index, ComposedAnswer& out) {
 
 AnswerComposer::AnswerComposer(const Card& card, const CandidateTable& candidates)
     : candidates_(candidates), seen_(candidates.ConjunctionCount(), 0) {
-  AppendUniqueText(card, uniqueText_);
+  AppendAnswerDisplay(uniqueText_, UniqueConjunctions(card), card.TopBit);
 }
 
 void AnswerComposer::Compose(std::span<const std::uint8_t> digits, ComposedAnswer& out) {

@@ -22,6 +22,9 @@ struct ChosenSet {
 // Appends the conjunction unless an equal one is chosen already.
 void AddChosen(ChosenSet& chosen, std::uint8_t mask, std::uint8_t row);
 
+// The unique conjunctions, which begin every answer, in the order of their rows.
+std::vector<Conjunction> UniqueConjunctions(const Card& card);
+
 struct ComposedAnswer {
   std::string Display;  // the unique conjunctions, then the chosen ones
   std::string Key;      // of the chosen ones only

@@ -39,12 +39,4 @@ void AnswerList::DropLongerThan(std::size_t length) {
   keys_.resize(kept);
 }
 
-void AnswerList::Clear() {
-  answers_.clear();
-  keys_.clear();
-  answerSet_.clear();
-  keySet_.clear();
-  indexed_ = true;
-}
-
 }  // namespace mincard

@@ -18,7 +18,6 @@ class AnswerList {
   void AddConstant(std::string_view display) { answers_.emplace_back(display); }
   // Drops every answer whose display text is longer than the given length.
   void DropLongerThan(std::size_t length);
-  void Clear();
 
   const std::vector<std::string>& Answers() const { return answers_; }
   const std::vector<std::string>& AnswerKeys() const { return keys_; }

@@ -22,11 +22,6 @@ class RowSet {
     }
     return true;
   }
-  int Count() const {
-    int count = 0;
-    for (std::uint64_t w : words_) count += std::popcount(w);
-    return count;
-  }
   int CountCommon(const RowSet& other) const {
     int count = 0;
     for (int i = 0; i < Words; ++i) count += std::popcount(words_[i] & other.words_[i]);

@@ -29,9 +29,8 @@ class Odometer {
       : candidates_(candidates),
         digits_(candidates.RowCount(), 0),
         useCount_(candidates.ConjunctionCount(), 0) {
-    for (int k = 0; k < card.UniqueRowCount; ++k) {
-      const std::uint8_t row = card.UniqueRows[k];
-      letters_ += CountLiterals(card.ColumnOrder[card.RowPick[row]].Mask, card.TopBit);
+    for (const Conjunction& unique : UniqueConjunctions(card)) {
+      letters_ += CountLiterals(unique.Mask, card.TopBit);
       ++conjunctions_;
     }
     for (int q = 0; q < candidates.RowCount(); ++q) Use(q, 0);

@@ -29,7 +29,8 @@ struct AnswerOutcome {
   // Set by the exhaustive enumeration when the combinations were too many to try; the
   // list is empty then.
   bool TooManyCombinations = false;
-  std::uint64_t Combinations = 0;  // the product of the candidate counts, saturated
+  std::uint64_t Combinations = 0;  // the product of the candidate counts, saturated; set
+                                   // by the enumeration
   // Set when the search ran out of time, or found more shortest answers than it may
   // list; the list is empty then.
   bool TimedOut = false;

@@ -60,9 +60,8 @@ void Search(const Card& card, const SearchLimits& limits, AnswerOutcome& outcome
       CoverSearch<Words>(problem, deadline, limits.Seconds > 0, limits.MaxAnswers).Run();
 
   int uniqueCost = 0;  // the same in every answer
-  for (int k = 0; k < card.UniqueRowCount; ++k) {
-    const std::uint8_t mask = card.ColumnOrder[card.RowPick[card.UniqueRows[k]]].Mask;
-    uniqueCost += ConjunctionCost(CountLiterals(mask, card.TopBit));
+  for (const Conjunction& unique : UniqueConjunctions(card)) {
+    uniqueCost += ConjunctionCost(CountLiterals(unique.Mask, card.TopBit));
   }
   const int bestLength = result.CoverCount() == 0 ? 0 : uniqueCost + result.Cost - 3;
   outcome.Progress = {result.Nodes, bestLength, result.CoverCount()};
@@ -103,7 +102,6 @@ void Search(const Card& card, const SearchLimits& limits, AnswerOutcome& outcome
 AnswerOutcome ListAnswersExact(const Card& card, const SearchLimits& limits) {
   AnswerOutcome outcome;
   if (ListAnswersWithoutChoice(card, outcome.List)) return outcome;
-  outcome.Combinations = CombinationCount(card);
   if (card.ChoiceRowCount <= 64) {
     Search<1>(card, limits, outcome);
   } else if (card.ChoiceRowCount <= 128) {

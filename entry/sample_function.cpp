@@ -42,4 +42,10 @@ int SampleFunctionOnRow(int n, unsigned row) {
   return SampleFunction(n, values);
 }
 
+std::string SampleColumn(int n) {
+  std::string column;
+  for (unsigned row = 0; row < (1u << n); ++row) column += SampleFunctionOnRow(n, row) ? '1' : '0';
+  return column;
+}
+
 }  // namespace mincard

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace mincard {
 
@@ -12,5 +13,8 @@ int SampleFunction(int n, std::span<const std::uint8_t> values);
 
 // The value of the sample function of n variables on truth-table row r.
 int SampleFunctionOnRow(int n, unsigned row);
+
+// The column of the sample function of n variables (1 to 8): "0" and "1", row 0 first.
+std::string SampleColumn(int n);
 
 }  // namespace mincard

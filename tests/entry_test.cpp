@@ -11,12 +11,6 @@
 namespace mincard {
 namespace {
 
-std::string SampleColumn(int n) {
-  std::string column;
-  for (unsigned r = 0; r < (1u << n); ++r) column += SampleFunctionOnRow(n, r) ? '1' : '0';
-  return column;
-}
-
 std::uint64_t NumberOf(const std::string& column) {
   std::vector<std::string_view> values;
   for (const char& c : column) values.push_back({&c, 1});

@@ -35,11 +35,11 @@ TEST(Allocation, StepsOneToNineAllocateNothing) {
                              "01111111111111111111111111111110", "01"}) {
     Method method;
     method.Restart(static_cast<std::uint8_t>(testing::VarCountOf(column)));
-    const testing::ColumnFixture values(column);
+    const ColumnValues values(column);
     const long before = allocations;
-    for (std::uint32_t k = 1; k <= 9; ++k) method.RunStep(k, values.Values());
+    for (std::uint32_t k = 1; k <= 9; ++k) method.RunStep(k, values.View());
     EXPECT_EQ(allocations, before) << column;
-    method.RunStep(10, values.Values());
+    method.RunStep(10, values.View());
     if (!method.Outcome().List.Answers().empty()) {
       EXPECT_GT(allocations.load(), before) << "the counter sees step 10's answer list";
     }

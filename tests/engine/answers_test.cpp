@@ -7,6 +7,7 @@
 #include "card_fixture.h"
 #include "engine/answer_text.h"
 #include "engine/enumerate.h"
+#include "entry/function_number.h"
 
 namespace mincard {
 namespace {
@@ -170,15 +171,9 @@ AnswerList ListByIndex(const Card& card) {
 
 TEST(Answers, EnumerationAgreesWithComposingEveryIndex) {
   std::vector<std::string> columns;
-  for (unsigned number = 0; number < 256; ++number) {
-    std::string column;
-    for (int i = 7; i >= 0; --i) column += (number >> i & 1) ? '1' : '0';
-    columns.push_back(column);
-  }
+  for (unsigned number = 0; number < 256; ++number) columns.push_back(FunctionColumn(number, 8));
   for (unsigned number = 1; number < 65535; number += 97) {
-    std::string column;
-    for (int i = 15; i >= 0; --i) column += (number >> i & 1) ? '1' : '0';
-    columns.push_back(column);
+    columns.push_back(FunctionColumn(number, 16));
   }
   for (const std::string& column : columns) {
     const Method method = MethodAfter(column, 9);

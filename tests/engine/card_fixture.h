@@ -6,20 +6,9 @@
 #include <vector>
 
 #include "engine/method.h"
+#include "entry/column_values.h"
 
 namespace mincard::testing {
-
-class ColumnFixture {
- public:
-  explicit ColumnFixture(std::string_view bits) : bits_(bits) {
-    for (std::size_t i = 0; i < bits_.size(); ++i) views_.push_back({&bits_[i], 1});
-  }
-  FunctionValues Values() const { return views_; }
-
- private:
-  std::string bits_;
-  std::vector<std::string_view> views_;
-};
 
 inline int VarCountOf(std::string_view bits) {
   int n = 0;
@@ -31,8 +20,8 @@ inline int VarCountOf(std::string_view bits) {
 inline Method MethodAfter(std::string_view bits, std::uint32_t lastStep) {
   Method method;
   method.Restart(static_cast<std::uint8_t>(VarCountOf(bits)));
-  const ColumnFixture column(bits);
-  for (std::uint32_t k = 1; k <= lastStep; ++k) method.RunStep(k, column.Values());
+  const ColumnValues column(bits);
+  for (std::uint32_t k = 1; k <= lastStep; ++k) method.RunStep(k, column.View());
   return method;
 }
 

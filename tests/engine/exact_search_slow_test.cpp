@@ -6,15 +6,14 @@
 
 #include "card_fixture.h"
 #include "engine/exact_search.h"
+#include "entry/function_number.h"
 
 namespace mincard {
 namespace {
 
 TEST(ExactSearchSlow, AgreesWithEnumerationOnEveryFourVariableFunction) {
   for (std::uint32_t number = 0; number < 65536; ++number) {
-    std::string column;
-    for (int i = 15; i >= 0; --i) column += (number >> i & 1) ? '1' : '0';
-    const Method method = testing::MethodAfter(column, 9);
+    const Method method = testing::MethodAfter(FunctionColumn(number, 16), 9);
     const AnswerOutcome exact = ListAnswersExact(method.GetCard());
     const AnswerOutcome all = ListAnswersExhaustive(method.GetCard());
     ASSERT_EQ(exact.List.Answers(), all.List.Answers()) << number;

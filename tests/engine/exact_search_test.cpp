@@ -9,6 +9,7 @@
 #include "card_fixture.h"
 #include "engine/answer_text.h"
 #include "engine/exact_search.h"
+#include "entry/function_number.h"
 #include "prime_cover.h"
 
 namespace mincard {
@@ -17,9 +18,7 @@ namespace {
 using testing::MethodAfter;
 
 std::string ColumnOf(std::uint64_t number, int n) {
-  std::string column;
-  for (int i = (1 << n) - 1; i >= 0; --i) column += (number >> i & 1) ? '1' : '0';
-  return column;
+  return FunctionColumn(number, 1u << n);
 }
 
 void ExpectSameLists(std::uint64_t number, int n) {

@@ -30,8 +30,9 @@ FixedCellsTable::FixedCellsTable(QWidget* parent)
     header->hide();
     header->setMinimumSectionSize(1);
   }
-  setHorizontalScrollMode(ScrollPerPixel);
-  setVerticalScrollMode(ScrollPerPixel);
+  // Whole rows and columns, so that none is left half hidden under the fixed cells.
+  setHorizontalScrollMode(ScrollPerItem);
+  setVerticalScrollMode(ScrollPerItem);
 
   FollowScrollBar(horizontalScrollBar(), topRows_->horizontalScrollBar());
   FollowScrollBar(verticalScrollBar(), leftColumns_->verticalScrollBar());
@@ -65,8 +66,9 @@ QTableView* FixedCellsTable::MakeOverlay() {
   }
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view->setHorizontalScrollMode(ScrollPerPixel);
-  view->setVerticalScrollMode(ScrollPerPixel);
+  // The same units as the table's scroll bars, which the overlays follow.
+  view->setHorizontalScrollMode(ScrollPerItem);
+  view->setVerticalScrollMode(ScrollPerItem);
   view->setSelectionMode(NoSelection);
   view->setEditTriggers(NoEditTriggers);
   view->setAutoScroll(false);
@@ -147,13 +149,19 @@ void FixedCellsTable::updateGeometries() {
 void FixedCellsTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
   QTableWidget::scrollTo(index, hint);
   if (!index.isValid()) return;
-  // A cell that lands under the fixed cells is scrolled out from under them.
-  const QRect cell = visualRect(index);
-  if (index.column() >= fixedColumns_ && cell.left() < FixedWidth()) {
-    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (FixedWidth() - cell.left()));
+  // A cell that lands under the fixed cells is scrolled out from under them, a row or
+  // a column at a time.
+  if (index.column() >= fixedColumns_) {
+    QScrollBar* bar = horizontalScrollBar();
+    while (visualRect(index).left() < FixedWidth() && bar->value() > bar->minimum()) {
+      bar->setValue(bar->value() - 1);
+    }
   }
-  if (index.row() >= fixedRows_ && cell.top() < FixedHeight()) {
-    verticalScrollBar()->setValue(verticalScrollBar()->value() - (FixedHeight() - cell.top()));
+  if (index.row() >= fixedRows_) {
+    QScrollBar* bar = verticalScrollBar();
+    while (visualRect(index).top() < FixedHeight() && bar->value() > bar->minimum()) {
+      bar->setValue(bar->value() - 1);
+    }
   }
 }
 
@@ -165,9 +173,30 @@ QModelIndex FixedCellsTable::moveCursor(CursorAction cursorAction,
 }
 
 bool FixedCellsTable::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Wheel && watched != viewport()) {
+  // The wheel over a fixed cell scrolls the table. Only the overlays' own viewports are
+  // forwarded: an event that the table leaves unused travels up through the table and
+  // its scroll bars, and sending it down again from there would never end.
+  const bool overlay = watched == topRows_->viewport() || watched == leftColumns_->viewport() ||
+                       watched == corner_->viewport();
+  if (overlay && event->type() == QEvent::Wheel) {
     QCoreApplication::sendEvent(viewport(), event);
     return true;
   }
   return QTableWidget::eventFilter(watched, event);
+}
+
+void FixedCellsTable::wheelEvent(QWheelEvent* event) {
+  // Shift with a plain vertical wheel scrolls sideways, as elsewhere on the desktop.
+  const QPoint angle = event->angleDelta();
+  const QPoint pixels = event->pixelDelta();
+  if (event->modifiers().testFlag(Qt::ShiftModifier) && angle.x() == 0 && angle.y() != 0) {
+    QWheelEvent sideways(event->position(), event->globalPosition(), QPoint(pixels.y(), pixels.x()),
+                         QPoint(angle.y(), 0), event->buttons(),
+                         event->modifiers() & ~Qt::ShiftModifier, event->phase(), event->inverted(),
+                         event->source(), event->pointingDevice());
+    QCoreApplication::sendEvent(horizontalScrollBar(), &sideways);
+    event->setAccepted(sideways.isAccepted());
+    return;
+  }
+  QTableWidget::wheelEvent(event);
 }

@@ -64,7 +64,7 @@ void TfmMinimizingCard::SetUpControls() {
 
   FixedCellsTable* grid = ui_->sgTable;
   grid->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
-  grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid->font()).height() + 6);
+  grid->verticalHeader()->setDefaultSectionSize(mincard::CardRowHeight(grid->font()));
   grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }

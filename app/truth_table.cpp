@@ -86,7 +86,8 @@ void TfmMinimizingCard::BuildTruthTable() {
     SetCell(grid, varCount, static_cast<int>(row) + 1, one ? "1" : "0", CellKind::Editable);
   }
 
-  grid->setCurrentCell(1, varCount);
+  // A fresh grid: the current cell alone is selected, nothing of an earlier one.
+  grid->setCurrentCell(1, varCount, QItemSelectionModel::ClearAndSelect);
   grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                         QAbstractItemView::AnyKeyPressed);
   SetCellDelegate(truthTableDelegate_);
@@ -116,7 +117,7 @@ void TfmMinimizingCard::BuildCardGrid() {
   }
 
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setCurrentCell(1, 1);
+  grid->setCurrentCell(1, 1, QItemSelectionModel::ClearAndSelect);
   SetCellDelegate(cardDelegate_);
 }
 

@@ -38,6 +38,28 @@ CellColours ColoursOf(const QStyleOptionViewItem& option, CellDrawState state) {
   return {palette.color(group, QPalette::Base), palette.color(group, QPalette::Text)};
 }
 
+// How far the letters and their bars move down in a cell taller than the card's rows:
+// they stay in the middle, where the figures of a taller cell expect them.
+// The cell's height leaves out the grid line below it.
+int TextDrop(int cellHeight, const QFont& font) {
+  return std::max(0, (cellHeight + 1 - CardRowHeight(font)) / 2);
+}
+
+// The figures of a selected cell get a pale outline, so that they stand out from the
+// selection's fill in any colour.
+void DrawOutlinedFigures(QPainter& painter, EdgeRect rect, const TLegendEntry& legend,
+                         FigureInsets insets, const QColor& fill) {
+  const QColor outline = QColor::fromRgbF(
+      0.75f + 0.25f * fill.redF(), 0.75f + 0.25f * fill.greenF(), 0.75f + 0.25f * fill.blueF());
+  for (const QPoint shift : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+    painter.save();
+    painter.translate(shift);
+    DrawFigures(painter, rect, legend.Figures, outline, insets);
+    painter.restore();
+  }
+  DrawFigures(painter, rect, legend.Figures, ToQColor(legend.Color), insets);
+}
+
 QRect ToQRect(EdgeRect rect) {
   return QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
 }
@@ -82,16 +104,19 @@ void CardCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->fillRect(item.rect, colours.Background);
   painter->setFont(item.font);
   painter->setPen(colours.Text);
-  painter->drawText(item.rect.adjusted(kTextOffset, kTextOffset, 0, 0),
+  const int drop = TextDrop(item.rect.height(), item.font);
+  painter->drawText(item.rect.adjusted(kTextOffset, kTextOffset + drop, 0, 0),
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item.text);
-  sgTableDrawCell(*painter, index.column(), index.row(), rect, state, item.font);
+  sgTableDrawCell(*painter, index.column(), index.row(), rect, state, item.font,
+                  colours.Background);
   if (state.Fixed) DrawRaisedEdge(*painter, rect, item.palette);
   if (state.Focused) DrawFocusFrame(*painter, rect, colours.Text);
   painter->restore();
 }
 
 void CardCellDelegate::sgTableDrawCell(QPainter& painter, int col, int row, EdgeRect rect,
-                                       CellDrawState state, const QFont& font) const {
+                                       CellDrawState state, const QFont& font,
+                                       const QColor& fill) const {
   if (row < 1 || card_ == nullptr || legends_ == nullptr) return;
   if (row > card_->CombCount || col < 0 || col >= card_->CombCount) return;
   const int cardRow = row - 1;
@@ -99,8 +124,12 @@ void CardCellDelegate::sgTableDrawCell(QPainter& painter, int col, int row, Edge
   const int cellState = card_->CardState[cardRow][col];
   if (LegendTable::IsCategory(cellState)) {
     const TLegendEntry& legend = (*legends_)[cellState];
-    DrawFigures(painter, rect, legend.Figures, ToQColor(legend.Color),
-                col == 0 ? kLabelColumnInsets : kCardInsets);
+    const FigureInsets insets = col == 0 ? kLabelColumnInsets : kCardInsets;
+    if (state.Selected && !state.Focused) {
+      DrawOutlinedFigures(painter, rect, legend, insets, fill);
+    } else {
+      DrawFigures(painter, rect, legend.Figures, ToQColor(legend.Color), insets);
+    }
   }
 
   const int w = QFontMetrics(font).horizontalAdvance(QLatin1Char('A'));
@@ -112,9 +141,13 @@ void CardCellDelegate::sgTableDrawCell(QPainter& painter, int col, int row, Edge
   for (int i = 1; i <= barCount; ++i) {
     if (bits[i - 1] != '0') continue;
     const int x = rect.Left + 3 + (i - 1) * w;
-    const int y = rect.Top + 3;
+    const int y = rect.Top + TextDrop(rect.Bottom - rect.Top, font) + 3;
     DrawLine(painter, {x + 1, y}, {x + w - 2, y});
   }
+}
+
+int CardRowHeight(const QFont& font) {
+  return QFontMetrics(font).height() + 6;
 }
 
 }  // namespace mincard

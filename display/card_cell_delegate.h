@@ -38,12 +38,17 @@ class CardCellDelegate : public QStyledItemDelegate {
 
   // The marks of one cell: its category's figures, then the bars over its negated
   // letters. Draws nothing on the header row or outside the card.
+  // Fill is the colour the cell was filled with.
   void sgTableDrawCell(QPainter& painter, int col, int row, EdgeRect rect, CellDrawState state,
-                       const QFont& font) const;
+                       const QFont& font, const QColor& fill) const;
 
  private:
   const Card* card_;
   const LegendTable* legends_;
 };
+
+// The height of the card's rows in the given font. In a taller row the letters and their
+// bars stand in the middle.
+int CardRowHeight(const QFont& font);
 
 }  // namespace mincard

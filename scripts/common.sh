@@ -3,8 +3,8 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
-PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
-          fonts-dejavu-core xvfb xdotool)
+PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev
+          fonts-dejavu-core xvfb xdotool openbox)
 
 # Installs the packages that are not installed yet; calls apt-get only when one is missing.
 ensure_packages() {

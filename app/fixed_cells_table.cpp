@@ -7,6 +7,8 @@
 
 #include "app/grid_line_sizer.h"
 
+namespace mincard {
+
 namespace {
 
 // Keeps the overlay's scroll bar at the table's value, also when the overlay's range
@@ -20,7 +22,7 @@ void FollowScrollBar(QScrollBar* source, QScrollBar* follower) {
 }  // namespace
 
 FixedCellsTable::FixedCellsTable(QWidget* parent)
-    : QTableWidget(parent),
+    : QTableView(parent),
       topRows_(MakeOverlay()),
       leftColumns_(MakeOverlay()),
       corner_(MakeOverlay()),
@@ -47,8 +49,6 @@ FixedCellsTable::FixedCellsTable(QWidget* parent)
     for (QTableView* view : {topRows_, leftColumns_, corner_}) view->setRowHeight(row, height);
     PlaceOverlays();
   });
-  connect(model(), &QAbstractItemModel::rowsInserted, this, &FixedCellsTable::CopySectionSizes);
-  connect(model(), &QAbstractItemModel::columnsInserted, this, &FixedCellsTable::CopySectionSizes);
 
   sizer_->Watch(topRows_, GridLineSizer::Columns);
   sizer_->Watch(leftColumns_, GridLineSizer::Rows);
@@ -57,7 +57,6 @@ FixedCellsTable::FixedCellsTable(QWidget* parent)
 
 QTableView* FixedCellsTable::MakeOverlay() {
   auto* view = new QTableView(this);
-  view->setModel(model());
   view->setFocusPolicy(Qt::NoFocus);
   view->setFrameShape(QFrame::NoFrame);
   for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()}) {
@@ -75,6 +74,16 @@ QTableView* FixedCellsTable::MakeOverlay() {
   view->viewport()->installEventFilter(this);  // the table scrolls, never an overlay alone
   view->hide();
   return view;
+}
+
+void FixedCellsTable::setModel(QAbstractItemModel* model) {
+  QTableView::setModel(model);
+  for (QTableView* view : {topRows_, leftColumns_, corner_}) view->setModel(model);
+  // New sections start at the default size in the overlays; they take the table's.
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::columnsInserted}) {
+    connect(model, signal, this, &FixedCellsTable::CopySectionSizes);
+  }
+  connect(model, &QAbstractItemModel::modelReset, this, &FixedCellsTable::CopySectionSizes);
 }
 
 void FixedCellsTable::SetFixedCells(int rows, int columns) {
@@ -103,17 +112,17 @@ void FixedCellsTable::CopySectionSizes() {
   for (QTableView* view : {topRows_, leftColumns_, corner_}) {
     view->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
     view->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-    for (int column = 0; column < columnCount(); ++column) {
+    for (int column = 0; column < ColumnCount(); ++column) {
       view->setColumnWidth(column, columnWidth(column));
     }
-    for (int row = 0; row < rowCount(); ++row) view->setRowHeight(row, rowHeight(row));
+    for (int row = 0; row < RowCount(); ++row) view->setRowHeight(row, rowHeight(row));
   }
   PlaceOverlays();
 }
 
 int FixedCellsTable::FixedWidth() const {
   int width = 0;
-  for (int column = 0; column < fixedColumns_ && column < columnCount(); ++column) {
+  for (int column = 0; column < fixedColumns_ && column < ColumnCount(); ++column) {
     width += columnWidth(column);
   }
   return width;
@@ -121,7 +130,7 @@ int FixedCellsTable::FixedWidth() const {
 
 int FixedCellsTable::FixedHeight() const {
   int height = 0;
-  for (int row = 0; row < fixedRows_ && row < rowCount(); ++row) height += rowHeight(row);
+  for (int row = 0; row < fixedRows_ && row < RowCount(); ++row) height += rowHeight(row);
   return height;
 }
 
@@ -142,12 +151,12 @@ void FixedCellsTable::PlaceOverlays() {
 }
 
 void FixedCellsTable::updateGeometries() {
-  QTableWidget::updateGeometries();
+  QTableView::updateGeometries();
   PlaceOverlays();
 }
 
 void FixedCellsTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
-  QTableWidget::scrollTo(index, hint);
+  QTableView::scrollTo(index, hint);
   if (!index.isValid()) return;
   // A cell that lands under the fixed cells is scrolled out from under them, a row or
   // a column at a time.
@@ -167,7 +176,7 @@ void FixedCellsTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
 
 QModelIndex FixedCellsTable::moveCursor(CursorAction cursorAction,
                                         Qt::KeyboardModifiers modifiers) {
-  const QModelIndex target = QTableWidget::moveCursor(cursorAction, modifiers);
+  const QModelIndex target = QTableView::moveCursor(cursorAction, modifiers);
   if (target.row() < fixedRows_ || target.column() < fixedColumns_) return currentIndex();
   return target;
 }
@@ -182,7 +191,7 @@ bool FixedCellsTable::eventFilter(QObject* watched, QEvent* event) {
     QCoreApplication::sendEvent(viewport(), event);
     return true;
   }
-  return QTableWidget::eventFilter(watched, event);
+  return QTableView::eventFilter(watched, event);
 }
 
 void FixedCellsTable::wheelEvent(QWheelEvent* event) {
@@ -198,5 +207,15 @@ void FixedCellsTable::wheelEvent(QWheelEvent* event) {
     event->setAccepted(sideways.isAccepted());
     return;
   }
-  QTableWidget::wheelEvent(event);
+  QTableView::wheelEvent(event);
 }
+
+int FixedCellsTable::RowCount() const {
+  return model() ? model()->rowCount() : 0;
+}
+
+int FixedCellsTable::ColumnCount() const {
+  return model() ? model()->columnCount() : 0;
+}
+
+}  // namespace mincard

@@ -4,15 +4,20 @@
 // the grid lines between fixed cells.
 #pragma once
 
-#include <QTableWidget>
+#include <QTableView>
+
+namespace mincard {
 
 class GridLineSizer;
 
-class FixedCellsTable : public QTableWidget {
+class FixedCellsTable : public QTableView {
   Q_OBJECT
 
  public:
   explicit FixedCellsTable(QWidget* parent = nullptr);
+
+  // The overlays show the same model.
+  void setModel(QAbstractItemModel* model) override;
 
   void SetFixedCells(int rows, int columns);
   int FixedRows() const { return fixedRows_; }
@@ -40,6 +45,8 @@ class FixedCellsTable : public QTableWidget {
   QTableView* MakeOverlay();
   void CopySectionSizes();
   void PlaceOverlays();
+  int RowCount() const;
+  int ColumnCount() const;
   int FixedWidth() const;
   int FixedHeight() const;
 
@@ -50,3 +57,5 @@ class FixedCellsTable : public QTableWidget {
   int fixedRows_ = 0;
   int fixedColumns_ = 0;
 };
+
+}  // namespace mincard

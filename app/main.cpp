@@ -6,7 +6,7 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   mincard::InstallQtTranslations(application);
-  TfmMinimizingCard window;
+  mincard::TfmMinimizingCard window;
   window.show();
   return QApplication::exec();
 }

@@ -87,8 +87,8 @@ bool HasRoom(const QScrollBar* bar, int direction) {
   return direction > 0 ? bar->value() < bar->maximum() : bar->value() > bar->minimum();
 }
 
-void CloseMessageBoxWhenItOpens() {
-  WhenModalOpens([](QWidget* modal) { modal->close(); });
+void CloseMessageBoxWhenItOpens(QObject* scope) {
+  WhenModal(scope, [](QWidget* modal) { modal->close(); });
 }
 
 const Gesture kWheelDown{{0, -120}, {}, {}, 1, false, 0, 1};
@@ -172,7 +172,7 @@ class GridInputTest : public QObject {
     ShownWindow window;
     window->SetVarCount(5);
     for (std::uint32_t step = 1; step <= 10; ++step) {
-      if (step == 10) CloseMessageBoxWhenItOpens();
+      if (step == 10) CloseMessageBoxWhenItOpens(&*window);
       window->RunStep(step);
       for (Area area : {Area::Body, Area::HeaderRow, Area::LabelColumn}) {
         CheckGesture(*window, area, kWheelDown);
@@ -209,17 +209,17 @@ class GridInputTest : public QObject {
     ShownWindow window;
     auto* grid = Child<FixedCellsTable>(*window, "sgTable");
     if (restart) window->RunStep(1);
-    grid->setCurrentCell(5, restart ? 3 : 4);
-    grid->setRangeSelected(QTableWidgetSelectionRange(3, 1, 9, grid->columnCount() - 1), true);
-    QVERIFY(grid->selectedItems().size() > 1);
+    SetCurrentCell(*grid, 5, restart ? 3 : 4);
+    SelectRange(*grid, 3, 1, 9, grid->model()->columnCount() - 1);
+    QVERIFY(grid->selectionModel()->selectedIndexes().size() > 1);
     if (restart) {
       QTest::mouseClick(Child<QPushButton>(*window, "bnStart"), Qt::LeftButton);
     } else {
       QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
     }
-    const QList<QTableWidgetItem*> selected = grid->selectedItems();
+    const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
     QCOMPARE(selected.size(), 1);
-    QCOMPARE(selected.front(), grid->currentItem());
+    QCOMPARE(selected.front(), grid->currentIndex());
   }
 
   // Every caption of both windows fits its control in the font it is shown in.

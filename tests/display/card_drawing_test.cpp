@@ -88,7 +88,7 @@ QList<QPoint> FigureLinePixels(TFigure figure, EdgeRect r) {
   return pixels;
 }
 
-int LetterWidth(const QTableWidget& grid) {
+int LetterWidth(const QAbstractItemView& grid) {
   return QFontMetrics(grid.font()).horizontalAdvance(QLatin1Char('A'));
 }
 
@@ -255,10 +255,10 @@ void CardDrawingTest::selectedCellsOutsideTheFocusGetWhiteBars_data() {
 void CardDrawingTest::selectedCellsOutsideTheFocusGetWhiteBars() {
   QFETCH(bool, gridHasFocus);
   CardGrid card(3, kValues, 9);
-  QTableWidget& grid = card.Grid();
+  FixedCellsTable& grid = card.Grid();
   // AB and AC on row 001: both selected, AC the current cell.
-  grid.setCurrentCell(2, 5);
-  grid.setRangeSelected(QTableWidgetSelectionRange(2, 4, 2, 5), true);
+  SetCurrentCell(grid, 2, 5);
+  SelectRange(grid, 2, 4, 2, 5);
   if (gridHasFocus) {
     grid.setFocus();
     QVERIFY(grid.hasFocus());
@@ -296,7 +296,7 @@ void CardDrawingTest::tallRowKeepsLettersAmongTheirMarks() {
     legends[state] = {kMarkColour, FigureBit(fgLine)};
   }
   QVERIFY(card.LoadLegends(legends));
-  QTableWidget& grid = card.Grid();
+  FixedCellsTable& grid = card.Grid();
   const int natural = grid.rowHeight(2);
   grid.setRowHeight(2, natural + extra);
   grid.setRowHeight(kZeroRow, natural + extra);
@@ -325,13 +325,13 @@ void CardDrawingTest::tallRowKeepsLettersAmongTheirMarks() {
 
 void CardDrawingTest::marksStandOutOnASelectedCell() {
   CardGrid card(3, kValues, 9);
-  QTableWidget& grid = card.Grid();
+  FixedCellsTable& grid = card.Grid();
   const QColor selection = grid.palette().color(QPalette::Active, QPalette::Highlight);
   // Marks in the selection's own colour: the hardest to tell from its fill.
   LegendTable legends = card.Legends();
   legends[csZero] = {FromQColor(selection), FigureBit(fgLine)};
   QVERIFY(card.LoadLegends(legends));
-  grid.setCurrentCell(kZeroRow, 7);
+  SetCurrentCell(grid, kZeroRow, 7);
   Child<QPushButton>(card.Window(), "bnContinue")->setFocus();
   const QImage image = card.Grab();
   const EdgeRect cell = card.CellRect(kZeroRow, 7);
@@ -421,8 +421,9 @@ void CardDrawingTest::settingsWindowRepaintsTheCardAtOnce() {
   QCOMPARE(PixelsOf(card.Shown(), cell, ToQColor(clRed)), line);
 
   // Ctrl+T, a click on the zero rows' swatch, the colour chosen, then the button.
-  WhenModalOpens([button](QWidget* settings) {
-    WhenModalOpens([](QWidget* colours) {
+  QObject* scope = &card.Window();
+  WhenModal(scope, [scope, button](QWidget* settings) {
+    WhenModal(scope, [](QWidget* colours) {
       auto* dialog = qobject_cast<QColorDialog*>(colours);
       if (!dialog) {
         colours->close();

@@ -26,7 +26,8 @@ QString HelpText() {
       "\n"
       "Тексты шагов берутся из первого найденного файла messages.txt в папках:\n");
   const QStringList folders = MessageFileFolders();
-  for (const QString& folder : folders) text += QStringLiteral("  ") + QDir::toNativeSeparators(folder) + '\n';
+  for (const QString& folder : folders)
+    text += QStringLiteral("  ") + QDir::toNativeSeparators(folder) + '\n';
   const std::optional<QString> found = FindMessageFolder(folders);
   text += found ? QStringLiteral("Сейчас используется %1.\n")
                       .arg(QDir::toNativeSeparators(*found + QStringLiteral("/messages.txt")))

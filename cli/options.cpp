@@ -93,9 +93,8 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     }
     const bool takesValue =
         name == "--vars" || name == "--number" || name == "--column" || name == "--time-limit";
-    const bool isFlag =
-        name == "--batch" || name == "--trace" || name == "--help" || name == "--exhaustive" ||
-        name == "--version";
+    const bool isFlag = name == "--batch" || name == "--trace" || name == "--help" ||
+                        name == "--exhaustive" || name == "--version";
     if (!takesValue && !isFlag) {
       return fail("неизвестный параметр " + Quoted(args[i]) +
                   "; допустимы --vars, --number, --column, --batch, --trace, --exhaustive, "

@@ -21,9 +21,8 @@ class MessageFoldersTest : public QObject {
     qputenv("XDG_DATA_DIRS",
             (dir.filePath("local") + ':' + dir.filePath("system") + ':' + dir.filePath("local"))
                 .toUtf8());
-    const QStringList expected{QCoreApplication::applicationDirPath(),
-                               dir.filePath("home/mincard"), dir.filePath("local/mincard"),
-                               dir.filePath("system/mincard")};
+    const QStringList expected{QCoreApplication::applicationDirPath(), dir.filePath("home/mincard"),
+                               dir.filePath("local/mincard"), dir.filePath("system/mincard")};
     QCOMPARE(mincard::MessageFileFolders(), expected);
   }
 

@@ -92,7 +92,8 @@ for program in mincard mincard-cli; do
   [ -z "$warnings" ] || fail "$program.1: groff says: $warnings"
   [ "$(man_options "$page")" = "$(grep -oE '^ +--[a-z-]+' <<<"$help" | tr -d ' ' | sort)" ] ||
     fail "$program.1 and $program --help name different options"
-  [ "$(man_statuses "$page")" = "$(grep -oE '[0-9]+ —' <<<"$help" | cut -d' ' -f1 | sort)" ] ||
+  statuses="$(sed -n '/^Коды выхода:/,$p' <<<"$help" | { grep -oE '[0-9]+ —' || true; } | cut -d' ' -f1 | sort)"
+  [ "$(man_statuses "$page")" = "$statuses" ] ||
     fail "$program.1 and $program --help name different exit statuses"
 done
 check_examples "$root/share/man/man1/mincard-cli.1.gz"

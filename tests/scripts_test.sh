@@ -18,7 +18,7 @@ fail() {
 tools() {
   local dir="$scratch/$1" user_id="$2" with_sudo="$3" tool
   mkdir -p "$dir"
-  for tool in dpkg-query grep basename env; do ln -sf "$(command -v "$tool")" "$dir/$tool"; done
+  for tool in dirname dpkg-query grep basename env; do ln -sf "$(command -v "$tool")" "$dir/$tool"; done
   printf '#!/bin/sh\necho %s\n' "$user_id" >"$dir/id"
   chmod +x "$dir/id"
   if [ "$with_sudo" = yes ]; then

@@ -21,10 +21,11 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
+names="$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')"
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-  grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library"
+  grep -qxF "$library" <<<"$names" || fail "Depends lacks $library"
 done
-! grep -qE 'gtest|gmock|benchmark|-dev' <<<"$depends" || fail "Depends names build packages"
+! grep -qE 'gtest|gmock|benchmark|-dev$' <<<"$names" || fail "Depends names build packages"
 
 dpkg -x "$deb" "$scratch/root"
 bin="$scratch/root/usr/bin"
@@ -35,7 +36,7 @@ answers="$("$bin/mincard-cli" --vars 3)" || fail "mincard-cli --vars 3 failed"
 shown="$(QT_QPA_PLATFORM=offscreen "$bin/mincard" --version)" || fail "mincard --version failed"
 [ "$shown" = "mincard $version" ] || fail "mincard --version printed '$shown'"
 
-lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports an error"
+lintian --fail-on error --tag-display-limit 0 --info "$deb" || fail "lintian reports an error"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "the package passed"

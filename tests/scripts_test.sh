@@ -1,17 +1,11 @@
 #!/usr/bin/env bash
 # The shared part of scripts/run, scripts/test and scripts/package: what it does about
-# missing packages as root, through sudo and with neither, and that the build scripts/run
-# configures needs neither GoogleTest nor Google Benchmark.
+# missing packages without root, through sudo and with no sudo at all, and that the build
+# that scripts/run configures needs neither GoogleTest nor Google Benchmark.
 #   scripts_test.sh SOURCE_DIR
 set -euo pipefail
-source="$1"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+tree="$1"
+source "$(dirname "$0")/shell_checks.sh"
 
 # A PATH with only the tools ensure_packages uses, an id that says USER_ID, and a sudo
 # that writes down what it was asked to run, when given.
@@ -33,7 +27,7 @@ ensure() {
   local path="$1"
   shift
   PATH="$path" /bin/bash -c 'source "$1/scripts/common.sh"; shift; ensure_packages "$@"' \
-    scripts/run "$source" "$@" >"$scratch/out" 2>"$scratch/err"
+    scripts/run "$tree" "$@" >"$scratch/out" 2>"$scratch/err"
 }
 
 missing=mincard-test-no-such-package
@@ -58,19 +52,18 @@ ensure "$path" dpkg bash || fail "ensure_packages failed with nothing missing"
 # scripts/run's build configures where GoogleTest and Google Benchmark cannot be found,
 # and the builds of the tests and of the benchmarks do not (so the first check means
 # something).
-options="$(source "$source/scripts/common.sh" && echo "${RUN_OPTIONS[@]}")"
+options="$(source "$tree/scripts/common.sh" && echo "${RUN_OPTIONS[@]}")"
 hide=(-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
 # shellcheck disable=SC2086
-cmake -S "$source" -B "$scratch/run" -G Ninja $options "${hide[@]}" >"$scratch/run.log" 2>&1 ||
+cmake -S "$tree" -B "$scratch/run" -G Ninja $options "${hide[@]}" >"$scratch/run.log" 2>&1 ||
   fail "scripts/run's build needs GoogleTest or Google Benchmark: $(tail -n 20 "$scratch/run.log")"
 for wanted in "-DMINCARD_TESTS=ON -DMINCARD_BENCH=OFF" "-DMINCARD_TESTS=OFF -DMINCARD_BENCH=ON"; do
   # shellcheck disable=SC2086
-  if cmake -S "$source" -B "$scratch/other" -G Ninja -DMINCARD_GUI=OFF $wanted "${hide[@]}" \
+  if cmake -S "$tree" -B "$scratch/other" -G Ninja -DMINCARD_GUI=OFF $wanted "${hide[@]}" \
     >/dev/null 2>&1; then
     fail "a build with $wanted configures without GoogleTest and Google Benchmark"
   fi
   rm -rf "$scratch/other"
 done
 
-[ "$failures" -eq 0 ] || exit 1
-echo "the scripts passed"
+finish "the scripts passed"

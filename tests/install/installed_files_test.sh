@@ -7,14 +7,8 @@
 #   installed_files_test.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 build="$1" version="$2" id="$3"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/../shell_checks.sh"
 root="$scratch/usr"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 cmake --install "$build" --prefix "$root" >/dev/null
 
@@ -110,5 +104,4 @@ help="$(XDG_DATA_HOME="$scratch/home" XDG_DATA_DIRS="$scratch/other:$scratch/sys
 grep -qx "Сейчас используется $scratch/system/mincard/messages.txt." <<<"$help" ||
   fail "mincard --help does not name the file in the system data folder:"$'\n'"$help"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "the installed files passed"
+finish "the installed files passed"

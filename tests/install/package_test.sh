@@ -5,13 +5,7 @@
 #   package_test.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 build="$1" version="$2" id="$3"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../shell_checks.sh"
 
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" ||
   { cat "$scratch/cpack.log"; exit 1; }
@@ -38,5 +32,4 @@ shown="$(QT_QPA_PLATFORM=offscreen "$bin/mincard" --version)" || fail "mincard -
 
 lintian --fail-on error --tag-display-limit 0 --info "$deb" || fail "lintian reports an error"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "the package passed"
+finish "the package passed"

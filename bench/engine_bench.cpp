@@ -25,7 +25,7 @@ void ChoosePath(Method& method, const benchmark::State& state) {
   if (state.range(0) == kExact) {
     method.UseExactSearch({});
   } else {
-    method.UseExhaustiveEnumeration();
+    method.UseExhaustiveEnumeration({});
   }
 }
 

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -184,5 +185,7 @@ int Run(int argc, char** argv) {
 }  // namespace mincard::cli
 
 int main(int argc, char** argv) {
+  // A write past the file size limit then fails and is reported, as on a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   return mincard::cli::Run(argc, argv);
 }

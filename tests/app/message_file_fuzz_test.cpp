@@ -7,25 +7,19 @@
 #include <QStringEncoder>
 #include <QStringList>
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <random>
 #include <string>
 
+#include "../random_inputs.h"
 #include "app/step_texts.h"
 
 namespace {
 
 using mincard::StepTexts;
 
-class Input {
+class Input : public mincard::testing::RandomInputs {
  public:
-  explicit Input(std::uint64_t seed) : random_(seed) {}
-
-  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-  bool OneIn(int n) { return Below(n) == 0; }
+  using RandomInputs::RandomInputs;
 
   // Up to a few kilobytes of pieces that a message file is made of, now and then a run
   // long enough for the bound of a text.
@@ -77,23 +71,7 @@ class Input {
     if (line.front() == ';' || line.front() == '=') line.front() = 'x';
     return line;
   }
-
- private:
-  std::mt19937_64 random_;
 };
-
-int failures = 0;
-
-void Fail(const char* what, const QByteArray& input) {
-  if (++failures <= 5) {
-    std::printf("FAILED: %s; input (%lld bytes): %s\n", what, static_cast<long long>(input.size()),
-                input.left(200).toHex().constData());
-  }
-}
-
-void Check(bool holds, const char* what, const QByteArray& input) {
-  if (!holds) Fail(what, input);
-}
 
 // Whatever the bytes, the texts are texts the memo can show.
 void CheckSoup(Input& input) {
@@ -102,17 +80,18 @@ void CheckSoup(Input& input) {
   StepTexts texts = mincard::BuiltInStepTexts();
   mincard::ApplyMessageBytes(texts, bytes, whole);
   for (const QString& text : texts) {
-    Check(!text.isEmpty(), "an empty text", bytes);
-    Check(text.size() <= mincard::StepTextMaxLength, "a text past the bound", bytes);
-    Check(!text.contains('\n'), "a text with LF", bytes);
-    Check(!text.startsWith(';') && !text.startsWith('='), "a comment or separator taken", bytes);
-    Check(!text.back().isHighSurrogate(), "a character cut in two", bytes);
+    input.Check(!text.isEmpty(), "an empty text", bytes);
+    input.Check(text.size() <= mincard::StepTextMaxLength, "a text past the bound", bytes);
+    input.Check(!text.contains('\n'), "a text with LF", bytes);
+    input.Check(!text.startsWith(';') && !text.startsWith('='), "a comment or separator taken",
+                bytes);
+    input.Check(!text.back().isHighSurrogate(), "a character cut in two", bytes);
   }
   // A start of the file gives what its complete lines give.
   if (!whole) {
     StepTexts complete = mincard::BuiltInStepTexts();
     mincard::ApplyMessageBytes(complete, bytes.left(bytes.lastIndexOf('\n') + 1), true);
-    Check(complete == texts, "the cut line was not dropped", bytes);
+    input.Check(complete == texts, "the cut line was not dropped", bytes);
   }
   // UTF-8 is a file that is all UTF-8 and not all ASCII; code page 1251 any other, one
   // character a byte.
@@ -122,9 +101,9 @@ void CheckSoup(Input& input) {
   const bool ascii = std::all_of(bytes.begin(), bytes.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   if (!strict.hasError() && !ascii) {
-    Check(decoded == asUtf8, "UTF-8 not read as UTF-8", bytes);
+    input.Check(decoded == asUtf8, "UTF-8 not read as UTF-8", bytes);
   } else {
-    Check(decoded.size() == bytes.size(), "not read byte for byte as code page 1251", bytes);
+    input.Check(decoded.size() == bytes.size(), "not read byte for byte as code page 1251", bytes);
   }
 }
 
@@ -162,26 +141,19 @@ void CheckRoundTrip(Input& input) {
   }
   StepTexts texts = mincard::BuiltInStepTexts();
   mincard::ApplyMessageBytes(texts, bytes, true);
-  Check(texts == expected, "the texts written are not read back", bytes);
+  input.Check(texts == expected, "the texts written are not read back", bytes);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long runs = argc > 1 ? std::atol(argv[1]) : 20000;
-  const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-  Input input(seed);
-  const auto start = std::chrono::steady_clock::now();
-  for (long run = 0; run < runs; ++run) {
+  Input input(argc, argv);
+  for (long run = 0; run < input.Runs(); ++run) {
     if (run % 2 == 0) {
       CheckSoup(input);
     } else {
       CheckRoundTrip(input);
     }
   }
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("messages.txt reader: %ld inputs, seed %llu, %.1f s, %d failed\n", runs,
-              static_cast<unsigned long long>(seed), seconds, failures);
-  return failures == 0 ? 0 : 1;
+  return input.Report("messages.txt reader");
 }

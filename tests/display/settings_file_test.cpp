@@ -96,6 +96,10 @@ class SettingsFileTest : public QObject {
   void loadReadsOnlyRegularFiles();
 
  private:
+  // Saves the table from the window under the name; the text of the message box that
+  // the save showed, empty when it showed none.
+  QString Save(const LegendTable& table, const QString& name);
+
   std::unique_ptr<WindowFixture> w_;
 };
 
@@ -107,6 +111,37 @@ void SettingsFileTest::init() {
 void SettingsFileTest::cleanup() {
   w_.reset();
 }
+
+QString SettingsFileTest::Save(const LegendTable& table, const QString& name) {
+  w_->form->LegendsToControls(table);
+  w_->dialogs->fileAnswer = name;
+  QString message;
+  WhenModal(w_->scope.get(), [&](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
+  });
+  w_->form->miSaveClick();
+  w_->scope = std::make_unique<QObject>();  // no longer waits for a box that did not come
+  return message;
+}
+
+namespace {
+
+// Runs the action while writes past the given size are refused, as on a full disk
+// (root too).
+template <typename Action>
+void WithFileSizeLimit(rlim_t bytes, Action action) {
+  rlimit saved{};
+  QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit limited = saved;
+  limited.rlim_cur = bytes;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  action();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+}
+
+}  // namespace
 
 void SettingsFileTest::defaultsSaveToTheirFortyBytes() {
   w_->form->LegendsToControls(Defaults());
@@ -179,12 +214,7 @@ void SettingsFileTest::saveIntoAMissingFolderShowsTheReason() {
   // A regular file where the folder should be stops every user, root included.
   WriteFile(w_->Path("plain"), "x");
   const QString target = w_->Path("plain/settings");
-  w_->dialogs->fileAnswer = target;
-  QString message;
-  WhenModal(w_->scope.get(), [&](QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
-  });
-  w_->form->miSaveClick();
+  const QString message = Save(Sample(), target);
   QVERIFY2(message.contains(target), qPrintable(message));
   QVERIFY(!message.section('\n', 1).isEmpty());  // the reason
   QVERIFY(!QFile::exists(target));
@@ -194,23 +224,9 @@ void SettingsFileTest::saveIntoAMissingFolderShowsTheReason() {
 void SettingsFileTest::failedWriteKeepsTheOldFile() {
   const QByteArray old = Bytes(Sample());
   WriteFile(w_->Path("settings"), old);
-  w_->form->LegendsToControls(Defaults());
-  w_->dialogs->fileAnswer = w_->Path("settings");
   QString message;
-  WhenModal(w_->scope.get(), [&](QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
-  });
-  // Half of the file can be written, then the system refuses (root too).
-  rlimit saved{};
-  QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit limited = saved;
-  limited.rlim_cur = kLegendFileSize / 2;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  w_->form->miSaveClick();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-
+  // Half of the file can be written, then the system refuses.
+  WithFileSizeLimit(kLegendFileSize / 2, [&] { message = Save(Defaults(), w_->Path("settings")); });
   QVERIFY2(message.contains(w_->Path("settings")), qPrintable(message));
   QVERIFY(!message.section('\n', 1).isEmpty());
   QCOMPARE(ReadFile(w_->Path("settings")), old);
@@ -230,16 +246,10 @@ void SettingsFileTest::failedLastStepsAreReported() {
   QFETCH(QString, step);
   const QByteArray old = Bytes(Sample());
   WriteFile(w_->Path("settings"), old);
-  w_->form->LegendsToControls(Defaults());
-  w_->dialogs->fileAnswer = w_->Path("settings");
-  QString message;
-  WhenModal(w_->scope.get(), [&](QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
-  });
   armedFolder = QFile::encodeName(QFileInfo(w_->dir.path()).canonicalFilePath());
   renamedFrom.clear();
   armedFault = fault;
-  w_->form->miSaveClick();
+  const QString message = Save(Defaults(), w_->Path("settings"));
   const bool fired = armedFault == Fault::None;
   armedFault = Fault::None;
   armedFolder.clear();
@@ -268,13 +278,7 @@ void SettingsFileTest::savedFileKeepsItsPermissions() {
   const QString name = w_->Path("settings");
   WriteFile(name, Bytes(Sample()));
   QCOMPARE(chmod(QFile::encodeName(name).constData(), static_cast<mode_t>(mode)), 0);
-  w_->form->LegendsToControls(Defaults());
-  w_->dialogs->fileAnswer = name;
-  QString message;
-  WhenModal(w_->scope.get(), [&](QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
-  });
-  w_->form->miSaveClick();
+  const QString message = Save(Defaults(), name);
 
   struct stat info {};
   QCOMPARE(stat(QFile::encodeName(name).constData(), &info), 0);
@@ -291,38 +295,19 @@ void SettingsFileTest::readOnlyFolderIsWrittenInPlace() {
   const QByteArray folder = QFile::encodeName(w_->dir.path());
   QCOMPARE(chmod(QFile::encodeName(name).constData(), 0666), 0);
   QCOMPARE(chmod(folder.constData(), 0555), 0);
-  // Root may write into any folder: the save runs with the file rights of nobody.
+  // Root may write into any folder: the saves run with the file rights of nobody.
   const bool root = geteuid() == 0;
   if (root) setfsuid(65534);
-  w_->form->LegendsToControls(Defaults());
-  w_->dialogs->fileAnswer = name;
-  QString message;
-  WhenModal(w_->scope.get(), [&](QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
-  });
-  w_->form->miSaveClick();
-  const QByteArray savedInPlace = ReadFile(name);
   const int probe = open(folder + "/probe", O_WRONLY | O_CREAT | O_EXCL, 0600);
   const bool folderRefused = probe < 0 && errno == EACCES;
-  w_->scope = std::make_unique<QObject>();  // no message box answered the first save
-
-  // A short write in place is still reported.
-  rlimit saved{};
-  QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit limited = saved;
-  limited.rlim_cur = kLegendFileSize / 2;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  w_->form->LegendsToControls(Sample());
+  if (probe >= 0) close(probe);
+  const QString message = Save(Defaults(), name);
+  const QByteArray savedInPlace = ReadFile(name);
+  // A short write in place is still reported. The file is emptied as it is written,
+  // so the limit stops this save in its first half.
   QString shortMessage;
-  WhenModal(w_->scope.get(), [&](QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) shortMessage = box->text();
-  });
-  // The file is truncated as it is written: this write is refused at its first half.
   QCOMPARE(truncate(QFile::encodeName(name).constData(), 0), 0);
-  w_->form->miSaveClick();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  WithFileSizeLimit(kLegendFileSize / 2, [&] { shortMessage = Save(Sample(), name); });
   if (root) setfsuid(0);
   chmod(folder.constData(), 0700);
 

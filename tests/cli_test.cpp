@@ -395,6 +395,11 @@ TEST(Cli, TimeLimitBoundsTheWholeRun) {
       RunMeasured({"--column", fourMillion, "--time-limit", "0", "--max-answers", "4194303"});
   ASSERT_EQ(search.status, 3);
   const std::string whileOrdering = std::to_string(search.seconds + 0.2);
+#ifdef MINCARD_SANITIZED
+  const double slack = 3;  // the sanitizers slow the start, every allocation and the end
+#else
+  const double slack = 0.3;
+#endif
   const struct {
     std::vector<std::string> args;
   } cases[] = {
@@ -406,12 +411,12 @@ TEST(Cli, TimeLimitBoundsTheWholeRun) {
     const double limit = std::stod(c.args.back());
     const MeasuredRun run = RunMeasured(c.args);
     if (run.status == 0) {  // a fast machine that made the list in time
-      EXPECT_LT(run.firstByteSeconds, limit + 0.5) << "limit " << limit;
+      EXPECT_LT(run.firstByteSeconds, limit + slack) << "limit " << limit;
       continue;
     }
     EXPECT_EQ(run.status, 3) << limit;
     EXPECT_EQ(run.outBytes, 0u) << limit;
-    EXPECT_LT(run.seconds, limit + 0.5) << "limit " << limit;
+    EXPECT_LT(run.seconds, limit + slack) << "limit " << limit;
     std::printf("limit %.2f s: stopped after %.2f s\n", limit, run.seconds);
   }
 }

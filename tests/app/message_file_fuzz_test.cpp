@@ -73,6 +73,11 @@ class Input : public mincard::testing::RandomInputs {
   }
 };
 
+bool IsAscii(const QByteArray& bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Whatever the bytes, the texts are texts the memo can show.
 void CheckSoup(Input& input) {
   const QByteArray bytes = input.Soup();
@@ -98,9 +103,7 @@ void CheckSoup(Input& input) {
   const QString decoded = mincard::DecodeMessageFile(bytes);
   QStringDecoder strict(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
   const QString asUtf8 = strict.decode(bytes);
-  const bool ascii = std::all_of(bytes.begin(), bytes.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (!strict.hasError() && !ascii) {
+  if (!strict.hasError() && !IsAscii(bytes)) {
     input.Check(decoded == asUtf8, "UTF-8 not read as UTF-8", bytes);
   } else {
     input.Check(decoded.size() == bytes.size(), "not read byte for byte as code page 1251", bytes);
@@ -141,6 +144,11 @@ void CheckRoundTrip(Input& input) {
   }
   StepTexts texts = mincard::BuiltInStepTexts();
   mincard::ApplyMessageBytes(texts, bytes, true);
+  // Code page 1251 letters that happen to make valid UTF-8 are read as UTF-8, as they
+  // must be.
+  QStringDecoder strict(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  strict.decode(bytes);
+  if (cp1251 && !strict.hasError() && !IsAscii(bytes)) return;
   input.Check(texts == expected, "the texts written are not read back", bytes);
 }
 

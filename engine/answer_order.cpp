@@ -68,7 +68,7 @@ void ReadSmallestCombination(const CandidateTable& table, Cover cover,
 bool ListCoversInOrder(const Card& card, const CandidateTable& table, CoverResult covers,
                        const Deadline& deadline, AnswerList& list) {
   const auto overdue = [&deadline](std::size_t step) {
-    return (step & 0xFFFF) == 0 && deadline.Passed();
+    return (step & 0xFFF) == 0 && deadline.Passed();
   };
   const std::size_t count = covers.CoverCount();
   const int rows = table.RowCount();

@@ -166,6 +166,26 @@ TEST(Answers, TooManyCombinationsIsDeclinedWithTheCount) {
   EXPECT_TRUE(outcome.List.Answers().empty());
 }
 
+TEST(Answers, EnumerationKeepsItsLimits) {
+  // 32766: six shortest answers among 4096 combinations.
+  const Method four = MethodAfter(FunctionColumn(32766, 16), 9);
+  const AnswerOutcome six = ListAnswersExhaustive(four.GetCard(), {0, 6});
+  EXPECT_EQ(six.List.Size(), 6u);
+  const AnswerOutcome five = ListAnswersExhaustive(four.GetCard(), {0, 5});
+  EXPECT_TRUE(five.TooManyAnswers);
+  EXPECT_EQ(five.List.Size(), 0u);
+  EXPECT_EQ(five.Progress.Nodes, CombinationCount(four.GetCard()));
+
+  // 1,934,917,632 combinations: seconds of work, stopped after a twentieth of one.
+  const Method many = MethodAfter(FunctionColumn(1532883903, 32), 9);
+  const AnswerOutcome timed = ListAnswersExhaustive(many.GetCard(), {0.05});
+  EXPECT_TRUE(timed.TimedOut);
+  EXPECT_FALSE(timed.TooManyAnswers);
+  EXPECT_EQ(timed.List.Size(), 0u);
+  EXPECT_GT(timed.Progress.Nodes, 0u);
+  EXPECT_LT(timed.Progress.Nodes, timed.Combinations);
+}
+
 // Step 10 as the method states it: every index composed from its number, the shortest
 // texts kept, each chosen set once. The texts and the keys, in order.
 std::pair<Answers, Answers> ListByIndex(const Card& card) {

@@ -10,8 +10,8 @@
 
 namespace mincard {
 
-// Fills list with the covers in the order of their smallest combinations; false, with the
-// list left incomplete, when the deadline passes first.
+// Makes list of the covers, in the order of their smallest combinations; false, with the
+// list as it was, when the deadline passes first.
 bool ListCoversInOrder(const Card& card, const CandidateTable& table, CoverResult covers,
                        const Deadline& deadline, AnswerList& list);
 

@@ -167,14 +167,13 @@ TEST(Answers, TooManyCombinationsIsDeclinedWithTheCount) {
 }
 
 TEST(Answers, EnumerationKeepsItsLimits) {
-  // 32766: six shortest answers among 4096 combinations.
-  const Method four = MethodAfter(FunctionColumn(32766, 16), 9);
-  const AnswerOutcome six = ListAnswersExhaustive(four.GetCard(), {0, 6});
-  EXPECT_EQ(six.List.Size(), 6u);
-  const AnswerOutcome five = ListAnswersExhaustive(four.GetCard(), {0, 5});
-  EXPECT_TRUE(five.TooManyAnswers);
-  EXPECT_EQ(five.List.Size(), 0u);
-  EXPECT_EQ(five.Progress.Nodes, CombinationCount(four.GetCard()));
+  // Two shortest answers among 64 combinations, the first of them found after longer ones.
+  const Method three = MethodAfter("01111110", 9);
+  EXPECT_EQ(ListAnswersExhaustive(three.GetCard(), {0, 2}).List.Size(), 2u);
+  const AnswerOutcome capped = ListAnswersExhaustive(three.GetCard(), {0, 1});
+  EXPECT_TRUE(capped.TooManyAnswers);
+  EXPECT_EQ(capped.List.Size(), 0u);
+  EXPECT_EQ(capped.Progress.Nodes, 64u);
 
   // 1,934,917,632 combinations: seconds of work, stopped after a twentieth of one.
   const Method many = MethodAfter(FunctionColumn(1532883903, 32), 9);

@@ -25,7 +25,7 @@ void ChoosePath(Method& method, const benchmark::State& state) {
   if (state.range(0) == kExact) {
     method.UseExactSearch({});
   } else {
-    method.UseExhaustiveEnumeration();
+    method.UseExhaustiveEnumeration({});
   }
 }
 
@@ -47,7 +47,7 @@ void StepTen(benchmark::State& state) {
     for (std::uint32_t k = 1; k <= 9; ++k) method.RunStep(k, column.View());
     state.ResumeTiming();
     method.RunStep(10, column.View());
-    answers = method.Outcome().List.Answers().size();
+    answers = method.Outcome().List.Size();
     benchmark::DoNotOptimize(answers);
   }
   SetPathLabel(state);
@@ -71,7 +71,7 @@ void RunAll(benchmark::State& state, const std::vector<mincard::ColumnValues>& c
       method.Restart(vars);
       while (method.Next(column.View())) {
       }
-      benchmark::DoNotOptimize(method.Outcome().List.Answers().size());
+      benchmark::DoNotOptimize(method.Outcome().List.Size());
     }
   }
   SetPathLabel(state);

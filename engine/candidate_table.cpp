@@ -1,7 +1,6 @@
 #include "engine/candidate_table.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "engine/masks.h"
 
@@ -35,11 +34,6 @@ CandidateTable::CandidateTable(const Card& card) {
     }
     numbers_[entries[i].place] = ConjunctionCount() - 1;
   }
-  std::vector<int> byText(texts_.size());
-  std::iota(byText.begin(), byText.end(), 0);
-  std::sort(byText.begin(), byText.end(), [&](int a, int b) { return texts_[a] < texts_[b]; });
-  ranks_.resize(texts_.size());
-  for (std::size_t r = 0; r < byText.size(); ++r) ranks_[byText[r]] = static_cast<int>(r);
 }
 
 }  // namespace mincard

@@ -7,6 +7,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace mincard {
@@ -63,8 +64,9 @@ enum class SearchStop { None, TimeLimit, CoverLimit };
 
 struct CoverResult {
   // Every least-cost cover as candidate numbers, one after the other: cover i is
-  // Members[Starts[i] .. Starts[i + 1]).
-  std::vector<std::uint16_t> Members;
+  // Members[Starts[i] .. Starts[i + 1]). A deque, so that a growing list of millions of
+  // covers is never copied whole, which would hold up the time limit.
+  std::deque<std::uint16_t> Members;
   std::vector<std::uint32_t> Starts{0};
   int Cost = 0;
   std::uint64_t Nodes = 0;

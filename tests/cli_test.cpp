@@ -1,60 +1,14 @@
 // mincard-cli as a user runs it: its output, its messages and its exit statuses.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
+
+#include "cli_run.h"
 
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// What the shell does around the tool: commands before it (ulimit ...), and files for
-// its standard input and output in place of the test's own.
-struct Shell {
-  std::string setUp = "";
-  std::string stdinFrom = "";
-  std::string stdoutTo = "";  // "&-": closed
-};
-
-// Runs the tool through the shell with the given arguments and standard input.
-CliRun RunCli(const std::string& args, const std::string& input = "", const Shell& shell = {}) {
-  // Tests may run in parallel processes: the files carry the process id.
-  const std::string dir = ::testing::TempDir() + std::to_string(getpid()) + "_";
-  const std::string in = dir + "cli_in", out = dir + "cli_out", err = dir + "cli_err";
-  std::ofstream(in, std::ios::binary) << input;
-  std::ofstream(out, std::ios::binary | std::ios::trunc);
-  const std::string command = shell.setUp + "\n" + MINCARD_CLI + " " + args + " <" +
-                              (shell.stdinFrom.empty() ? in : shell.stdinFrom) + " >" +
-                              (shell.stdoutTo.empty() ? out : shell.stdoutTo) + " 2>" + err;
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
-}
-
-std::size_t Lines(const std::string& text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-}
+using namespace mincard::testing;
 
 TEST(Cli, AnswersOfNumbersColumnsAndSamples) {
   const struct {
@@ -291,133 +245,6 @@ TEST(Cli, MaxAnswersSetsTheCapOfBothSearches) {
     const CliRun run = RunCli(std::string("--max-answers '") + bad + "'");
     EXPECT_EQ(run.status, 2) << bad;
     EXPECT_NE(run.err.find("от 1 до 16777216"), std::string::npos) << run.err;
-  }
-}
-
-// An eight-variable column: the four-variable functions of the given numbers on the
-// values of A to D with an even number of ones, 0 elsewhere. No conjunction joins two
-// of them, so the function's answers are every choice of one answer of each.
-std::string EvenBlocks(std::initializer_list<unsigned> numbers) {
-  std::string column(256, '0');
-  auto number = numbers.begin();
-  for (int block = 0; block < 16 && number != numbers.end(); ++block) {
-    if (__builtin_popcount(block) % 2 != 0) continue;
-    for (int r = 0; r < 16; ++r) column[block * 16 + r] = (*number >> (15 - r)) & 1 ? '1' : '0';
-    ++number;
-  }
-  return column;
-}
-
-struct MeasuredRun {
-  int status = -1;
-  std::size_t outBytes = 0;
-  std::size_t outLines = 0;
-  double seconds = 0;
-  double firstByteSeconds = 0;  // when the first byte of output came
-  long peakKilobytes = 0;
-};
-
-// Runs the tool without the shell, counting its output as it comes, and measures its
-// time and its peak memory.
-MeasuredRun RunMeasured(const std::vector<std::string>& args) {
-  std::vector<char*> argv{const_cast<char*>(MINCARD_CLI)};
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  MeasuredRun run;
-  const auto start = std::chrono::steady_clock::now();
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, MINCARD_CLI, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeEnds[1]);
-  std::vector<char> buffer(1 << 20);
-  for (ssize_t count; (count = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;) {
-    if (run.outBytes == 0) {
-      run.firstByteSeconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    run.outBytes += static_cast<std::size_t>(count);
-    run.outLines +=
-        static_cast<std::size_t>(std::count(buffer.data(), buffer.data() + count, '\n'));
-  }
-  close(pipeEnds[0]);
-  if (spawned != 0) return run;
-  int raw = 0;
-  rusage usage{};
-  wait4(child, &raw, 0, &usage);
-  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.peakKilobytes = usage.ru_maxrss;
-  return run;
-}
-
-#ifndef MINCARD_SANITIZED  // the sanitizers' own memory would be measured
-
-// 6014 has 32 answers, 445 has 4: 32^4 * 4 = 4,194,304, the most that is listed by default.
-TEST(Cli, FourMillionAnswersOfEightVariablesInLittleMemory) {
-  const MeasuredRun run =
-      RunMeasured({"--column", EvenBlocks({6014, 6014, 6014, 6014, 445}), "--time-limit", "0"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.outLines, 4194304u);
-  EXPECT_LT(run.peakKilobytes, 1 << 20) << "the answers take more than 1 GB";
-  std::printf("4194304 answers, %zu bytes written in %.1f s, peak memory %ld MB\n", run.outBytes,
-              run.seconds, run.peakKilobytes >> 10);
-}
-
-TEST(Cli, OutOfMemoryIsReportedWithStatusThree) {
-  const std::string eightCopies =
-      EvenBlocks({32766, 32766, 32766, 32766, 32766, 32766, 32766, 32766});
-  const CliRun run = RunCli("--column " + eightCopies + " --time-limit 0", "",
-                            {.setUp = "ulimit -v 150000"});  // 150 MB of address space
-  EXPECT_EQ(run.status, 3) << run.err;
-  EXPECT_EQ(run.out, "");
-  EXPECT_NE(run.err.find("не хватило памяти"), std::string::npos) << run.err;
-  EXPECT_EQ(Lines(run.err), 1u);
-}
-
-#endif
-
-// The time limit covers everything up to the first byte written: the search, the
-// ordering of the answers and the enumeration of --exhaustive. Past it nothing is
-// written, and the run ends at once.
-TEST(Cli, TimeLimitBoundsTheWholeRun) {
-  const std::string fourMillion = EvenBlocks({6014, 6014, 6014, 6014, 445});
-  // How long the search alone takes here: with one answer fewer allowed, the run ends
-  // when the search has counted them all. A limit a little past it falls while the
-  // answers are put in order.
-  const MeasuredRun search =
-      RunMeasured({"--column", fourMillion, "--time-limit", "0", "--max-answers", "4194303"});
-  ASSERT_EQ(search.status, 3);
-  const std::string whileOrdering = std::to_string(search.seconds + 0.2);
-#ifdef MINCARD_SANITIZED
-  const double slack = 3;  // the sanitizers slow the start, every allocation and the end
-#else
-  const double slack = 0.3;
-#endif
-  const struct {
-    std::vector<std::string> args;
-  } cases[] = {
-      {{"--column", fourMillion, "--time-limit", "0.3"}},
-      {{"--column", fourMillion, "--time-limit", whileOrdering}},
-      {{"--vars", "5", "--number", "1532883903", "--exhaustive", "--time-limit", "0.5"}},
-  };
-  for (const auto& c : cases) {
-    const double limit = std::stod(c.args.back());
-    const MeasuredRun run = RunMeasured(c.args);
-    if (run.status == 0) {  // a fast machine that made the list in time
-      EXPECT_LT(run.firstByteSeconds, limit + slack) << "limit " << limit;
-      continue;
-    }
-    EXPECT_EQ(run.status, 3) << limit;
-    EXPECT_EQ(run.outBytes, 0u) << limit;
-    EXPECT_LT(run.seconds, limit + slack) << "limit " << limit;
-    std::printf("limit %.2f s: stopped after %.2f s\n", limit, run.seconds);
   }
 }
 

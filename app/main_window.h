@@ -84,7 +84,7 @@ class TfmMinimizingCard : public QMainWindow {
   void BuildCardGrid();
   void FitColumnWidths();
   void ShowFunctionNumber();
-  std::vector<std::string> FunctionColumnTexts() const;
+  mincard::FunctionBits FunctionColumnBits() const;
   void SetFunctionValue(int row, bool one);
   void NormaliseFunctionValue(int row, int column);
 

@@ -35,18 +35,16 @@ void TfmMinimizingCard::RunStep(std::uint32_t k) {
 void TfmMinimizingCard::DoStepWork(std::uint32_t k) {
   switch (k) {
     case 0:
-      method_.RunStep(0, {});
+      method_.RunStep(0);
       BuildTable(tmTruthTable);
       break;
-    case 1: {
-      const std::vector<std::string> texts = FunctionColumnTexts();
-      const std::vector<std::string_view> values(texts.begin(), texts.end());
-      method_.RunStep(1, values);
+    case 1:
+      method_.SetFunction(FunctionColumnBits());
+      method_.RunStep(1);
       BuildTable(tmCard);
       break;
-    }
     case mincard::LastStep: {
-      method_.RunStep(k, {});  // the method is finished from here on
+      method_.RunStep(k);  // the method is finished from here on
       const QString unlisted = mincard::UnlistedAnswersText(method_.Outcome());
       if (!unlisted.isEmpty()) {
         ShowMemoText(unlisted);
@@ -59,7 +57,7 @@ void TfmMinimizingCard::DoStepWork(std::uint32_t k) {
       break;
     }
     default:
-      method_.RunStep(k, {});
+      method_.RunStep(k);
       break;
   }
 }

@@ -129,19 +129,21 @@ void TfmMinimizingCard::FitColumnWidths() {
   }
 }
 
-std::vector<std::string> TfmMinimizingCard::FunctionColumnTexts() const {
+mincard::FunctionBits TfmMinimizingCard::FunctionColumnBits() const {
+  // A value counts as 1 exactly when its text begins with "1" (an edit may still hold
+  // any digits).
   const int column = GetCard().VarCount;
-  std::vector<std::string> texts;
+  mincard::FunctionBits bits;
   for (int row = 1; row <= GetCard().CombCount; ++row) {
-    texts.push_back(CellText(ui_->sgTable, column, row).toStdString());
+    bits[static_cast<std::size_t>(row - 1)] =
+        CellText(ui_->sgTable, column, row).startsWith(QLatin1Char('1'));
   }
-  return texts;
+  return bits;
 }
 
 void TfmMinimizingCard::ShowFunctionNumber() {
-  const std::vector<std::string> texts = FunctionColumnTexts();
-  const std::vector<std::string_view> values(texts.begin(), texts.end());
-  ui_->lbFnNumber->setText(QString::number(mincard::FunctionNumber(values)));
+  ui_->lbFnNumber->setText(
+      QString::number(mincard::FunctionNumber(FunctionColumnBits(), GetCard().CombCount)));
 }
 
 void TfmMinimizingCard::SetFunctionValue(int row, bool one) {

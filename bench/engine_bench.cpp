@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/method.h"
-#include "entry/column_values.h"
 #include "entry/function_number.h"
 #include "entry/random.h"
 
@@ -14,10 +13,7 @@ namespace {
 
 using mincard::Method;
 
-// The column of the function with the given number.
-mincard::ColumnValues Column(std::uint64_t number, unsigned rows) {
-  return mincard::ColumnValues(mincard::FunctionColumn(number, rows));
-}
+using mincard::FunctionBits;
 
 enum Path { kExact, kExhaustive };
 
@@ -36,17 +32,17 @@ void SetPathLabel(benchmark::State& state) {
 // Step 10 alone on the function with the number in range(1) of range(2) variables.
 void StepTen(benchmark::State& state) {
   const auto vars = static_cast<std::uint8_t>(state.range(2));
-  const mincard::ColumnValues column =
-      Column(static_cast<std::uint64_t>(state.range(1)), 1u << vars);
   Method method;
+  method.SetFunction(
+      mincard::FunctionColumnBits(static_cast<std::uint64_t>(state.range(1)), 1u << vars));
   ChoosePath(method, state);
   std::size_t answers = 0;
   for (auto _ : state) {
     state.PauseTiming();
     method.Restart(vars);
-    for (std::uint32_t k = 1; k <= 9; ++k) method.RunStep(k, column.View());
+    for (std::uint32_t k = 1; k <= 9; ++k) method.RunStep(k);
     state.ResumeTiming();
-    method.RunStep(10, column.View());
+    method.RunStep(10);
     answers = method.Outcome().List.Answers().size();
     benchmark::DoNotOptimize(answers);
   }
@@ -62,14 +58,14 @@ BENCHMARK(StepTen)
     ->Unit(benchmark::kMillisecond);
 
 // Steps 0 to 10 over a list of functions.
-void RunAll(benchmark::State& state, const std::vector<mincard::ColumnValues>& columns,
-            std::uint8_t vars) {
+void RunAll(benchmark::State& state, const std::vector<FunctionBits>& columns, std::uint8_t vars) {
   Method method;
   ChoosePath(method, state);
   for (auto _ : state) {
-    for (const mincard::ColumnValues& column : columns) {
+    for (const FunctionBits& column : columns) {
       method.Restart(vars);
-      while (method.Next(column.View())) {
+      method.SetFunction(column);
+      while (method.Next()) {
       }
       benchmark::DoNotOptimize(method.Outcome().List.Answers().size());
     }
@@ -78,8 +74,10 @@ void RunAll(benchmark::State& state, const std::vector<mincard::ColumnValues>& c
 }
 
 void EveryFourVariableFunction(benchmark::State& state) {
-  std::vector<mincard::ColumnValues> columns;
-  for (std::uint64_t number = 0; number < 65536; ++number) columns.push_back(Column(number, 16));
+  std::vector<FunctionBits> columns;
+  for (std::uint64_t number = 0; number < 65536; ++number) {
+    columns.push_back(mincard::FunctionColumnBits(number, 16));
+  }
   RunAll(state, columns, 4);
 }
 BENCHMARK(EveryFourVariableFunction)
@@ -92,8 +90,10 @@ BENCHMARK(EveryFourVariableFunction)
 // is not run: some of them have more combinations than it can try.
 void RandomFiveVariableFunctions(benchmark::State& state) {
   mincard::RandomGenerator random;
-  std::vector<mincard::ColumnValues> columns;
-  for (int i = 0; i < 10000; ++i) columns.push_back(Column(random.RandomBelow(4294967295u), 32));
+  std::vector<FunctionBits> columns;
+  for (int i = 0; i < 10000; ++i) {
+    columns.push_back(mincard::FunctionColumnBits(random.RandomBelow(4294967295u), 32));
+  }
   RunAll(state, columns, 5);
 }
 BENCHMARK(RandomFiveVariableFunctions)->ArgName("path")->Arg(kExact)->Unit(benchmark::kMillisecond);

@@ -9,7 +9,6 @@
 #include "cli/options.h"
 #include "cli/report.h"
 #include "engine/method.h"
-#include "entry/column_values.h"
 #include "entry/function_number.h"
 #include "entry/sample_function.h"
 
@@ -58,13 +57,14 @@ void ChooseSearch(Method& method, const Options& options) {
 }
 
 // Runs steps 0 to 10 on the column; the trace, when asked for, is appended to out.
-void Solve(Method& method, int vars, const ColumnValues& column, std::string* trace) {
+void Solve(Method& method, int vars, const FunctionBits& column, std::string* trace) {
   method.Restart(static_cast<std::uint8_t>(vars));
-  while (method.Next(column.View())) {
+  method.SetFunction(column);
+  while (method.Next()) {
     const std::int32_t step = method.Step();
     if (!trace) continue;
     if (step == 1) AppendTraceColumns(*trace, method.GetCard());
-    if (step >= 1 && step <= 9) AppendTraceStep(*trace, method.GetCard(), step, column.View());
+    if (step >= 1 && step <= 9) AppendTraceStep(*trace, method.GetCard(), step, column);
   }
 }
 
@@ -72,7 +72,6 @@ int RunBatch(const Options& options) {
   const int vars = options.Vars;
   Method method;
   ChooseSearch(method, options);
-  ColumnValues column;
   std::string out;
   std::string line;
   int status = 0;
@@ -85,8 +84,7 @@ int RunBatch(const Options& options) {
       status = kBadInput;
       continue;
     }
-    column = ColumnValues(FunctionColumn(*number, 1u << vars));
-    Solve(method, vars, column, nullptr);
+    Solve(method, vars, FunctionColumnBits(*number, 1u << vars), nullptr);
     if (const std::string why = Unfinished(method.Outcome(), options.TimeLimit); !why.empty()) {
       Complain("строка " + std::to_string(lineNumber) + ": " + why);
       if (status == 0) status = kUnfinished;
@@ -116,13 +114,13 @@ int Run(int argc, char** argv) {
   }
   if (options.Batch) return RunBatch(options);
 
-  ColumnValues column;
+  FunctionBits column;
   if (options.Column) {
-    column = ColumnValues(*options.Column);
+    column = ColumnBits(*options.Column);
   } else if (options.Number) {
-    column = ColumnValues(FunctionColumn(*options.Number, 1u << options.Vars));
+    column = FunctionColumnBits(*options.Number, 1u << options.Vars);
   } else {
-    column = ColumnValues(SampleColumn(options.Vars));
+    column = ColumnBits(SampleColumn(options.Vars));
   }
   Method method;
   ChooseSearch(method, options);

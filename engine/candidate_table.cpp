@@ -1,6 +1,7 @@
 #include "engine/candidate_table.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 #include "engine/masks.h"
@@ -30,7 +31,7 @@ CandidateTable::CandidateTable(const Card& card) {
     if (i == 0 || entries[i].id != entries[i - 1].id) {
       const auto mask = static_cast<std::uint8_t>(entries[i].id >> 8);
       const auto row = static_cast<std::uint8_t>(entries[i].id & 0xFF);
-      letters_.push_back(CountLiterals(mask, card.TopBit));
+      letters_.push_back(std::popcount(mask));
       texts_.push_back(ConjunctionText(mask, row, card.TopBit));
     }
     numbers_[entries[i].place] = ConjunctionCount() - 1;

@@ -21,7 +21,8 @@ class CandidateTable {
   int NumberOf(int q, int d) const { return numbers_[rowStart_[q] + d]; }
 
   int ConjunctionCount() const { return static_cast<int>(letters_.size()); }
-  int Letters(int number) const { return letters_[number]; }
+  // The letters of the conjunction with the number.
+  int LetterCount(int number) const { return letters_[number]; }
   const std::string& Text(int number) const { return texts_[number]; }
   // The place of the conjunction's text among all the texts in ascending order.
   int TextRank(int number) const { return ranks_[number]; }

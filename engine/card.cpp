@@ -1,7 +1,5 @@
 #include "engine/card.h"
 
-#include <cstring>
-
 namespace mincard {
 
 void SetCardSize(Card& card, std::uint8_t varCount) {
@@ -13,8 +11,14 @@ void SetCardSize(Card& card, std::uint8_t varCount) {
 
 void ClearCardState(Card& card) {
   static_assert(csLive == 0);
-  std::memset(card.CardState, csLive, card.DirtyRows * sizeof card.CardState[0]);
-  card.DirtyRows = card.CombCount;  // the steps write only the rows of the card
+  for (int r = 0; r < card.DirtyRows; ++r)
+    std::memset(card.CardState[r], csLive, card.DirtyColumns);
+  // The steps write only the cells of the card.
+  card.DirtyRows = card.CombCount;
+  card.DirtyColumns = card.CombCount;
+  ColumnSet all;
+  for (int c = 1; c < card.CombCount; ++c) all.Set(c);
+  for (int r = 0; r < card.CombCount; ++r) card.LiveCells[r] = all;
 }
 
 }  // namespace mincard

@@ -1,5 +1,6 @@
 #include "engine/enumerate.h"
 
+#include <bit>
 #include <limits>
 #include <vector>
 
@@ -30,7 +31,7 @@ class Odometer {
         digits_(candidates.RowCount(), 0),
         useCount_(candidates.ConjunctionCount(), 0) {
     for (const Conjunction& unique : UniqueConjunctions(card)) {
-      letters_ += CountLiterals(unique.Mask, card.TopBit);
+      letters_ += std::popcount(unique.Mask);
       ++conjunctions_;
     }
     for (int q = 0; q < candidates.RowCount(); ++q) Use(q, 0);
@@ -55,14 +56,14 @@ class Odometer {
   void Use(int q, int digit) {
     const int number = candidates_.NumberOf(q, digit);
     if (useCount_[number]++ == 0) {
-      letters_ += candidates_.Letters(number);
+      letters_ += candidates_.LetterCount(number);
       ++conjunctions_;
     }
   }
   void Release(int q, int digit) {
     const int number = candidates_.NumberOf(q, digit);
     if (--useCount_[number] == 0) {
-      letters_ -= candidates_.Letters(number);
+      letters_ -= candidates_.LetterCount(number);
       --conjunctions_;
     }
   }

@@ -1,6 +1,7 @@
 #include "engine/exact_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <span>
 #include <string>
@@ -23,7 +24,7 @@ CoverProblem<Words> MakeProblem(const CandidateTable& table) {
   problem.Rows = table.RowCount();
   problem.Covers.resize(table.ConjunctionCount());
   for (int number = 0; number < table.ConjunctionCount(); ++number) {
-    problem.Cost.push_back(ConjunctionCost(table.Letters(number)));
+    problem.Cost.push_back(ConjunctionCost(table.LetterCount(number)));
   }
   problem.Candidates.resize(table.RowCount());
   for (int q = 0; q < table.RowCount(); ++q) {
@@ -61,7 +62,7 @@ void Search(const Card& card, const SearchLimits& limits, AnswerOutcome& outcome
 
   int uniqueCost = 0;  // the same in every answer
   for (const Conjunction& unique : UniqueConjunctions(card)) {
-    uniqueCost += ConjunctionCost(CountLiterals(unique.Mask, card.TopBit));
+    uniqueCost += ConjunctionCost(std::popcount(unique.Mask));
   }
   const int bestLength = result.CoverCount() == 0 ? 0 : uniqueCost + result.Cost - 3;
   outcome.Progress = {result.Nodes, bestLength, result.CoverCount()};

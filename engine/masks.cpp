@@ -2,14 +2,6 @@
 
 namespace mincard {
 
-int CountLiterals(std::uint8_t mask, std::uint8_t top) {
-  int count = 0;
-  for (unsigned bit = top; bit != 0; bit >>= 1) {
-    if (mask & bit) ++count;
-  }
-  return count;
-}
-
 ShortText MaskLetters(std::uint8_t mask, std::uint8_t top) {
   ShortText text;
   char letter = 'A';

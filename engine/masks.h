@@ -29,9 +29,6 @@ constexpr bool IsSubMask(std::uint8_t shortMask, std::uint8_t longMask) {
   return (shortMask & longMask) == shortMask;
 }
 
-// The number of bits of the mask among top, top/2, ..., 1.
-int CountLiterals(std::uint8_t mask, std::uint8_t top);
-
 // The letters of the mask's variables, A for the bit top, B for top/2, ...
 ShortText MaskLetters(std::uint8_t mask, std::uint8_t top);
 

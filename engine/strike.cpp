@@ -2,76 +2,102 @@
 
 #include <cstring>
 
-#include "engine/masks.h"
+#include "engine/column_order.h"
 
 namespace mincard {
 
-void StrikeZeroRow(Card& card, std::uint8_t z) {
-  std::memset(card.CardState[z], csZero, sizeof card.CardState[z]);
-  // The last column, the full conjunction, is skipped: no two rows share it. The rows
-  // that share column c's conjunction with row z agree with it on the mask and take
-  // any values off it, so they are walked directly.
+namespace {
+
+bool IsZeroRowState(std::uint8_t state) {
+  return state == csZero || state == csZeroPending;
+}
+
+// Strikes the given rows whole; on every other row, each live cell whose conjunction
+// stands on one of them becomes csZeroDup. Two rows share the conjunctions of the
+// columns within the mask of the bits they agree on.
+template <int W>
+void StrikeRows(Card& card, const std::uint8_t* zeros, int count) {
+  const ColumnTables& tables = ColumnTablesOf(card.VarCount);
   const unsigned allBits = card.CombCount - 1u;
-  for (int c = 1; c <= card.CombCount - 2; ++c) {
-    const unsigned mask = card.ColumnOrder[c].Mask;
-    const unsigned free = allBits & ~mask;
-    const unsigned fixed = z & mask;
-    for (unsigned rest = free;; rest = (rest - 1) & free) {
-      const unsigned i = fixed | rest;
-      std::uint8_t& cell = card.CardState[i][c];
-      if (i != z && cell == csLive) cell = csZeroDup;
-      if (rest == 0) break;
-    }
+  bool struck[kMaxRows] = {};
+  for (int k = 0; k < count; ++k) {
+    const std::uint8_t z = zeros[k];
+    std::memset(card.CardState[z], csZero, card.CombCount);
+    card.LiveCells[z] = {};
+    struck[z] = true;
+  }
+  for (int i = 0; i < card.CombCount; ++i) {
+    if (struck[i]) continue;
+    ColumnSet shared;
+    for (int k = 0; k < count; ++k) AddColumns<W>(shared, tables.Within[~(i ^ zeros[k]) & allBits]);
+    PaintCells<W>(card, i, TakeCommon<W>(card.LiveCells[i], shared), csZeroDup);
   }
 }
 
-namespace {
+void StrikeRows(Card& card, const std::uint8_t* zeros, int count) {
+  WithColumnWords(card.CombCount, [&](auto words) { StrikeRows<words>(card, zeros, count); });
+}
 
-// Strikes row r when it is a zero row; true when it was one.
-bool StrikeIfZeroRow(Card& card, int r) {
-  std::uint8_t& state = card.CardState[r][0];
-  if (state == csZeroPending) state = csZero;
-  if (state != csZero) return false;
-  StrikeZeroRow(card, static_cast<std::uint8_t>(r));
-  return true;
+// A live cell is long when a live cell of the row has a subset of its variables; such a
+// cell stands in an earlier column, and a long cell's supersets are those of the shorter
+// cell too, so every live cell may strike its supersets.
+template <int W>
+void StrikeLongCells(Card& card, const ColumnTables& tables, int r) {
+  ColumnSet longer;
+  ForEachColumn<W>(card.LiveCells[r], [&](int c) { AddColumns<W>(longer, tables.Above[c]); });
+  PaintCells<W>(card, r, TakeCommon<W>(card.LiveCells[r], longer), csLong);
+}
+
+// Strikes the long conjunctions of the first live row, or of every live row.
+void StrikeLongCellsOfLiveRows(Card& card, bool firstOnly) {
+  const ColumnTables& tables = ColumnTablesOf(card.VarCount);
+  WithColumnWords(card.CombCount, [&](auto words) {
+    for (int r = 0; r < card.CombCount; ++r) {
+      if (card.CardState[r][0] != csLive) continue;
+      StrikeLongCells<words>(card, tables, r);
+      if (firstOnly) return;
+    }
+  });
 }
 
 }  // namespace
 
+void StrikeZeroRow(Card& card, std::uint8_t z) {
+  StrikeRows(card, &z, 1);
+}
+
 void StrikeFirstZeroRow(Card& card) {
   for (int r = 0; r < card.CombCount; ++r) {
-    if (StrikeIfZeroRow(card, r)) return;
-  }
-}
-
-void StrikeZeroRows(Card& card) {
-  for (int r = 0; r < card.CombCount; ++r) StrikeIfZeroRow(card, r);
-}
-
-void StrikeLongConjunctions(Card& card, std::uint8_t r) {
-  std::uint8_t* row = card.CardState[r];
-  for (int b = 1; b < card.CombCount; ++b) {
-    if (row[b] != csLive) continue;
-    const std::uint8_t shortMask = card.ColumnOrder[b].Mask;
-    for (int c = b + 1; c < card.CombCount; ++c) {
-      if (row[c] == csLive && IsSubMask(shortMask, card.ColumnOrder[c].Mask)) row[c] = csLong;
-    }
-  }
-}
-
-void StrikeFirstLongConjunctions(Card& card) {
-  for (int r = 0; r < card.CombCount; ++r) {
-    if (card.CardState[r][0] == csLive) {
-      StrikeLongConjunctions(card, static_cast<std::uint8_t>(r));
+    if (IsZeroRowState(card.CardState[r][0])) {
+      StrikeZeroRow(card, static_cast<std::uint8_t>(r));
       return;
     }
   }
 }
 
-void StrikeAllLongConjunctions(Card& card) {
+void StrikeZeroRows(Card& card) {
+  // Striking the zero rows one after the other leaves what striking them at once does:
+  // each zero row ends struck whole, and a live cell elsewhere ends csZeroDup when any
+  // of them shares its conjunction.
+  std::uint8_t zeros[kMaxRows];
+  int count = 0;
   for (int r = 0; r < card.CombCount; ++r) {
-    if (card.CardState[r][0] == csLive) StrikeLongConjunctions(card, static_cast<std::uint8_t>(r));
+    if (IsZeroRowState(card.CardState[r][0])) zeros[count++] = static_cast<std::uint8_t>(r);
   }
+  StrikeRows(card, zeros, count);
+}
+
+void StrikeLongConjunctions(Card& card, std::uint8_t r) {
+  const ColumnTables& tables = ColumnTablesOf(card.VarCount);
+  WithColumnWords(card.CombCount, [&](auto words) { StrikeLongCells<words>(card, tables, r); });
+}
+
+void StrikeFirstLongConjunctions(Card& card) {
+  StrikeLongCellsOfLiveRows(card, true);
+}
+
+void StrikeAllLongConjunctions(Card& card) {
+  StrikeLongCellsOfLiveRows(card, false);
 }
 
 }  // namespace mincard

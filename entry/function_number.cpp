@@ -1,14 +1,12 @@
 #include "entry/function_number.h"
 
-#include "engine/build_card.h"
-
 namespace mincard {
 
-std::uint64_t FunctionNumber(std::span<const std::string_view> column) {
-  const std::size_t count = column.size() < 64 ? column.size() : 64;
+std::uint64_t FunctionNumber(const FunctionBits& column, unsigned rowCount) {
+  const unsigned first = rowCount > 64 ? rowCount - 64 : 0;
   std::uint64_t number = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (IsOneValue(column[i])) number |= std::uint64_t{1} << (count - 1 - i);
+  for (unsigned row = first; row < rowCount && row < column.size(); ++row) {
+    number = number << 1 | (column[row] ? 1u : 0u);
   }
   return number;
 }
@@ -19,6 +17,19 @@ std::string FunctionColumn(std::uint64_t number, unsigned rowCount) {
     if (FunctionBit(number, rowCount, i)) column[i] = '1';
   }
   return column;
+}
+
+FunctionBits FunctionColumnBits(std::uint64_t number, unsigned rowCount) {
+  FunctionBits bits;
+  for (unsigned i = 0; i < rowCount && i < bits.size(); ++i)
+    bits[i] = FunctionBit(number, rowCount, i);
+  return bits;
+}
+
+FunctionBits ColumnBits(std::string_view column) {
+  FunctionBits bits;
+  for (std::size_t i = 0; i < column.size() && i < bits.size(); ++i) bits[i] = column[i] == '1';
+  return bits;
 }
 
 }  // namespace mincard

@@ -71,7 +71,7 @@ struct Card {
 void SetCardSize(Card& card, std::uint8_t varCount);
 
 // Step 0's part of the card: every byte of CardState becomes csLive, and so does every
-// cell of the card in LiveCells.
+// cell of the card in LiveCells; the other tables hold nothing of an earlier card.
 void ClearCardState(Card& card);
 
 // For each byte of eight set bits: the eight bytes that they stand for, 0xFF where the

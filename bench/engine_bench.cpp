@@ -2,6 +2,9 @@
 // enumeration of every combination, side by side.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,9 +14,8 @@
 
 namespace {
 
-using mincard::Method;
-
 using mincard::FunctionBits;
+using mincard::Method;
 
 enum Path { kExact, kExhaustive };
 
@@ -97,5 +99,44 @@ void RandomFiveVariableFunctions(benchmark::State& state) {
   RunAll(state, columns, 5);
 }
 BENCHMARK(RandomFiveVariableFunctions)->ArgName("path")->Arg(kExact)->Unit(benchmark::kMillisecond);
+
+// The twenty functions of bench/eight_variable_functions.txt, each through steps 0 to
+// 10 with every shortest answer listed: the counters give the median, the 90th
+// percentile and the largest of their times, in seconds.
+void EightVariableFunctions(benchmark::State& state) {
+  std::vector<FunctionBits> columns;
+  std::ifstream file(MINCARD_EIGHT_VARIABLE_SET);
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line[0] != '#') columns.push_back(mincard::ColumnBits(line));
+  }
+  if (columns.empty()) {
+    state.SkipWithError("no functions in " MINCARD_EIGHT_VARIABLE_SET);
+    return;
+  }
+  Method method;
+  method.UseExactSearch({});
+  std::vector<double> seconds;
+  for (auto _ : state) {
+    seconds.clear();
+    for (const FunctionBits& column : columns) {
+      const auto start = std::chrono::steady_clock::now();
+      method.Restart(8);
+      method.SetFunction(column);
+      while (method.Next()) {
+      }
+      benchmark::DoNotOptimize(method.Outcome().List.Answers().size());
+      seconds.push_back(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  std::sort(seconds.begin(), seconds.end());
+  const auto at = [&](double share) {
+    return seconds[static_cast<std::size_t>(share * static_cast<double>(seconds.size() - 1) + 0.5)];
+  };
+  state.counters["median_s"] = at(0.5);
+  state.counters["p90_s"] = at(0.9);
+  state.counters["max_s"] = seconds.back();
+}
+BENCHMARK(EightVariableFunctions)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

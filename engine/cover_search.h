@@ -3,10 +3,15 @@
 // with the ones tried before excluded, so that each cover is found exactly once.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace mincard {
@@ -35,6 +40,17 @@ class RowSet {
   RowSet& operator|=(const RowSet& other) {
     for (int i = 0; i < Words; ++i) words_[i] |= other.words_[i];
     return *this;
+  }
+  RowSet& operator&=(const RowSet& other) {
+    for (int i = 0; i < Words; ++i) words_[i] &= other.words_[i];
+    return *this;
+  }
+  bool operator==(const RowSet&) const = default;
+  // The lowest row of a set that is not empty.
+  int First() const {
+    int i = 0;
+    while (words_[i] == 0) ++i;
+    return i * 64 + std::countr_zero(words_[i]);
   }
   // Calls f(row) for each row in ascending order while f returns true.
   template <class F>
@@ -66,7 +82,10 @@ struct CoverResult {
   // Members[Starts[i] .. Starts[i + 1]).
   std::vector<std::uint16_t> Members;
   std::vector<std::uint32_t> Starts{0};
-  int Cost = 0;
+  int Cost = 0;  // the least cost; the best cost found, when the search stopped early
+  // The covers of that cost found: those listed, or more when there were too many to
+  // list.
+  std::uint64_t Found = 0;
   std::uint64_t Nodes = 0;
   SearchStop Stop = SearchStop::None;
 
@@ -86,28 +105,87 @@ class CoverSearch {
         deadline_(deadline),
         limited_(limited),
         maxCovers_(maxCovers),
-        excluded_(problem.Cost.size(), 0) {
+        excluded_(problem.Cost.size(), 0),
+        residual_(problem.Cost.size(), 0) {
     for (int r = 0; r < p_.Rows; ++r) {
-      RowSet<Words> neighbours;
-      for (int c : p_.Candidates[r]) neighbours |= p_.Covers[c];
-      neighbours_.push_back(neighbours);
+      rowStart_.push_back(static_cast<std::uint32_t>(rowCandidates_.size()));
+      for (int c : p_.Candidates[r]) rowCandidates_.push_back(static_cast<std::uint16_t>(c));
     }
+    rowStart_.push_back(static_cast<std::uint32_t>(rowCandidates_.size()));
+    KeepUndominatedRows();
+    OrderRowsForTheBound();
   }
 
   CoverResult Run() {
-    RowSet<Words> all;
-    for (int r = 0; r < p_.Rows; ++r) all.Set(r);
-    result_.Cost = GreedyCost(all);
-    Visit(all, 0);
-    if (overflow_ && result_.Stop == SearchStop::None) result_.Stop = SearchStop::CoverLimit;
+    // First the least cost, then every cover of that cost.
+    RecordGreedyCover();
+    result_.Found = 1;
+    const int least = LeastCost(kept_, result_.Cost);
+    if (result_.Stop != SearchStop::None) return std::move(result_);
+    result_.Cost = least;
+    result_.Members.clear();
+    result_.Starts.resize(1);
+    sink_ = {&result_.Members, &result_.Starts, 0};
+    List(kept_, least);
+    if (result_.Stop != SearchStop::CoverLimit) result_.Found = result_.CoverCount();
     return std::move(result_);
   }
 
  private:
+  using Rows = RowSet<Words>;
   static constexpr int kNone = 1 << 30;
 
-  // The cost of a cover built greedily: an upper bound that the search may tie.
-  int GreedyCost(RowSet<Words> uncovered) const {
+  // Where found covers go: their members past the first `base` chosen ones.
+  struct Sink {
+    std::vector<std::uint16_t>* Members;
+    std::vector<std::uint32_t>* Starts;
+    std::size_t Base;
+  };
+
+  // Drops every row whose candidates include all of another row's: a set of candidates
+  // that covers the other row covers it too, so the covers stay exactly the same.
+  void KeepUndominatedRows() {
+    const std::size_t words = (p_.Cost.size() + 63) / 64;
+    std::vector<std::uint64_t> sets(static_cast<std::size_t>(p_.Rows) * words, 0);
+    const auto setOf = [&](int r) { return sets.data() + static_cast<std::size_t>(r) * words; };
+    for (int r = 0; r < p_.Rows; ++r) {
+      for (int c : p_.Candidates[r]) setOf(r)[c >> 6] |= std::uint64_t{1} << (c & 63);
+    }
+    const auto within = [&](int a, int b) {  // a's candidates are all b's
+      for (std::size_t w = 0; w < words; ++w) {
+        if (setOf(a)[w] & ~setOf(b)[w]) return false;
+      }
+      return true;
+    };
+    for (int r = 0; r < p_.Rows; ++r) {
+      bool dominated = false;
+      for (int s = 0; s < p_.Rows && !dominated; ++s) {
+        // Of two rows with the same candidates the first is kept.
+        dominated = s != r && within(s, r) && (s < r || !within(r, s));
+      }
+      if (!dominated) kept_.Set(r);
+    }
+  }
+
+  // The rows that share candidates with the fewest others first: the bound gives each
+  // row what its candidates have left, so rows that leave most to others go first.
+  void OrderRowsForTheBound() {
+    std::vector<int> shared(p_.Rows, 0);
+    kept_.ForEach([&](int r) {
+      Rows neighbours;
+      for (int c : p_.Candidates[r]) neighbours |= p_.Covers[c];
+      shared[r] = neighbours.CountCommon(kept_);
+      boundOrder_.push_back(r);
+      return true;
+    });
+    std::stable_sort(boundOrder_.begin(), boundOrder_.end(),
+                     [&](int a, int b) { return shared[a] < shared[b]; });
+  }
+
+  // A cover built greedily, the most rows for the cost first: the best cover until the
+  // least cost is known.
+  void RecordGreedyCover() {
+    Rows uncovered = kept_;
     int total = 0;
     while (!uncovered.Empty()) {
       int best = -1, bestGain = 0;
@@ -119,57 +197,111 @@ class CoverSearch {
         }
       }
       total += p_.Cost[best];
+      result_.Members.push_back(static_cast<std::uint16_t>(best));
       uncovered = uncovered.Without(p_.Covers[best]);
+    }
+    result_.Cost = total;
+    result_.Starts.push_back(static_cast<std::uint32_t>(result_.Members.size()));
+  }
+
+  // Counts a node of the search; false once the search must stop.
+  bool Enter() {
+    ++result_.Nodes;
+    return Tick();
+  }
+
+  // Counts a step of the work, a node or a cover listed; false once the search must stop.
+  bool Tick() {
+    if (result_.Stop != SearchStop::None) return false;
+    if ((++ticks_ & 1023) == 0 && limited_ && Clock::now() > deadline_) {
+      result_.Stop = SearchStop::TimeLimit;
+      return false;
+    }
+    return true;
+  }
+
+  template <class F>
+  void ForEachAvailable(int r, F f) const {
+    for (std::uint32_t i = rowStart_[r]; i < rowStart_[r + 1]; ++i) {
+      if (!excluded_[rowCandidates_[i]]) f(static_cast<int>(rowCandidates_[i]));
+    }
+  }
+
+  // Splits the rows into the groups that no candidate left joins, pushed onto parts_;
+  // returns how many. A cover of the rows is one cover of each group.
+  int Split(const Rows& rows) {
+    int count = 0;
+    Rows rest = rows;
+    while (!rest.Empty()) {
+      Rows part;
+      Rows frontier;
+      part.Set(rest.First());
+      frontier = part;
+      while (!frontier.Empty()) {
+        Rows reach;
+        frontier.ForEach([&](int r) {
+          ForEachAvailable(r, [&](int c) { reach |= p_.Covers[c]; });
+          return true;
+        });
+        reach &= rest;
+        frontier = reach.Without(part);
+        part |= frontier;
+      }
+      if (count == 0 && part == rows) return 1;
+      parts_.push_back(part);
+      partCosts_.push_back(0);
+      ++count;
+      rest = rest.Without(part);
+    }
+    return count;
+  }
+
+  // A lower bound on the cost of covering the rows: each row in turn takes what is left
+  // of the cost of its cheapest candidate, and so no candidate's rows take more than its
+  // cost. Zero when some row has no candidate left... kNone then.
+  int LowerBound(const Rows& rows) {
+    bool coverable = true;
+    rows.ForEach([&](int r) {
+      bool any = false;
+      ForEachAvailable(r, [&](int c) {
+        residual_[c] = p_.Cost[c];
+        any = true;
+      });
+      coverable = any;
+      return any;
+    });
+    if (!coverable) return kNone;
+    int total = 0;
+    for (int r : boundOrder_) {
+      if (!rows.Test(r)) continue;
+      int least = kNone;
+      ForEachAvailable(r, [&](int c) { least = std::min(least, residual_[c]); });
+      if (least == 0) continue;
+      total += least;
+      ForEachAvailable(r, [&](int c) { residual_[c] -= least; });
     }
     return total;
   }
 
-  void Visit(const RowSet<Words>& uncovered, int cost) {
-    if (result_.Stop != SearchStop::None) return;
-    if ((++result_.Nodes & 1023) == 0 && limited_ && Clock::now() > deadline_) {
-      result_.Stop = SearchStop::TimeLimit;
-      return;
-    }
-    if (uncovered.Empty()) {
-      Record(cost);
-      return;
-    }
-    // One pass over the open rows picks the row to branch on and sums a lower bound:
-    // the cheapest candidate of each row in a set of rows no candidate shares.
-    int branchRow = -1, fewest = kNone, bound = 0;
-    RowSet<Words> blocked;
-    uncovered.ForEach([&](int r) {
-      int available = 0, cheapest = kNone;
-      for (int c : p_.Candidates[r]) {
-        if (excluded_[c]) continue;
-        ++available;
-        if (p_.Cost[c] < cheapest) cheapest = p_.Cost[c];
-      }
-      if (available == 0) {
-        bound = kNone;
-        return false;
-      }
+  // The available candidates of the row with the fewest, the most rows for the cost
+  // first, so that good covers come early; returns how many.
+  int BranchCandidates(const Rows& rows, int* order) const {
+    int branchRow = -1, fewest = kNone;
+    rows.ForEach([&](int r) {
+      int available = 0;
+      ForEachAvailable(r, [&](int) { ++available; });
       if (available < fewest) {
         fewest = available;
         branchRow = r;
       }
-      if (!blocked.Test(r)) {
-        bound += cheapest;
-        blocked |= neighbours_[r];
-      }
-      return true;
+      return fewest > 1;
     });
-    if (bound >= kNone || cost + bound > result_.Cost) return;
-
-    // The most rows for the cost first, so that good covers come early.
-    int order[256];
     int gain[256];
     int count = 0;
-    for (int c : p_.Candidates[branchRow]) {
-      if (excluded_[c]) continue;
-      gain[count] = p_.Covers[c].CountCommon(uncovered);
+    ForEachAvailable(branchRow, [&](int c) {
+      gain[count] = p_.Covers[c].CountCommon(rows);
       order[count++] = c;
-    }
+    });
     for (int i = 1; i < count; ++i) {
       for (int j = i; j > 0 && p_.Cost[order[j]] * gain[j - 1] < p_.Cost[order[j - 1]] * gain[j];
            --j) {
@@ -177,11 +309,111 @@ class CoverSearch {
         std::swap(gain[j], gain[j - 1]);
       }
     }
+    return count;
+  }
+
+  // The least costs of the groups of rows parts_[first, first + parts) into partCosts_,
+  // and their sum, when it is at most the limit; kNone otherwise. Each group's least cost
+  // may exceed its bound by what the other groups' bounds leave of the limit.
+  int LeastCostsOfParts(std::size_t first, int parts, int limit) {
+    int bounds = 0;
+    for (int i = 0; i < parts && bounds <= limit; ++i) {
+      const int bound = LowerBound(parts_[first + i]);
+      partCosts_[first + i] = bound;
+      bounds = bound == kNone ? kNone : bounds + bound;
+    }
+    if (bounds > limit) return kNone;
+    int total = 0;
+    for (int i = 0; i < parts && total <= limit; ++i) {
+      const Rows part = parts_[first + i];  // the stack grows below
+      bounds -= partCosts_[first + i];
+      const int least = RememberedLeastCost(part, limit - total - bounds);
+      partCosts_[first + i] = least;
+      total = least == kNone ? kNone : total + least;
+    }
+    return total;
+  }
+
+  // The least cost of covering the rows, when it is at most the limit; kNone otherwise.
+  int LeastCost(const Rows& rows, int limit) {
+    if (!Enter()) return kNone;
+    if (rows.Empty()) return 0;
+    const std::size_t first = parts_.size();
+    const int parts = Split(rows);
+    if (parts > 1) {
+      const int total = LeastCostsOfParts(first, parts, limit);
+      parts_.resize(first);
+      partCosts_.resize(first);
+      return total;
+    }
+    const int bound = LowerBound(rows);
+    if (bound > limit) return kNone;
+    int order[256];
+    const int count = BranchCandidates(rows, order);
+    int best = kNone;
+    int tried = 0;
+    for (; tried < count && best > bound; ++tried) {
+      const int c = order[tried];
+      const int cap = std::min(limit, best - 1) - p_.Cost[c];
+      if (cap >= 0) {
+        const int rest = LeastCost(rows.Without(p_.Covers[c]), cap);
+        if (rest != kNone) best = p_.Cost[c] + rest;
+      }
+      excluded_[c] = 1;
+    }
+    for (int i = 0; i < tried; ++i) excluded_[order[i]] = 0;
+    return best;
+  }
+
+  // LeastCost of a group of rows, remembered with the candidates left to it: the same
+  // group comes back in many branches.
+  int RememberedLeastCost(const Rows& rows, int limit) {
+    key_.assign(reinterpret_cast<const char*>(&rows), sizeof rows);
+    const std::size_t start = key_.size();
+    rows.ForEach([&](int r) {
+      ForEachAvailable(r, [&](int c) {
+        const std::size_t byte = start + static_cast<std::size_t>(c >> 3);
+        if (key_.size() <= byte) key_.resize(byte + 1, 0);
+        key_[byte] = static_cast<char>(key_[byte] | (1 << (c & 7)));
+      });
+      return true;
+    });
+    const auto found = known_.find(std::string_view(key_));
+    if (found != known_.end()) {
+      const Known known = found->second;
+      if (known.Exact) return known.Cost <= limit ? known.Cost : kNone;
+      if (known.Cost > limit) return kNone;
+    }
+    std::string key = key_;  // the search below writes key_ anew
+    const int least = LeastCost(rows, limit);
+    if (result_.Stop != SearchStop::None) return kNone;
+    known_[std::move(key)] = least == kNone ? Known{limit + 1, false} : Known{least, true};
+    return least;
+  }
+
+  // Every cover of the rows whose cost is the budget, which is their least cost or less.
+  void List(const Rows& rows, int budget) {
+    if (!Enter()) return;
+    if (rows.Empty()) {
+      if (budget == 0) Record();
+      return;
+    }
+    const std::size_t first = parts_.size();
+    const int parts = Split(rows);
+    if (parts > 1) {
+      ListParts(first, parts, budget);
+      parts_.resize(first);
+      partCosts_.resize(first);
+      return;
+    }
+    if (LowerBound(rows) > budget) return;
+    int order[256];
+    const int count = BranchCandidates(rows, order);
     for (int i = 0; i < count; ++i) {
       const int c = order[i];
-      if (cost + p_.Cost[c] <= result_.Cost) {
+      if (p_.Cost[c] <= budget) {
         chosen_.push_back(static_cast<std::uint16_t>(c));
-        Visit(uncovered.Without(p_.Covers[c]), cost + p_.Cost[c]);
+        List(rows.Without(p_.Covers[c]), budget - p_.Cost[c]);
         chosen_.pop_back();
       }
       excluded_[c] = 1;
@@ -189,32 +421,99 @@ class CoverSearch {
     for (int i = 0; i < count; ++i) excluded_[order[i]] = 0;
   }
 
-  // Keeps the cover when it ties the least cost so far; past the limit only counts
-  // them, since a cheaper cover found later would still clear the list.
-  void Record(int cost) {
-    if (cost < result_.Cost) {
-      result_.Cost = cost;
-      result_.Members.clear();
-      result_.Starts.resize(1);
-      overflow_ = false;
+  // The covers of rows split into groups: every choice of one least-cost cover of each
+  // group, when the least costs make up the budget.
+  void ListParts(std::size_t first, int parts, int budget) {
+    if (LeastCostsOfParts(first, parts, budget) != budget) return;
+    // The groups' lists come from a stack whose buffers stay for the next groups.
+    const std::size_t lists = listsUsed_;
+    listsUsed_ += static_cast<std::size_t>(parts);
+    while (lists_.size() < listsUsed_) lists_.emplace_back();
+    const Sink outer = sink_;
+    for (int i = 0; i < parts && result_.Stop == SearchStop::None; ++i) {
+      CoverResult& list = lists_[lists + static_cast<std::size_t>(i)];
+      list.Members.clear();
+      list.Starts.resize(1);
+      sink_ = {&list.Members, &list.Starts, chosen_.size()};
+      const Rows part = parts_[first + i];
+      List(part, partCosts_[first + i]);
     }
-    if (cost != result_.Cost) return;
-    if (result_.CoverCount() == maxCovers_) {
-      overflow_ = true;
+    sink_ = outer;
+    // Too many covers are known before they are combined.
+    std::uint64_t count = sink_.Starts->size() - 1;
+    std::uint64_t product = 1;
+    for (std::size_t i = lists; i < listsUsed_ && count + product <= maxCovers_; ++i) {
+      product *= lists_[i].CoverCount();
+    }
+    if (count + product > maxCovers_) Overflow(count + product);
+    if (result_.Stop == SearchStop::None) Combine(lists, listsUsed_);
+    listsUsed_ = lists;
+  }
+
+  // Records each choice of one cover from each of the lists [i, end).
+  void Combine(std::size_t i, std::size_t end) {
+    if (i == end) {
+      Record();
       return;
     }
-    result_.Members.insert(result_.Members.end(), chosen_.begin(), chosen_.end());
-    result_.Starts.push_back(static_cast<std::uint32_t>(result_.Members.size()));
+    const CoverResult& list = lists_[i];
+    for (std::size_t k = 0; k < list.CoverCount() && result_.Stop == SearchStop::None; ++k) {
+      const std::size_t size = chosen_.size();
+      chosen_.insert(chosen_.end(), list.Members.begin() + list.Starts[k],
+                     list.Members.begin() + list.Starts[k + 1]);
+      Combine(i + 1, end);
+      chosen_.resize(size);
+    }
+  }
+
+  // Stops the search: at least that many covers have the least cost.
+  void Overflow(std::uint64_t found) {
+    result_.Stop = SearchStop::CoverLimit;
+    result_.Found = found;
+  }
+
+  // Keeps the cover just chosen; the search stops when the covers are too many.
+  void Record() {
+    if (!Tick()) return;
+    if (sink_.Starts->size() > maxCovers_) {
+      Overflow(sink_.Starts->size());
+      return;
+    }
+    sink_.Members->insert(sink_.Members->end(), chosen_.begin() + sink_.Base, chosen_.end());
+    sink_.Starts->push_back(static_cast<std::uint32_t>(sink_.Members->size()));
   }
 
   const CoverProblem<Words>& p_;
   Clock::time_point deadline_;
   bool limited_;
   std::size_t maxCovers_;
-  bool overflow_ = false;                  // more covers of the least cost so far than maxCovers_
-  std::vector<RowSet<Words>> neighbours_;  // per row: the rows its candidates stand on
-  std::vector<std::uint8_t> excluded_;     // per candidate
+  Rows kept_;                                 // the rows that the search covers
+  std::vector<std::uint32_t> rowStart_;       // per row, and one past the last
+  std::vector<std::uint16_t> rowCandidates_;  // the rows' candidates, one row after the other
+  std::vector<int> boundOrder_;               // the kept rows in the order the bound takes them
+  std::vector<std::uint8_t> excluded_;        // per candidate
+  std::vector<int> residual_;                 // per candidate: what the bound has left of it
+  std::vector<Rows> parts_;                   // the groups of rows being split, a stack
+  std::vector<int> partCosts_;                // per group: its bound, then its least cost
   std::vector<std::uint16_t> chosen_;
+  Sink sink_{};
+  std::uint64_t ticks_ = 0;
+  std::deque<CoverResult> lists_;  // the covers of groups of rows, a stack that keeps its place
+  std::size_t listsUsed_ = 0;
+  // The least costs of groups of rows found so far: the exact cost, or more than the
+  // cost when not exact, by the rows and the candidates left to them.
+  struct Known {
+    int Cost;
+    bool Exact;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  std::unordered_map<std::string, Known, KeyHash, std::equal_to<>> known_;
+  std::string key_;
   CoverResult result_;
 };
 

@@ -64,8 +64,8 @@ void Search(const Card& card, const SearchLimits& limits, AnswerOutcome& outcome
   for (const Conjunction& unique : UniqueConjunctions(card)) {
     uniqueCost += ConjunctionCost(std::popcount(unique.Mask));
   }
-  const int bestLength = result.CoverCount() == 0 ? 0 : uniqueCost + result.Cost - 3;
-  outcome.Progress = {result.Nodes, bestLength, result.CoverCount()};
+  const int bestLength = result.Found == 0 ? 0 : uniqueCost + result.Cost - 3;
+  outcome.Progress = {result.Nodes, bestLength, result.Found};
   outcome.TimedOut = result.Stop == SearchStop::TimeLimit;
   outcome.TooManyAnswers = result.Stop == SearchStop::CoverLimit;
   if (result.Stop != SearchStop::None) return;

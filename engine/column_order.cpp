@@ -23,6 +23,14 @@ void MakeTables(ColumnTables& t, int varCount) {
   }
   std::sort(t.Order + 1, t.Order + count,
             [](TColumnEntry x, TColumnEntry y) { return CompareColumns(x, y) < 0; });
+  if (varCount <= 6) {
+    for (int c = 1; c < count; ++c) {
+      const int mask = t.Order[c].Mask;
+      for (int v = 0; v < 256; ++v) {
+        if (v >> (mask & 7) & 1) t.MaskByteColumns[mask >> 3][v] |= std::uint64_t{1} << c;
+      }
+    }
+  }
   for (int c = 1; c < count; ++c) {
     const std::uint8_t mask = t.Order[c].Mask;
     for (int m = 0; m < count; ++m) {

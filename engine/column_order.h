@@ -18,6 +18,11 @@ struct ColumnTables {
   ColumnSet Within[kMaxRows] = {};
   // Per column: the columns whose variables include its own and more.
   ColumnSet Above[kMaxRows] = {};
+  // Up to six variables, a set of variable masks as the bits of one word (bit m for
+  // mask m) turned into the columns of those masks, a byte at a time: for byte k of the
+  // word and its value v, the columns of the masks 8k + j for each bit j of v (mask 0,
+  // which has no column, gives none).
+  std::uint64_t MaskByteColumns[8][256] = {};
 };
 
 // The tables of n variables (n from 1 to 8).

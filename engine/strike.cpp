@@ -1,5 +1,6 @@
 #include "engine/strike.h"
 
+#include <bit>
 #include <cstring>
 
 #include "engine/column_order.h"
@@ -12,6 +13,18 @@ bool IsZeroRowState(std::uint8_t state) {
   return state == csZero || state == csZeroPending;
 }
 
+// Every byte of row z becomes csZero.
+void StrikeWhole(Card& card, int z) {
+  std::uint8_t* row = card.CardState[z];
+  if (card.CombCount < 8) {
+    std::memset(row, csZero, card.CombCount);
+  } else {
+    const std::uint64_t bytes = csZero * std::uint64_t{0x0101010101010101};
+    for (int c = 0; c < card.CombCount; c += 8) std::memcpy(row + c, &bytes, 8);
+  }
+  card.LiveCells[z] = {};
+}
+
 // Strikes the given rows whole; on every other row, each live cell whose conjunction
 // stands on one of them becomes csZeroDup. Two rows share the conjunctions of the
 // columns within the mask of the bits they agree on.
@@ -19,15 +32,10 @@ template <int W>
 void StrikeRows(Card& card, const std::uint8_t* zeros, int count) {
   const ColumnTables& tables = ColumnTablesOf(card.VarCount);
   const unsigned allBits = card.CombCount - 1u;
-  bool struck[kMaxRows] = {};
-  for (int k = 0; k < count; ++k) {
-    const std::uint8_t z = zeros[k];
-    std::memset(card.CardState[z], csZero, card.CombCount);
-    card.LiveCells[z] = {};
-    struck[z] = true;
-  }
+  for (int k = 0; k < count; ++k) StrikeWhole(card, zeros[k]);
   for (int i = 0; i < card.CombCount; ++i) {
-    if (struck[i]) continue;
+    // A row struck whole has no live cell left.
+    if (card.CardState[i][0] == csZero) continue;
     ColumnSet shared;
     for (int k = 0; k < count; ++k) AddColumns<W>(shared, tables.Within[~(i ^ zeros[k]) & allBits]);
     PaintCells<W>(card, i, TakeCommon<W>(card.LiveCells[i], shared), csZeroDup);
@@ -36,6 +44,53 @@ void StrikeRows(Card& card, const std::uint8_t* zeros, int count) {
 
 void StrikeRows(Card& card, const std::uint8_t* zeros, int count) {
   WithColumnWords(card.CombCount, [&](auto words) { StrikeRows<words>(card, zeros, count); });
+}
+
+// Up to six variables a set of rows, or of variable masks, is one word. These move its
+// bits: bit p to bit p ^ t, and bit p to each bit p without some of its ones.
+constexpr std::uint64_t kBitClear[6] = {0x5555555555555555, 0x3333333333333333, 0x0F0F0F0F0F0F0F0F,
+                                        0x00FF00FF00FF00FF, 0x0000FFFF0000FFFF, 0x00000000FFFFFFFF};
+
+std::uint64_t Swap(std::uint64_t x, int b) {
+  const int s = 1 << b;
+  return (x & kBitClear[b]) << s | (x >> s & kBitClear[b]);
+}
+
+std::uint64_t WithSubMasks(std::uint64_t x, int varCount) {
+  for (int b = 0; b < varCount; ++b) x |= x >> (1 << b) & kBitClear[b];
+  return x;
+}
+
+// StrikeRows for every zero row of a card of up to six variables. Row i shares the
+// conjunction of column c with zero row z when c's mask lies within the bits where i
+// and z agree, ~(i ^ z): the masks z ^ ~i for every zero row z, and all their
+// sub-masks, are the masks of the columns struck on row i. The rows are taken in Gray
+// code order, so that from one row to the next the masks z ^ ~i change in one bit.
+void StrikeZeroRowsOfOneWord(Card& card) {
+  const ColumnTables& tables = ColumnTablesOf(card.VarCount);
+  std::uint64_t zeros = 0;
+  for (int r = 0; r < card.CombCount; ++r) {
+    if (IsZeroRowState(card.CardState[r][0])) {
+      zeros |= std::uint64_t{1} << r;
+      StrikeWhole(card, r);
+    }
+  }
+  if (zeros == 0) return;
+  const int bytes = (card.CombCount + 7) / 8;
+  const int allBits = card.CombCount - 1;
+  std::uint64_t agree = zeros;  // the masks z ^ ~i for i = 0 ...
+  for (int b = 0; b < card.VarCount; ++b) agree = Swap(agree, b);
+  for (int k = 0; k < card.CombCount; ++k) {
+    const int i = (k ^ (k >> 1)) & allBits;
+    if (k > 0) agree = Swap(agree, std::countr_zero(static_cast<unsigned>(k)));
+    if (zeros >> i & 1) continue;
+    const std::uint64_t masks = WithSubMasks(agree, card.VarCount);
+    ColumnSet shared;
+    for (int j = 0; j < bytes; ++j) {
+      shared.Words[0] |= tables.MaskByteColumns[j][masks >> (8 * j) & 0xFF];
+    }
+    PaintCells<1>(card, i, TakeCommon<1>(card.LiveCells[i], shared), csZeroDup);
+  }
 }
 
 // A live cell is long when a live cell of the row has a subset of its variables; such a
@@ -79,6 +134,10 @@ void StrikeZeroRows(Card& card) {
   // Striking the zero rows one after the other leaves what striking them at once does:
   // each zero row ends struck whole, and a live cell elsewhere ends csZeroDup when any
   // of them shares its conjunction.
+  if (card.CombCount <= 64) {
+    StrikeZeroRowsOfOneWord(card);
+    return;
+  }
   std::uint8_t zeros[kMaxRows];
   int count = 0;
   for (int r = 0; r < card.CombCount; ++r) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs mincard-cli over fixed sets of functions and compares what it prints, by SHA-256,
 # with the digests recorded in bench/answer_digests.txt.
-#   bench/compare_answers.sh [MINCARD_CLI]            compare (default: build/mincard-cli)
-#   bench/compare_answers.sh --record [MINCARD_CLI]   print the digests instead
+#   bench/compare_answers.sh [--record] [MINCARD_CLI [SET...]]
+# compares (or, with --record, prints) the digests of the sets named, or of all four;
+# MINCARD_CLI defaults to build/mincard-cli.
 # The sets: every four-variable function (--batch); ten thousand random five-variable
 # functions and five chosen ones (--batch); each function of
 # bench/eight_variable_functions.txt; and the traces of a sample of functions.
@@ -14,6 +15,15 @@ if [ "${1:-}" = "--record" ]; then
   shift
 fi
 cli="${1:-$here/../build/mincard-cli}"
+shift || true
+sets=("$@")
+[ ${#sets[@]} -eq 0 ] && sets=(four five eight traces)
+for set in "${sets[@]}"; do
+  case "$set" in
+    four | five | eight | traces) ;;
+    *) echo "compare_answers.sh: unknown set '$set' (allowed: four five eight traces)" >&2; exit 2 ;;
+  esac
+done
 
 # The numbers that the benchmark draws: the program's generator from seed 0, each number
 # RandomBelow(4294967295), which is the seed less one (or 0).
@@ -47,7 +57,7 @@ run_set() {
 }
 
 status=0
-for set in four five eight traces; do
+for set in "${sets[@]}"; do
   digest="$(run_set $set | sha256sum | cut -d' ' -f1)"
   if [ "$record" -eq 1 ]; then
     echo "$digest  $set"

@@ -105,28 +105,24 @@ class CoverSearch {
         deadline_(deadline),
         limited_(limited),
         maxCovers_(maxCovers),
+        covers_(problem.Cost.size()),
         excluded_(problem.Cost.size(), 0),
-        residual_(problem.Cost.size(), 0) {
-    for (int r = 0; r < p_.Rows; ++r) {
-      rowStart_.push_back(static_cast<std::uint32_t>(rowCandidates_.size()));
-      for (int c : p_.Candidates[r]) rowCandidates_.push_back(static_cast<std::uint16_t>(c));
-    }
-    rowStart_.push_back(static_cast<std::uint32_t>(rowCandidates_.size()));
-    KeepUndominatedRows();
-    OrderRowsForTheBound();
+        residual_(problem.Cost.size(), 0),
+        stamp_(problem.Cost.size(), 0) {
+    NumberTheKeptRows();
   }
 
   CoverResult Run() {
     // First the least cost, then every cover of that cost.
     RecordGreedyCover();
     result_.Found = 1;
-    const int least = LeastCost(kept_, result_.Cost);
+    const int least = LeastCost(all_, result_.Cost);
     if (result_.Stop != SearchStop::None) return std::move(result_);
     result_.Cost = least;
     result_.Members.clear();
     result_.Starts.resize(1);
     sink_ = {&result_.Members, &result_.Starts, 0};
-    List(kept_, least);
+    List(all_, least);
     if (result_.Stop != SearchStop::CoverLimit) result_.Found = result_.CoverCount();
     return std::move(result_);
   }
@@ -142,9 +138,13 @@ class CoverSearch {
     std::size_t Base;
   };
 
-  // Drops every row whose candidates include all of another row's: a set of candidates
-  // that covers the other row covers it too, so the covers stay exactly the same.
-  void KeepUndominatedRows() {
+  // The rows that the search covers, numbered anew in the order that the bound takes
+  // them: every row whose candidates include all of another row's is dropped (a set of
+  // candidates that covers the other row covers it too, so the covers stay exactly the
+  // same), and the rows that share candidates with the fewest others come first (the
+  // bound gives each row what its candidates have left, so rows that leave most to
+  // others go first).
+  void NumberTheKeptRows() {
     const std::size_t words = (p_.Cost.size() + 63) / 64;
     std::vector<std::uint64_t> sets(static_cast<std::size_t>(p_.Rows) * words, 0);
     const auto setOf = [&](int r) { return sets.data() + static_cast<std::size_t>(r) * words; };
@@ -157,40 +157,53 @@ class CoverSearch {
       }
       return true;
     };
+    Rows kept;
+    std::vector<int> order;
     for (int r = 0; r < p_.Rows; ++r) {
       bool dominated = false;
       for (int s = 0; s < p_.Rows && !dominated; ++s) {
         // Of two rows with the same candidates the first is kept.
         dominated = s != r && within(s, r) && (s < r || !within(r, s));
       }
-      if (!dominated) kept_.Set(r);
+      if (!dominated) {
+        kept.Set(r);
+        order.push_back(r);
+      }
     }
-  }
-
-  // The rows that share candidates with the fewest others first: the bound gives each
-  // row what its candidates have left, so rows that leave most to others go first.
-  void OrderRowsForTheBound() {
     std::vector<int> shared(p_.Rows, 0);
-    kept_.ForEach([&](int r) {
+    for (int r : order) {
       Rows neighbours;
       for (int c : p_.Candidates[r]) neighbours |= p_.Covers[c];
-      shared[r] = neighbours.CountCommon(kept_);
-      boundOrder_.push_back(r);
-      return true;
-    });
-    std::stable_sort(boundOrder_.begin(), boundOrder_.end(),
+      shared[r] = neighbours.CountCommon(kept);
+    }
+    std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return shared[a] < shared[b]; });
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const int row = static_cast<int>(i);
+      all_.Set(row);
+      rowStart_.push_back(static_cast<std::uint32_t>(rowCandidates_.size()));
+      for (int c : p_.Candidates[order[i]]) {
+        rowCandidates_.push_back(static_cast<std::uint16_t>(c));
+        covers_[c].Set(row);
+      }
+    }
+    rowStart_.push_back(static_cast<std::uint32_t>(rowCandidates_.size()));
+    neighbours_.resize(order.size());
+    excludedOn_.resize(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      for (int c : p_.Candidates[order[i]]) neighbours_[i] |= covers_[c];
+    }
   }
 
   // A cover built greedily, the most rows for the cost first: the best cover until the
   // least cost is known.
   void RecordGreedyCover() {
-    Rows uncovered = kept_;
+    Rows uncovered = all_;
     int total = 0;
     while (!uncovered.Empty()) {
       int best = -1, bestGain = 0;
       for (int c = 0; c < static_cast<int>(p_.Cost.size()); ++c) {
-        const int gain = p_.Covers[c].CountCommon(uncovered);
+        const int gain = covers_[c].CountCommon(uncovered);
         if (gain > 0 && (best < 0 || p_.Cost[c] * bestGain < p_.Cost[best] * gain)) {
           best = c;
           bestGain = gain;
@@ -198,7 +211,7 @@ class CoverSearch {
       }
       total += p_.Cost[best];
       result_.Members.push_back(static_cast<std::uint16_t>(best));
-      uncovered = uncovered.Without(p_.Covers[best]);
+      uncovered = uncovered.Without(covers_[best]);
     }
     result_.Cost = total;
     result_.Starts.push_back(static_cast<std::uint32_t>(result_.Members.size()));
@@ -218,6 +231,15 @@ class CoverSearch {
       return false;
     }
     return true;
+  }
+
+  // A candidate tried already in a branch is left out below it.
+  void Exclude(int c, bool excluded) {
+    excluded_[c] = excluded;
+    covers_[c].ForEach([&](int r) {
+      excludedOn_[r] += excluded ? 1 : -1;
+      return true;
+    });
   }
 
   template <class F>
@@ -240,7 +262,11 @@ class CoverSearch {
       while (!frontier.Empty()) {
         Rows reach;
         frontier.ForEach([&](int r) {
-          ForEachAvailable(r, [&](int c) { reach |= p_.Covers[c]; });
+          if (excludedOn_[r] == 0) {
+            reach |= neighbours_[r];
+          } else {
+            ForEachAvailable(r, [&](int c) { reach |= covers_[c]; });
+          }
           return true;
         });
         reach &= rest;
@@ -260,37 +286,39 @@ class CoverSearch {
   // of the cost of its cheapest candidate, and so no candidate's rows take more than its
   // cost. Zero when some row has no candidate left... kNone then.
   int LowerBound(const Rows& rows) {
-    bool coverable = true;
-    rows.ForEach([&](int r) {
-      bool any = false;
-      ForEachAvailable(r, [&](int c) {
-        residual_[c] = p_.Cost[c];
-        any = true;
-      });
-      coverable = any;
-      return any;
-    });
-    if (!coverable) return kNone;
+    ++epoch_;
     int total = 0;
-    for (int r : boundOrder_) {
-      if (!rows.Test(r)) continue;
+    rows.ForEach([&](int r) {
       int least = kNone;
-      ForEachAvailable(r, [&](int c) { least = std::min(least, residual_[c]); });
-      if (least == 0) continue;
-      total += least;
-      ForEachAvailable(r, [&](int c) { residual_[c] -= least; });
-    }
+      ForEachAvailable(r, [&](int c) { least = std::min(least, Residual(c)); });
+      if (least == kNone) {
+        total = kNone;
+        return false;
+      }
+      if (least > 0) {
+        total += least;
+        ForEachAvailable(r, [&](int c) {
+          residual_[c] = Residual(c) - least;
+          stamp_[c] = epoch_;
+        });
+      }
+      return true;
+    });
     return total;
   }
 
-  // The available candidates of the row with the fewest, the most rows for the cost
-  // first, so that good covers come early; returns how many.
+  // What the bound being summed has left of the candidate's cost.
+  int Residual(int c) const { return stamp_[c] == epoch_ ? residual_[c] : p_.Cost[c]; }
+
+  // The available candidates of the row with the fewest (of those, the last, which
+  // shares candidates with the most other rows), the most rows for the cost first, so
+  // that good covers come early; returns how many.
   int BranchCandidates(const Rows& rows, int* order) const {
     int branchRow = -1, fewest = kNone;
     rows.ForEach([&](int r) {
       int available = 0;
       ForEachAvailable(r, [&](int) { ++available; });
-      if (available < fewest) {
+      if (available <= fewest) {
         fewest = available;
         branchRow = r;
       }
@@ -299,7 +327,7 @@ class CoverSearch {
     int gain[256];
     int count = 0;
     ForEachAvailable(branchRow, [&](int c) {
-      gain[count] = p_.Covers[c].CountCommon(rows);
+      gain[count] = covers_[c].CountCommon(rows);
       order[count++] = c;
     });
     for (int i = 1; i < count; ++i) {
@@ -326,8 +354,9 @@ class CoverSearch {
     int total = 0;
     for (int i = 0; i < parts && total <= limit; ++i) {
       const Rows part = parts_[first + i];  // the stack grows below
-      bounds -= partCosts_[first + i];
-      const int least = RememberedLeastCost(part, limit - total - bounds);
+      const int bound = partCosts_[first + i];
+      bounds -= bound;
+      const int least = RememberedLeastCost(part, limit - total - bounds, bound);
       partCosts_[first + i] = least;
       total = least == kNone ? kNone : total + least;
     }
@@ -346,7 +375,11 @@ class CoverSearch {
       partCosts_.resize(first);
       return total;
     }
-    const int bound = LowerBound(rows);
+    return LeastCostOfGroup(rows, limit, LowerBound(rows));
+  }
+
+  // LeastCost of rows that no split divides, with their bound.
+  int LeastCostOfGroup(const Rows& rows, int limit, int bound) {
     if (bound > limit) return kNone;
     int order[256];
     const int count = BranchCandidates(rows, order);
@@ -356,18 +389,18 @@ class CoverSearch {
       const int c = order[tried];
       const int cap = std::min(limit, best - 1) - p_.Cost[c];
       if (cap >= 0) {
-        const int rest = LeastCost(rows.Without(p_.Covers[c]), cap);
+        const int rest = LeastCost(rows.Without(covers_[c]), cap);
         if (rest != kNone) best = p_.Cost[c] + rest;
       }
-      excluded_[c] = 1;
+      Exclude(c, true);
     }
-    for (int i = 0; i < tried; ++i) excluded_[order[i]] = 0;
+    for (int i = 0; i < tried; ++i) Exclude(order[i], false);
     return best;
   }
 
   // LeastCost of a group of rows, remembered with the candidates left to it: the same
   // group comes back in many branches.
-  int RememberedLeastCost(const Rows& rows, int limit) {
+  int RememberedLeastCost(const Rows& rows, int limit, int bound) {
     key_.assign(reinterpret_cast<const char*>(&rows), sizeof rows);
     const std::size_t start = key_.size();
     rows.ForEach([&](int r) {
@@ -385,7 +418,7 @@ class CoverSearch {
       if (known.Cost > limit) return kNone;
     }
     std::string key = key_;  // the search below writes key_ anew
-    const int least = LeastCost(rows, limit);
+    const int least = Enter() ? LeastCostOfGroup(rows, limit, bound) : kNone;
     if (result_.Stop != SearchStop::None) return kNone;
     known_[std::move(key)] = least == kNone ? Known{limit + 1, false} : Known{least, true};
     return least;
@@ -406,19 +439,23 @@ class CoverSearch {
       partCosts_.resize(first);
       return;
     }
-    if (LowerBound(rows) > budget) return;
+    if (LowerBound(rows) <= budget) ListGroup(rows, budget);
+  }
+
+  // List of rows that no split divides.
+  void ListGroup(const Rows& rows, int budget) {
     int order[256];
     const int count = BranchCandidates(rows, order);
     for (int i = 0; i < count; ++i) {
       const int c = order[i];
       if (p_.Cost[c] <= budget) {
         chosen_.push_back(static_cast<std::uint16_t>(c));
-        List(rows.Without(p_.Covers[c]), budget - p_.Cost[c]);
+        List(rows.Without(covers_[c]), budget - p_.Cost[c]);
         chosen_.pop_back();
       }
-      excluded_[c] = 1;
+      Exclude(c, true);
     }
-    for (int i = 0; i < count; ++i) excluded_[order[i]] = 0;
+    for (int i = 0; i < count; ++i) Exclude(order[i], false);
   }
 
   // The covers of rows split into groups: every choice of one least-cost cover of each
@@ -436,7 +473,7 @@ class CoverSearch {
       list.Starts.resize(1);
       sink_ = {&list.Members, &list.Starts, chosen_.size()};
       const Rows part = parts_[first + i];
-      List(part, partCosts_[first + i]);
+      if (Enter()) ListGroup(part, partCosts_[first + i]);
     }
     sink_ = outer;
     // Too many covers are known before they are combined.
@@ -487,14 +524,21 @@ class CoverSearch {
   Clock::time_point deadline_;
   bool limited_;
   std::size_t maxCovers_;
-  Rows kept_;                                 // the rows that the search covers
+  // The rows that the search covers, as NumberTheKeptRows numbers them.
+  Rows all_;
   std::vector<std::uint32_t> rowStart_;       // per row, and one past the last
   std::vector<std::uint16_t> rowCandidates_;  // the rows' candidates, one row after the other
-  std::vector<int> boundOrder_;               // the kept rows in the order the bound takes them
+  std::vector<Rows> covers_;                  // per candidate: the rows it stands on
+  std::vector<Rows> neighbours_;              // per row: the rows its candidates stand on
   std::vector<std::uint8_t> excluded_;        // per candidate
-  std::vector<int> residual_;                 // per candidate: what the bound has left of it
-  std::vector<Rows> parts_;                   // the groups of rows being split, a stack
-  std::vector<int> partCosts_;                // per group: its bound, then its least cost
+  std::vector<int> excludedOn_;               // per row: its candidates excluded
+  // Per candidate: what the bound has left of its cost, valid when its stamp is the
+  // bound's epoch.
+  std::vector<int> residual_;
+  std::vector<std::uint32_t> stamp_;
+  std::uint32_t epoch_ = 0;
+  std::vector<Rows> parts_;     // the groups of rows being split, a stack
+  std::vector<int> partCosts_;  // per group: its bound, then its least cost
   std::vector<std::uint16_t> chosen_;
   Sink sink_{};
   std::uint64_t ticks_ = 0;

@@ -20,10 +20,18 @@ std::string FunctionColumn(std::uint64_t number, unsigned rowCount) {
 }
 
 FunctionBits FunctionColumnBits(std::uint64_t number, unsigned rowCount) {
-  FunctionBits bits;
-  for (unsigned i = 0; i < rowCount && i < bits.size(); ++i)
-    bits[i] = FunctionBit(number, rowCount, i);
-  return bits;
+  // Row rowCount - 1 - k holds bit k of the number: the number's bits reversed, then
+  // moved to the last 64 rows.
+  std::uint64_t x = number;
+  x = (x >> 1 & 0x5555555555555555) | (x & 0x5555555555555555) << 1;
+  x = (x >> 2 & 0x3333333333333333) | (x & 0x3333333333333333) << 2;
+  x = (x >> 4 & 0x0F0F0F0F0F0F0F0F) | (x & 0x0F0F0F0F0F0F0F0F) << 4;
+  x = (x >> 8 & 0x00FF00FF00FF00FF) | (x & 0x00FF00FF00FF00FF) << 8;
+  x = (x >> 16 & 0x0000FFFF0000FFFF) | (x & 0x0000FFFF0000FFFF) << 16;
+  x = x >> 32 | x << 32;
+  if (rowCount == 0) return {};
+  if (rowCount < 64) return FunctionBits(x >> (64 - rowCount));
+  return FunctionBits(x) << (rowCount - 64);
 }
 
 FunctionBits ColumnBits(std::string_view column) {

@@ -85,5 +85,21 @@ TEST(FunctionNumber, ColumnsOfNumbers) {
   EXPECT_EQ(FunctionColumnBits(6, 4), ColumnBits("0110"));
 }
 
+TEST(FunctionNumber, ColumnBitsHoldTheNumbersBitsOnTheirRows) {
+  for (unsigned rows : {1u, 2u, 16u, 32u, 63u, 64u, 65u, 128u, 256u}) {
+    for (std::uint64_t number :
+         {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{0x8000000000000001},
+          std::uint64_t{0x0123456789ABCDEF}, ~std::uint64_t{0}}) {
+      const FunctionBits bits = FunctionColumnBits(number, rows);
+      for (unsigned row = 0; row < 256; ++row) {
+        ASSERT_EQ(bits[row], row < rows && FunctionBit(number, rows, row))
+            << rows << " rows, number " << number << ", row " << row;
+      }
+      if (rows <= 64)
+        EXPECT_EQ(FunctionNumber(bits, rows), number & TopFunctionNumber(6) >> (64 - rows));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mincard

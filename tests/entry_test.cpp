@@ -95,8 +95,10 @@ TEST(FunctionNumber, ColumnBitsHoldTheNumbersBitsOnTheirRows) {
         ASSERT_EQ(bits[row], row < rows && FunctionBit(number, rows, row))
             << rows << " rows, number " << number << ", row " << row;
       }
-      if (rows <= 64)
-        EXPECT_EQ(FunctionNumber(bits, rows), number & TopFunctionNumber(6) >> (64 - rows));
+      if (rows <= 64) {
+        const std::uint64_t lowBits = ~std::uint64_t{0} >> (64 - rows);
+        EXPECT_EQ(FunctionNumber(bits, rows), number & lowBits) << rows << " rows";
+      }
     }
   }
 }

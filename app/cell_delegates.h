@@ -1,18 +1,9 @@
-// Cell drawing and editing of the grid: each cell's text at two pixels from its top left
-// corner, and the one-digit editor of the function column.
+// The one-digit editor of the truth table's function column.
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "display/cell_text_delegate.h"
 
-class CellTextDelegate : public QStyledItemDelegate {
-  Q_OBJECT
-
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override;
-};
+namespace mincard {
 
 // Takes one digit; every change reaches the cell at once, so a command that reads the
 // column while the editor is open sees what was typed.
@@ -26,3 +17,5 @@ class DigitEditDelegate : public CellTextDelegate {
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 };
+
+}  // namespace mincard

@@ -7,6 +7,8 @@
 
 #include "app/grid_line_sizer.h"
 
+namespace mincard {
+
 namespace {
 
 // Keeps the overlay's scroll bar at the table's value, also when the overlay's range
@@ -20,7 +22,7 @@ void FollowScrollBar(QScrollBar* source, QScrollBar* follower) {
 }  // namespace
 
 FixedCellsTable::FixedCellsTable(QWidget* parent)
-    : QTableWidget(parent),
+    : QTableView(parent),
       topRows_(MakeOverlay()),
       leftColumns_(MakeOverlay()),
       corner_(MakeOverlay()),
@@ -30,8 +32,9 @@ FixedCellsTable::FixedCellsTable(QWidget* parent)
     header->hide();
     header->setMinimumSectionSize(1);
   }
-  setHorizontalScrollMode(ScrollPerPixel);
-  setVerticalScrollMode(ScrollPerPixel);
+  // Whole rows and columns, so that none is left half hidden under the fixed cells.
+  setHorizontalScrollMode(ScrollPerItem);
+  setVerticalScrollMode(ScrollPerItem);
 
   FollowScrollBar(horizontalScrollBar(), topRows_->horizontalScrollBar());
   FollowScrollBar(verticalScrollBar(), leftColumns_->verticalScrollBar());
@@ -46,8 +49,6 @@ FixedCellsTable::FixedCellsTable(QWidget* parent)
     for (QTableView* view : {topRows_, leftColumns_, corner_}) view->setRowHeight(row, height);
     PlaceOverlays();
   });
-  connect(model(), &QAbstractItemModel::rowsInserted, this, &FixedCellsTable::CopySectionSizes);
-  connect(model(), &QAbstractItemModel::columnsInserted, this, &FixedCellsTable::CopySectionSizes);
 
   sizer_->Watch(topRows_, GridLineSizer::Columns);
   sizer_->Watch(leftColumns_, GridLineSizer::Rows);
@@ -56,7 +57,6 @@ FixedCellsTable::FixedCellsTable(QWidget* parent)
 
 QTableView* FixedCellsTable::MakeOverlay() {
   auto* view = new QTableView(this);
-  view->setModel(model());
   view->setFocusPolicy(Qt::NoFocus);
   view->setFrameShape(QFrame::NoFrame);
   for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()}) {
@@ -65,14 +65,25 @@ QTableView* FixedCellsTable::MakeOverlay() {
   }
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view->setHorizontalScrollMode(ScrollPerPixel);
-  view->setVerticalScrollMode(ScrollPerPixel);
+  // The same units as the table's scroll bars, which the overlays follow.
+  view->setHorizontalScrollMode(ScrollPerItem);
+  view->setVerticalScrollMode(ScrollPerItem);
   view->setSelectionMode(NoSelection);
   view->setEditTriggers(NoEditTriggers);
   view->setAutoScroll(false);
   view->viewport()->installEventFilter(this);  // the table scrolls, never an overlay alone
   view->hide();
   return view;
+}
+
+void FixedCellsTable::setModel(QAbstractItemModel* model) {
+  QTableView::setModel(model);
+  for (QTableView* view : {topRows_, leftColumns_, corner_}) view->setModel(model);
+  // New sections start at the default size in the overlays; they take the table's.
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::columnsInserted}) {
+    connect(model, signal, this, &FixedCellsTable::CopySectionSizes);
+  }
+  connect(model, &QAbstractItemModel::modelReset, this, &FixedCellsTable::CopySectionSizes);
 }
 
 void FixedCellsTable::SetFixedCells(int rows, int columns) {
@@ -101,17 +112,17 @@ void FixedCellsTable::CopySectionSizes() {
   for (QTableView* view : {topRows_, leftColumns_, corner_}) {
     view->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
     view->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-    for (int column = 0; column < columnCount(); ++column) {
+    for (int column = 0; column < ColumnCount(); ++column) {
       view->setColumnWidth(column, columnWidth(column));
     }
-    for (int row = 0; row < rowCount(); ++row) view->setRowHeight(row, rowHeight(row));
+    for (int row = 0; row < RowCount(); ++row) view->setRowHeight(row, rowHeight(row));
   }
   PlaceOverlays();
 }
 
 int FixedCellsTable::FixedWidth() const {
   int width = 0;
-  for (int column = 0; column < fixedColumns_ && column < columnCount(); ++column) {
+  for (int column = 0; column < fixedColumns_ && column < ColumnCount(); ++column) {
     width += columnWidth(column);
   }
   return width;
@@ -119,7 +130,7 @@ int FixedCellsTable::FixedWidth() const {
 
 int FixedCellsTable::FixedHeight() const {
   int height = 0;
-  for (int row = 0; row < fixedRows_ && row < rowCount(); ++row) height += rowHeight(row);
+  for (int row = 0; row < fixedRows_ && row < RowCount(); ++row) height += rowHeight(row);
   return height;
 }
 
@@ -140,34 +151,71 @@ void FixedCellsTable::PlaceOverlays() {
 }
 
 void FixedCellsTable::updateGeometries() {
-  QTableWidget::updateGeometries();
+  QTableView::updateGeometries();
   PlaceOverlays();
 }
 
 void FixedCellsTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
-  QTableWidget::scrollTo(index, hint);
+  QTableView::scrollTo(index, hint);
   if (!index.isValid()) return;
-  // A cell that lands under the fixed cells is scrolled out from under them.
-  const QRect cell = visualRect(index);
-  if (index.column() >= fixedColumns_ && cell.left() < FixedWidth()) {
-    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (FixedWidth() - cell.left()));
+  // A cell that lands under the fixed cells is scrolled out from under them, a row or
+  // a column at a time.
+  if (index.column() >= fixedColumns_) {
+    QScrollBar* bar = horizontalScrollBar();
+    while (visualRect(index).left() < FixedWidth() && bar->value() > bar->minimum()) {
+      bar->setValue(bar->value() - 1);
+    }
   }
-  if (index.row() >= fixedRows_ && cell.top() < FixedHeight()) {
-    verticalScrollBar()->setValue(verticalScrollBar()->value() - (FixedHeight() - cell.top()));
+  if (index.row() >= fixedRows_) {
+    QScrollBar* bar = verticalScrollBar();
+    while (visualRect(index).top() < FixedHeight() && bar->value() > bar->minimum()) {
+      bar->setValue(bar->value() - 1);
+    }
   }
 }
 
 QModelIndex FixedCellsTable::moveCursor(CursorAction cursorAction,
                                         Qt::KeyboardModifiers modifiers) {
-  const QModelIndex target = QTableWidget::moveCursor(cursorAction, modifiers);
+  const QModelIndex target = QTableView::moveCursor(cursorAction, modifiers);
   if (target.row() < fixedRows_ || target.column() < fixedColumns_) return currentIndex();
   return target;
 }
 
 bool FixedCellsTable::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Wheel && watched != viewport()) {
+  // The wheel over a fixed cell scrolls the table. Only the overlays' own viewports are
+  // forwarded: an event that the table leaves unused travels up through the table and
+  // its scroll bars, and sending it down again from there would never end.
+  const bool overlay = watched == topRows_->viewport() || watched == leftColumns_->viewport() ||
+                       watched == corner_->viewport();
+  if (overlay && event->type() == QEvent::Wheel) {
     QCoreApplication::sendEvent(viewport(), event);
     return true;
   }
-  return QTableWidget::eventFilter(watched, event);
+  return QTableView::eventFilter(watched, event);
 }
+
+void FixedCellsTable::wheelEvent(QWheelEvent* event) {
+  // Shift with a plain vertical wheel scrolls sideways, as elsewhere on the desktop.
+  const QPoint angle = event->angleDelta();
+  const QPoint pixels = event->pixelDelta();
+  if (event->modifiers().testFlag(Qt::ShiftModifier) && angle.x() == 0 && angle.y() != 0) {
+    QWheelEvent sideways(event->position(), event->globalPosition(), QPoint(pixels.y(), pixels.x()),
+                         QPoint(angle.y(), 0), event->buttons(),
+                         event->modifiers() & ~Qt::ShiftModifier, event->phase(), event->inverted(),
+                         event->source(), event->pointingDevice());
+    QCoreApplication::sendEvent(horizontalScrollBar(), &sideways);
+    event->setAccepted(sideways.isAccepted());
+    return;
+  }
+  QTableView::wheelEvent(event);
+}
+
+int FixedCellsTable::RowCount() const {
+  return model() ? model()->rowCount() : 0;
+}
+
+int FixedCellsTable::ColumnCount() const {
+  return model() ? model()->columnCount() : 0;
+}
+
+}  // namespace mincard

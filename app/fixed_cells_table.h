@@ -4,15 +4,20 @@
 // the grid lines between fixed cells.
 #pragma once
 
-#include <QTableWidget>
+#include <QTableView>
+
+namespace mincard {
 
 class GridLineSizer;
 
-class FixedCellsTable : public QTableWidget {
+class FixedCellsTable : public QTableView {
   Q_OBJECT
 
  public:
   explicit FixedCellsTable(QWidget* parent = nullptr);
+
+  // The overlays show the same model.
+  void setModel(QAbstractItemModel* model) override;
 
   void SetFixedCells(int rows, int columns);
   int FixedRows() const { return fixedRows_; }
@@ -34,11 +39,14 @@ class FixedCellsTable : public QTableWidget {
   QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
   void updateGeometries() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   QTableView* MakeOverlay();
   void CopySectionSizes();
   void PlaceOverlays();
+  int RowCount() const;
+  int ColumnCount() const;
   int FixedWidth() const;
   int FixedHeight() const;
 
@@ -49,3 +57,5 @@ class FixedCellsTable : public QTableWidget {
   int fixedRows_ = 0;
   int fixedColumns_ = 0;
 };
+
+}  // namespace mincard

@@ -6,7 +6,7 @@
 namespace mincard {
 
 QString FunctionNumberPrompt(unsigned varCount, std::uint64_t top) {
-  // No blank between the count and the word: the prompt has always read so.
+  // The count stands right before the word, without a blank, in the prompt's fixed text.
   return QStringLiteral(
              "Введите номер булевой функции от %1переменных\nДиапазон значений от 1 до %2")
       .arg(varCount)

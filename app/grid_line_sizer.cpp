@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QTableView>
 
+namespace mincard {
+
 namespace {
 
 constexpr int kGrip = 3;        // pixels on either side of a grid line that grab it
@@ -87,3 +89,5 @@ bool GridLineSizer::MouseEvent(QTableView* view, QMouseEvent* event) {
     }
   }
 }
+
+}  // namespace mincard

@@ -9,6 +9,8 @@ class QHeaderView;
 class QTableView;
 class QMouseEvent;
 
+namespace mincard {
+
 class GridLineSizer : public QObject {
   Q_OBJECT
 
@@ -40,3 +42,5 @@ class GridLineSizer : public QObject {
   int dragStart_ = 0;      // mouse coordinate where the drag began
   int dragStartSize_ = 0;  // section size where the drag began
 };
+
+}  // namespace mincard

@@ -1,8 +1,10 @@
 #include "app/main_window.h"
 
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QTimer>
 
+#include "app/answer_memo.h"
 #include "app/cell_delegates.h"
 #include "app/function_number_entry.h"
 #include "display/card_cell_delegate.h"
@@ -10,8 +12,11 @@
 #include "entry/function_number.h"
 #include "ui_Main.h"
 
+namespace mincard {
+
 namespace {
 
+// The layout names fonts that Linux seldom has; Qt then takes a near family.
 QFont PixelFont(int pixelSize, bool bold) {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(pixelSize);
@@ -28,23 +33,22 @@ constexpr int kLeftPanelWidth = 164;
 TfmMinimizingCard::TfmMinimizingCard(const QString& messageDirectory, QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::TfmMinimizingCard>()),
-      Timer1(new QTimer(this)),
+      controller_(new StepController(this)),
       truthTableDelegate_(new DigitEditDelegate(this)),
-      StepTexts(mincard::BuiltInStepTexts()) {
+      cardDelegate_(new CardCellDelegate(legends_, this)),
+      stepTexts_(BuiltInStepTexts()) {
   ui_->setupUi(this);
   move(508, 41);
-  VarMenuItems = {ui_->mi3vars, ui_->mi4vars, ui_->mi5vars, ui_->mi6vars, ui_->mi7vars};
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(5000);
-  Timer1->setTimerType(Qt::PreciseTimer);  // the pause is given to the millisecond
+  varMenuItems_ = {ui_->mi3vars, ui_->mi4vars, ui_->mi5vars, ui_->mi6vars, ui_->mi7vars};
+  ui_->sgTable->setModel(&controller_->Model());
   SetUpControls();
   ConnectSignals();
 
-  mincard::SetDefaultLegends(Legends);
-  cardDelegate_ = new mincard::CardCellDelegate(&method_.GetCard(), &Legends, this);
-  mincard::LoadStepTexts(StepTexts, messageDirectory);
+  controller_->SetRandomFunction(ui_->miRandom->isChecked());
+  SetDefaultLegends(legends_);
+  LoadStepTexts(stepTexts_, messageDirectory);
   SetVarCount(4);
-  Form2 = new mincard::TForm2(this);
+  form2_ = new TForm2(this);
 }
 
 TfmMinimizingCard::~TfmMinimizingCard() = default;
@@ -64,7 +68,7 @@ void TfmMinimizingCard::SetUpControls() {
 
   FixedCellsTable* grid = ui_->sgTable;
   grid->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
-  grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid->font()).height() + 6);
+  grid->verticalHeader()->setDefaultSectionSize(CardRowHeight(grid->font()));
   grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
@@ -73,13 +77,12 @@ void TfmMinimizingCard::ConnectSignals() {
   connect(ui_->bnExit, &QPushButton::clicked, this, &TfmMinimizingCard::bnExitClick);
   connect(ui_->miExit1, &QAction::triggered, this, &TfmMinimizingCard::bnExitClick);
   connect(ui_->miExit2, &QAction::triggered, this, &TfmMinimizingCard::bnExitClick);
-  connect(ui_->bnContinue, &QPushButton::clicked, this,
-          [this] { bnContinueClick(ui_->bnContinue); });
-  connect(ui_->miNext, &QAction::triggered, this, [this] { bnContinueClick(ui_->miNext); });
+  connect(ui_->bnContinue, &QPushButton::clicked, this, &TfmMinimizingCard::bnContinueClick);
+  connect(ui_->miNext, &QAction::triggered, this, &TfmMinimizingCard::bnContinueClick);
   connect(ui_->bnStart, &QPushButton::clicked, this, &TfmMinimizingCard::bnStartClick);
   connect(ui_->miStart, &QAction::triggered, this, &TfmMinimizingCard::bnStartClick);
   connect(ui_->seVarsAmo, &SpinEdit::changed, this, &TfmMinimizingCard::seVarsAmoChange);
-  for (QAction* item : VarMenuItems) {
+  for (QAction* item : varMenuItems_) {
     connect(item, &QAction::triggered, this, [this, item] { mi7varsClick(item); });
   }
   // The check box's toggled signal also follows a change made by the program, as a
@@ -87,24 +90,116 @@ void TfmMinimizingCard::ConnectSignals() {
   connect(ui_->cbxPause, &QCheckBox::toggled, this, [this] { cbxPauseClick(ui_->cbxPause); });
   connect(ui_->miPause5, &QAction::triggered, this, [this] { cbxPauseClick(ui_->miPause5); });
   connect(ui_->sePause, &SpinEdit::changed, this, &TfmMinimizingCard::sePauseChange);
-  connect(Timer1, &QTimer::timeout, this, &TfmMinimizingCard::Timer1Timer);
+  connect(ui_->miRandom, &QAction::toggled, controller_, &StepController::SetRandomFunction);
+  connect(&controller_->Timer(), &QTimer::timeout, this, &TfmMinimizingCard::Timer1Timer);
   connect(ui_->miSetFnNum, &QAction::triggered, this, &TfmMinimizingCard::miSetFnNumClick);
   connect(ui_->miLegends, &QAction::triggered, this, &TfmMinimizingCard::miLegendsClick);
-  connect(ui_->sgTable, &QTableWidget::currentCellChanged, this,
+  connect(ui_->sgTable->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &TfmMinimizingCard::sgTableSelectCell);
+  connect(controller_, &StepController::TableShown, this, &TfmMinimizingCard::BuildTable);
+  connect(controller_, &StepController::StepRan, this, &TfmMinimizingCard::ShowStep);
 }
 
 void TfmMinimizingCard::SetCellDelegate(QAbstractItemDelegate* delegate) {
   ui_->sgTable->SetCellDelegate(delegate);
 }
 
+void TfmMinimizingCard::SetVarCount(std::uint8_t n) {
+  controller_->Restart(n);
+  // Writing the count limits it to the spin edit's range; when that changes the shown
+  // text, the change event runs SetVarCount again, whole, with the limited count.
+  ui_->seVarsAmo->SetValue(GetCard().VarCount);
+  const std::uint8_t count = GetCard().VarCount;
+  if (count >= 3 && count <= 7 && !varMenuItems_[count - 3]->isChecked()) {
+    varMenuItems_[count - 3]->setChecked(true);
+  }
+  RunStep(0);
+}
+
+void TfmMinimizingCard::ShowStep(std::int32_t step) {
+  if (step == StepFinished) {
+    const QString unlisted = UnlistedAnswersText(controller_->GetMethod().Outcome());
+    if (!unlisted.isEmpty()) {
+      ShowMemoText(unlisted);
+    } else {
+      ShowMemoText(AnswerMemoText(Answers()));  // one replacement, however many
+      QMessageBox::information(
+          this, windowTitle(),
+          QStringLiteral("Ответ получен! Всего вариантов: %1").arg(Answers().size()));
+    }
+  }
+  ui_->sgTable->RepaintNow();
+  if (step >= 0 && step < StepTextCount && !stepTexts_[step].isEmpty()) {
+    ShowMemoText(MemoText(stepTexts_[step]));
+  }
+}
+
+void TfmMinimizingCard::ShowMemoText(const QString& text) {
+  ui_->meInfo->setPlainText(text);
+}
+
+void TfmMinimizingCard::BuildTable(TTableMode mode) {
+  FixedCellsTable* grid = ui_->sgTable;
+  const Card& card = GetCard();
+  if (mode == tmTruthTable) {
+    grid->SetFixedCells(1, card.VarCount);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    SetCellDelegate(truthTableDelegate_);
+  } else {
+    grid->SetFixedCells(1, 1);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SetCellDelegate(cardDelegate_);
+  }
+  // A fresh grid: the current cell alone is selected, nothing of an earlier one.
+  const QModelIndex current = grid->model()->index(1, mode == tmTruthTable ? card.VarCount : 1);
+  grid->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+  FitColumnWidths();
+  ShowFunctionNumber();
+}
+
+void TfmMinimizingCard::FitColumnWidths() {
+  FixedCellsTable* grid = ui_->sgTable;
+  const QFontMetrics metrics(grid->font());
+  const QAbstractItemModel* model = grid->model();
+  for (int column = 0; column < model->columnCount(); ++column) {
+    const QString header = model->index(0, column).data().toString();
+    grid->setColumnWidth(column, metrics.horizontalAdvance(header + QStringLiteral("  ")));
+  }
+}
+
+void TfmMinimizingCard::ShowFunctionNumber() {
+  const CardGridModel& model = controller_->Model();
+  const auto rows = static_cast<unsigned>(model.FunctionTexts().size());
+  ui_->lbFnNumber->setText(QString::number(FunctionNumber(model.FunctionColumn(), rows)));
+}
+
+void TfmMinimizingCard::sgTableSelectCell(const QModelIndex& current, const QModelIndex& previous) {
+  CardGridModel& model = controller_->Model();
+  if (model.Mode() != tmTruthTable) return;
+  model.NormaliseFunctionValue(previous.row(), previous.column());
+  model.NormaliseFunctionValue(current.row(), current.column());
+}
+
 void TfmMinimizingCard::bnExitClick() {
   close();
 }
 
+void TfmMinimizingCard::bnContinueClick() {
+  if (!controller_->Next()) ui_->cbxPause->setChecked(false);
+}
+
+void TfmMinimizingCard::bnStartClick() {
+  seVarsAmoChange();
+}
+
+void TfmMinimizingCard::seVarsAmoChange() {
+  SetVarCount(static_cast<std::uint8_t>(ui_->seVarsAmo->Value()));
+}
+
 void TfmMinimizingCard::mi7varsClick(QObject* sender) {
   for (std::uint8_t count = 3; count <= 7; ++count) {
-    if (VarMenuItems[count - 3] == sender) {
+    if (varMenuItems_[count - 3] == sender) {
       SetVarCount(count);
       return;
     }
@@ -112,28 +207,62 @@ void TfmMinimizingCard::mi7varsClick(QObject* sender) {
   SetVarCount(GetCard().VarCount);
 }
 
+void TfmMinimizingCard::cbxPauseClick(QObject* sender) {
+  bool advance = false;
+  if (sender == ui_->cbxPause) {
+    advance = ui_->cbxPause->isChecked();
+  } else if (sender == ui_->miPause5) {
+    advance = ui_->miPause5->isChecked();  // the entry has already inverted its mark
+  }
+  ui_->cbxPause->setChecked(advance);
+  ui_->miPause5->setChecked(advance);
+  QTimer& timer = controller_->Timer();
+  if (advance && !timer.isActive()) timer.start();
+  if (!advance) timer.stop();
+
+  const bool pauseEditable = ui_->cbxPause->isChecked();
+  ui_->sePause->setEnabled(pauseEditable);
+  QPalette palette = ui_->sePause->palette();
+  palette.setColor(QPalette::Base, QApplication::palette().color(pauseEditable ? QPalette::Base
+                                                                               : QPalette::Button));
+  ui_->sePause->setPalette(palette);
+}
+
+void TfmMinimizingCard::sePauseChange() {
+  QTimer& timer = controller_->Timer();
+  timer.stop();
+  timer.setInterval(ui_->sePause->Value() * 1000 + 1);
+  timer.start();
+}
+
+void TfmMinimizingCard::Timer1Timer() {
+  bnContinueClick();
+}
+
 void TfmMinimizingCard::miSetFnNumClick() {
   const unsigned varCount = GetCard().VarCount;
-  const std::uint64_t top = mincard::TopFunctionNumber(varCount);
+  const std::uint64_t top = TopFunctionNumber(varCount);
   const std::uint64_t proposed =
-      std::uint64_t{random_.RandomBelow(static_cast<std::uint32_t>(top))} + 1;
+      std::uint64_t{controller_->Random().RandomBelow(static_cast<std::uint32_t>(top))} + 1;
   const QString proposedText = QString::number(proposed);
 
   QInputDialog dialog(this);
   dialog.setWindowTitle(QStringLiteral("Введите номер функции"));
-  dialog.setLabelText(mincard::FunctionNumberPrompt(varCount, top));
+  dialog.setLabelText(FunctionNumberPrompt(varCount, top));
   dialog.setTextValue(proposedText);
   const QString answer = dialog.exec() == QDialog::Accepted ? dialog.textValue() : proposedText;
-  const auto number = static_cast<std::uint64_t>(mincard::ReadFunctionNumber(answer, top));
+  const auto number = static_cast<std::uint64_t>(ReadFunctionNumber(answer, top));
 
   bnStartClick();
   const unsigned rows = GetCard().CombCount;
   for (unsigned row = 0; row < rows; ++row) {
-    SetFunctionValue(static_cast<int>(row), mincard::FunctionBit(number, rows, row));
+    controller_->Model().SetFunctionValue(static_cast<int>(row), FunctionBit(number, rows, row));
   }
   ShowFunctionNumber();
 }
 
 void TfmMinimizingCard::miLegendsClick() {
-  if (Form2->EditLegends(Legends)) ui_->sgTable->RepaintNow();
+  if (form2_->EditLegends(legends_)) ui_->sgTable->RepaintNow();
 }
+
+}  // namespace mincard

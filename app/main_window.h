@@ -1,5 +1,7 @@
 // The main window: the truth table or the card in the grid, the step explanations above
-// it, and the commands that walk the method step by step or by the timer.
+// it, and the commands that walk the method step by step or by the timer. It is a view
+// of the step controller, whose model the grid shows; every signal is wired in
+// ConnectSignals.
 #pragma once
 
 #include <QCoreApplication>
@@ -10,10 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/step_controller.h"
 #include "app/step_texts.h"
 #include "display/legends.h"
-#include "engine/method.h"
-#include "entry/random.h"
 
 namespace Ui {
 class TfmMinimizingCard;
@@ -21,16 +22,12 @@ class TfmMinimizingCard;
 
 class QAbstractItemDelegate;
 class QAction;
-class QTimer;
-class DigitEditDelegate;
 
 namespace mincard {
-class CardCellDelegate;
-class TForm2;
-}  // namespace mincard
 
-// What the grid shows.
-enum TTableMode : std::uint8_t { tmTruthTable = 0, tmCard = 1, tmNone = 255 };
+class CardCellDelegate;
+class DigitEditDelegate;
+class TForm2;
 
 class TfmMinimizingCard : public QMainWindow {
   Q_OBJECT
@@ -42,20 +39,22 @@ class TfmMinimizingCard : public QMainWindow {
       QWidget* parent = nullptr);
   ~TfmMinimizingCard() override;
 
-  std::int32_t Step() const { return method_.Step(); }
-  TTableMode GetTableMode() const { return TableMode; }
-  const mincard::Card& GetCard() const { return method_.GetCard(); }
-  const std::vector<std::string>& Answers() const { return method_.Outcome().List.Answers(); }
+  std::int32_t Step() const { return controller_->Step(); }
+  TTableMode GetTableMode() const { return controller_->Model().Mode(); }
+  const Card& GetCard() const { return controller_->GetCard(); }
+  const std::vector<std::string>& Answers() const {
+    return controller_->GetMethod().Outcome().List.Answers();
+  }
   // The colours and figures of the cell categories.
-  const mincard::LegendTable& GetLegends() const { return Legends; }
+  const LegendTable& GetLegends() const { return legends_; }
 
   // Installs the delegate that draws (and edits) the grid's cells, fixed cells included.
   void SetCellDelegate(QAbstractItemDelegate* delegate);
 
   // Takes n variables and restarts at step 0.
   void SetVarCount(std::uint8_t n);
-  // Runs step k and the common tail; nothing at all while a step runs.
-  void RunStep(std::uint32_t k);
+  // Runs step k with its display; nothing at all while a step runs.
+  void RunStep(std::uint32_t k) { controller_->RunStep(k); }
 
  private:
   void SetUpControls();
@@ -63,7 +62,7 @@ class TfmMinimizingCard : public QMainWindow {
 
   // Handlers of the controls and menu entries.
   void bnExitClick();
-  void bnContinueClick(QObject* sender);
+  void bnContinueClick();
   void bnStartClick();
   void seVarsAmoChange();
   void mi7varsClick(QObject* sender);
@@ -72,33 +71,23 @@ class TfmMinimizingCard : public QMainWindow {
   void Timer1Timer();
   void miSetFnNumClick();
   void miLegendsClick();
-  void sgTableSelectCell(int row, int column, int previousRow, int previousColumn);
+  void sgTableSelectCell(const QModelIndex& current, const QModelIndex& previous);
 
-  // The steps' work in the grid and the memo.
-  void DoStepWork(std::uint32_t k);
-  void ShowMemoText(const QString& text);
-
-  // The grid: truth table and card.
+  // What the window shows of the controller's steps.
   void BuildTable(TTableMode mode);
-  void BuildTruthTable();
-  void BuildCardGrid();
+  void ShowStep(std::int32_t step);
+  void ShowMemoText(const QString& text);
   void FitColumnWidths();
   void ShowFunctionNumber();
-  mincard::FunctionBits FunctionColumnBits() const;
-  void SetFunctionValue(int row, bool one);
-  void NormaliseFunctionValue(int row, int column);
 
   std::unique_ptr<Ui::TfmMinimizingCard> ui_;
-  std::array<QAction*, 5> VarMenuItems{};  // the radio entries of 3 to 7 variables
-  QTimer* Timer1;
+  StepController* controller_;
+  std::array<QAction*, 5> varMenuItems_{};  // the radio entries of 3 to 7 variables
   DigitEditDelegate* truthTableDelegate_;
-  mincard::CardCellDelegate* cardDelegate_ = nullptr;
-  mincard::LegendTable Legends;
-  mincard::TForm2* Form2 = nullptr;  // the display settings window, hidden until used
-  mincard::StepTexts StepTexts;
-  mincard::Method method_;
-  mincard::RandomGenerator random_;
-  bool Busy = false;
-  TTableMode TableMode = tmNone;
-  bool selectCellAttached_ = false;  // sgTableSelectCell runs only while the truth table shows
+  CardCellDelegate* cardDelegate_;
+  LegendTable legends_;
+  TForm2* form2_ = nullptr;  // the display settings window, hidden until used
+  StepTexts stepTexts_;
 };
+
+}  // namespace mincard

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
+namespace mincard {
+
 namespace {
 
 // Enough digits to type a value past the limits, few enough that no product overflows.
@@ -74,3 +76,5 @@ int SpinEdit::valueFromText(const QString& text) const {
   const int value = text.toInt(&isNumber, 10);
   return isNumber ? value : minimum();
 }
+
+}  // namespace mincard

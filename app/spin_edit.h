@@ -5,6 +5,8 @@
 
 #include <QSpinBox>
 
+namespace mincard {
+
 class SpinEdit : public QSpinBox {
   Q_OBJECT
 
@@ -36,3 +38,5 @@ class SpinEdit : public QSpinBox {
   template <class Change>
   void NotifyTextChange(Change change);
 };
+
+}  // namespace mincard

@@ -1,119 +1,72 @@
-// The step controller: the number of variables, the steps with their common tail, and
-// the automatic advance by the timer.
-#include <QMessageBox>
+#include "app/step_controller.h"
+
 #include <QTimer>
 
-#include "app/answer_memo.h"
-#include "app/main_window.h"
-#include "ui_Main.h"
+#include "entry/sample_function.h"
 
-void TfmMinimizingCard::SetVarCount(std::uint8_t n) {
+namespace mincard {
+
+StepController::StepController(QObject* parent)
+    : QObject(parent), model_(method_.GetCard(), this), timer_(new QTimer(this)) {
+  timer_->setObjectName(QStringLiteral("Timer1"));
+  timer_->setInterval(5000);
+  timer_->setTimerType(Qt::PreciseTimer);  // the pause is given to the millisecond
+}
+
+void StepController::Restart(std::uint8_t n) {
   method_.Restart(n);  // empties the answers; counts above 8 are cut to 8
-  TableMode = tmNone;
-  // Writing the count limits it to the spin edit's range; when that changes the shown
-  // text, the change event runs SetVarCount again, whole, with the limited count.
-  ui_->seVarsAmo->SetValue(GetCard().VarCount);
-  const std::uint8_t count = GetCard().VarCount;
-  if (count >= 3 && count <= 7 && !VarMenuItems[count - 3]->isChecked()) {
-    VarMenuItems[count - 3]->setChecked(true);
-  }
-  RunStep(0);
 }
 
-void TfmMinimizingCard::RunStep(std::uint32_t k) {
-  if (Busy) return;
-  Busy = true;
+void StepController::RunStep(std::uint32_t k) {
+  if (busy_) return;
+  busy_ = true;
   DoStepWork(k);
-  ui_->sgTable->RepaintNow();
-  const std::int32_t step = Step();
-  if (step >= 0 && step < mincard::StepTextCount && !StepTexts[step].isEmpty()) {
-    ShowMemoText(mincard::MemoText(StepTexts[step]));
-  }
-  Busy = false;
+  emit StepRan(Step());
+  busy_ = false;
 }
 
-void TfmMinimizingCard::DoStepWork(std::uint32_t k) {
+void StepController::DoStepWork(std::uint32_t k) {
   switch (k) {
     case 0:
       method_.RunStep(0);
-      BuildTable(tmTruthTable);
+      model_.ShowTruthTable(FunctionOfStepZero());
+      emit TableShown(tmTruthTable);
       break;
     case 1:
-      method_.SetFunction(FunctionColumnBits());
+      method_.SetFunction(model_.FunctionColumn());
       method_.RunStep(1);
-      BuildTable(tmCard);
+      model_.ShowCard();
+      emit TableShown(tmCard);
       break;
-    case mincard::LastStep: {
-      method_.RunStep(k);  // the method is finished from here on
-      const QString unlisted = mincard::UnlistedAnswersText(method_.Outcome());
-      if (!unlisted.isEmpty()) {
-        ShowMemoText(unlisted);
-        break;
-      }
-      ShowMemoText(mincard::AnswerMemoText(Answers()));  // one replacement, however many
-      QMessageBox::information(
-          this, windowTitle(),
-          QStringLiteral("Ответ получен! Всего вариантов: %1").arg(Answers().size()));
-      break;
-    }
     default:
       method_.RunStep(k);
+      model_.CardChanged();
       break;
   }
 }
 
-void TfmMinimizingCard::ShowMemoText(const QString& text) {
-  ui_->meInfo->setPlainText(text);
+std::vector<bool> StepController::FunctionOfStepZero() {
+  const Card& card = GetCard();
+  std::vector<bool> values(card.CombCount);
+  for (unsigned row = 0; row < card.CombCount; ++row) {
+    values[row] = randomFunction_ ? random_.RandomBelow(10) < 4
+                                  : SampleFunctionOnRow(card.VarCount, row) == 1;
+  }
+  return values;
 }
 
-void TfmMinimizingCard::bnContinueClick(QObject*) {
+bool StepController::Next() {
   // A fresh interval: the next tick comes one full pause after this command.
-  const bool advancing = Timer1->isActive();
-  Timer1->stop();
-  if (advancing) Timer1->start();
+  const bool advancing = timer_->isActive();
+  timer_->stop();
+  if (advancing) timer_->start();
 
-  if (Step() != mincard::StepFinished) {
-    RunStep(static_cast<std::uint32_t>(Step()) + 1);
-  } else {
-    Timer1->stop();
-    ui_->cbxPause->setChecked(false);
+  if (method_.Finished()) {
+    timer_->stop();
+    return false;
   }
+  RunStep(static_cast<std::uint32_t>(Step()) + 1);
+  return true;
 }
 
-void TfmMinimizingCard::bnStartClick() {
-  seVarsAmoChange();
-}
-
-void TfmMinimizingCard::seVarsAmoChange() {
-  SetVarCount(static_cast<std::uint8_t>(ui_->seVarsAmo->Value()));
-}
-
-void TfmMinimizingCard::cbxPauseClick(QObject* sender) {
-  bool advance = false;
-  if (sender == ui_->cbxPause) {
-    advance = ui_->cbxPause->isChecked();
-  } else if (sender == ui_->miPause5) {
-    advance = ui_->miPause5->isChecked();  // the entry has already inverted its mark
-  }
-  ui_->cbxPause->setChecked(advance);
-  ui_->miPause5->setChecked(advance);
-  if (advance && !Timer1->isActive()) Timer1->start();
-  if (!advance) Timer1->stop();
-
-  const bool pauseEditable = ui_->cbxPause->isChecked();
-  ui_->sePause->setEnabled(pauseEditable);
-  QPalette palette = ui_->sePause->palette();
-  palette.setColor(QPalette::Base, QApplication::palette().color(pauseEditable ? QPalette::Base
-                                                                               : QPalette::Button));
-  ui_->sePause->setPalette(palette);
-}
-
-void TfmMinimizingCard::sePauseChange() {
-  Timer1->stop();
-  Timer1->setInterval(ui_->sePause->Value() * 1000 + 1);
-  Timer1->start();
-}
-
-void TfmMinimizingCard::Timer1Timer() {
-  bnContinueClick(nullptr);
-}
+}  // namespace mincard

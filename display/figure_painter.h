@@ -1,5 +1,5 @@
-// Pixel-exact drawing of the legend figures, with the conventions the card's geometry is
-// stated in: a line leaves out its end point, and an ellipse is inscribed in a rectangle
+// Pixel-exact drawing of the legend figures. The marks' places on a cell follow two
+// rules: a line leaves out its end point, and an ellipse is inscribed in a rectangle
 // whose right and bottom edges are exclusive.
 #pragma once
 

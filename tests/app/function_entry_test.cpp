@@ -34,7 +34,7 @@ class FunctionEntryTest : public QObject {
   // text, or cancels it when there is none.
   static InputBoxSeen EnterNumber(TfmMinimizingCard& window, const QString* answer) {
     InputBoxSeen seen;
-    WhenModalOpens([&seen, answer](QWidget* modal) {
+    WhenModal(&window, [&seen, answer](QWidget* modal) {
       auto* box = qobject_cast<QInputDialog*>(modal);
       if (!box) {
         modal->close();
@@ -58,8 +58,8 @@ class FunctionEntryTest : public QObject {
     Type(Child<QSpinBox>(window, "seVarsAmo"), QString::number(varCount));
   }
 
-  static void ClickCell(QTableWidget* grid, int row, int column) {
-    const QRect cell = grid->visualItemRect(grid->item(row, column));
+  static void ClickCell(FixedCellsTable* grid, int row, int column) {
+    const QRect cell = CellRect(*grid, row, column);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
   }
 
@@ -122,7 +122,7 @@ class FunctionEntryTest : public QObject {
     ShownWindow window;
     ChooseVarCount(*window, varCount);
     EnterNumber(*window, &answer);
-    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
     QCOMPARE(ColumnText(grid, varCount), column);
     QCOMPARE(Child<QLabel>(*window, "lbFnNumber")->text(), number);
     QCOMPARE(window->Step(), 0);
@@ -159,7 +159,7 @@ class FunctionEntryTest : public QObject {
     auto* next = Child<QPushButton>(*window, "bnContinue");
     for (int step = 1; step <= 9; ++step) QTest::mouseClick(next, Qt::LeftButton);
     QString message;
-    WhenModalOpens([&message](QWidget* modal) {
+    WhenModal(&*window, [&message](QWidget* modal) {
       message = qobject_cast<QMessageBox*>(modal)->text();
       modal->close();
     });
@@ -188,7 +188,7 @@ class FunctionEntryTest : public QObject {
     QCOMPARE(label->text(), QStringLiteral("1"));
     QCOMPARE(EnterNumber(*window, nullptr).proposed, QStringLiteral("2057"));
     QCOMPARE(label->text(), QStringLiteral("2057"));
-    QCOMPARE(ColumnText(Child<QTableWidget>(*window, "sgTable"), 4),
+    QCOMPARE(ColumnText(Child<FixedCellsTable>(*window, "sgTable"), 4),
              QStringLiteral("0000100000001001"));
   }
 
@@ -210,14 +210,14 @@ class FunctionEntryTest : public QObject {
     const QString answer = QStringLiteral("6");
     EnterNumber(*window, &answer);
     QCOMPARE(window->Step(), 0);
-    QCOMPARE(ColumnText(Child<QTableWidget>(*window, "sgTable"), 4),
+    QCOMPARE(ColumnText(Child<FixedCellsTable>(*window, "sgTable"), 4),
              QStringLiteral("0000000000000110"));
     QVERIFY(Child<QTimer>(*window, "Timer1")->isActive());
   }
 
   void randomFunction() {
     ShownWindow window;
-    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
     QTest::keyClick(window->windowHandle(), Qt::Key_R, Qt::ControlModifier);
     QVERIFY(Child<QAction>(*window, "miRandom")->isChecked());
     QCOMPARE(ColumnText(grid, 4), QStringLiteral("1110110000110111"));  // until the restart
@@ -246,13 +246,13 @@ class FunctionEntryTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, afterMoving);
     ShownWindow window;
-    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
     ClickCell(grid, row, 4);
     QTest::keyClick(grid, Qt::Key(key));
-    QCOMPARE(grid->item(row, 4)->text(), typed);  // each change reaches the cell at once
+    QCOMPARE(CellText(*grid, row, 4), typed);  // each change reaches the cell at once
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(grid->currentRow(), row + 1);
-    QCOMPARE(grid->item(row, 4)->text(), afterMoving);
+    QCOMPARE(grid->currentIndex().row(), row + 1);
+    QCOMPARE(CellText(*grid, row, 4), afterMoving);
   }
 
   void zeroThenNextAtOnce_data() {
@@ -263,7 +263,7 @@ class FunctionEntryTest : public QObject {
   void zeroThenNextAtOnce() {
     QFETCH(bool, byShortcut);
     ShownWindow window;
-    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
     ClickCell(grid, 1, 4);
     QTest::keyClick(grid, Qt::Key_0);
     if (byShortcut) {
@@ -272,25 +272,26 @@ class FunctionEntryTest : public QObject {
       Next(*window);
     }
     QCOMPARE(window->Step(), 1);
-    QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("   0"));
+    QCOMPARE(CellText(*grid, 1, 0), QStringLiteral("   0"));
     QCOMPARE(window->GetCard().CardState[0][0], mincard::csZeroPending);
     QCOMPARE(Child<QLabel>(*window, "lbFnNumber")->text(), QStringLiteral("27703"));
   }
 
   void fixedCellsCannotBeEntered() {
     ShownWindow window;
-    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
     ClickCell(grid, 1, 4);
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Home}) {
       QTest::keyClick(grid, key);
-      QCOMPARE(grid->currentRow(), 1);
-      QCOMPARE(grid->currentColumn(), 4);
+      QCOMPARE(grid->currentIndex().row(), 1);
+      QCOMPARE(grid->currentIndex().column(), 4);
     }
-    QCOMPARE(grid->item(0, 4)->text(), QStringLiteral("Func"));
-    for (QTableWidgetItem* fixed : {grid->item(0, 4), grid->item(3, 0), grid->item(0, 0)}) {
-      QVERIFY(!(fixed->flags() & (Qt::ItemIsSelectable | Qt::ItemIsEditable)));
+    QCOMPARE(CellText(*grid, 0, 4), QStringLiteral("Func"));
+    const QAbstractItemModel* model = grid->model();
+    for (const QModelIndex& fixed : {model->index(0, 4), model->index(3, 0), model->index(0, 0)}) {
+      QVERIFY(!(model->flags(fixed) & (Qt::ItemIsSelectable | Qt::ItemIsEditable)));
     }
-    QVERIFY(grid->item(3, 4)->flags() & Qt::ItemIsEditable);
+    QVERIFY(model->flags(model->index(3, 4)) & Qt::ItemIsEditable);
   }
 
   void columnWidthsFollowTheHeaders_data() {
@@ -303,13 +304,13 @@ class FunctionEntryTest : public QObject {
     ShownWindow window;
     Child<QAction>(*window, "mi5vars")->trigger();
     for (int step = 0; step < steps; ++step) Next(*window);
-    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
     const QFontMetrics metrics(grid->font());
-    for (int column = 0; column < grid->columnCount(); ++column) {
-      const QString header = grid->item(0, column)->text();
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+      const QString header = CellText(*grid, 0, column);
       QCOMPARE(grid->columnWidth(column), metrics.horizontalAdvance(header + QStringLiteral("  ")));
     }
-    QVERIFY(grid->columnWidth(0) < grid->columnWidth(grid->columnCount() - 1));
+    QVERIFY(grid->columnWidth(0) < grid->columnWidth(grid->model()->columnCount() - 1));
   }
 
   // A five-variable card is wider and taller than the window; its headers and row
@@ -343,9 +344,10 @@ class FunctionEntryTest : public QObject {
 
     // Keyboard moves bring a cell out from under the fixed cells.
     ClickCell(grid, 5, grid->columnAt(grid->viewport()->width() / 2));
-    for (int press = 0; press < grid->columnCount(); ++press) QTest::keyClick(grid, Qt::Key_Left);
-    QCOMPARE(grid->currentColumn(), 1);
-    QVERIFY(grid->visualItemRect(grid->item(5, 1)).left() >= grid->columnWidth(0));
+    for (int press = 0; press < grid->model()->columnCount(); ++press)
+      QTest::keyClick(grid, Qt::Key_Left);
+    QCOMPARE(grid->currentIndex().column(), 1);
+    QVERIFY(CellRect(*grid, 5, 1).left() >= grid->columnWidth(0));
   }
 
   void cellDelegateReachesTheFixedCells() {

@@ -21,7 +21,7 @@ class StepControlTest : public QObject {
   // Presses Next until the step-10 message box opens, and returns its text.
   static QString NextUntilAnswered(TfmMinimizingCard& window) {
     QString message;
-    WhenModalOpens([&message](QWidget* modal) {
+    WhenModal(&window, [&message](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       message = box ? box->text() : QStringLiteral("not a message box");
       modal->close();
@@ -35,7 +35,7 @@ class StepControlTest : public QObject {
  private slots:
   void startState() {
     ShownWindow window;
-    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
     auto* sePause = Child<SpinEdit>(*window, "sePause");
     auto* timer = Child<QTimer>(*window, "Timer1");
     QCOMPARE(window->windowTitle(), QStringLiteral("Минимизация ДНФ"));
@@ -49,8 +49,8 @@ class StepControlTest : public QObject {
              QApplication::palette().color(QPalette::Button));
     QVERIFY(!timer->isActive());
     QCOMPARE(timer->interval(), 5000);
-    QCOMPARE(grid->rowCount(), 17);
-    QCOMPARE(grid->columnCount(), 5);
+    QCOMPARE(grid->model()->rowCount(), 17);
+    QCOMPARE(grid->model()->columnCount(), 5);
     QCOMPARE(ColumnText(grid, 4), QStringLiteral("1110110000110111"));
     QCOMPARE(Child<QLabel>(*window, "lbFnNumber")->text(), QStringLiteral("60471"));
     QCOMPARE(Child<QPlainTextEdit>(*window, "meInfo")->toPlainText(),
@@ -120,14 +120,14 @@ class StepControlTest : public QObject {
     QFETCH(QString, name);
     QFETCH(int, varCount);
     ShownWindow window;
-    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
     QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
     Child<QAction>(*window, name.toLatin1().constData())->trigger();
     QCOMPARE(window->Step(), 0);
     QCOMPARE(Child<QSpinBox>(*window, "seVarsAmo")->text(), QString::number(varCount));
     QVERIFY(Child<QAction>(*window, name.toLatin1().constData())->isChecked());
-    QCOMPARE(grid->rowCount(), (1 << varCount) + 1);
-    QCOMPARE(grid->columnCount(), varCount + 1);
+    QCOMPARE(grid->model()->rowCount(), (1 << varCount) + 1);
+    QCOMPARE(grid->model()->columnCount(), varCount + 1);
   }
 
   void typedVarCount_data() {
@@ -153,7 +153,7 @@ class StepControlTest : public QObject {
     Type(spin, typed);
     QCOMPARE(spin->text(), shown);
     QCOMPARE(window->GetCard().VarCount, varCount);
-    QCOMPARE(Child<QTableWidget>(*window, "sgTable")->rowCount(), (1 << varCount) + 1);
+    QCOMPARE(Child<FixedCellsTable>(*window, "sgTable")->model()->rowCount(), (1 << varCount) + 1);
     QVERIFY(Child<QAction>(*window, "mi5vars")->isChecked());
     QCOMPARE(Child<QPlainTextEdit>(*window, "meInfo")->toPlainText(),
              mincard::BuiltInStepTexts()[0]);
@@ -233,18 +233,18 @@ class StepControlTest : public QObject {
   void stepsToTheAnswers() {
     ShownWindow window;
     auto* memo = Child<QPlainTextEdit>(*window, "meInfo");
-    auto* grid = Child<QTableWidget>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
     const mincard::StepTexts texts = mincard::BuiltInStepTexts();
     for (int step = 1; step <= 9; ++step) {
       QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
       QCOMPARE(window->Step(), step);
       QCOMPARE(memo->toPlainText(), mincard::MemoText(texts[step]));
     }
-    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Func"));
-    QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("   1"));
-    QCOMPARE(grid->item(4, 0)->text(), QStringLiteral("   0"));
-    QCOMPARE(grid->item(0, 5)->text(), QStringLiteral("AB"));
-    QCOMPARE(grid->item(7, 15)->text(), QStringLiteral("ABCD"));
+    QCOMPARE(CellText(*grid, 0, 0), QStringLiteral("Func"));
+    QCOMPARE(CellText(*grid, 1, 0), QStringLiteral("   1"));
+    QCOMPARE(CellText(*grid, 4, 0), QStringLiteral("   0"));
+    QCOMPARE(CellText(*grid, 0, 5), QStringLiteral("AB"));
+    QCOMPARE(CellText(*grid, 7, 15), QStringLiteral("ABCD"));
 
     QCOMPARE(NextUntilAnswered(*window), QStringLiteral("Ответ получен! Всего вариантов: 4"));
     const QString answers = QStringLiteral(
@@ -297,7 +297,7 @@ class StepControlTest : public QObject {
     }
     auto* timer = Child<QTimer>(*window, "Timer1");
     bool stoppedWhileOpen = false;
-    WhenModalOpens([&](QWidget* modal) {
+    WhenModal(&*window, [&](QWidget* modal) {
       QTest::qWait(50);  // ticks of 1 ms arrive while the box is open
       stoppedWhileOpen = !timer->isActive() && !Child<QCheckBox>(*window, "cbxPause")->isChecked();
       modal->close();

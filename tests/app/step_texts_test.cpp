@@ -137,7 +137,7 @@ class StepTextsTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(bytes);
     }
-    TfmMinimizingCard window(directory.path());
+    mincard::TfmMinimizingCard window(directory.path());
     auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("meInfo"));
     auto* next = window.findChild<QPushButton*>(QStringLiteral("bnContinue"));
     for (qsizetype step = 0; step < shown.size(); ++step) {

@@ -88,7 +88,7 @@ QList<QPoint> FigureLinePixels(TFigure figure, EdgeRect r) {
   return pixels;
 }
 
-int LetterWidth(const QTableWidget& grid) {
+int LetterWidth(const QAbstractItemView& grid) {
   return QFontMetrics(grid.font()).horizontalAdvance(QLatin1Char('A'));
 }
 
@@ -126,6 +126,9 @@ class CardDrawingTest : public QObject {
   void bars();
   void selectedCellsOutsideTheFocusGetWhiteBars_data();
   void selectedCellsOutsideTheFocusGetWhiteBars();
+  void tallRowKeepsLettersAmongTheirMarks_data();
+  void tallRowKeepsLettersAmongTheirMarks();
+  void marksStandOutOnASelectedCell();
   void headerRowHasNoMarks();
   void truthTableHasNoMarks_data();
   void truthTableHasNoMarks();
@@ -252,10 +255,10 @@ void CardDrawingTest::selectedCellsOutsideTheFocusGetWhiteBars_data() {
 void CardDrawingTest::selectedCellsOutsideTheFocusGetWhiteBars() {
   QFETCH(bool, gridHasFocus);
   CardGrid card(3, kValues, 9);
-  QTableWidget& grid = card.Grid();
+  FixedCellsTable& grid = card.Grid();
   // AB and AC on row 001: both selected, AC the current cell.
-  grid.setCurrentCell(2, 5);
-  grid.setRangeSelected(QTableWidgetSelectionRange(2, 4, 2, 5), true);
+  SetCurrentCell(grid, 2, 5);
+  SelectRange(grid, 2, 4, 2, 5);
   if (gridHasFocus) {
     grid.setFocus();
     QVERIFY(grid.hasFocus());
@@ -276,6 +279,71 @@ void CardDrawingTest::selectedCellsOutsideTheFocusGetWhiteBars() {
   QCOMPARE(BarRowPixels(image, current, currentBars), BarPixels(current, w, {1}));
   QCOMPARE(image.pixelColor(current.Left + 1, current.Bottom - 2),
            palette.color(gridHasFocus ? QPalette::Base : QPalette::Highlight));
+}
+
+void CardDrawingTest::tallRowKeepsLettersAmongTheirMarks_data() {
+  QTest::addColumn<int>("extra");
+  QTest::newRow("dragged 1 pixel taller") << 1;
+  QTest::newRow("dragged 2 pixels taller") << 2;
+  QTest::newRow("dragged 40 pixels taller") << 40;
+}
+
+void CardDrawingTest::tallRowKeepsLettersAmongTheirMarks() {
+  QFETCH(int, extra);
+  CardGrid card(3, kValues, 9);
+  LegendTable legends = card.Legends();
+  for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
+    legends[state] = {kMarkColour, FigureBit(fgLine)};
+  }
+  QVERIFY(card.LoadLegends(legends));
+  FixedCellsTable& grid = card.Grid();
+  const int natural = grid.rowHeight(2);
+  grid.setRowHeight(2, natural + extra);
+  grid.setRowHeight(kZeroRow, natural + extra);
+  const QImage image = card.Grab();
+
+  // AB on row 001: both letters barred, a row lower for every two pixels of height.
+  const EdgeRect cell = card.CellRect(2, 4);
+  const int drop = extra / 2;
+  const EdgeRect lowered{cell.Left, cell.Top + drop, cell.Right, cell.Bottom};
+  QCOMPARE(BarRowPixels(image, lowered, Qt::black), BarPixels(cell, LetterWidth(grid), {1, 2}));
+  if (drop > 0) QVERIFY(BarRowPixels(image, cell, Qt::black).isEmpty());
+  // Nothing of the letters above their bars.
+  QVERIFY(PixelsOf(image, {cell.Left + 1, cell.Top, cell.Right - 1, cell.Top + drop + 3}, Qt::black)
+              .isEmpty());
+
+  // The strike line of the zero row still runs through its letters.
+  const EdgeRect zero = card.CellRect(kZeroRow, 7);
+  QCOMPARE(Sorted(PixelsOf(image, zero, ToQColor(kMarkColour))), Sorted(MiddleLine(zero)));
+  const int middle = (zero.Top + zero.Bottom) / 2;
+  const EdgeRect letters{zero.Left, zero.Top + drop + 2, zero.Right, zero.Top + drop + natural};
+  QVERIFY(
+      !PixelsOf(image, {letters.Left, letters.Top, letters.Right, middle}, Qt::black).isEmpty());
+  QVERIFY(!PixelsOf(image, {letters.Left, middle + 1, letters.Right, letters.Bottom}, Qt::black)
+               .isEmpty());
+}
+
+void CardDrawingTest::marksStandOutOnASelectedCell() {
+  CardGrid card(3, kValues, 9);
+  FixedCellsTable& grid = card.Grid();
+  const QColor selection = grid.palette().color(QPalette::Active, QPalette::Highlight);
+  // Marks in the selection's own colour: the hardest to tell from its fill.
+  LegendTable legends = card.Legends();
+  legends[csZero] = {FromQColor(selection), FigureBit(fgLine)};
+  QVERIFY(card.LoadLegends(legends));
+  SetCurrentCell(grid, kZeroRow, 7);
+  Child<QPushButton>(card.Window(), "bnContinue")->setFocus();
+  const QImage image = card.Grab();
+  const EdgeRect cell = card.CellRect(kZeroRow, 7);
+  const int middle = (cell.Top + cell.Bottom) / 2;
+  for (int x = cell.Left + 1; x < cell.Right - 1; ++x) {
+    QCOMPARE(image.pixelColor(x, middle), selection);
+    // A pale edge on both sides of the line sets it off from the fill.
+    for (int y : {middle - 1, middle + 1}) {
+      QVERIFY(image.pixelColor(x, y).lightness() > selection.lightness() + 60);
+    }
+  }
+  QCOMPARE(image.pixelColor(cell.Left + 1, cell.Bottom - 2), selection);
 }
 
 void CardDrawingTest::headerRowHasNoMarks() {
@@ -353,8 +421,9 @@ void CardDrawingTest::settingsWindowRepaintsTheCardAtOnce() {
   QCOMPARE(PixelsOf(card.Shown(), cell, ToQColor(clRed)), line);
 
   // Ctrl+T, a click on the zero rows' swatch, the colour chosen, then the button.
-  WhenModalOpens([button](QWidget* settings) {
-    WhenModalOpens([](QWidget* colours) {
+  QObject* scope = &card.Window();
+  WhenModal(scope, [scope, button](QWidget* settings) {
+    WhenModal(scope, [](QWidget* colours) {
       auto* dialog = qobject_cast<QColorDialog*>(colours);
       if (!dialog) {
         colours->close();

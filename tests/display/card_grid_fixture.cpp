@@ -12,9 +12,10 @@ CardGrid::CardGrid(std::uint8_t varCount, std::span<const std::string_view> valu
     : grid_(Child<FixedCellsTable>(*window_, "sgTable")) {
   window_->SetVarCount(varCount);
   for (std::size_t row = 0; row < values.size(); ++row) {
-    grid_->item(static_cast<int>(row) + 1, varCount)
-        ->setText(
-            QString::fromLatin1(values[row].data(), static_cast<qsizetype>(values[row].size())));
+    QAbstractItemModel* model = grid_->model();
+    model->setData(
+        model->index(static_cast<int>(row) + 1, varCount),
+        QString::fromLatin1(values[row].data(), static_cast<qsizetype>(values[row].size())));
   }
   for (std::uint32_t step = 1; step <= lastStep; ++step) RunStep(step);
   ShowWholeGrid();
@@ -36,8 +37,9 @@ bool CardGrid::LoadLegends(const LegendTable& table) {
   file.close();
 
   bool loaded = false;
-  WhenModalOpens([name, &loaded](QWidget* settings) {
-    WhenModalOpens([name, &loaded](QWidget* files) {
+  QObject* scope = &*window_;
+  WhenModal(scope, [scope, name, &loaded](QWidget* settings) {
+    WhenModal(scope, [name, &loaded](QWidget* files) {
       auto* dialog = qobject_cast<QFileDialog*>(files);
       if (!dialog) {
         files->close();
@@ -84,10 +86,11 @@ QImage CardGrid::Shown() {
 // Grows the window by what the grid lacks; the grid takes all of the growth.
 void CardGrid::ShowWholeGrid() {
   QSize content;
-  for (int column = 0; column < grid_->columnCount(); ++column) {
+  for (int column = 0; column < grid_->model()->columnCount(); ++column) {
     content.rwidth() += grid_->columnWidth(column);
   }
-  for (int row = 0; row < grid_->rowCount(); ++row) content.rheight() += grid_->rowHeight(row);
+  for (int row = 0; row < grid_->model()->rowCount(); ++row)
+    content.rheight() += grid_->rowHeight(row);
   const auto fits = [this, content] {
     const QSize viewport = grid_->viewport()->size();
     return viewport.width() >= content.width() && viewport.height() >= content.height();

@@ -8,10 +8,10 @@
 #include <span>
 #include <string_view>
 
-#include "../app/window_test_support.h"
 #include "app/fixed_cells_table.h"
 #include "display/figure_painter.h"
 #include "display/legends.h"
+#include "window_test_support.h"
 
 namespace mincard::testing {
 

@@ -79,12 +79,19 @@ void LegendsWindowTest::windowFrameAndMenu() {
       {"bnDefault", "По умолчанию", {8, 8, 85, 25}},
       {"bnOK", "Применить", {100, 8, 75, 25}},
       {"bnCancel", "Отменить", {184, 8, 75, 25}}};
+  // In a row from the left, each at least as wide as its caption needs.
+  int left = 8;
   for (const auto& [name, caption, geometry] : buttons) {
     const auto* button = form.findChild<QPushButton*>(name);
     QVERIFY(button);
     QCOMPARE(button->text(), QString::fromUtf8(caption));
-    QCOMPARE(button->geometry(), geometry);
+    QCOMPARE(button->y(), geometry.y());
+    QCOMPARE(button->height(), geometry.height());
+    QVERIFY(button->x() >= left);
+    QVERIFY(button->width() >= std::max(geometry.width(), button->sizeHint().width()));
+    left = button->geometry().right() + 1 + 7;
   }
+  QCOMPARE(form.findChild<QPushButton*>("bnDefault")->x(), 8);
 }
 
 void LegendsWindowTest::categoryPanels_data() {

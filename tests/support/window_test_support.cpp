@@ -3,6 +3,47 @@
 #include <QFile>
 #include <QtTest>
 
+QString CellText(const QAbstractItemView& grid, int row, int column) {
+  return grid.model()->index(row, column).data().toString();
+}
+
+QString ColumnText(const QAbstractItemView* grid, int column) {
+  QString text;
+  for (int row = 1; row < grid->model()->rowCount(); ++row) text += CellText(*grid, row, column);
+  return text;
+}
+
+void SetCurrentCell(QAbstractItemView& grid, int row, int column) {
+  grid.selectionModel()->setCurrentIndex(grid.model()->index(row, column),
+                                         QItemSelectionModel::ClearAndSelect);
+}
+
+void SelectRange(QAbstractItemView& grid, int top, int left, int bottom, int right) {
+  const QAbstractItemModel* model = grid.model();
+  grid.selectionModel()->select(
+      QItemSelection(model->index(top, left), model->index(bottom, right)),
+      QItemSelectionModel::Select);
+}
+
+QRect CellRect(const QAbstractItemView& grid, int row, int column) {
+  return grid.visualRect(grid.model()->index(row, column));
+}
+
+void Type(QAbstractSpinBox* spin, const QString& text) {
+  spin->setFocus();
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty()) {
+    QTest::keyClick(spin, Qt::Key_Backspace);
+  } else {
+    QTest::keyClicks(spin, text);
+  }
+}
+
+ShownWindow::ShownWindow() : window_(messages_.path()) {
+  window_.show();
+  if (!QTest::qWaitForWindowActive(&window_)) qFatal("the main window did not become active");
+}
+
 namespace mincard::testing {
 
 std::optional<QColor> ScriptedDialogs::ChooseColor(QWidget*, const QColor& start) {

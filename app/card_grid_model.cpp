@@ -1,0 +1,153 @@
+#include "app/card_grid_model.h"
+
+#include "engine/masks.h"
+
+namespace mincard {
+
+namespace {
+
+QString Latin(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+CardGridModel::CardGridModel(const Card& card, QObject* parent)
+    : QAbstractTableModel(parent), card_(card) {}
+
+void CardGridModel::Reshape(int rows, int columns) {
+  if (columns < columns_) {
+    beginRemoveColumns({}, columns, columns_ - 1);
+    columns_ = columns;
+    endRemoveColumns();
+  }
+  if (rows < rows_) {
+    beginRemoveRows({}, rows, rows_ - 1);
+    rows_ = rows;
+    endRemoveRows();
+  }
+  if (columns > columns_) {
+    beginInsertColumns({}, columns_, columns - 1);
+    columns_ = columns;
+    endInsertColumns();
+  }
+  if (rows > rows_) {
+    beginInsertRows({}, rows_, rows - 1);
+    rows_ = rows;
+    endInsertRows();
+  }
+  if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
+}
+
+void CardGridModel::ShowTruthTable(const std::vector<bool>& values) {
+  mode_ = tmTruthTable;
+  functionTexts_.clear();
+  for (bool one : values) functionTexts_.append(one ? QStringLiteral("1") : QStringLiteral("0"));
+  Reshape(card_.CombCount + 1, card_.VarCount + 1);
+}
+
+void CardGridModel::ShowCard() {
+  mode_ = tmCard;
+  columnLetters_.clear();
+  columnLetters_.append(QStringLiteral("Func"));
+  for (int column = 1; column < card_.CombCount; ++column) {
+    columnLetters_.append(Latin(MaskLetters(card_.ColumnOrder[column].Mask, card_.TopBit).View()));
+  }
+  Reshape(card_.CombCount + 1, card_.CombCount);
+}
+
+void CardGridModel::CardChanged() {
+  if (mode_ != tmCard) return;
+  emit dataChanged(index(1, 0), index(rows_ - 1, columns_ - 1), {CellStateRole});
+}
+
+FunctionBits CardGridModel::FunctionColumn() const {
+  FunctionBits column;
+  for (qsizetype row = 0; row < functionTexts_.size() && row < kMaxRows; ++row) {
+    column[static_cast<std::size_t>(row)] = functionTexts_[row].startsWith(QLatin1Char('1'));
+  }
+  return column;
+}
+
+void CardGridModel::SetFunctionValue(int row, bool one) {
+  setData(index(row + 1, card_.VarCount), one ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void CardGridModel::NormaliseFunctionValue(int gridRow, int gridColumn) {
+  if (!IsFunctionCell(gridRow, gridColumn)) return;  // only function values are edited
+  if (functionTexts_[gridRow - 1] != QStringLiteral("1")) {
+    setData(index(gridRow, gridColumn), QStringLiteral("0"));
+  }
+}
+
+int CardGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : rows_;
+}
+
+int CardGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : columns_;
+}
+
+bool CardGridModel::IsFixed(int row, int column) const {
+  return row == 0 || column < (mode_ == tmTruthTable ? card_.VarCount : 1);
+}
+
+bool CardGridModel::IsFunctionCell(int row, int column) const {
+  return mode_ == tmTruthTable && row >= 1 && row <= functionTexts_.size() &&
+         column == card_.VarCount;
+}
+
+QString CardGridModel::Text(int row, int column) const {
+  if (mode_ == tmTruthTable) {
+    if (column == card_.VarCount) {
+      return row == 0 ? QStringLiteral("Func") : functionTexts_.value(row - 1);
+    }
+    if (row == 0) return QString(QChar('A' + column));
+    return (row - 1) & (card_.TopBit >> column) ? QStringLiteral("1") : QStringLiteral("0");
+  }
+  if (column == 0 && row > 0) return QStringLiteral("   ") + functionTexts_.value(row - 1);
+  return columnLetters_.value(column);
+}
+
+QVariant CardGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || mode_ == tmNone || index.row() >= rows_ || index.column() >= columns_) {
+    return {};
+  }
+  const int row = index.row();
+  const int column = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return Text(row, column);
+    case FixedCellRole:
+      return IsFixed(row, column);
+    case CellStateRole:
+      if (mode_ != tmCard || row == 0) return {};
+      return int{card_.CardState[row - 1][column]};
+    case RowPatternRole: {
+      if (mode_ != tmCard || row == 0) return {};
+      const ShortText pattern =
+          RowPattern(static_cast<std::uint8_t>(row - 1), card_.ColumnOrder[column].Mask);
+      return QByteArray(pattern.View().data(), static_cast<qsizetype>(pattern.View().size()));
+    }
+    default:
+      return {};
+  }
+}
+
+bool CardGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !IsFunctionCell(index.row(), index.column())) return false;
+  functionTexts_[index.row() - 1] = value.toString();
+  emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+  return true;
+}
+
+Qt::ItemFlags CardGridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid() || IsFixed(index.row(), index.column())) return Qt::ItemIsEnabled;
+  if (IsFunctionCell(index.row(), index.column())) {
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+  }
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+}  // namespace mincard

@@ -1,0 +1,78 @@
+#include "display/cell_text_delegate.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+#include "display/grid_roles.h"
+
+namespace mincard {
+
+namespace {
+
+// The text starts this far right of and below the cell's top-left corner.
+constexpr int kTextOffset = 2;
+
+CellColours ColoursOf(const QStyleOptionViewItem& option, CellDrawState state) {
+  const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                     : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                                             : QPalette::Inactive;
+  const QPalette& palette = option.palette;
+  if (state.Selected && !state.Focused) {
+    return {palette.color(group, QPalette::Highlight),
+            palette.color(group, QPalette::HighlightedText)};
+  }
+  if (state.Fixed) {
+    return {palette.color(group, QPalette::Button), palette.color(group, QPalette::ButtonText)};
+  }
+  return {palette.color(group, QPalette::Base), palette.color(group, QPalette::Text)};
+}
+
+void DrawFocusFrame(QPainter& painter, EdgeRect rect, const QColor& color) {
+  QPen pen(color, 1, Qt::DotLine);
+  pen.setCosmetic(true);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(
+      QRect(rect.Left, rect.Top, rect.Right - rect.Left - 1, rect.Bottom - rect.Top - 1));
+}
+
+}  // namespace
+
+void CellTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+  QStyleOptionViewItem item(option);
+  initStyleOption(&item, index);
+  const EdgeRect rect{item.rect.left(), item.rect.top(), item.rect.left() + item.rect.width(),
+                      item.rect.top() + item.rect.height()};
+  const CellDrawState state{(item.state & QStyle::State_Selected) != 0,
+                            (item.state & QStyle::State_HasFocus) != 0,
+                            index.data(FixedCellRole).toBool()};
+  const CellColours colours = ColoursOf(item, state);
+
+  painter->save();
+  painter->setClipRect(item.rect, Qt::IntersectClip);
+  painter->fillRect(item.rect, colours.Background);
+  painter->setFont(item.font);
+  painter->setPen(colours.Text);
+  const int drop = TextDrop(item.rect.height(), item.font);
+  painter->drawText(item.rect.adjusted(kTextOffset, kTextOffset + drop, 0, 0),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item.text);
+  PaintMarks(*painter, index, rect, state, item, colours);
+  if (state.Focused) DrawFocusFrame(*painter, rect, colours.Text);
+  painter->restore();
+}
+
+void CellTextDelegate::PaintMarks(QPainter&, const QModelIndex&, EdgeRect, CellDrawState,
+                                  const QStyleOptionViewItem&, const CellColours&) const {}
+
+int CardRowHeight(const QFont& font) {
+  return QFontMetrics(font).height() + 6;
+}
+
+// The cell's height leaves out the grid line below it.
+int TextDrop(int cellHeight, const QFont& font) {
+  return std::max(0, (cellHeight + 1 - CardRowHeight(font)) / 2);
+}
+
+}  // namespace mincard

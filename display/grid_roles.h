@@ -1,0 +1,14 @@
+// What the grid's cells tell their delegates besides their text.
+#pragma once
+
+#include <Qt>
+
+namespace mincard {
+
+enum GridRole {
+  CellStateRole = Qt::UserRole + 1,  // int: the card cell's state code; none off the card
+  RowPatternRole,                    // QByteArray: "1" or "0" per letter of the column, A first
+  FixedCellRole,                     // bool: a header or label cell, which stays in view
+};
+
+}  // namespace mincard

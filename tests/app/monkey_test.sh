@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# Random input for the real program on an X server of its own with a window manager:
+# clicks, double clicks, drags of grid lines and splitters, wheel turns, shortcuts,
+# digits, arrows and function numbers, the settings window and its dialogs. The program
+# is started again when it quits normally; a crash or a hang fails the test, and the
+# seed with the last actions is printed so that the run can be repeated.
+#   monkey_test.sh PROGRAM SECONDS SEED
+set -euo pipefail
+
+program="$1"
+seconds="$2"
+seed="$3"
+title="Минимизация ДНФ"
+export LANG=C.UTF-8
+
+if [ "${4:-}" != "--on-display" ]; then
+  for tool in xvfb-run Xvfb xdotool openbox; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+  done
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$seconds" "$seed" --on-display
+fi
+
+unset QT_QPA_PLATFORM
+scratch=$(mktemp -d)
+export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+cd "$scratch"  # a file dialog answered at random writes here
+
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+pid=""
+cleanup() {
+  if [ -n "$pid" ]; then
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  kill "$wm" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+sleep 0.5
+
+RANDOM=$seed
+log=()
+actions=0
+starts=0
+note() {
+  log+=("$*")
+  ((${#log[@]} > 15)) && log=("${log[@]:1}")
+  return 0
+}
+fail() {
+  echo "FAIL: $1 (seed $seed, after $actions actions and $starts starts); the last actions:"
+  printf '  %s\n' "${log[@]}"
+  exit 1
+}
+
+window=""
+start_program() {
+  "$program" >>"$scratch/program.log" 2>&1 &
+  pid=$!
+  starts=$((starts + 1))
+  window=""
+  for _ in $(seq 1 1000); do
+    window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.01
+  done
+  [ -n "$window" ] || { check_alive; fail "no main window appeared"; }
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+}
+
+# A program that ended with status 0 (Alt+X, or the window closed) starts again; any
+# other end is a crash.
+check_alive() {
+  kill -0 "$pid" 2>/dev/null && return 0
+  local status=0
+  wait "$pid" || status=$?
+  if [ "$status" -ne 0 ]; then
+    tail -n 30 "$scratch/program.log"
+    fail "the program ended with status $status"
+  fi
+  start_program
+}
+
+# A hang: the program busy for ten seconds on end, or no longer answering the window
+# manager's requests to show its window.
+last_cpu=0
+last_check=$SECONDS
+check_responsive() {
+  ((SECONDS - last_check < 10)) && return 0
+  local ticks
+  ticks=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null || echo 0)
+  local hz
+  hz=$(getconf CLK_TCK)
+  if ((ticks - last_cpu > (SECONDS - last_check) * hz * 9 / 10)); then
+    fail "the program kept the processor busy for $((SECONDS - last_check)) s"
+  fi
+  last_cpu=$ticks
+  last_check=$SECONDS
+}
+
+pick() {
+  local options=("$@")
+  echo "${options[RANDOM % ${#options[@]}]}"
+}
+
+# A point in the active window (a dialog when one is open), or in the main window.
+point_in() {
+  local target="$1" geometry
+  geometry=$(xdotool getwindowgeometry --shell "$target" 2>/dev/null) || return 1
+  eval "$geometry"
+  ((WIDTH > 2 && HEIGHT > 2)) || return 1
+  px=$((X + RANDOM % WIDTH))
+  py=$((Y + RANDOM % HEIGHT))
+}
+
+target_window() {
+  local active
+  active=$(xdotool getactivewindow 2>/dev/null || true)
+  if [ -n "$active" ] && ((RANDOM % 10 < 7)); then echo "$active"; else echo "$window"; fi
+}
+
+number_text() {
+  pick 1 6 230 27703 2147417832 2147483646 4294967295 0 -1 -27703 99999999999999999999 \
+    abc 12ab "" " 7" 0x1F 3.5
+}
+
+act() {
+  local target px py kind
+  target=$(target_window)
+  point_in "$target" || return 0
+  kind=$((RANDOM % 60))
+  ((kind < 57)) && kind=$((kind % 18))  # quitting is rare, so that most time goes to use
+  case $kind in
+    0 | 1)
+      note "click $px,$py"
+      xdotool mousemove "$px" "$py" click 1 ;;
+    3)
+      note "double click $px,$py"
+      xdotool mousemove "$px" "$py" click --repeat 2 --delay 60 1 ;;
+    4)
+      note "right click $px,$py"
+      xdotool mousemove "$px" "$py" click 3 ;;
+    5 | 6)
+      local dx=$((RANDOM % 121 - 60)) dy=$((RANDOM % 121 - 60))
+      note "drag $px,$py by $dx,$dy"
+      xdotool mousemove "$px" "$py" mousedown 1 mousemove_relative -- 2 2 \
+        mousemove "$((px + dx))" "$((py + dy))" mouseup 1 ;;
+    7 | 8 | 9)
+      local button count modifier
+      button=$(pick 4 5 6 7)
+      count=$((1 + RANDOM % 4))
+      modifier=$(pick "" "" shift ctrl)
+      note "wheel $button x$count ${modifier:-plain} at $px,$py"
+      xdotool mousemove "$px" "$py"
+      [ -n "$modifier" ] && xdotool keydown "$modifier"
+      xdotool click --repeat "$count" --delay 20 "$button"
+      [ -n "$modifier" ] && xdotool keyup "$modifier"
+      ;;
+    10 | 11 | 12)
+      local key
+      key=$(pick ctrl+n ctrl+n ctrl+n ctrl+s ctrl+r ctrl+p 0 1 2 3 5 9 Up Down Left Right \
+        Tab shift+Tab Return Escape space Page_Down Home F2)
+      note "key $key"
+      xdotool key "$key" ;;
+    13)
+      local text
+      text=$(number_text)
+      note "ctrl+q, number '$text'"
+      xdotool key ctrl+q
+      sleep 0.2
+      xdotool key ctrl+a
+      [ -n "$text" ] && xdotool type --delay 5 -- "$text"
+      xdotool key "$(pick Return Return Escape)" ;;
+    14)
+      note "settings window and its keys"
+      xdotool key ctrl+t
+      sleep 0.2
+      xdotool key "$(pick F4 Tab space Escape F10 F8 Return)"
+      sleep 0.1
+      xdotool key "$(pick Escape Return F10 F8)" ;;
+    15)
+      local count
+      count=$(pick 1 2 3 4 5 7)
+      note "variables $count"
+      xdotool key ctrl+a
+      xdotool type -- "$count"
+      xdotool key Tab ;;
+    16)
+      note "keys to the end of the method"
+      for _ in $(seq 1 12); do xdotool key ctrl+n; done
+      sleep 0.3
+      xdotool key Return ;;
+    17)
+      note "escape everything"
+      xdotool key Escape Escape Escape ;;
+    57 | 58 | 59)
+      note "alt+x"
+      xdotool key alt+x ;;
+    2)
+      note "type at $px,$py"
+      xdotool mousemove "$px" "$py" click 1 type --delay 5 -- "$(pick 1 0 10 7 a)" ;;
+  esac
+}
+
+start_program
+end=$((SECONDS + seconds))
+while ((SECONDS < end)); do
+  act || true
+  actions=$((actions + 1))
+  sleep "0.0$((RANDOM % 5))"
+  check_alive
+  check_responsive
+done
+
+kill -0 "$pid" 2>/dev/null || check_alive
+echo "random input: $actions actions in $seconds s, $starts starts of the program, seed $seed, no crash or hang"

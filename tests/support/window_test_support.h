@@ -1,0 +1,124 @@
+// Shared by the window tests: finding a window's controls, answering its modal dialogs,
+// reading and selecting the grid's cells, a shown main window, and for the display
+// settings window a fixture whose dialogs the test answers.
+#pragma once
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+#include "app/fixed_cells_table.h"
+#include "app/main_window.h"
+#include "app/spin_edit.h"
+#include "display/legend_dialogs.h"
+#include "display/legends.h"
+#include "display/legends_window.h"
+
+using mincard::FixedCellsTable;
+using mincard::SpinEdit;
+using mincard::TfmMinimizingCard;
+
+// A control of the window by its object name; the test stops when there is none.
+template <class T>
+T* Child(const QWidget& window, const char* name) {
+  T* child = window.findChild<T*>(QString::fromLatin1(name));
+  if (!child) qFatal("no control named %s", name);
+  return child;
+}
+
+// Runs action on the next modal window once it has opened; a dialog that the action
+// left open is then cancelled, so that a failing test cannot hang. The wait belongs to
+// scope and ends with it, or after the time limit, so that it never answers the dialog
+// of a later test. Call it just before the command that opens the dialog.
+template <typename Action>
+void WhenModal(QObject* scope, Action action, int timeLimitMs = 10000) {
+  auto* poll = new QTimer(scope);
+  poll->setInterval(5);
+  auto clock = std::make_shared<QElapsedTimer>();
+  clock->start();
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, timeLimitMs, action] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal && clock->elapsed() < timeLimitMs) return;
+    poll->stop();
+    poll->deleteLater();
+    if (!modal) return;
+    action(modal);
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      if (dialog == modal) dialog->reject();
+    }
+  });
+  poll->start();
+}
+
+// The text of a grid cell.
+QString CellText(const QAbstractItemView& grid, int row, int column);
+// The texts of one grid column below the header, joined.
+QString ColumnText(const QAbstractItemView* grid, int column);
+// Makes the cell current and selects it alone, as a click does.
+void SetCurrentCell(QAbstractItemView& grid, int row, int column);
+// Adds the block of cells to the selection, as a drag does.
+void SelectRange(QAbstractItemView& grid, int top, int left, int bottom, int right);
+// The rectangle of a cell in the grid's viewport.
+QRect CellRect(const QAbstractItemView& grid, int row, int column);
+
+// Replaces the spin box's text by typing, as the user does.
+void Type(QAbstractSpinBox* spin, const QString& text);
+
+// A shown main window that reads its step texts from a directory without messages.txt.
+class ShownWindow {
+ public:
+  ShownWindow();
+  TfmMinimizingCard& operator*() { return window_; }
+  TfmMinimizingCard* operator->() { return &window_; }
+
+ private:
+  QTemporaryDir messages_;
+  TfmMinimizingCard window_;
+};
+
+namespace mincard::testing {
+
+// Answers the display settings window's dialogs as a test tells it to, and records how
+// they were asked.
+class ScriptedDialogs : public LegendDialogs {
+ public:
+  std::optional<QColor> ChooseColor(QWidget*, const QColor& start) override;
+  std::optional<QString> ChooseFile(QWidget*, const QString& lastName) override;
+
+  std::optional<QColor> colourAnswer;
+  std::optional<QString> fileAnswer;
+  QList<QColor> colourStarts;
+  QStringList fileStarts;
+};
+
+// One test's display settings window, its dialogs and its folder.
+struct WindowFixture {
+  WindowFixture();
+
+  QString Path(const QString& name) const { return dir.filePath(name); }
+
+  QTemporaryDir dir;
+  std::unique_ptr<QObject> scope = std::make_unique<QObject>();  // the waits of WhenModal
+  ScriptedDialogs* dialogs;                                      // owned by form
+  std::unique_ptr<TForm2> form;
+};
+
+LegendTable Defaults();
+// A table unlike the defaults in every entry.
+LegendTable Sample();
+// The table's 40 bytes in the settings file.
+QByteArray Bytes(const LegendTable& table);
+// What the window's controls hold.
+LegendTable Shown(const TForm2& form);
+void WriteFile(const QString& name, const QByteArray& content);
+QByteArray ReadFile(const QString& name);
+
+}  // namespace mincard::testing

@@ -112,6 +112,10 @@ int Run(int argc, char** argv) {
     std::fputs(UsageText, stdout);
     return 0;
   }
+  if (options.Version) {
+    std::fputs("mincard-cli " MINCARD_VERSION "\n", stdout);
+    return 0;
+  }
   if (options.Batch) return RunBatch(options);
 
   FunctionBits column;

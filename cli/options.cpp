@@ -24,6 +24,7 @@ const char* const UsageText =
     "  --time-limit S  сколько секунд может длиться поиск для одной функции\n"
     "                  (по умолчанию 10; 0 — без ограничения)\n"
     "  --help          эта справка\n"
+    "  --version       версия программы\n"
     "\n"
     "Коды выхода: 0 — готово, 2 — неверный ввод, 3 — поиск не уложился в отведённое\n"
     "время или перебор слишком велик (неполный список не печатается).\n";
@@ -92,12 +93,12 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     }
     const bool takesValue =
         name == "--vars" || name == "--number" || name == "--column" || name == "--time-limit";
-    const bool isFlag =
-        name == "--batch" || name == "--trace" || name == "--help" || name == "--exhaustive";
+    const bool isFlag = name == "--batch" || name == "--trace" || name == "--help" ||
+                        name == "--exhaustive" || name == "--version";
     if (!takesValue && !isFlag) {
       return fail("неизвестный параметр " + Quoted(args[i]) +
                   "; допустимы --vars, --number, --column, --batch, --trace, --exhaustive, "
-                  "--time-limit, --help");
+                  "--time-limit, --help, --version");
     }
     if (!seen.insert(name).second) {
       return fail("параметр " + std::string(name) + " указан дважды; каждый допустим один раз");
@@ -132,11 +133,13 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
         return fail("время поиска " + Quoted(*value) +
                     " не подходит; допустимо число секунд от 0 до 1000000");
       }
+    } else if (name == "--version") {
+      o.Version = true;
     } else {
       o.Help = true;
     }
   }
-  if (o.Help) return parsed;
+  if (o.Help || o.Version) return parsed;
   const bool hasNumber = seen.contains("--number");
   if (hasNumber + o.Column.has_value() + o.Batch > 1) {
     return fail("--number, --column и --batch несовместимы; допустим только один из них");

@@ -19,6 +19,7 @@ struct Options {
   bool Exhaustive = false;  // step 10 by trying every combination
   double TimeLimit = 10;    // seconds the exact search may take per function
   bool Help = false;
+  bool Version = false;
 };
 
 struct ParsedOptions {

@@ -1,36 +1,60 @@
-# Shared by scripts/run and scripts/test: install what is missing, configure, build.
+# Shared by scripts/run, scripts/test and scripts/package: install what is missing,
+# configure, build.
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
-PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev
-          fonts-dejavu-core xvfb xdotool openbox)
+# What building and running the program needs.
+RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
+              xdotool)
+# What building the package needs besides: dpkg-shlibdeps and dpkg-buildflags, and file,
+# with which cpack finds the programs to give to dpkg-shlibdeps.
+PACKAGE_PACKAGES=(dpkg-dev file)
+# What the tests and the benchmarks need besides: the test of the installed files validates
+# them, the package test builds the package and checks it with lintian.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb openbox desktop-file-utils appstream lintian
+               "${PACKAGE_PACKAGES[@]}")
+# scripts/run builds without the tests and benchmarks, so it needs neither GoogleTest nor
+# Google Benchmark.
+RUN_OPTIONS=(-DMINCARD_TESTS=OFF -DMINCARD_BENCH=OFF)
 
-# Installs the packages that are not installed yet; calls apt-get only when one is missing.
+# Installs the given packages that are not installed yet; calls apt-get only when one is
+# missing. Without root and without sudo it names them in one line and stops.
 ensure_packages() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+  local missing=() p
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
   local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "$(basename "$0"): packages missing; as root, run: apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
+  echo "Installing: ${missing[*]}"
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Configures (again only when options are given, so that they hold for an old build
-# folder too), then builds only what changed.
-build_in() {
-  local dir="$1"
+# Configures the build folder when it is new or when one of the given -DNAME=VALUE options
+# differs from its cache; otherwise leaves it as it is, so a second run rebuilds only what
+# changed.
+configure_in() {
+  local dir="$1" option name
   shift
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
-  elif [ $# -gt 0 ]; then
-    cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
+  if [ -f "$dir/build.ninja" ]; then
+    local stale=0
+    for option in "$@"; do
+      name="${option#-D}"
+      name="${name%%=*}"
+      [ "$(sed -n "s/^$name:[A-Z]*=//p" "$dir/CMakeCache.txt")" = "${option#*=}" ] || stale=1
+    done
+    [ "$stale" -eq 0 ] && return 0
   fi
-  cmake --build "$dir"
+  cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
 }

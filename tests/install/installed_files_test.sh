@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch folder with cmake --install and checks what a user
+# gets: both programs with their version, the desktop entry, the icon in three sizes and
+# the AppStream metadata (validated by desktop-file-validate and appstreamcli), manual pages
+# that agree with --help and whose examples print what they show, and the search of
+# messages.txt as the installed program reports it.
+#   installed_files_test.sh BUILD_DIR VERSION APP_ID
+set -euo pipefail
+build="$1" version="$2" id="$3"
+source "$(dirname "$0")/../shell_checks.sh"
+root="$scratch/usr"
+
+cmake --install "$build" --prefix "$root" >/dev/null
+
+for file in bin/mincard bin/mincard-cli share/applications/$id.desktop \
+  share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
+  share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
+  share/man/man1/mincard.1.gz share/man/man1/mincard-cli.1.gz \
+  share/doc/mincard/copyright share/doc/mincard/changelog.gz; do
+  [ -f "$root/$file" ] || fail "not installed: $file"
+done
+for size in 48 256; do
+  file -b "$root/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "^PNG image data, $size x $size," ||
+    fail "the $size px icon is not a $size x $size PNG"
+done
+
+# The desktop entry starts an installed program and names the installed icon.
+entry="$root/share/applications/$id.desktop"
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+exec_line="$(sed -n 's/^Exec=//p' "$entry")"
+[ -x "$root/bin/${exec_line%% *}" ] || fail "Exec=$exec_line is not an installed program"
+[ "$(sed -n 's/^Icon=//p' "$entry")" = "$id" ] || fail "Icon= does not name the installed icon $id"
+grep -qx 'Name\[ru\]=Минимизация ДНФ' "$entry" || fail "the Russian name is not the window's title"
+grep -q '^Categories=Education;Science;' "$entry" || fail "categories are not Education and Science"
+appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" ||
+  fail "appstreamcli rejects the metadata"
+appstreamcli validate-tree --no-net "$scratch" || fail "appstreamcli rejects the installed tree"
+
+# Version: the number of CMakeLists.txt, with no display.
+for program in mincard mincard-cli; do
+  shown="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/bin/$program" --version)" ||
+    fail "$program --version failed"
+  [ "$shown" = "$program $version" ] || fail "$program --version printed '$shown'"
+done
+
+# The text of one section of a manual page, without its heading.
+man_section() {
+  zcat "$1" | awk -v name="$2" '/^\.SH /{on = ($0 == ".SH " name); next} on'
+}
+# The options that a manual page describes, one a line, sorted.
+man_options() {
+  man_section "$1" OPTIONS | awk 'tp {print} {tp = /^\.TP/}' | grep -oE '\\-\\-[a-z\\-]+' |
+    sed 's/\\-/-/g' | sort
+}
+# The exit statuses that a manual page lists.
+man_statuses() {
+  man_section "$1" "EXIT STATUS" | awk 'tp {print $2} {tp = /^\.TP/}' | sort
+}
+# Runs the examples of a manual page (a line "$ COMMAND", then the lines it prints) and
+# counts them in example_count.
+example_count=0
+check_examples() {
+  local page="$1" command="" expected="" line
+  run_example() {
+    local actual
+    actual="$(PATH="$root/bin:$PATH" bash -c "$command")" || fail "$page: '$command' failed"
+    [ "$actual" = "${expected%$'\n'}" ] ||
+      fail "$page: '$command' printed"$'\n'"$actual"$'\n'"instead of"$'\n'"$expected"
+    example_count=$((example_count + 1))
+  }
+  while IFS= read -r line; do
+    if [[ "$line" == '$ '* ]]; then
+      [ -z "$command" ] || run_example
+      command="${line#\$ }" expected=""
+    else
+      expected+="$line"$'\n'
+    fi
+  done < <(man_section "$page" EXAMPLES | sed -n '/^\.nf/,/^\.fi/{/^\./!p}' | sed 's/\\-/-/g')
+  [ -z "$command" ] || run_example
+}
+
+for program in mincard mincard-cli; do
+  page="$root/share/man/man1/$program.1.gz"
+  help="$("$root/bin/$program" --help)"
+  warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)"
+  [ -z "$warnings" ] || fail "$program.1: groff says: $warnings"
+  [ "$(man_options "$page")" = "$(grep -oE '^ +--[a-z-]+' <<<"$help" | tr -d ' ' | sort)" ] ||
+    fail "$program.1 and $program --help name different options"
+  statuses="$(sed -n '/^Коды выхода:/,$p' <<<"$help" | { grep -oE '[0-9]+ —' || true; } | cut -d' ' -f1 | sort)"
+  [ "$(man_statuses "$page")" = "$statuses" ] ||
+    fail "$program.1 and $program --help name different exit statuses"
+done
+check_examples "$root/share/man/man1/mincard-cli.1.gz"
+[ "$example_count" -ge 3 ] || fail "mincard-cli.1 has $example_count examples, not three"
+
+# messages.txt: the program's folder, the user's data folder, the system data folders.
+mkdir -p "$scratch/system/mincard"
+echo "Шаг 0" >"$scratch/system/mincard/messages.txt"
+help="$(XDG_DATA_HOME="$scratch/home" XDG_DATA_DIRS="$scratch/other:$scratch/system" \
+  "$root/bin/mincard" --help)"
+[ "$(grep -A4 'messages.txt в папках:' <<<"$help" | tail -n4 | sed 's/^ *//')" = \
+  "$root/bin"$'\n'"$scratch/home/mincard"$'\n'"$scratch/other/mincard"$'\n'"$scratch/system/mincard" ] ||
+  fail "mincard --help lists other folders for messages.txt:"$'\n'"$help"
+grep -qx "Сейчас используется $scratch/system/mincard/messages.txt." <<<"$help" ||
+  fail "mincard --help does not name the file in the system data folder:"$'\n'"$help"
+
+finish "the installed files passed"

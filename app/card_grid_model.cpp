@@ -51,7 +51,7 @@ void CardGridModel::ShowCard() {
   columnLetters_.clear();
   columnLetters_.append(QStringLiteral("Func"));
   for (int column = 1; column < card_.CombCount; ++column) {
-    columnLetters_.append(Latin(MaskLetters(card_.ColumnOrder[column].Mask, card_.TopBit).View()));
+    columnLetters_.append(Latin(MaskLetters(card_.ColumnOrder[column].Mask, card_.TopBit)));
   }
   Reshape(card_.CombCount + 1, card_.CombCount);
 }
@@ -126,9 +126,8 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
       return int{card_.CardState[row - 1][column]};
     case RowPatternRole: {
       if (mode_ != tmCard || row == 0) return {};
-      const ShortText pattern =
-          RowPattern(static_cast<std::uint8_t>(row - 1), card_.ColumnOrder[column].Mask);
-      return QByteArray(pattern.View().data(), static_cast<qsizetype>(pattern.View().size()));
+      return QByteArray::fromStdString(
+          RowPattern(static_cast<std::uint8_t>(row - 1), card_.ColumnOrder[column].Mask));
     }
     default:
       return {};

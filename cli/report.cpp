@@ -26,7 +26,7 @@ void AppendTraceColumns(std::string& out, const Card& card) {
   out += "columns";
   for (int c = 1; c < card.CombCount; ++c) {
     out += ' ';
-    out += MaskLetters(card.ColumnOrder[c].Mask, card.TopBit).View();
+    out += MaskLetters(card.ColumnOrder[c].Mask, card.TopBit);
   }
   out += '\n';
 }

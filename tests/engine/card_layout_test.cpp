@@ -18,7 +18,7 @@ std::string ColumnLetters(const Card& card) {
   std::string text;
   for (int c = 1; c < card.CombCount; ++c) {
     if (c > 1) text += ' ';
-    text += MaskLetters(card.ColumnOrder[c].Mask, card.TopBit).View();
+    text += MaskLetters(card.ColumnOrder[c].Mask, card.TopBit);
   }
   return text;
 }
@@ -103,15 +103,15 @@ TEST(CardLayout, CompareColumns) {
 }
 
 TEST(MaskHelpers, TextsAndTests) {
-  EXPECT_EQ(RowPattern(5, 7).View(), "101");
-  EXPECT_EQ(RowPattern(3, 6).View(), "01");
-  EXPECT_EQ(RowPattern(0, 1).View(), "0");
-  EXPECT_EQ(RowPattern(1, 1).View(), "1");
-  EXPECT_EQ(RowPattern(7, 0).View(), "");
-  EXPECT_EQ(RowPattern(0b10110101, 0xFF).View(), "10110101");
-  EXPECT_EQ(MaskLetters(7, 4).View(), "ABC");
-  EXPECT_EQ(MaskLetters(5, 4).View(), "AC");
-  EXPECT_EQ(MaskLetters(0xFF, 128).View(), "ABCDEFGH");
+  EXPECT_EQ(RowPattern(5, 7), "101");
+  EXPECT_EQ(RowPattern(3, 6), "01");
+  EXPECT_EQ(RowPattern(0, 1), "0");
+  EXPECT_EQ(RowPattern(1, 1), "1");
+  EXPECT_EQ(RowPattern(7, 0), "");
+  EXPECT_EQ(RowPattern(0b10110101, 0xFF), "10110101");
+  EXPECT_EQ(MaskLetters(7, 4), "ABC");
+  EXPECT_EQ(MaskLetters(5, 4), "AC");
+  EXPECT_EQ(MaskLetters(0xFF, 128), "ABCDEFGH");
   EXPECT_TRUE(SameConjunction(0, 0, 7));
   EXPECT_TRUE(SameConjunction(7, 5, 5));
   EXPECT_FALSE(SameConjunction(7, 5, 4));

@@ -59,7 +59,8 @@ struct Card {
   ChoiceRow ChoiceRows[kMaxRows] = {};
   std::int32_t ChoiceRowCount = 0;
 
-  // The rows and columns of CardState, and the records of ChoiceRows, that may hold
+  // The rows and columns of CardState (and the entries of ColumnOrder, RowPick and
+  // UniqueRows up to the row count), and the records of ChoiceRows, that may hold
   // anything but zeros: the clearing of the next card touches only these, so that a small
   // card is cleared in microseconds and the tables still read as all zeros past them.
   std::uint16_t DirtyRows = 0;

@@ -5,13 +5,14 @@
 namespace mincard {
 
 void CollectChoices(Card& card) {
-  std::memset(card.UniqueRows, 0, sizeof card.UniqueRows);
+  std::memset(card.UniqueRows, 0, card.CombCount);
   for (int q = 0; q < card.DirtyChoiceRows; ++q) card.ChoiceRows[q] = ChoiceRow{};
   card.ZeroRowCount = 0;
   card.UniqueRowCount = 0;
   card.ChoiceRowCount = 0;
-  WithColumnWords(card.CombCount, [&](auto words) {
-    for (int r = 0; r < card.CombCount; ++r) {
+  const int rows = card.CombCount;
+  WithColumnWords(rows, [&](auto words) {
+    for (int r = 0; r < rows; ++r) {
       std::uint8_t* row = card.CardState[r];
       switch (row[0]) {
         case csLive: {

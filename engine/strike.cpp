@@ -16,11 +16,12 @@ bool IsZeroRowState(std::uint8_t state) {
 // Every byte of row z becomes csZero.
 void StrikeWhole(Card& card, int z) {
   std::uint8_t* row = card.CardState[z];
-  if (card.CombCount < 8) {
-    std::memset(row, csZero, card.CombCount);
+  const int columns = card.CombCount;
+  if (columns < 8) {
+    std::memset(row, csZero, static_cast<std::size_t>(columns));
   } else {
     const std::uint64_t bytes = csZero * std::uint64_t{0x0101010101010101};
-    for (int c = 0; c < card.CombCount; c += 8) std::memcpy(row + c, &bytes, 8);
+    for (int c = 0; c < columns; c += 8) std::memcpy(row + c, &bytes, 8);
   }
   card.LiveCells[z] = {};
 }
@@ -31,9 +32,10 @@ void StrikeWhole(Card& card, int z) {
 template <int W>
 void StrikeRows(Card& card, const std::uint8_t* zeros, int count) {
   const ColumnTables& tables = ColumnTablesOf(card.VarCount);
-  const unsigned allBits = card.CombCount - 1u;
+  const int rows = card.CombCount;
+  const unsigned allBits = rows - 1u;
   for (int k = 0; k < count; ++k) StrikeWhole(card, zeros[k]);
-  for (int i = 0; i < card.CombCount; ++i) {
+  for (int i = 0; i < rows; ++i) {
     // A row struck whole has no live cell left.
     if (card.CardState[i][0] == csZero) continue;
     ColumnSet shared;
@@ -76,15 +78,16 @@ void StrikeZeroRowsOfOneWord(Card& card) {
     }
   }
   if (zeros == 0) return;
-  const int bytes = (card.CombCount + 7) / 8;
-  const int allBits = card.CombCount - 1;
+  const int rows = card.CombCount;
+  const int varCount = card.VarCount;
+  const int bytes = (rows + 7) / 8;
   std::uint64_t agree = zeros;  // the masks z ^ ~i for i = 0 ...
-  for (int b = 0; b < card.VarCount; ++b) agree = Swap(agree, b);
-  for (int k = 0; k < card.CombCount; ++k) {
-    const int i = (k ^ (k >> 1)) & allBits;
+  for (int b = 0; b < varCount; ++b) agree = Swap(agree, b);
+  for (int k = 0; k < rows; ++k) {
+    const int i = k ^ (k >> 1);
     if (k > 0) agree = Swap(agree, std::countr_zero(static_cast<unsigned>(k)));
     if (zeros >> i & 1) continue;
-    const std::uint64_t masks = WithSubMasks(agree, card.VarCount);
+    const std::uint64_t masks = WithSubMasks(agree, varCount);
     ColumnSet shared;
     for (int j = 0; j < bytes; ++j) {
       shared.Words[0] |= tables.MaskByteColumns[j][masks >> (8 * j) & 0xFF];
@@ -106,8 +109,9 @@ void StrikeLongCells(Card& card, const ColumnTables& tables, int r) {
 // Strikes the long conjunctions of the first live row, or of every live row.
 void StrikeLongCellsOfLiveRows(Card& card, bool firstOnly) {
   const ColumnTables& tables = ColumnTablesOf(card.VarCount);
-  WithColumnWords(card.CombCount, [&](auto words) {
-    for (int r = 0; r < card.CombCount; ++r) {
+  const int rows = card.CombCount;
+  WithColumnWords(rows, [&](auto words) {
+    for (int r = 0; r < rows; ++r) {
       if (card.CardState[r][0] != csLive) continue;
       StrikeLongCells<words>(card, tables, r);
       if (firstOnly) return;

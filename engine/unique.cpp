@@ -5,9 +5,10 @@
 namespace mincard {
 
 void FindUniqueRows(Card& card) {
-  std::memset(card.RowPick, 0, sizeof card.RowPick);
-  WithColumnWords(card.CombCount, [&](auto words) {
-    for (int r = 0; r < card.CombCount; ++r) {
+  std::memset(card.RowPick, 0, card.CombCount);
+  const int rows = card.CombCount;
+  WithColumnWords(rows, [&](auto words) {
+    for (int r = 0; r < rows; ++r) {
       std::uint8_t* row = card.CardState[r];
       if (row[0] != csLive) continue;
       card.RowPick[r] = static_cast<std::uint8_t>(FirstColumn<words>(card.LiveCells[r]));
@@ -17,7 +18,8 @@ void FindUniqueRows(Card& card) {
 }
 
 void MarkUniqueCells(Card& card) {
-  for (int r = 0; r < card.CombCount; ++r) {
+  const int rows = card.CombCount;
+  for (int r = 0; r < rows; ++r) {
     const int pick = card.RowPick[r];
     if (card.CardState[r][0] == csSingle && card.LiveCells[r].Test(pick)) {
       card.CardState[r][pick] = csSingle;
@@ -40,8 +42,9 @@ void CoverRow(Card& card, int j, int column) {
 
 template <int W>
 void DiscardCoveredRows(Card& card) {
-  const unsigned allBits = card.CombCount - 1u;
-  for (int i = 0; i < card.CombCount; ++i) {
+  const int rows = card.CombCount;
+  const unsigned allBits = rows - 1u;
+  for (int i = 0; i < rows; ++i) {
     if (card.CardState[i][0] != csSingle) continue;
     const int a = card.RowPick[i];
     // The rows that hold the same conjunction agree with row i on its mask and take

@@ -1,8 +1,9 @@
 #include "app/step_texts.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
+
+#include "display/regular_file.h"
 
 namespace mincard {
 
@@ -34,7 +35,8 @@ bool HasHighBytes(const QByteArray& bytes) {
 }
 
 bool IsValidUtf8(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringConverter::Utf8);
+  // Stateless: a sequence cut short at the end is an error, not a wait for more bytes.
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
   const QString ignored = utf8.decode(bytes);
   return !utf8.hasError();
 }
@@ -118,12 +120,24 @@ void ApplyMessageFile(StepTexts& texts, const QString& fileText) {
     }
     pendingEmptyLines = 0;
   }
+  for (QString& text : texts) {
+    if (text.size() <= StepTextMaxLength) continue;
+    // Not between the two halves of a character outside the basic plane.
+    text.truncate(text[StepTextMaxLength - 1].isHighSurrogate() ? StepTextMaxLength - 1
+                                                                : StepTextMaxLength);
+  }
+}
+
+void ApplyMessageBytes(StepTexts& texts, QByteArray bytes, bool whole) {
+  if (!whole) bytes.truncate(bytes.lastIndexOf('\n') + 1);
+  ApplyMessageFile(texts, DecodeMessageFile(bytes));
 }
 
 void LoadStepTexts(StepTexts& texts, const QString& directory) {
-  QFile file(directory + QStringLiteral("/messages.txt"));
-  if (!file.open(QIODevice::ReadOnly)) return;  // missing or unreadable: the texts stay
-  ApplyMessageFile(texts, DecodeMessageFile(file.readAll()));
+  const std::optional<FileStart> file =
+      ReadFileStart(directory + QStringLiteral("/messages.txt"), MessageFileMaxBytes);
+  if (!file) return;  // missing, not a regular file or unreadable: the texts stay
+  ApplyMessageBytes(texts, file->Bytes, file->Whole);
 }
 
 QString MemoText(const QString& stepText) {

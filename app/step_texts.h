@@ -8,6 +8,11 @@
 namespace mincard {
 
 inline constexpr int StepTextCount = 10;
+// The most of messages.txt that is read; the built-in texts take a few kilobytes.
+inline constexpr qint64 MessageFileMaxBytes = 1 << 20;
+// The longest step text: the memo lays out a long line without blanks in a time that
+// grows with the square of its length.
+inline constexpr int StepTextMaxLength = 10000;
 
 // Entry k is shown after step k. A line break inside a text is a lone CR.
 using StepTexts = std::array<QString, StepTextCount>;
@@ -15,7 +20,8 @@ using StepTexts = std::array<QString, StepTextCount>;
 StepTexts BuiltInStepTexts();
 
 // The text of messages.txt: UTF-8 when the bytes are valid UTF-8 and not plain ASCII
-// (a byte-order mark is dropped), code page 1251 otherwise.
+// (a byte-order mark is dropped), code page 1251 otherwise. A sequence cut short at the
+// end is not valid UTF-8.
 QString DecodeMessageFile(const QByteArray& bytes);
 
 // Code page 1251 without the platform's converters: the fallback of DecodeMessageFile.
@@ -25,10 +31,16 @@ QString DecodeCp1251(const QByteArray& bytes);
 // beginning with "=") replaces text k with its text lines joined by CR. Lines beginning
 // with ";" are comments. Empty lines before a section's first text line or after its
 // last one are dropped; empty lines between text lines are kept. Sections past the
-// tenth are ignored, and a section without text lines keeps the text it had.
+// tenth are ignored, and a section without text lines keeps the text it had. A text
+// longer than StepTextMaxLength is cut there.
 void ApplyMessageFile(StepTexts& texts, const QString& fileText);
 
-// Replaces texts from directory/messages.txt when that file exists and can be read.
+// Applies the bytes of messages.txt. When they are only the start of the file (it was
+// longer, or its reading failed), the line that they cut is dropped with the rest.
+void ApplyMessageBytes(StepTexts& texts, QByteArray bytes, bool whole);
+
+// Replaces texts from directory/messages.txt when that is a regular file that can be
+// read; at most its first MessageFileMaxBytes bytes.
 void LoadStepTexts(StepTexts& texts, const QString& directory);
 
 // A step text as the memo shows it: each CR becomes a line break.

@@ -1,5 +1,6 @@
 // Step 10 and the whole method, by the exact search and, where it can finish, by the
-// enumeration of every combination, side by side.
+// enumeration of every combination, side by side; the text of every answer is composed,
+// as mincard-cli writes it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,13 +18,24 @@ namespace {
 using mincard::FunctionBits;
 using mincard::Method;
 
+// Composes the text of every answer, as mincard-cli writes them; gives their count.
+std::size_t ComposeTexts(const mincard::AnswerList& list) {
+  static std::string text;
+  for (std::size_t i = 0; i < list.Size(); ++i) {
+    text.clear();
+    list.AppendText(i, text);
+    benchmark::DoNotOptimize(text.data());
+  }
+  return list.Size();
+}
+
 enum Path { kExact, kExhaustive };
 
 void ChoosePath(Method& method, const benchmark::State& state) {
   if (state.range(0) == kExact) {
     method.UseExactSearch({});
   } else {
-    method.UseExhaustiveEnumeration();
+    method.UseExhaustiveEnumeration({});
   }
 }
 
@@ -45,7 +57,7 @@ void StepTen(benchmark::State& state) {
     for (std::uint32_t k = 1; k <= 9; ++k) method.RunStep(k);
     state.ResumeTiming();
     method.RunStep(10);
-    answers = method.Outcome().List.Answers().size();
+    answers = ComposeTexts(method.Outcome().List);
     benchmark::DoNotOptimize(answers);
   }
   SetPathLabel(state);
@@ -69,7 +81,7 @@ void RunAll(benchmark::State& state, const std::vector<FunctionBits>& columns, s
       method.SetFunction(column);
       while (method.Next()) {
       }
-      benchmark::DoNotOptimize(method.Outcome().List.Answers().size());
+      benchmark::DoNotOptimize(ComposeTexts(method.Outcome().List));
     }
   }
   SetPathLabel(state);
@@ -124,7 +136,7 @@ void EightVariableFunctions(benchmark::State& state) {
       method.SetFunction(column);
       while (method.Next()) {
       }
-      benchmark::DoNotOptimize(method.Outcome().List.Answers().size());
+      benchmark::DoNotOptimize(ComposeTexts(method.Outcome().List));
       seconds.push_back(
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }

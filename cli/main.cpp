@@ -1,12 +1,19 @@
 // mincard-cli: the method of the minimizing card from the command line.
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/options.h"
+#include "cli/output.h"
 #include "cli/report.h"
 #include "engine/method.h"
 #include "entry/function_number.h"
@@ -16,18 +23,21 @@ namespace mincard::cli {
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr int kUnfinished = 3;  // no complete list: too many combinations, or out of time
-
-void Write(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-}
+constexpr int kUnfinished = 3;  // no complete list: too many answers or combinations, out of
+                                // time or out of memory
+constexpr int kInputOutputFailed = 4;
 
 void Complain(const std::string& message) {
   std::cerr << "mincard-cli: " << message << '\n';
 }
 
+int OutputFailed(const Output& output) {
+  Complain("не удалось записать стандартный вывод: " + output.Error());
+  return kInputOutputFailed;
+}
+
 // Why step 10 gave no list, or an empty text when it gave one.
-std::string Unfinished(const AnswerOutcome& outcome, double timeLimit) {
+std::string Unfinished(const AnswerOutcome& outcome, const Options& options) {
   if (outcome.TooManyCombinations) {
     return "комбинаций кандидатов слишком много для перебора: " +
            (outcome.Combinations == UINT64_MAX ? std::string("больше 18446744073709551615")
@@ -38,21 +48,24 @@ std::string Unfinished(const AnswerOutcome& outcome, double timeLimit) {
   const SearchProgress& p = outcome.Progress;
   std::ostringstream text;
   if (outcome.TimedOut) {
-    text << "поиск ответов не уложился в " << timeLimit << " с (--time-limit)";
+    text << (options.Exhaustive ? "перебор" : "поиск ответов") << " не уложился в "
+         << options.TimeLimit << " с (--time-limit)";
   } else {
-    text << "кратчайших ответов больше " << SearchLimits{}.MaxAnswers << ", список не составлен";
+    text << "кратчайших ответов больше " << options.MaxAnswers
+         << " (--max-answers), список не составлен";
   }
-  text << "; проверено ветвей поиска: " << p.Nodes
-       << ", кратчайший найденный ответ: " << p.BestLength
+  text << (options.Exhaustive ? "; проверено комбинаций: " : "; проверено ветвей поиска: ")
+       << p.Nodes << ", кратчайший найденный ответ: " << p.BestLength
        << " знаков, таких ответов найдено: " << p.SetsAtBest << "; неполный список не выводится";
   return text.str();
 }
 
 void ChooseSearch(Method& method, const Options& options) {
+  const SearchLimits limits{options.TimeLimit, options.MaxAnswers};
   if (options.Exhaustive) {
-    method.UseExhaustiveEnumeration();
+    method.UseExhaustiveEnumeration(limits);
   } else {
-    method.UseExactSearch({options.TimeLimit});
+    method.UseExactSearch(limits);
   }
 }
 
@@ -68,56 +81,55 @@ void Solve(Method& method, int vars, const FunctionBits& column, std::string* tr
   }
 }
 
-int RunBatch(const Options& options) {
+// One line of standard input without its line end; false at the end of the input or
+// when it cannot be read, which ferror(stdin) tells apart.
+bool ReadLine(std::string& line) {
+  line.clear();
+  for (int c; (c = std::getc(stdin)) != EOF;) {
+    if (c == '\n') return true;
+    line += static_cast<char>(c);
+  }
+  return !line.empty() && !std::ferror(stdin);
+}
+
+int RunBatch(const Options& options, Output& output) {
   const int vars = options.Vars;
   Method method;
   ChooseSearch(method, options);
-  std::string out;
   std::string line;
   int status = 0;
-  for (long lineNumber = 1; std::getline(std::cin, line); ++lineNumber) {
+  long lineNumber = 0;
+  while (ReadLine(line)) {
+    ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string where = "строка " + std::to_string(lineNumber) + ": ";
     std::string error;
     const auto number = ParseFunctionNumber(line, vars, error);
     if (!number) {
-      Complain("строка " + std::to_string(lineNumber) + ": " + error);
+      Complain(where + error);
       status = kBadInput;
       continue;
     }
     Solve(method, vars, FunctionColumnBits(*number, 1u << vars), nullptr);
-    if (const std::string why = Unfinished(method.Outcome(), options.TimeLimit); !why.empty()) {
-      Complain("строка " + std::to_string(lineNumber) + ": " + why);
+    if (const std::string why = Unfinished(method.Outcome(), options); !why.empty()) {
+      Complain(where + why);
       if (status == 0) status = kUnfinished;
       continue;
     }
-    AppendBatchLine(out, line, method.Outcome().List);
-    if (out.size() > (1u << 16)) {
-      Write(out);
-      out.clear();
-    }
+    AppendBatchLine(output.Pending(), line, method.Outcome().List);
+    if (!output.Flow()) return OutputFailed(output);
   }
-  Write(out);
-  return status;
+  if (std::ferror(stdin)) {
+    const std::string reason = std::strerror(errno);
+    Complain("не удалось прочитать стандартный ввод после строки " + std::to_string(lineNumber) +
+             ": " + reason);
+    output.Close();
+    return kInputOutputFailed;
+  }
+  return output.Close() ? status : OutputFailed(output);
 }
 
-int Run(int argc, char** argv) {
-  std::vector<std::string_view> args(argv + 1, argv + argc);
-  const ParsedOptions parsed = ParseOptions(args);
-  if (!parsed.Error.empty()) {
-    Complain(parsed.Error + " (справка: mincard-cli --help)");
-    return kBadInput;
-  }
-  const Options& options = parsed.Values;
-  if (options.Help) {
-    std::fputs(UsageText, stdout);
-    return 0;
-  }
-  if (options.Version) {
-    std::fputs("mincard-cli " MINCARD_VERSION "\n", stdout);
-    return 0;
-  }
-  if (options.Batch) return RunBatch(options);
-
+int RunOne(const Options& options, Output& output) {
   FunctionBits column;
   if (options.Column) {
     column = ColumnBits(*options.Column);
@@ -128,20 +140,54 @@ int Run(int argc, char** argv) {
   }
   Method method;
   ChooseSearch(method, options);
-  std::string out;
-  Solve(method, options.Vars, column, options.Trace ? &out : nullptr);
-  if (const std::string why = Unfinished(method.Outcome(), options.TimeLimit); !why.empty()) {
+  std::string trace;
+  Solve(method, options.Vars, column, options.Trace ? &trace : nullptr);
+  if (const std::string why = Unfinished(method.Outcome(), options); !why.empty()) {
     Complain(why);
     return kUnfinished;
   }
-  AppendAnswers(out, method.Outcome().List);
-  Write(out);
-  return 0;
+  output.Pending() += trace;
+  const AnswerList& list = method.Outcome().List;
+  for (std::size_t i = 0; i < list.Size(); ++i) {
+    list.AppendText(i, output.Pending());
+    output.Pending() += '\n';
+    if (!output.Flow()) return OutputFailed(output);
+  }
+  return output.Close() ? 0 : OutputFailed(output);
+}
+
+int Run(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  const ParsedOptions parsed = ParseOptions(args);
+  if (!parsed.Error.empty()) {
+    Complain(parsed.Error + " (справка: mincard-cli --help)");
+    return kBadInput;
+  }
+  const Options& options = parsed.Values;
+  Output output(STDOUT_FILENO);
+  if (options.Help) {
+    output.Pending() = UsageText;
+    return output.Close() ? 0 : OutputFailed(output);
+  }
+  if (options.Version) {
+    output.Pending() = "mincard-cli " MINCARD_VERSION "\n";
+    return output.Close() ? 0 : OutputFailed(output);
+  }
+  try {
+    return options.Batch ? RunBatch(options, output) : RunOne(options, output);
+  } catch (const std::bad_alloc&) {
+    Complain(
+        "не хватило памяти, список ответов не составлен (меньшее --max-answers "
+        "ограничит его размер); неполный список не выводится");
+    return kUnfinished;
+  }
 }
 
 }  // namespace
 }  // namespace mincard::cli
 
 int main(int argc, char** argv) {
+  // A write past the file size limit then fails and is reported, as on a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   return mincard::cli::Run(argc, argv);
 }

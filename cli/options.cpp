@@ -3,6 +3,8 @@
 #include <charconv>
 #include <set>
 
+#include "cli/shown_input.h"
+#include "engine/answer_list.h"
 #include "entry/function_number.h"
 
 namespace mincard::cli {
@@ -21,24 +23,34 @@ const char* const UsageText =
     "  --trace         перед ответами: порядок столбцов и коды клеток после шагов 1..9\n"
     "  --exhaustive    искать ответы перебором всех комбинаций (эталон, медленно;\n"
     "                  не более 2147483647 комбинаций)\n"
-    "  --time-limit S  сколько секунд может длиться поиск для одной функции\n"
-    "                  (по умолчанию 10; 0 — без ограничения)\n"
+    "  --time-limit S  сколько секунд может длиться поиск для одной функции, вместе\n"
+    "                  с упорядочением ответов (по умолчанию 10; 0 — без ограничения)\n"
+    "  --max-answers N  наибольшее число кратчайших ответов, которое выводится\n"
+    "                  (от 1 до 16777216, по умолчанию 4194304)\n"
     "  --help          эта справка\n"
     "  --version       версия программы\n"
     "\n"
-    "Коды выхода: 0 — готово, 2 — неверный ввод, 3 — поиск не уложился в отведённое\n"
-    "время или перебор слишком велик (неполный список не печатается).\n";
+    "Коды выхода: 0 — готово, 2 — неверный ввод, 3 — список не составлен: поиск\n"
+    "не уложился в отведённое время, ответов больше --max-answers, перебор слишком\n"
+    "велик или не хватило памяти (неполный список не печатается), 4 — не удалось\n"
+    "прочитать стандартный ввод или записать стандартный вывод.\n";
 
 namespace {
 
 std::string Quoted(std::string_view text) {
-  return "«" + std::string(text) + "»";
+  return "«" + ShownInput(text) + "»";
 }
 
 bool ParseSeconds(std::string_view text, double& seconds) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
   return ec == std::errc{} && ptr == end && seconds >= 0 && seconds <= 1e6;
+}
+
+bool ParseMaxAnswers(std::string_view text, std::size_t& count) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, count);
+  return ec == std::errc{} && ptr == end && count >= 1 && count <= MaxListedAnswers;
 }
 
 bool ParseVars(std::string_view text, int& vars) {
@@ -61,13 +73,13 @@ std::optional<std::uint64_t> ParseFunctionNumber(std::string_view text, int n, s
     return std::nullopt;
   }
   if (negative && digits.find_first_not_of('0') != std::string_view::npos) {
-    error = "номер функции " + std::string(text) + " меньше 0; " + allowed;
+    error = "номер функции " + Quoted(text) + " меньше 0; " + allowed;
     return std::nullopt;
   }
   std::uint64_t value = 0;
   auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (ec != std::errc{} || value > top) {
-    error = "номер функции " + std::string(text) + " больше " + std::to_string(top) + " для " +
+    error = "номер функции " + Quoted(text) + " больше " + std::to_string(top) + " для " +
             std::to_string(n) + " переменных; " + allowed;
     return std::nullopt;
   }
@@ -91,14 +103,14 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
-    const bool takesValue =
-        name == "--vars" || name == "--number" || name == "--column" || name == "--time-limit";
+    const bool takesValue = name == "--vars" || name == "--number" || name == "--column" ||
+                            name == "--time-limit" || name == "--max-answers";
     const bool isFlag = name == "--batch" || name == "--trace" || name == "--help" ||
                         name == "--exhaustive" || name == "--version";
     if (!takesValue && !isFlag) {
       return fail("неизвестный параметр " + Quoted(args[i]) +
                   "; допустимы --vars, --number, --column, --batch, --trace, --exhaustive, "
-                  "--time-limit, --help, --version");
+                  "--time-limit, --max-answers, --help, --version");
     }
     if (!seen.insert(name).second) {
       return fail("параметр " + std::string(name) + " указан дважды; каждый допустим один раз");
@@ -135,6 +147,11 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       }
     } else if (name == "--version") {
       o.Version = true;
+    } else if (name == "--max-answers") {
+      if (!ParseMaxAnswers(*value, o.MaxAnswers)) {
+        return fail("число ответов " + Quoted(*value) + " не подходит; допустимы целые от 1 до " +
+                    std::to_string(MaxListedAnswers));
+      }
     } else {
       o.Help = true;
     }

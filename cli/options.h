@@ -1,6 +1,7 @@
 // The command line of mincard-cli.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,7 +18,8 @@ struct Options {
   bool Batch = false;
   bool Trace = false;
   bool Exhaustive = false;  // step 10 by trying every combination
-  double TimeLimit = 10;    // seconds the exact search may take per function
+  double TimeLimit = 10;    // seconds the search may take per function, 0 for no limit
+  std::size_t MaxAnswers = std::size_t{1} << 22;  // a function with more gets no list
   bool Help = false;
   bool Version = false;
 };

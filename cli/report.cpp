@@ -4,20 +4,13 @@
 
 namespace mincard::cli {
 
-void AppendAnswers(std::string& out, const AnswerList& list) {
-  for (const std::string& answer : list.Answers()) {
-    out += answer;
-    out += '\n';
-  }
-}
-
 void AppendBatchLine(std::string& out, std::string_view number, const AnswerList& list) {
   out += number;
   out += '\t';
-  out += std::to_string(list.Answers().size());
-  for (const std::string& answer : list.Answers()) {
+  out += std::to_string(list.Size());
+  for (std::size_t i = 0; i < list.Size(); ++i) {
     out += '\t';
-    out += answer;
+    list.AppendText(i, out);
   }
   out += '\n';
 }

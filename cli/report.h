@@ -10,9 +10,6 @@
 
 namespace mincard::cli {
 
-// The answers, one a line, as the window lists them.
-void AppendAnswers(std::string& out, const AnswerList& list);
-
 // K, a tab, the number of answers, then each answer after a tab.
 void AppendBatchLine(std::string& out, std::string_view number, const AnswerList& list);
 

@@ -1,7 +1,5 @@
 #include "engine/answer_composer.h"
 
-#include <algorithm>
-
 #include "engine/masks.h"
 
 namespace mincard {
@@ -23,6 +21,12 @@ std::vector<Conjunction> UniqueConjunctions(const Card& card) {
   return unique;
 }
 
+std::string UniqueText(const Card& card) {
+  std::string text;
+  AppendAnswerDisplay(text, UniqueConjunctions(card), card.TopBit);
+  return text;
+}
+
 void ComposeAnswer(const Card& card, std::uint64_t index, ComposedAnswer& out) {
   ChosenSet chosen;
   for (int q = 0; q < card.ChoiceRowCount; ++q) {
@@ -39,33 +43,20 @@ void ComposeAnswer(const Card& card, std::uint64_t index, ComposedAnswer& out) {
   AppendAnswerKey(out.Key, chosen.View(), card.TopBit);
 }
 
-AnswerComposer::AnswerComposer(const Card& card, const CandidateTable& candidates)
-    : candidates_(candidates), seen_(candidates.ConjunctionCount(), 0) {
-  AppendAnswerDisplay(uniqueText_, UniqueConjunctions(card), card.TopBit);
-}
+CombinationMembers::CombinationMembers(const CandidateTable& candidates)
+    : candidates_(candidates), seen_(candidates.ConjunctionCount(), 0) {}
 
-void AnswerComposer::Compose(std::span<const std::uint8_t> digits, ComposedAnswer& out) {
+std::span<const std::uint16_t> CombinationMembers::Read(std::span<const std::uint8_t> digits) {
   ++combination_;
   chosen_.clear();
   for (int q = 0; q < candidates_.RowCount(); ++q) {
     const int number = candidates_.NumberOf(q, digits[q]);
     if (seen_[number] != combination_) {
       seen_[number] = combination_;
-      chosen_.push_back(number);
+      chosen_.push_back(static_cast<std::uint16_t>(number));
     }
   }
-  out.Display = uniqueText_;
-  for (int number : chosen_) {
-    if (!out.Display.empty()) out.Display += AnswerSeparator;
-    out.Display += candidates_.Text(number);
-  }
-  std::sort(chosen_.begin(), chosen_.end(),
-            [this](int a, int b) { return candidates_.TextRank(a) < candidates_.TextRank(b); });
-  out.Key.clear();
-  for (int number : chosen_) {
-    out.Key += candidates_.Text(number);
-    out.Key += KeyLineBreak;
-  }
+  return chosen_;
 }
 
 }  // namespace mincard

@@ -1,4 +1,4 @@
-// The display text and the key of the answer of one combination.
+// The answer of one combination: its display text and key, or the conjunctions it chooses.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,8 @@ void AddChosen(ChosenSet& chosen, std::uint8_t mask, std::uint8_t row);
 
 // The unique conjunctions, which begin every answer, in the order of their rows.
 std::vector<Conjunction> UniqueConjunctions(const Card& card);
+// Their texts joined as they begin every answer.
+std::string UniqueText(const Card& card);
 
 struct ComposedAnswer {
   std::string Display;  // the unique conjunctions, then the chosen ones
@@ -31,24 +33,25 @@ struct ComposedAnswer {
 };
 
 // The answer of combination number index: a mixed-radix number whose first digit picks
-// the candidate of the first choice row. Builds every text afresh; the searches use an
-// AnswerComposer, which gives the same texts.
+// the candidate of the first choice row. Builds every text afresh, as the method states
+// it; the searches list the members that CombinationMembers reads, which give the same
+// texts.
 void ComposeAnswer(const Card& card, std::uint64_t index, ComposedAnswer& out);
 
-// Builds answers from texts made once per card: for each combination, given as one digit
-// per choice row, it only joins them. The strings of out keep their capacity.
-class AnswerComposer {
+// The conjunctions that a combination chooses, given as one digit per choice row: their
+// numbers in the candidate table, each once, in the order first picked.
+class CombinationMembers {
  public:
-  AnswerComposer(const Card& card, const CandidateTable& candidates);
+  explicit CombinationMembers(const CandidateTable& candidates);
 
-  void Compose(std::span<const std::uint8_t> digits, ComposedAnswer& out);
+  // Valid until the next call.
+  std::span<const std::uint16_t> Read(std::span<const std::uint8_t> digits);
 
  private:
   const CandidateTable& candidates_;
-  std::string uniqueText_;           // the unique conjunctions, which begin every answer
   std::vector<std::uint32_t> seen_;  // per conjunction number: the last combination that chose it
   std::uint32_t combination_ = 0;
-  std::vector<int> chosen_;
+  std::vector<std::uint16_t> chosen_;
 };
 
 }  // namespace mincard

@@ -1,42 +1,84 @@
 #include "engine/answer_list.h"
 
+#include <algorithm>
+#include <numeric>
+
+#include "engine/answer_text.h"
+
 namespace mincard {
 
-void AnswerList::AddNewAnswer(std::string_view display, std::string_view key) {
-  answers_.emplace_back(display);
-  keys_.emplace_back(key);
-  indexed_ = false;
+AnswerList::AnswerList(std::string uniqueText, std::vector<std::string> conjunctionTexts)
+    : uniqueText_(std::move(uniqueText)),
+      conjunctionTexts_(std::move(conjunctionTexts)),
+      textRanks_(conjunctionTexts_.size()) {
+  std::vector<int> byText(conjunctionTexts_.size());
+  std::iota(byText.begin(), byText.end(), 0);
+  std::sort(byText.begin(), byText.end(),
+            [&](int a, int b) { return conjunctionTexts_[a] < conjunctionTexts_[b]; });
+  for (std::size_t r = 0; r < byText.size(); ++r) textRanks_[byText[r]] = static_cast<int>(r);
 }
 
-bool AnswerList::AddAnswer(std::string_view display, std::string_view key) {
-  if (!indexed_) {
-    answerSet_ = TextSet(answers_.begin(), answers_.end());
-    keySet_ = TextSet(keys_.begin(), keys_.end());
-    indexed_ = true;
-  }
-  if (keySet_.find(key) != keySet_.end() || answerSet_.find(display) != answerSet_.end()) {
-    return false;
-  }
-  answers_.emplace_back(display);
-  keys_.emplace_back(key);
-  answerSet_.emplace(display);
-  keySet_.emplace(key);
-  return true;
+AnswerList AnswerList::Constant(std::string_view text) {
+  AnswerList list(std::string(text), {});
+  list.constant_ = true;
+  list.AddNewAnswer({});
+  return list;
 }
 
-void AnswerList::DropLongerThan(std::size_t length) {
-  indexed_ = false;
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < answers_.size(); ++i) {
-    if (answers_[i].size() > length) continue;
-    if (kept != i) {
-      answers_[kept] = std::move(answers_[i]);
-      keys_[kept] = std::move(keys_[i]);
-    }
-    ++kept;
+void AnswerList::AddNewAnswer(std::span<const std::uint16_t> members) {
+  store_.Members.insert(store_.Members.end(), members.begin(), members.end());
+  store_.Starts.push_back(static_cast<std::uint32_t>(store_.Members.size()));
+  if (!order_.empty()) order_.push_back(static_cast<std::uint32_t>(Size() - 1));
+  textsComposed_ = false;
+}
+
+void AnswerList::TakeAnswers(Store store, std::vector<std::uint32_t> order) {
+  store_ = std::move(store);
+  order_ = std::move(order);
+  textsComposed_ = false;
+}
+
+void AnswerList::Clear() {
+  store_ = {};
+  order_.clear();
+  textsComposed_ = false;
+}
+
+void AnswerList::AppendText(std::size_t i, std::string& out) const {
+  out += uniqueText_;
+  bool first = uniqueText_.empty();
+  for (std::uint16_t member : Members(i)) {
+    if (!first) out += AnswerSeparator;
+    out += conjunctionTexts_[member];
+    first = false;
   }
-  answers_.resize(kept);
-  keys_.resize(kept);
+}
+
+void AnswerList::AppendKey(std::size_t i, std::string& out) const {
+  const auto members = Members(i);
+  std::vector<std::uint16_t> sorted(members.begin(), members.end());
+  std::sort(sorted.begin(), sorted.end(),
+            [this](int a, int b) { return textRanks_[a] < textRanks_[b]; });
+  for (std::uint16_t member : sorted) {
+    out += conjunctionTexts_[member];
+    out += KeyLineBreak;
+  }
+}
+
+const std::vector<std::string>& AnswerList::Answers() const {
+  if (!textsComposed_) {
+    texts_.assign(Size(), {});
+    for (std::size_t i = 0; i < Size(); ++i) AppendText(i, texts_[i]);
+    textsComposed_ = true;
+  }
+  return texts_;
+}
+
+std::vector<std::string> AnswerList::AnswerKeys() const {
+  if (constant_) return {};
+  std::vector<std::string> keys(Size());
+  for (std::size_t i = 0; i < Size(); ++i) AppendKey(i, keys[i]);
+  return keys;
 }
 
 }  // namespace mincard

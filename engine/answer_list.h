@@ -1,42 +1,74 @@
-// The list of answers found by step 10, with the key of each.
+// The list of answers found by step 10. Each answer is held as its members, the numbers
+// of its chosen conjunctions in the order of its text, and its text is composed only when
+// asked for, so that millions of answers take little memory.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace mincard {
 
+// The most answers a list holds: an answer has fewer than 256 members, so the members
+// of all of them are still counted in 32 bits.
+inline constexpr std::size_t MaxListedAnswers = std::size_t{1} << 24;
+
 class AnswerList {
  public:
-  // Adds the answer unless its key or its display text is listed already.
-  bool AddAnswer(std::string_view display, std::string_view key);
-  // Adds an answer that the caller knows to be new.
-  void AddNewAnswer(std::string_view display, std::string_view key);
-  // Lists a constant answer, which has no key.
-  void AddConstant(std::string_view display) { answers_.emplace_back(display); }
-  // Drops every answer whose display text is longer than the given length.
-  void DropLongerThan(std::size_t length);
+  // The members of every answer, one answer after the other: answer i of a store is
+  // Members[Starts[i] .. Starts[i + 1]). A deque, so that a growing store is never
+  // copied whole.
+  struct Store {
+    std::deque<std::uint16_t> Members;
+    std::vector<std::uint32_t> Starts{0};
+  };
 
-  const std::vector<std::string>& Answers() const { return answers_; }
-  const std::vector<std::string>& AnswerKeys() const { return keys_; }
+  AnswerList() = default;
+  // Answers that begin with the unique conjunctions, given as their text, and go on with
+  // the chosen conjunctions, given by their numbers in conjunctionTexts.
+  AnswerList(std::string uniqueText, std::vector<std::string> conjunctionTexts);
+  // The one answer of a constant function; it has no key.
+  static AnswerList Constant(std::string_view text);
+
+  // Adds an answer that the caller knows to be new; at most MaxListedAnswers.
+  void AddNewAnswer(std::span<const std::uint16_t> members);
+  // Takes over a store of answers, listed in the given order of their places in it.
+  void TakeAnswers(Store store, std::vector<std::uint32_t> order);
+  void Clear();
+
+  std::size_t Size() const { return store_.Starts.size() - 1; }
+  // The answer's text: the unique conjunctions, then the chosen ones, joined by " v ".
+  void AppendText(std::size_t i, std::string& out) const;
+  // The answer's key: its chosen conjunctions' texts in ascending order, each followed by
+  // CR LF, so that two answers have the same key exactly when they choose the same set.
+  void AppendKey(std::size_t i, std::string& out) const;
+
+  // Every text, composed on the first call: for the window and the tests, which show the
+  // whole list at once. The command line composes each text as it writes it.
+  const std::vector<std::string>& Answers() const;
+  // Every key; none for a constant answer.
+  std::vector<std::string> AnswerKeys() const;
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>{}(text);
-    }
-  };
-  using TextSet = std::unordered_set<std::string, Hash, std::equal_to<>>;
+  auto Members(std::size_t i) const {
+    const std::size_t place = order_.empty() ? i : order_[i];
+    const auto first = store_.Members.begin();
+    return std::ranges::subrange(first + store_.Starts[place], first + store_.Starts[place + 1]);
+  }
 
-  std::vector<std::string> answers_;
-  std::vector<std::string> keys_;
-  // The lookup sets; built only once AddAnswer needs them.
-  TextSet answerSet_;
-  TextSet keySet_;
-  bool indexed_ = true;
+  std::string uniqueText_;  // or the constant answer
+  bool constant_ = false;
+  std::vector<std::string> conjunctionTexts_;
+  std::vector<int> textRanks_;  // per conjunction: its text's place among the texts sorted
+  Store store_;
+  std::vector<std::uint32_t> order_;  // the places of the answers in store_; none: as stored
+  mutable std::vector<std::string> texts_;
+  mutable bool textsComposed_ = false;
 };
 
 }  // namespace mincard

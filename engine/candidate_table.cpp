@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <numeric>
 
 #include "engine/masks.h"
 
@@ -36,11 +35,6 @@ CandidateTable::CandidateTable(const Card& card) {
     }
     numbers_[entries[i].place] = ConjunctionCount() - 1;
   }
-  std::vector<int> byText(texts_.size());
-  std::iota(byText.begin(), byText.end(), 0);
-  std::sort(byText.begin(), byText.end(), [&](int a, int b) { return texts_[a] < texts_[b]; });
-  ranks_.resize(texts_.size());
-  for (std::size_t r = 0; r < byText.size(); ++r) ranks_[byText[r]] = static_cast<int>(r);
 }
 
 }  // namespace mincard

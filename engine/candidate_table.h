@@ -23,16 +23,14 @@ class CandidateTable {
   int ConjunctionCount() const { return static_cast<int>(letters_.size()); }
   // The letters of the conjunction with the number.
   int LetterCount(int number) const { return letters_[number]; }
-  const std::string& Text(int number) const { return texts_[number]; }
-  // The place of the conjunction's text among all the texts in ascending order.
-  int TextRank(int number) const { return ranks_[number]; }
+  // The conjunctions' texts, by number.
+  const std::vector<std::string>& Texts() const { return texts_; }
 
  private:
   std::vector<int> rowStart_;  // per choice row, and one past the last: its first entry in numbers_
   std::vector<int> numbers_;   // per choice row and candidate
   std::vector<int> letters_;   // per number
   std::vector<std::string> texts_;
-  std::vector<int> ranks_;
 };
 
 }  // namespace mincard

@@ -79,8 +79,9 @@ enum class SearchStop { None, TimeLimit, CoverLimit };
 
 struct CoverResult {
   // Every least-cost cover as candidate numbers, one after the other: cover i is
-  // Members[Starts[i] .. Starts[i + 1]).
-  std::vector<std::uint16_t> Members;
+  // Members[Starts[i] .. Starts[i + 1]). A deque, so that a growing list of millions of
+  // covers is never copied whole, which would hold up the time limit.
+  std::deque<std::uint16_t> Members;
   std::vector<std::uint32_t> Starts{0};
   int Cost = 0;  // the least cost; the best cost found, when the search stopped early
   // The covers of that cost found: those listed, or more when there were too many to
@@ -133,7 +134,7 @@ class CoverSearch {
 
   // Where found covers go: their members past the first `base` chosen ones.
   struct Sink {
-    std::vector<std::uint16_t>* Members;
+    std::deque<std::uint16_t>* Members;
     std::vector<std::uint32_t>* Starts;
     std::size_t Base;
   };

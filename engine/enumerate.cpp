@@ -1,9 +1,13 @@
 #include "engine/enumerate.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "engine/deadline.h"
 #include "engine/masks.h"
 
 namespace mincard {
@@ -79,21 +83,20 @@ class Odometer {
 
 bool ListAnswersWithoutChoice(const Card& card, AnswerList& list) {
   if (card.ZeroRowCount == 0) {
-    list.AddConstant(ConstantOneAnswer);
+    list = AnswerList::Constant(ConstantOneAnswer);
     return true;
   }
   if (card.ZeroRowCount >= card.CombCount) {
-    list.AddConstant(ConstantZeroAnswer);
+    list = AnswerList::Constant(ConstantZeroAnswer);
     return true;
   }
   if (card.ChoiceRowCount > 0) return false;
-  ComposedAnswer composed;
-  ComposeAnswer(card, 0, composed);
-  list.AddAnswer(composed.Display, composed.Key);
+  list = AnswerList(UniqueText(card), {});
+  list.AddNewAnswer({});
   return true;
 }
 
-AnswerOutcome ListAnswersExhaustive(const Card& card) {
+AnswerOutcome ListAnswersExhaustive(const Card& card, const SearchLimits& limits) {
   AnswerOutcome outcome;
   if (ListAnswersWithoutChoice(card, outcome.List)) return outcome;
   outcome.Combinations = CombinationCount(card);
@@ -101,22 +104,46 @@ AnswerOutcome ListAnswersExhaustive(const Card& card) {
     outcome.TooManyCombinations = true;
     return outcome;
   }
+  const Deadline deadline(limits.Seconds);
+  const std::size_t maxAnswers = std::min(limits.MaxAnswers, MaxListedAnswers);
   const CandidateTable candidates(card);
-  AnswerComposer composer(card, candidates);
-  ComposedAnswer composed;
+  AnswerList& list = outcome.List;
+  list = AnswerList(UniqueText(card), candidates.Texts());
+  CombinationMembers members(candidates);
   Odometer odometer(card, candidates);
+  // The chosen sets listed, as their sorted member numbers: each set is listed once.
+  std::unordered_set<std::u16string> listed;
+  std::u16string set;
+  bool overflow = false;  // more shortest answers than the list may hold
   int shortest = std::numeric_limits<int>::max();
-  for (std::uint64_t index = 0; index < outcome.Combinations; ++index) {
+  std::uint64_t index = 0;
+  for (; index < outcome.Combinations; ++index) {
+    if ((index & 0xFFFF) == 0 && deadline.Passed()) {
+      outcome.TimedOut = true;
+      break;
+    }
     if (index > 0) odometer.Advance();
     const int length = odometer.TextLength();
     if (length > shortest) continue;
     if (length < shortest) {
       shortest = length;
-      outcome.List.DropLongerThan(static_cast<std::size_t>(shortest));
+      list.Clear();
+      listed.clear();
+      overflow = false;
     }
-    composer.Compose(odometer.Digits(), composed);
-    outcome.List.AddAnswer(composed.Display, composed.Key);
+    const std::span<const std::uint16_t> chosen = members.Read(odometer.Digits());
+    set.assign(chosen.begin(), chosen.end());
+    std::sort(set.begin(), set.end());
+    if (list.Size() == maxAnswers) {
+      overflow = overflow || !listed.contains(set);
+    } else if (listed.insert(set).second) {
+      list.AddNewAnswer(chosen);
+    }
   }
+  const bool tried = shortest != std::numeric_limits<int>::max();
+  outcome.Progress = {index, tried ? shortest : 0, list.Size()};
+  outcome.TooManyAnswers = overflow && !outcome.TimedOut;
+  if (outcome.TimedOut || overflow) list.Clear();
   return outcome;
 }
 

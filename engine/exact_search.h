@@ -8,19 +8,10 @@
 // row, so those picks use the whole set).
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 #include "engine/card.h"
 #include "engine/enumerate.h"
 
 namespace mincard {
-
-struct SearchLimits {
-  double Seconds = 0;  // 0: no limit
-  // The most answers listed; a function with more shortest answers gets none.
-  std::size_t MaxAnswers = std::size_t{1} << 22;
-};
 
 // Step 10 on a card that has run step 9. When a limit stops the search the list is
 // empty and the outcome says how far the search got.

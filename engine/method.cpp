@@ -48,7 +48,8 @@ void Method::RunStep(std::uint32_t k) {
       CollectChoices(card);
       break;
     case 10:
-      outcome_ = exhaustive_ ? ListAnswersExhaustive(card) : ListAnswersExact(card, limits_);
+      outcome_ =
+          exhaustive_ ? ListAnswersExhaustive(card, limits_) : ListAnswersExact(card, limits_);
       step_ = StepFinished;
       return;
     default:

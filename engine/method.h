@@ -32,13 +32,16 @@ class Method {
   // 10. Steps 0, 4 and above 10 do nothing to the card.
   void RunStep(std::uint32_t k);
 
-  // How step 10 finds the answers: the exact search (with an optional time limit), or
-  // the enumeration of every combination, kept as the reference.
+  // How step 10 finds the answers: the exact search, or the enumeration of every
+  // combination, kept as the reference; either within the limits.
   void UseExactSearch(const SearchLimits& limits) {
     exhaustive_ = false;
     limits_ = limits;
   }
-  void UseExhaustiveEnumeration() { exhaustive_ = true; }
+  void UseExhaustiveEnumeration(const SearchLimits& limits) {
+    exhaustive_ = true;
+    limits_ = limits;
+  }
 
   // Runs the step after the last one; false, doing nothing, once the method is finished.
   bool Next();

@@ -1,42 +1,15 @@
 // mincard-cli as a user runs it: its output, its messages and its exit statuses.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "cli_run.h"
 #include "eight_variable_set.h"
 
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs the tool through the shell with the given arguments and standard input.
-CliRun RunCli(const std::string& args, const std::string& input = "") {
-  // Tests may run in parallel processes: the files carry the process id.
-  const std::string dir = ::testing::TempDir() + std::to_string(getpid()) + "_";
-  const std::string in = dir + "cli_in", out = dir + "cli_out", err = dir + "cli_err";
-  std::ofstream(in, std::ios::binary) << input;
-  const std::string command =
-      std::string(MINCARD_CLI) + " " + args + " <" + in + " >" + out + " 2>" + err;
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
-}
+using namespace mincard::testing;
 
 TEST(Cli, AnswersOfNumbersColumnsAndSamples) {
   const struct {
@@ -194,7 +167,93 @@ TEST(Cli, TracePrintsTheCardAfterEachStep) {
 TEST(Cli, HelpPrintsUsage) {
   const CliRun run = RunCli("--help");
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.out.find("--batch"), std::string::npos);
+  for (const char* shown : {"--batch", "--max-answers N", "4194304", "4 —"}) {
+    EXPECT_NE(run.out.find(shown), std::string::npos) << shown;
+  }
+}
+
+TEST(Cli, FailedWritesAndReadsAreReportedWithStatusFour) {
+  std::string numbers;
+  for (int k = 0; k < 65536; ++k) numbers += std::to_string(k) + "\n";
+  const struct {
+    const char* args;
+    std::string input;
+    Shell shell;
+    const char* says;
+  } cases[] = {
+      {"--vars 3", "", {.stdoutTo = "/dev/full"}, "записать"},
+      {"--help", "", {.stdoutTo = "/dev/full"}, "записать"},
+      {"--column 01110011 --trace", "", {.stdoutTo = "/dev/full"}, "записать"},
+      {"--batch", numbers, {.stdoutTo = "/dev/full"}, "записать"},
+      {"--batch", "", {.stdinFrom = "/"}, "прочитать"},  // standard input a folder
+      {"--batch", "", {.stdoutTo = "&-"}, "записать"},   // no standard output at all
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli(c.args, c.input, c.shell);
+    EXPECT_EQ(run.status, 4) << c.args << " " << c.shell.stdoutTo << c.shell.stdinFrom;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(Lines(run.err), 1u) << run.err;
+  }
+
+  // A disk that fills up in the middle of the list: what fitted is written, and the
+  // status says that the rest is missing.
+  const CliRun whole = RunCli("--batch", numbers);
+  const CliRun cut = RunCli("--batch", numbers, {.setUp = "ulimit -f 128"});
+  EXPECT_EQ(cut.status, 4);
+  EXPECT_GT(cut.out.size(), 0u);
+  EXPECT_LT(cut.out.size(), whole.out.size());
+  EXPECT_TRUE(whole.out.starts_with(cut.out));
+  EXPECT_NE(cut.err.find("записать"), std::string::npos) << cut.err;
+}
+
+TEST(Cli, EchoedInputIsEscapedAndCut) {
+  const std::string longLine(10 << 20, '7');
+  using namespace std::string_literals;
+  const std::string input = "1\x1B[2J\r\n12\rx\n\x00\xFF\xC2\n\xE2\x80\xAE"s + "evil\n" + longLine +
+                            "\n\xD0\xBF\xD1\x8F\xD1\x82\xD1\x8C\n";
+  const CliRun run = RunCli("--vars 2 --batch", input);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  const char* shown[] = {"«1\\x1B[2J»", "«12\\rx»", "«\\x00\\xFF\\xC2»", "«\\u202Eevil»", "«пять»"};
+  for (const char* text : shown) EXPECT_NE(run.err.find(text), std::string::npos) << text;
+  EXPECT_NE(run.err.find("«" + std::string(60, '7') + "…»"), std::string::npos);
+  EXPECT_EQ(Lines(run.err), 6u);
+  EXPECT_LT(run.err.size(), 2000u);
+  for (const char raw : {'\x1B', '\r', '\0'}) {
+    EXPECT_EQ(run.err.find(raw), std::string::npos) << int(raw);
+  }
+  EXPECT_EQ(run.err.find("\xFF"), std::string::npos);
+
+  const CliRun option = RunCli("\"--$(printf '\\033]0;title\\007')\"");
+  EXPECT_EQ(option.status, 2);
+  EXPECT_NE(option.err.find("\\x1B]0;title\\x07"), std::string::npos) << option.err;
+}
+
+TEST(Cli, MaxAnswersSetsTheCapOfBothSearches) {
+  const struct {
+    const char* args;
+    int status;
+    std::size_t answers;
+  } cases[] = {
+      {"--vars 5 --number 2147483646 --max-answers 24", 0, 24},
+      {"--vars 5 --number 2147483646 --max-answers 23", 3, 0},
+      {"--number 32766 --exhaustive --max-answers 6", 0, 6},
+      {"--number 32766 --exhaustive --max-answers 5", 3, 0},
+      {"--vars 5 --number 2147417832 --max-answers 16777216", 0, 25434},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.err;
+    EXPECT_EQ(Lines(run.out), c.answers) << c.args;
+    if (c.status == 3) {
+      EXPECT_NE(run.err.find("--max-answers"), std::string::npos) << run.err;
+    }
+  }
+  for (const char* bad : {"0", "16777217", "-1", "many", ""}) {
+    const CliRun run = RunCli(std::string("--max-answers '") + bad + "'");
+    EXPECT_EQ(run.status, 2) << bad;
+    EXPECT_NE(run.err.find("от 1 до 16777216"), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace

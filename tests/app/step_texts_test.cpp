@@ -1,4 +1,6 @@
 // The built-in step texts and their replacement from messages.txt.
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -7,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../fifo_guard.h"
 #include "app/main_window.h"
 #include "app/step_texts.h"
 
@@ -22,6 +25,18 @@ QByteArray InCp1251(const QString& text) {
 
 // The sample file: a comment, a text line, two separators and two text lines.
 const char* const kExampleFile = "; заметка\nПервый\n=\n=====  шаг 2\nВторой\nТретий\n";
+
+void WriteMessageFile(const QTemporaryDir& directory, const QByteArray& bytes) {
+  QFile file(directory.filePath(QStringLiteral("messages.txt")));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+StepTexts LoadedFrom(const QTemporaryDir& directory) {
+  StepTexts texts = BuiltInStepTexts();
+  mincard::LoadStepTexts(texts, directory.path());
+  return texts;
+}
 
 }  // namespace
 
@@ -75,6 +90,23 @@ class StepTextsTest : public QObject {
     QCOMPARE(mincard::DecodeMessageFile(bytes), QStringLiteral("Шаг ноль: ёлка № 1\n"));
   }
 
+  // The file is UTF-8 only when all of it is: a sequence cut short at its end, as where
+  // the last byte of a code page 1251 file is its only letter, makes it 1251.
+  void encodingIsDecidedByTheWholeFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1251, the only letter last") << QByteArray("Variant \xC2") << "Variant В";
+    QTest::newRow("1251, one letter in the middle") << QByteArray("a \xC2 b") << "a В b";
+    QTest::newRow("UTF-8, a letter last") << QByteArray("Variant \xD0\x92") << "Variant В";
+    QTest::newRow("UTF-8 cut in a three-byte sequence")
+        << QByteArray("x \xE2\x84") << QString::fromUtf8("x в„");
+  }
+  void encodingIsDecidedByTheWholeFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(mincard::DecodeMessageFile(bytes), text);
+  }
+
   void sections_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QList<int>>("changed");
@@ -106,6 +138,89 @@ class StepTextsTest : public QObject {
     for (int k = 0; k < mincard::StepTextCount; ++k) QCOMPARE(result[k], expected[k]);
   }
 
+  // At most the file's first megabyte is read: the line that runs past it is dropped
+  // with the rest, so a UTF-8 file stays UTF-8 when the bound cuts a letter in two.
+  void onlyTheFirstMegabyteIsRead() {
+    QByteArray bytes = QStringLiteral("Первый\n=\nВторой\n").toUtf8();
+    const QByteArray comment = QStringLiteral("; пояснение к файлу\n").toUtf8();
+    while (bytes.size() + comment.size() < mincard::MessageFileMaxBytes - 5) bytes += comment;
+    bytes += QStringLiteral("=\nТретий, через границу\n=\nЧетвёртый\n").toUtf8();
+    QTemporaryDir directory;
+    WriteMessageFile(directory, bytes);
+    const StepTexts texts = LoadedFrom(directory);
+    const StepTexts builtIn = BuiltInStepTexts();
+    QCOMPARE(texts[0], QStringLiteral("Первый"));
+    QCOMPARE(texts[1], QStringLiteral("Второй"));
+    QCOMPARE(texts[2], builtIn[2]);
+    QCOMPARE(texts[3], builtIn[3]);
+  }
+
+  void longTextsAreCut() {
+    QString file;
+    for (int line = 0; line < 30; ++line) file += QString(999, QChar(u'ж')) + "\n";
+    file +=
+        "=\n" + QString(mincard::StepTextMaxLength - 1, QChar('x')) + QStringLiteral("😀") + "\n";
+    StepTexts texts = BuiltInStepTexts();
+    mincard::ApplyMessageFile(texts, file);
+    QCOMPARE(texts[0].size(), mincard::StepTextMaxLength);
+    QVERIFY(texts[0].startsWith(QString(999, QChar(u'ж')) + '\r'));
+    // A character of two UTF-16 units is not cut in two.
+    QCOMPARE(texts[1], QString(mincard::StepTextMaxLength - 1, QChar('x')));
+  }
+
+  void onlyARegularFileIsRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zeros";
+    QTest::newRow("folder") << "folder";
+  }
+  void onlyARegularFileIsRead() {
+    QFETCH(QString, kind);
+    QTemporaryDir directory;
+    const QString name = directory.filePath(QStringLiteral("messages.txt"));
+    std::optional<mincard::testing::FifoGuard> fifo;
+    if (kind == "fifo") {
+      fifo.emplace(QFile::encodeName(name).toStdString());
+      QVERIFY(fifo->Made());
+    } else if (kind == "zeros") {
+      QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+    } else {
+      QVERIFY(QDir(directory.path()).mkdir(QStringLiteral("messages.txt")));
+    }
+    const StepTexts texts = LoadedFrom(directory);
+    QVERIFY(texts == BuiltInStepTexts());
+    QVERIFY2(!fifo || !fifo->WasOpened(), "the FIFO was opened");
+  }
+
+  // Whatever the file holds, the window appears at once: the memo never gets a line
+  // so long that laying it out takes long.
+  void windowAppearsAtOnce_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("shownLength");  // of the text after step 1
+    QTest::newRow("10 MB without blanks") << QByteArray(10 << 20, 'x') << 18;
+    QTest::newRow("900 KB without blanks after a separator")
+        << "=\n" + QByteArray(900 << 10, 'x') + "\n"
+        << mincard::StepTextMaxLength;
+  }
+  void windowAppearsAtOnce() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, shownLength);
+    QTemporaryDir directory;
+    WriteMessageFile(directory, bytes);
+    QElapsedTimer clock;
+    clock.start();
+    mincard::TfmMinimizingCard window(directory.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("meInfo"));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("bnContinue")), Qt::LeftButton);
+    memo->grab();  // lays out what the memo shows
+    const qint64 elapsed = clock.elapsed();
+    QCOMPARE(memo->toPlainText().size(), shownLength);
+    qInfo("window shown and step 1 laid out in %lld ms", static_cast<long long>(elapsed));
+    QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
+  }
+
   // The window reads messages.txt from its directory before it shows step 0; the texts
   // after steps 0, 1 and 2 show what the file replaced.
   void windowShowsTheFileTexts_data() {
@@ -132,11 +247,7 @@ class StepTextsTest : public QObject {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, shown);
     QTemporaryDir directory;
-    if (!bytes.isEmpty()) {
-      QFile file(directory.filePath(QStringLiteral("messages.txt")));
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write(bytes);
-    }
+    if (!bytes.isEmpty()) WriteMessageFile(directory, bytes);
     mincard::TfmMinimizingCard window(directory.path());
     auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("meInfo"));
     auto* next = window.findChild<QPushButton*>(QStringLiteral("bnContinue"));

@@ -1,10 +1,18 @@
 // Saving and loading the settings file from the display settings window.
+#include <fcntl.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QtTest>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 
+#include "../fifo_guard.h"
 #include "window_test_support.h"
 
 using namespace mincard;
@@ -15,7 +23,56 @@ namespace {
 const char* const kCategoryNames[] = {"Zero",  "ZeroDup",  "Long",    "Single",
                                       "Again", "SingleOn", "Covered", "Multi"};
 
+// Faults injected into the system calls of a save: the next call of the armed kind on a
+// file in the armed folder fails with EIO, as a failing disk or network file system
+// makes it fail. The calls below stand in for the C library's in this test program.
+enum class Fault { None, Sync, Close, Rename };
+std::atomic<Fault> armedFault = Fault::None;
+QByteArray armedFolder;
+QByteArray renamedFrom;  // the name of the file that the failed rename would have moved
+
+bool InArmedFolder(const QByteArray& path) {
+  return !armedFolder.isEmpty() && path.startsWith(armedFolder + '/');
+}
+
+QByteArray PathOf(int fd) {
+  char path[4096];
+  const ssize_t size = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path);
+  return size > 0 ? QByteArray(path, size) : QByteArray();
+}
+
+bool Fires(Fault fault, const QByteArray& path) {
+  Fault expected = fault;
+  return InArmedFolder(path) && armedFault.compare_exchange_strong(expected, Fault::None);
+}
+
 }  // namespace
+
+extern "C" int fdatasync(int fd) {
+  if (Fires(Fault::Sync, PathOf(fd))) {
+    errno = EIO;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_fdatasync, fd));
+}
+
+extern "C" int close(int fd) {
+  // As on a network file system that reports a failed write at close: closed all the same.
+  const bool fails = armedFault == Fault::Close && Fires(Fault::Close, PathOf(fd));
+  const int result = static_cast<int>(syscall(SYS_close, fd));
+  if (!fails) return result;
+  errno = EIO;
+  return -1;
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+  if (Fires(Fault::Rename, QByteArray(from))) {
+    renamedFrom = from;
+    errno = EIO;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+}
 
 class SettingsFileTest : public QObject {
   Q_OBJECT
@@ -31,8 +88,18 @@ class SettingsFileTest : public QObject {
   void loadAndSaveStartWithTheLastName();
   void saveIntoAMissingFolderShowsTheReason();
   void failedWriteKeepsTheOldFile();
+  void failedLastStepsAreReported_data();
+  void failedLastStepsAreReported();
+  void savedFileKeepsItsPermissions_data();
+  void savedFileKeepsItsPermissions();
+  void readOnlyFolderIsWrittenInPlace();
+  void loadReadsOnlyRegularFiles();
 
  private:
+  // Saves the table from the window under the name; the text of the message box that
+  // the save showed, empty when it showed none.
+  QString Save(const LegendTable& table, const QString& name);
+
   std::unique_ptr<WindowFixture> w_;
 };
 
@@ -44,6 +111,37 @@ void SettingsFileTest::init() {
 void SettingsFileTest::cleanup() {
   w_.reset();
 }
+
+QString SettingsFileTest::Save(const LegendTable& table, const QString& name) {
+  w_->form->LegendsToControls(table);
+  w_->dialogs->fileAnswer = name;
+  QString message;
+  WhenModal(w_->scope.get(), [&](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
+  });
+  w_->form->miSaveClick();
+  w_->scope = std::make_unique<QObject>();  // no longer waits for a box that did not come
+  return message;
+}
+
+namespace {
+
+// Runs the action while writes past the given size are refused, as on a full disk
+// (root too).
+template <typename Action>
+void WithFileSizeLimit(rlim_t bytes, Action action) {
+  rlimit saved{};
+  QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit limited = saved;
+  limited.rlim_cur = bytes;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  action();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+}
+
+}  // namespace
 
 void SettingsFileTest::defaultsSaveToTheirFortyBytes() {
   w_->form->LegendsToControls(Defaults());
@@ -116,12 +214,7 @@ void SettingsFileTest::saveIntoAMissingFolderShowsTheReason() {
   // A regular file where the folder should be stops every user, root included.
   WriteFile(w_->Path("plain"), "x");
   const QString target = w_->Path("plain/settings");
-  w_->dialogs->fileAnswer = target;
-  QString message;
-  WhenModal(w_->scope.get(), [&](QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
-  });
-  w_->form->miSaveClick();
+  const QString message = Save(Sample(), target);
   QVERIFY2(message.contains(target), qPrintable(message));
   QVERIFY(!message.section('\n', 1).isEmpty());  // the reason
   QVERIFY(!QFile::exists(target));
@@ -131,27 +224,112 @@ void SettingsFileTest::saveIntoAMissingFolderShowsTheReason() {
 void SettingsFileTest::failedWriteKeepsTheOldFile() {
   const QByteArray old = Bytes(Sample());
   WriteFile(w_->Path("settings"), old);
-  w_->form->LegendsToControls(Defaults());
-  w_->dialogs->fileAnswer = w_->Path("settings");
   QString message;
-  WhenModal(w_->scope.get(), [&](QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
-  });
-  // Half of the file can be written, then the system refuses (root too).
-  rlimit saved{};
-  QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit limited = saved;
-  limited.rlim_cur = kLegendFileSize / 2;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  w_->form->miSaveClick();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-
+  // Half of the file can be written, then the system refuses.
+  WithFileSizeLimit(kLegendFileSize / 2, [&] { message = Save(Defaults(), w_->Path("settings")); });
   QVERIFY2(message.contains(w_->Path("settings")), qPrintable(message));
   QVERIFY(!message.section('\n', 1).isEmpty());
   QCOMPARE(ReadFile(w_->Path("settings")), old);
-  QCOMPARE(QDir(w_->dir.path()).entryList(QDir::Files), QStringList{"settings"});
+  QCOMPARE(QDir(w_->dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings"});
+}
+
+void SettingsFileTest::failedLastStepsAreReported_data() {
+  QTest::addColumn<Fault>("fault");
+  QTest::addColumn<QString>("step");
+  QTest::newRow("fdatasync") << Fault::Sync << "запись на диск";
+  QTest::newRow("close") << Fault::Close << "закрытие файла";
+  QTest::newRow("rename") << Fault::Rename << "замена файла";
+}
+
+void SettingsFileTest::failedLastStepsAreReported() {
+  QFETCH(Fault, fault);
+  QFETCH(QString, step);
+  const QByteArray old = Bytes(Sample());
+  WriteFile(w_->Path("settings"), old);
+  armedFolder = QFile::encodeName(QFileInfo(w_->dir.path()).canonicalFilePath());
+  renamedFrom.clear();
+  armedFault = fault;
+  const QString message = Save(Defaults(), w_->Path("settings"));
+  const bool fired = armedFault == Fault::None;
+  armedFault = Fault::None;
+  armedFolder.clear();
+
+  QVERIFY2(fired, "the save never made the call");
+  QVERIFY2(message.contains(w_->Path("settings")), qPrintable(message));
+  QVERIFY2(message.contains(step), qPrintable(message));
+  QVERIFY2(message.contains(QString::fromLocal8Bit(strerror(EIO))), qPrintable(message));
+  QCOMPARE(ReadFile(w_->Path("settings")), old);
+  QCOMPARE(QDir(w_->dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings"});
+  if (fault == Fault::Rename) {
+    // What a save killed at this moment leaves behind tells what it is.
+    QVERIFY2(QFileInfo(renamedFrom).fileName().startsWith(".mincard-"), renamedFrom.constData());
+  }
+}
+
+void SettingsFileTest::savedFileKeepsItsPermissions_data() {
+  QTest::addColumn<int>("mode");
+  QTest::newRow("rw-r-----") << 0640;
+  QTest::newRow("rwxr-xr-x") << 0755;
+  QTest::newRow("r--r--r--") << 0444;
+}
+
+void SettingsFileTest::savedFileKeepsItsPermissions() {
+  QFETCH(int, mode);
+  const QString name = w_->Path("settings");
+  WriteFile(name, Bytes(Sample()));
+  QCOMPARE(chmod(QFile::encodeName(name).constData(), static_cast<mode_t>(mode)), 0);
+  const QString message = Save(Defaults(), name);
+
+  struct stat info {};
+  QCOMPARE(stat(QFile::encodeName(name).constData(), &info), 0);
+  QCOMPARE(static_cast<int>(info.st_mode & 07777), mode);
+  // A file that its user may not write is refused; root may write it.
+  const bool writable = (mode & 0200) != 0 || geteuid() == 0;
+  QCOMPARE(ReadFile(name), Bytes(writable ? Defaults() : Sample()));
+  QCOMPARE(message.isEmpty(), writable);
+}
+
+void SettingsFileTest::readOnlyFolderIsWrittenInPlace() {
+  const QString name = w_->Path("settings");
+  WriteFile(name, Bytes(Sample()) + QByteArray(20, 'x'));  // longer than a save
+  const QByteArray folder = QFile::encodeName(w_->dir.path());
+  QCOMPARE(chmod(QFile::encodeName(name).constData(), 0666), 0);
+  QCOMPARE(chmod(folder.constData(), 0555), 0);
+  // Root may write into any folder: the saves run with the file rights of nobody.
+  const bool root = geteuid() == 0;
+  if (root) setfsuid(65534);
+  const int probe = open(folder + "/probe", O_WRONLY | O_CREAT | O_EXCL, 0600);
+  const bool folderRefused = probe < 0 && errno == EACCES;
+  if (probe >= 0) close(probe);
+  const QString message = Save(Defaults(), name);
+  const QByteArray savedInPlace = ReadFile(name);
+  // A short write in place is still reported. The file is emptied as it is written,
+  // so the limit stops this save in its first half.
+  QString shortMessage;
+  QCOMPARE(truncate(QFile::encodeName(name).constData(), 0), 0);
+  WithFileSizeLimit(kLegendFileSize / 2, [&] { shortMessage = Save(Sample(), name); });
+  if (root) setfsuid(0);
+  chmod(folder.constData(), 0700);
+
+  QVERIFY(folderRefused);
+  QVERIFY2(message.isEmpty(), qPrintable(message));
+  QCOMPARE(savedInPlace, Bytes(Defaults()));
+  QVERIFY2(shortMessage.contains(name), qPrintable(shortMessage));
+  QCOMPARE(QDir(w_->dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings"});
+}
+
+void SettingsFileTest::loadReadsOnlyRegularFiles() {
+  FifoGuard fifo(QFile::encodeName(w_->Path("fifo")).toStdString());
+  QVERIFY(fifo.Made());
+  QVERIFY(QFile::link("/dev/zero", w_->Path("zeros")));
+  QVERIFY(QDir(w_->dir.path()).mkdir("folder"));
+  w_->form->LegendsToControls(Defaults());
+  for (const char* name : {"fifo", "zeros", "folder"}) {
+    w_->dialogs->fileAnswer = w_->Path(name);
+    w_->form->miLoadClick();
+    QVERIFY2(Shown(*w_->form) == Defaults(), name);
+  }
+  QVERIFY2(!fifo.WasOpened(), "the FIFO was opened");
 }
 
 QTEST_MAIN(SettingsFileTest)

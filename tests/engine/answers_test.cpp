@@ -1,7 +1,9 @@
 // Step 10: the texts of conjunctions and answers, and the list of shortest answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "card_fixture.h"
@@ -128,16 +130,29 @@ TEST(Answers, ComposedCombinationsOfTheSixChoiceRowExample) {
   EXPECT_EQ(composed.Display.size(), 37u);
 }
 
-TEST(Answers, AddAnswerRefusesAKnownKeyOrText) {
-  AnswerList list;
-  EXPECT_TRUE(list.AddAnswer("x v y", "k1"));
-  EXPECT_FALSE(list.AddAnswer("y v x", "k1"));
-  EXPECT_FALSE(list.AddAnswer("x v y", "k2"));
-  EXPECT_TRUE(list.AddAnswer("z", "k3"));
-  list.DropLongerThan(1);
-  EXPECT_EQ(list.Answers(), Answers{"z"});
-  EXPECT_EQ(list.AnswerKeys(), Answers{"k3"});
-  EXPECT_TRUE(list.AddAnswer("x v y", "k1"));  // dropped answers may come back
+TEST(Answers, ListComposesTextsAndKeysFromMembers) {
+  AnswerList list(" A&^C", {" B", "^A&^D", " C& D"});
+  const std::uint16_t first[] = {2, 0}, second[] = {1};
+  list.AddNewAnswer(first);
+  list.AddNewAnswer(second);
+  EXPECT_EQ(list.Answers(), (Answers{" A&^C v  C& D v  B", " A&^C v ^A&^D"}));
+  EXPECT_EQ(list.AnswerKeys(), (Answers{" B\r\n C& D\r\n", "^A&^D\r\n"}));
+
+  // A store taken over is listed in the given order of its places.
+  AnswerList::Store store;
+  store.Members = {0, 1, 2};
+  store.Starts = {0, 1, 3};
+  AnswerList taken("", {" B", "^A&^D", " C& D"});
+  taken.TakeAnswers(std::move(store), {1, 0});
+  EXPECT_EQ(taken.Answers(), (Answers{"^A&^D v  C& D", " B"}));
+  taken.AddNewAnswer(second);
+  EXPECT_EQ(taken.Answers(), (Answers{"^A&^D v  C& D", " B", "^A&^D"}));
+  taken.Clear();
+  EXPECT_TRUE(taken.Answers().empty());
+
+  const AnswerList constant = AnswerList::Constant(ConstantZeroAnswer);
+  EXPECT_EQ(constant.Answers(), Answers{std::string(ConstantZeroAnswer)});
+  EXPECT_TRUE(constant.AnswerKeys().empty());
 }
 
 TEST(Answers, TooManyCombinationsIsDeclinedWithTheCount) {
@@ -151,10 +166,29 @@ TEST(Answers, TooManyCombinationsIsDeclinedWithTheCount) {
   EXPECT_TRUE(outcome.List.Answers().empty());
 }
 
+TEST(Answers, EnumerationKeepsItsLimits) {
+  // Two shortest answers among 64 combinations, the first of them found after longer ones.
+  const Method three = MethodAfter("01111110", 9);
+  EXPECT_EQ(ListAnswersExhaustive(three.GetCard(), {0, 2}).List.Size(), 2u);
+  const AnswerOutcome capped = ListAnswersExhaustive(three.GetCard(), {0, 1});
+  EXPECT_TRUE(capped.TooManyAnswers);
+  EXPECT_EQ(capped.List.Size(), 0u);
+  EXPECT_EQ(capped.Progress.Nodes, 64u);
+
+  // 1,934,917,632 combinations: seconds of work, stopped after a twentieth of one.
+  const Method many = MethodAfter(FunctionColumn(1532883903, 32), 9);
+  const AnswerOutcome timed = ListAnswersExhaustive(many.GetCard(), {0.05});
+  EXPECT_TRUE(timed.TimedOut);
+  EXPECT_FALSE(timed.TooManyAnswers);
+  EXPECT_EQ(timed.List.Size(), 0u);
+  EXPECT_GT(timed.Progress.Nodes, 0u);
+  EXPECT_LT(timed.Progress.Nodes, timed.Combinations);
+}
+
 // Step 10 as the method states it: every index composed from its number, the shortest
-// texts kept, each chosen set once.
-AnswerList ListByIndex(const Card& card) {
-  AnswerList list;
+// texts kept, each chosen set once. The texts and the keys, in order.
+std::pair<Answers, Answers> ListByIndex(const Card& card) {
+  Answers texts, keys;
   ComposedAnswer composed;
   std::size_t shortest = SIZE_MAX;
   for (std::uint64_t index = 0; index < CombinationCount(card); ++index) {
@@ -162,11 +196,15 @@ AnswerList ListByIndex(const Card& card) {
     if (composed.Display.size() > shortest) continue;
     if (composed.Display.size() < shortest) {
       shortest = composed.Display.size();
-      list.DropLongerThan(shortest);
+      texts.clear();
+      keys.clear();
     }
-    list.AddAnswer(composed.Display, composed.Key);
+    if (std::find(keys.begin(), keys.end(), composed.Key) != keys.end()) continue;
+    if (std::find(texts.begin(), texts.end(), composed.Display) != texts.end()) continue;
+    texts.push_back(composed.Display);
+    keys.push_back(composed.Key);
   }
-  return list;
+  return {texts, keys};
 }
 
 TEST(Answers, EnumerationAgreesWithComposingEveryIndex) {
@@ -180,10 +218,10 @@ TEST(Answers, EnumerationAgreesWithComposingEveryIndex) {
     const Card& card = method.GetCard();
     if (card.ZeroRowCount == 0 || card.ZeroRowCount == card.CombCount) continue;
     if (CombinationCount(card) > 100000) continue;
-    const AnswerList reference = ListByIndex(card);
+    const auto [texts, keys] = ListByIndex(card);
     const AnswerOutcome outcome = ListAnswersExhaustive(card);
-    ASSERT_EQ(outcome.List.Answers(), reference.Answers()) << column;
-    ASSERT_EQ(outcome.List.AnswerKeys(), reference.AnswerKeys()) << column;
+    ASSERT_EQ(outcome.List.Answers(), texts) << column;
+    ASSERT_EQ(outcome.List.AnswerKeys(), keys) << column;
   }
 }
 

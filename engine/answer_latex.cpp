@@ -31,10 +31,11 @@ void AppendConjunctionLatex(std::string& out, std::string_view conjunction) {
 
 }  // namespace
 
-std::string AnswerLatex(std::string_view answer) {
-  if (answer == ConstantOneAnswer) return "1";
-  if (answer == ConstantZeroAnswer) return "0";
-  std::string out;
+void AppendAnswerLatex(std::string& out, std::string_view answer) {
+  if (answer == ConstantOneAnswer || answer == ConstantZeroAnswer) {
+    out += answer == ConstantOneAnswer ? '1' : '0';
+    return;
+  }
   for (std::size_t start = 0;;) {
     const std::size_t end = answer.find(AnswerSeparator, start);
     AppendConjunctionLatex(out, answer.substr(start, end - start));
@@ -42,17 +43,26 @@ std::string AnswerLatex(std::string_view answer) {
     out += " \\lor ";
     start = end + AnswerSeparator.size();
   }
+}
+
+std::string AnswerLatex(std::string_view answer) {
+  std::string out;
+  AppendAnswerLatex(out, answer);
   return out;
 }
 
+void AppendLatexListLine(std::string& out, std::string_view answer, bool last) {
+  out += "F &= ";
+  AppendAnswerLatex(out, answer);
+  out += last ? "\n" : " \\\\\n";
+}
+
 std::string AnswersLatex(std::span<const std::string> answers) {
-  std::string out = "\\begin{align*}\n";
+  std::string out(LatexListBegin);
   for (std::size_t i = 0; i < answers.size(); ++i) {
-    out += "F &= ";
-    out += AnswerLatex(answers[i]);
-    out += i + 1 < answers.size() ? " \\\\\n" : "\n";
+    AppendLatexListLine(out, answers[i], i + 1 == answers.size());
   }
-  return out + "\\end{align*}\n";
+  return out += LatexListEnd;
 }
 
 }  // namespace mincard

@@ -5,16 +5,26 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "display/answer_highlight.h"
 #include "display/grid_roles.h"
+#include "engine/answer_text.h"
 #include "engine/card.h"
 
 namespace mincard {
 
 // What the grid shows.
 enum TTableMode : std::uint8_t { tmTruthTable = 0, tmCard = 1, tmNone = 255 };
+
+// A conjunction of the answer shown on the card.
+struct ShownConjunction {
+  Conjunction Value;
+  int Column = 0;  // its card column; the label column for the constant 1 (no letter)
+  CoverMark Mark;
+};
 
 // Row 0 holds the headers. In the truth table columns 0 .. n-1 hold the variables and
 // column n the function's values; on the card column 0 holds the row labels and column
@@ -28,12 +38,23 @@ class CardGridModel : public QAbstractTableModel {
 
   TTableMode Mode() const { return mode_; }
 
-  // The truth table of the card's variables with the given function values.
+  // The truth table of the card's variables with the given function values, or with
+  // the given texts in the function column. A new table shows no answer.
   void ShowTruthTable(const std::vector<bool>& values);
+  void ShowTruthTable(const QStringList& texts);
   // The card, labelled with the function column as it was typed.
   void ShowCard();
-  // The card's cell states changed.
+  // The card's cell states changed; the answer shown, if any, goes.
   void CardChanged();
+
+  // Shows an answer on the card, each conjunction in its own colour: CoverFrameRole on
+  // the cells where it covers a row of the function (F = 1 and the conjunction 1, in its
+  // column), marked unique for the card's unique conjunctions, and ColumnHighlightRole
+  // on its column's header. False, showing nothing, when the card is not shown or a
+  // conjunction has no column on it.
+  bool ShowAnswer(std::span<const Conjunction> conjunctions);
+  void ClearAnswer();
+  const std::vector<ShownConjunction>& ShownAnswer() const { return shown_; }
 
   // The function column as typed, one text per truth-table row.
   const QStringList& FunctionTexts() const { return functionTexts_; }
@@ -55,6 +76,9 @@ class CardGridModel : public QAbstractTableModel {
   QString Text(int row, int column) const;
   bool IsFixed(int row, int column) const;
   bool IsFunctionCell(int row, int column) const;
+  QVariant CoverMarkOf(int row, int column) const;
+  QVariant ColumnColoursOf(int column) const;
+  void AnswerChanged();
 
   const Card& card_;
   TTableMode mode_ = tmNone;
@@ -62,6 +86,7 @@ class CardGridModel : public QAbstractTableModel {
   int columns_ = 0;
   QStringList functionTexts_;
   QStringList columnLetters_;  // the card's column headers
+  std::vector<ShownConjunction> shown_;
 };
 
 }  // namespace mincard

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/answer_memo.h"
+#include "app/answer_panel.h"
 #include "app/cell_delegates.h"
 #include "app/function_number_entry.h"
 #include "display/card_cell_delegate.h"
@@ -27,6 +28,7 @@ QFont PixelFont(int pixelSize, bool bold) {
 constexpr int kDefaultColumnWidth = 40;
 constexpr int kTopPanelHeight = 92;
 constexpr int kLeftPanelWidth = 164;
+constexpr int kAnswerPanelHeight = 170;
 
 }  // namespace
 
@@ -61,7 +63,10 @@ void TfmMinimizingCard::SetUpControls() {
 
   ui_->Splitter1->setStretchFactor(0, 0);
   ui_->Splitter1->setStretchFactor(1, 1);
-  ui_->Splitter1->setSizes({kTopPanelHeight, height()});
+  ui_->Splitter1->setStretchFactor(2, 0);
+  ui_->Splitter1->setSizes({kTopPanelHeight, height(), 0});
+  ui_->pnAnswers->SetModel(&controller_->Answers());
+  ui_->pnAnswers->hide();  // shown with the answers
   ui_->Splitter2->setStretchFactor(0, 0);
   ui_->Splitter2->setStretchFactor(1, 1);
   ui_->Splitter2->setSizes({kLeftPanelWidth, width()});
@@ -79,6 +84,8 @@ void TfmMinimizingCard::ConnectSignals() {
   connect(ui_->miExit2, &QAction::triggered, this, &TfmMinimizingCard::bnExitClick);
   connect(ui_->bnContinue, &QPushButton::clicked, this, &TfmMinimizingCard::bnContinueClick);
   connect(ui_->miNext, &QAction::triggered, this, &TfmMinimizingCard::bnContinueClick);
+  connect(ui_->bnBack, &QPushButton::clicked, this, &TfmMinimizingCard::bnBackClick);
+  connect(ui_->miBack, &QAction::triggered, this, &TfmMinimizingCard::bnBackClick);
   connect(ui_->bnStart, &QPushButton::clicked, this, &TfmMinimizingCard::bnStartClick);
   connect(ui_->miStart, &QAction::triggered, this, &TfmMinimizingCard::bnStartClick);
   connect(ui_->seVarsAmo, &SpinEdit::changed, this, &TfmMinimizingCard::seVarsAmoChange);
@@ -96,6 +103,7 @@ void TfmMinimizingCard::ConnectSignals() {
   connect(ui_->miLegends, &QAction::triggered, this, &TfmMinimizingCard::miLegendsClick);
   connect(ui_->sgTable->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &TfmMinimizingCard::sgTableSelectCell);
+  connect(ui_->pnAnswers, &AnswerPanel::AnswerChosen, this, &TfmMinimizingCard::lvAnswersChoose);
   connect(controller_, &StepController::TableShown, this, &TfmMinimizingCard::BuildTable);
   connect(controller_, &StepController::StepRan, this, &TfmMinimizingCard::ShowStep);
 }
@@ -117,6 +125,10 @@ void TfmMinimizingCard::SetVarCount(std::uint8_t n) {
 }
 
 void TfmMinimizingCard::ShowStep(std::int32_t step) {
+  const bool canGoBack = controller_->CanGoBack();
+  ui_->bnBack->setEnabled(canGoBack);
+  ui_->miBack->setEnabled(canGoBack);
+  ShowAnswerPanel(step == StepFinished);
   if (step == StepFinished) {
     const QString unlisted = UnlistedAnswersText(controller_->GetMethod().Outcome());
     if (!unlisted.isEmpty()) {
@@ -131,6 +143,25 @@ void TfmMinimizingCard::ShowStep(std::int32_t step) {
   ui_->sgTable->RepaintNow();
   if (step >= 0 && step < StepTextCount && !stepTexts_[step].isEmpty()) {
     ShowMemoText(MemoText(stepTexts_[step]));
+  }
+}
+
+// The panel takes its height from the grid the first time it shows; after that it
+// keeps what the user made of it.
+void TfmMinimizingCard::ShowAnswerPanel(bool shown) {
+  AnswerPanel* panel = ui_->pnAnswers;
+  if (shown) {
+    const int count = controller_->Answers().rowCount();
+    panel->ShowCount(count, count > 0);
+  }
+  panel->ShowLegend(-1, {}, GetCard().TopBit);
+  if (panel->isHidden() != shown) return;
+  panel->setVisible(shown);
+  QList<int> sizes = ui_->Splitter1->sizes();
+  if (shown && sizes.size() == 3 && sizes[2] == 0) {
+    sizes[2] = std::min(kAnswerPanelHeight, sizes[1] / 2);
+    sizes[1] -= sizes[2];
+    ui_->Splitter1->setSizes(sizes);
   }
 }
 
@@ -187,6 +218,15 @@ void TfmMinimizingCard::bnExitClick() {
 
 void TfmMinimizingCard::bnContinueClick() {
   if (!controller_->Next()) ui_->cbxPause->setChecked(false);
+}
+
+void TfmMinimizingCard::bnBackClick() {
+  controller_->Back();
+}
+
+void TfmMinimizingCard::lvAnswersChoose(int index) {
+  controller_->ShowAnswer(index);
+  ui_->pnAnswers->ShowLegend(index, controller_->Model().ShownAnswer(), GetCard().TopBit);
 }
 
 void TfmMinimizingCard::bnStartClick() {

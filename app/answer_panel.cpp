@@ -17,7 +17,7 @@ QString ColouredConjunction(const ShownConjunction& shown, std::uint8_t top) {
   const Conjunction& c = shown.Value;
   const QString text = c.Mask == 0 ? QStringLiteral("1")
                                    : QString::fromStdString(ConjunctionText(c.Mask, c.Row, top));
-  return QStringLiteral("<span style=\"color:%1\">&#9632;&nbsp;%2</span>")
+  return QStringLiteral("<span style=\"color:%1; white-space:nowrap\">&#9632;&nbsp;%2</span>")
       .arg(shown.Mark.Colour.name(), text.trimmed().toHtmlEscaped());
 }
 

@@ -59,17 +59,19 @@ AnswerPanel::AnswerPanel(QWidget* parent)
   clear->setShortcutContext(Qt::WidgetShortcut);
   list_->addAction(clear);
   connect(clear, &QAction::triggered, this, [this] {
-    list_->selectionModel()->clearCurrentIndex();
     list_->clearSelection();
+    list_->selectionModel()->clearCurrentIndex();
   });
 }
 
 void AnswerPanel::SetModel(AnswerListModel* model) {
   list_->setModel(model);
-  connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& current) {
-            emit AnswerChosen(current.isValid() ? current.row() : -1);
-          });
+  // The choice is the selected answer, not the current one: the list makes its first
+  // answer current when it takes the focus, which chooses nothing.
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    const QModelIndexList chosen = list_->selectionModel()->selectedRows();
+    emit AnswerChosen(chosen.isEmpty() ? -1 : chosen.front().row());
+  });
 }
 
 void AnswerPanel::ShowCount(int count, bool listed) {

@@ -33,7 +33,7 @@ class AnswerPanel : public QFrame {
   void ShowLegend(int index, const std::vector<ShownConjunction>& shown, std::uint8_t top);
 
  signals:
-  // The current answer changed: its number, or -1 when the choice was cleared.
+  // Another answer was chosen: its number, or -1 when the choice was cleared.
   void AnswerChosen(int index);
 
  private:

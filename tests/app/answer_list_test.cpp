@@ -51,22 +51,6 @@ QStringList Framed(const QAbstractItemModel* grid) {
   return cells;
 }
 
-// Next until the answers are listed; their message box is closed when it opens.
-void RunToTheAnswers(TfmMinimizingCard& window) {
-  auto* next = Child<QPushButton>(window, "bnContinue");
-  while (window.Step() != mincard::StepFinished) {
-    if (window.Step() == 9) WhenModal(&window, [](QWidget* box) { box->close(); });
-    QTest::mouseClick(next, Qt::LeftButton);
-  }
-  window.activateWindow();  // back from the message box
-  if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
-}
-
-void ClickAnswer(QListView* list, int row) {
-  const QRect item = list->visualRect(list->model()->index(row, 0));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-}
-
 // Enters the function number by Ctrl+Q and restarts with it.
 void EnterNumber(TfmMinimizingCard& window, const QString& number) {
   WhenModal(&window, [number](QWidget* modal) {
@@ -176,7 +160,7 @@ class AnswerListTest : public QObject {
     auto* list = Child<QListView>(*window, "lvAnswers");
     QCOMPARE(Lines(list->model()), QStringList{"1.  F = 1 (тождественная истина)"});
     // The constant 1 stands in the label column, on every row.
-    ClickAnswer(list, 0);
+    ClickAnswer(*list, 0);
     QCOMPARE(Framed(Child<FixedCellsTable>(*window, "sgTable")->model()),
              (QStringList{"0:0", "1:0", "2:0", "3:0", "4:0"}));
   }
@@ -211,7 +195,7 @@ class AnswerListTest : public QObject {
     QVERIFY(Framed(grid).isEmpty());
     const QString guide = legend->text();
 
-    ClickAnswer(list, 1);
+    ClickAnswer(*list, 1);
     const QStringList second = Framed(grid);
     QVERIFY(!second.isEmpty());
     QVERIFY(legend->text().startsWith(QStringLiteral("Ответ 2. Во всех ответах")));
@@ -249,7 +233,7 @@ class AnswerListTest : public QObject {
     RunToTheAnswers(*window);
     auto* list = Child<QListView>(*window, "lvAnswers");
     const QAbstractItemModel* grid = Child<FixedCellsTable>(*window, "sgTable")->model();
-    ClickAnswer(list, 3);
+    ClickAnswer(*list, 3);
     const QStringList chosen = Framed(grid);
     QVERIFY(!chosen.isEmpty());
     if (command.startsWith(QStringLiteral("bn"))) {
@@ -334,7 +318,7 @@ class AnswerListTest : public QObject {
     QVERIFY(perPage < 50);
     const QModelIndex last = model->index(25433, 0);
     list->scrollTo(last);
-    ClickAnswer(list, 25433);
+    ClickAnswer(*list, 25433);
     QCOMPARE(list->currentIndex(), last);
   }
 };

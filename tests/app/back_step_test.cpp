@@ -94,12 +94,6 @@ void Compare(const Shown& actual, const Shown& expected) {
   QCOMPARE(actual.number, expected.number);
 }
 
-// Next by its button; the message box of step 10 is closed when it opens.
-void Next(TfmMinimizingCard& window) {
-  if (window.Step() == 9) WhenModal(&window, [](QWidget* box) { box->close(); });
-  QTest::mouseClick(Child<QPushButton>(window, "bnContinue"), Qt::LeftButton);
-}
-
 // Back by each of its three commands in turn.
 void Back(TfmMinimizingCard& window, int how) {
   switch (how % 3) {
@@ -142,7 +136,7 @@ class BackStepTest : public QObject {
     std::vector<Shown> forward{Read(*window)};
     QVERIFY(!BackEnabled(*window));
     while (window->Step() != mincard::StepFinished) {
-      Next(*window);
+      PressNext(*window);
       forward.push_back(Read(*window));
       QVERIFY(BackEnabled(*window));
     }
@@ -162,11 +156,11 @@ class BackStepTest : public QObject {
 
     // Forward again, and at every step back once and forward again.
     for (std::size_t k = 1; k < forward.size(); ++k) {
-      Next(*window);
+      PressNext(*window);
       Compare(Read(*window), forward[k]);
       Back(*window, static_cast<int>(k));
       Compare(Read(*window), forward[k - 1]);
-      Next(*window);
+      PressNext(*window);
       Compare(Read(*window), forward[k]);
       if (QTest::currentTestFailed()) {
         QFAIL(qPrintable(QStringLiteral("step %1, back and next").arg(k)));
@@ -187,7 +181,7 @@ class BackStepTest : public QObject {
     QTest::keyClick(grid, Qt::Key_7);  // left in its editor: the cell reads "7"
     const QString column = ColumnText(grid, 4);
     QVERIFY(column.contains(QChar('7')));
-    for (int step = 1; step <= 3; ++step) Next(*window);
+    for (int step = 1; step <= 3; ++step) PressNext(*window);
     QCOMPARE(CellText(*grid, 3, 0), QStringLiteral("   7"));
     for (int step = 1; step <= 3; ++step) Back(*window, step);
     QCOMPARE(window->GetTableMode(), mincard::tmTruthTable);
@@ -215,7 +209,7 @@ class BackStepTest : public QObject {
   void restartsClearTheHistory() {
     QFETCH(QString, how);
     ShownWindow window;
-    for (int step = 1; step <= 10; ++step) Next(*window);
+    RunToTheAnswers(*window);
     QCOMPARE(window->Step(), mincard::StepFinished);
     if (how == QStringLiteral("seVarsAmo")) {
       Type(Child<QSpinBox>(*window, "seVarsAmo"), QStringLiteral("2"));
@@ -242,7 +236,7 @@ class BackStepTest : public QObject {
   void backRestartsTheInterval() {
     ShownWindow window;
     auto* timer = Child<QTimer>(*window, "Timer1");
-    for (int step = 1; step <= 4; ++step) Next(*window);
+    for (int step = 1; step <= 4; ++step) PressNext(*window);
     Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
     QTest::qWait(300);
     QVERIFY(timer->remainingTime() <= 4750);
@@ -268,9 +262,7 @@ class BackStepTest : public QObject {
                qPrintable(action->shortcut().toString()));
     }
     // The shortcut works wherever the focus is in the window, the answer list included.
-    for (int step = 1; step <= 10; ++step) Next(*window);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&*window));
+    RunToTheAnswers(*window);
     Child<QListView>(*window, "lvAnswers")->setFocus();
     QTest::keyClick(window->windowHandle(), Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(window->Step(), 9);

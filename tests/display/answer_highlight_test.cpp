@@ -135,11 +135,6 @@ QListView* RunToTheAnswers(CardGrid& card) {
   return list;
 }
 
-void Choose(QListView* list, int row) {
-  const QRect item = list->visualRect(list->model()->index(row, 0));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-}
-
 }  // namespace
 
 class AnswerHighlightTest : public QObject {
@@ -157,7 +152,7 @@ class AnswerHighlightTest : public QObject {
     QCOMPARE(list->model()->rowCount(), 4);
     const QImage plain = card.Grab();
 
-    Choose(list, answer);
+    ClickAnswer(*list, answer);
     const auto frames =
         ExpectedFrames(card.Grid(), kSampleAnswers[static_cast<std::size_t>(answer)]);
     // Every row where F = 1 is framed somewhere.
@@ -182,7 +177,7 @@ class AnswerHighlightTest : public QObject {
     CardGrid card(2, ones, 9);
     QListView* list = RunToTheAnswers(card);
     const QImage plain = card.Grab();
-    Choose(list, 0);
+    ClickAnswer(*list, 0);
     std::map<Cell, CoverMark> frames;
     for (int row = 1; row <= 4; ++row) frames[{row, 0}] = {ConjunctionColour(0), true};
     CheckPainted(card, plain, card.Grab(), frames);

@@ -92,7 +92,7 @@ int RunBatch(const Options& options) {
       if (status == 0) status = kUnfinished;
       continue;
     }
-    AppendBatchLine(out, line, method.Outcome().List);
+    AppendBatchLine(out, line, method.Outcome().List, options.Format);
     if (out.size() > (1u << 16)) {
       Write(out);
       out.clear();
@@ -136,7 +136,7 @@ int Run(int argc, char** argv) {
     Complain(why);
     return kUnfinished;
   }
-  AppendAnswers(out, method.Outcome().List);
+  AppendAnswers(out, method.Outcome().List, options.Format);
   Write(out);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "entry/function_number.h"
+#include "entry/function_text.h"
 
 namespace mincard::cli {
 
@@ -12,10 +13,17 @@ const char* const UsageText =
     "Находит все кратчайшие ДНФ булевой функции методом минимизирующей карты.\n"
     "\n"
     "  --vars N        число переменных: 1..5 с --number и --batch, 1..8 без них\n"
-    "                  (по умолчанию 4)\n"
+    "                  (по умолчанию 4; с --expr и --ones — наименьшее число)\n"
     "  --number K      функция с номером K, от 0 до 2^(2^N)-1\n"
     "  --column BITS   столбец функции: 2^N цифр 0 и 1, строка 0 первой, N от 1 до 8\n"
-    "                  (без --number и --column берётся пример функции N переменных)\n"
+    "  --expr TEXT     функция формулой из букв A..H, например \"^A&B v C\",\n"
+    "                  \"A'B + C\", \"!A & B | C\", \"¬A∧B ∨ C\", \"not A and B or C\";\n"
+    "                  AB — и, ^ или ⊕ между операндами — исключающее или, 0 и 1;\n"
+    "                  переменных столько, какова старшая буква\n"
+    "  --ones LIST     номера строк, где функция равна 1: \"1, 3, 5-7\", \"m(1,3)\",\n"
+    "                  \"Σm(1,3)\"; переменных N или больше, если нужно номерам\n"
+    "                  (без --number, --column, --expr и --ones берётся пример функции\n"
+    "                  N переменных)\n"
     "  --batch         номера функций со стандартного ввода, по одному в строке;\n"
     "                  на каждый строка: K, число ответов, ответы (через табуляцию)\n"
     "  --trace         перед ответами: порядок столбцов и коды клеток после шагов 1..9\n"
@@ -23,6 +31,9 @@ const char* const UsageText =
     "                  не более 2147483647 комбинаций)\n"
     "  --time-limit S  сколько секунд может длиться поиск для одной функции\n"
     "                  (по умолчанию 10; 0 — без ограничения)\n"
+    "  --format F      запись ответов: text (как в программе, по умолчанию) или latex\n"
+    "                  (\\overline{A}B \\lor AC): блок align*, ответ в строке; с --batch\n"
+    "                  строки те же, каждый ответ в LaTeX\n"
     "  --help          эта справка\n"
     "  --version       версия программы\n"
     "\n"
@@ -39,6 +50,26 @@ bool ParseSeconds(std::string_view text, double& seconds) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
   return ec == std::errc{} && ptr == end && seconds >= 0 && seconds <= 1e6;
+}
+
+bool ParseFormat(std::string_view text, AnswerFormat& format) {
+  if (text != "text" && text != "latex") return false;
+  format = text == "text" ? AnswerFormat::Text : AnswerFormat::Latex;
+  return true;
+}
+
+// The function of --expr or --ones as its column, over at least o.Vars variables.
+std::string ReadFunctionText(std::string_view name, std::string_view text, Options& o) {
+  const FunctionTextResult result = name == "--expr" ? ParseFunctionText(text, MaxTextVars, o.Vars)
+                                                     : ParseRowList(text, MaxTextVars, o.Vars);
+  if (!result.Function) {
+    return std::string(name) + ", знак " + std::to_string(result.Error.Position + 1) + ": " +
+           result.Error.Message;
+  }
+  const int vars = result.Function->Vars;
+  o.Vars = name == "--expr" && !o.VarsGiven ? vars : std::max(o.Vars, vars);
+  o.Column = result.Function->ColumnText(o.Vars);
+  return "";
 }
 
 bool ParseVars(std::string_view text, int& vars) {
@@ -80,6 +111,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   Options& o = parsed.Values;
   std::set<std::string_view> seen;
   std::string_view numberText;
+  std::string_view functionOption, functionText;  // --expr or --ones, and its text
   auto fail = [&](std::string message) {
     parsed.Error = std::move(message);
     return parsed;
@@ -91,14 +123,15 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
-    const bool takesValue =
-        name == "--vars" || name == "--number" || name == "--column" || name == "--time-limit";
+    const bool takesValue = name == "--vars" || name == "--number" || name == "--column" ||
+                            name == "--expr" || name == "--ones" || name == "--format" ||
+                            name == "--time-limit";
     const bool isFlag = name == "--batch" || name == "--trace" || name == "--help" ||
                         name == "--exhaustive" || name == "--version";
     if (!takesValue && !isFlag) {
       return fail("неизвестный параметр " + Quoted(args[i]) +
-                  "; допустимы --vars, --number, --column, --batch, --trace, --exhaustive, "
-                  "--time-limit, --help, --version");
+                  "; допустимы --vars, --number, --column, --expr, --ones, --batch, --trace, "
+                  "--exhaustive, --time-limit, --format, --help, --version");
     }
     if (!seen.insert(name).second) {
       return fail("параметр " + std::string(name) + " указан дважды; каждый допустим один раз");
@@ -122,6 +155,13 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       numberText = *value;
     } else if (name == "--column") {
       o.Column = std::string(*value);
+    } else if (name == "--expr" || name == "--ones") {
+      functionOption = name;
+      functionText = *value;
+    } else if (name == "--format") {
+      if (!ParseFormat(*value, o.Format)) {
+        return fail("запись ответов " + Quoted(*value) + " неизвестна; допустимы text и latex");
+      }
     } else if (name == "--batch") {
       o.Batch = true;
     } else if (name == "--trace") {
@@ -141,8 +181,11 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   }
   if (o.Help || o.Version) return parsed;
   const bool hasNumber = seen.contains("--number");
-  if (hasNumber + o.Column.has_value() + o.Batch > 1) {
-    return fail("--number, --column и --batch несовместимы; допустим только один из них");
+  if (hasNumber + o.Column.has_value() + seen.contains("--expr") + seen.contains("--ones") +
+          o.Batch >
+      1) {
+    return fail(
+        "--number, --column, --expr, --ones и --batch несовместимы; допустим только один из них");
   }
   if (o.Batch && o.Trace) return fail("--trace несовместим с --batch");
   if ((hasNumber || o.Batch) && o.Vars > 5) {
@@ -154,7 +197,10 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     o.Number = ParseFunctionNumber(numberText, o.Vars, error);
     if (!o.Number) return fail(error);
   }
-  if (o.Column) {
+  if (!functionOption.empty()) {
+    const std::string error = ReadFunctionText(functionOption, functionText, o);
+    if (!error.empty()) return fail(error);
+  } else if (o.Column) {
     const std::string& bits = *o.Column;
     if (bits.find_first_not_of("01") != std::string::npos) {
       return fail("столбец функции " + Quoted(bits) +

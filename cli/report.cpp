@@ -1,24 +1,30 @@
 #include "cli/report.h"
 
+#include "engine/answer_latex.h"
 #include "engine/build_card.h"
 #include "engine/masks.h"
 
 namespace mincard::cli {
 
-void AppendAnswers(std::string& out, const AnswerList& list) {
+void AppendAnswers(std::string& out, const AnswerList& list, AnswerFormat format) {
+  if (format == AnswerFormat::Latex) {
+    out += AnswersLatex(list.Answers());
+    return;
+  }
   for (const std::string& answer : list.Answers()) {
     out += answer;
     out += '\n';
   }
 }
 
-void AppendBatchLine(std::string& out, std::string_view number, const AnswerList& list) {
+void AppendBatchLine(std::string& out, std::string_view number, const AnswerList& list,
+                     AnswerFormat format) {
   out += number;
   out += '\t';
   out += std::to_string(list.Answers().size());
   for (const std::string& answer : list.Answers()) {
     out += '\t';
-    out += answer;
+    out += format == AnswerFormat::Latex ? AnswerLatex(answer) : answer;
   }
   out += '\n';
 }

@@ -5,16 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "cli/options.h"
 #include "engine/answer_list.h"
 #include "engine/card.h"
 
 namespace mincard::cli {
 
-// The answers, one a line, as the window lists them.
-void AppendAnswers(std::string& out, const AnswerList& list);
+// The answers, one a line, as the window lists them; in LaTeX, an align* block.
+void AppendAnswers(std::string& out, const AnswerList& list, AnswerFormat format);
 
 // K, a tab, the number of answers, then each answer after a tab.
-void AppendBatchLine(std::string& out, std::string_view number, const AnswerList& list);
+void AppendBatchLine(std::string& out, std::string_view number, const AnswerList& list,
+                     AnswerFormat format);
 
 // "columns" and the column letters.
 void AppendTraceColumns(std::string& out, const Card& card);

@@ -306,6 +306,13 @@ TEST(FunctionTextFuzz, GeneratedTextsAndTheirMutations) {
     if (seconds > slowest) slowest = seconds, slowestText = text;
     ExpectWellFormed(text, result, maxVars);
     (result.Function ? read : refused) += 1;
+    // Read as a row list alone, a row list gives the same, and anything else stays sound.
+    const FunctionTextResult rows = ParseRowList(text, maxVars, currentVars);
+    ExpectWellFormed(text, rows, maxVars);
+    if (kind >= 3 && kind < 5) {
+      ASSERT_TRUE(rows.Function) << text << "\n" << rows.Error.Message;
+      ASSERT_EQ(rows.Function->ColumnText(), expected->column) << text;
+    }
     if (expected) {
       ++checked;
       ASSERT_TRUE(result.Function) << "run " << run << ": " << text << "\n"

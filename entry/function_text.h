@@ -44,8 +44,11 @@ struct TextFunction {
 };
 
 struct TextError {
-  std::string Message;       // in Russian, lower case first: what is wrong
-  std::size_t Position = 0;  // where, in code points from the start of the text
+  std::string Message;  // in Russian, lower case first: what is wrong
+  // Where, in code points from the start of the text. Every character accepted lies in
+  // the Basic Multilingual Plane, so all before the mark does too, and the position is
+  // also the index in a QString (UTF-16) of the same text.
+  std::size_t Position = 0;
 };
 
 struct FunctionTextResult {

@@ -132,50 +132,29 @@ class Lexer {
   }
 
   void Symbol(Token& token, char32_t c) const {
+    static constexpr struct {
+      char32_t symbol;
+      Kind kind;
+    } kSymbols[] = {
+        {U'(', Kind::Open},         {U')', Kind::Close},   {U'!', Kind::Not},
+        {U'~', Kind::Not},          {U'¬', Kind::Not},     {U'^', Kind::Caret},
+        {U'\'', Kind::Postfix},     {U'’', Kind::Postfix}, {U'′', Kind::Postfix},
+        {U'\u0304', Kind::Postfix},  // combining macron: C̄
+        {U'\u0305', Kind::Postfix},  // combining overline
+        {U'&', Kind::And},          {U'*', Kind::And},     {U'·', Kind::And},
+        {U'⋅', Kind::And},          {U'∙', Kind::And},     {U'∧', Kind::And},
+        {U'|', Kind::Or},           {U'+', Kind::Or},      {U'∨', Kind::Or},
+        {U'⊕', Kind::Xor},
+    };
     token.length = 1;
-    switch (c) {
-      case U'(':
-        token.kind = Kind::Open;
-        return;
-      case U')':
-        token.kind = Kind::Close;
-        return;
-      case U'!':
-      case U'~':
-      case U'¬':
-        token.kind = Kind::Not;
-        return;
-      case U'^':
-        token.kind = Kind::Caret;
-        return;
-      case U'\'':
-      case U'’':
-      case U'′':
-      case U'\u0304':
-      case U'\u0305':
-        token.kind = Kind::Postfix;
-        return;
-      case U'*':
-      case U'·':
-      case U'⋅':
-      case U'∙':
-      case U'∧':
-        token.kind = Kind::And;
-        return;
-      case U'+':
-      case U'∨':
-        token.kind = Kind::Or;
-        return;
-      case U'⊕':
-        token.kind = Kind::Xor;
-        return;
-      case U'&':
-      case U'|':
-        token.kind = c == U'&' ? Kind::And : Kind::Or;
-        if (pos_ + 1 < text_.size() && text_[pos_ + 1] == c) token.length = 2;  // && and ||
-        return;
-      default:
-        break;
+    for (const auto& s : kSymbols) {
+      if (s.symbol != c) continue;
+      token.kind = s.kind;
+      // && and || read as one sign
+      if ((c == U'&' || c == U'|') && pos_ + 1 < text_.size() && text_[pos_ + 1] == c) {
+        token.length = 2;
+      }
+      return;
     }
     token.kind = Kind::Bad;
     const std::string shown = Quoted(TextOf(token));

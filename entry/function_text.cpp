@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/answer_text.h"
 #include "entry/text_reading.h"
 #include "entry/utf8.h"
 
@@ -46,6 +47,22 @@ bool StartsPlainList(std::u32string_view text, std::size_t pos) {
   return pos < text.size() && (text[pos] == U',' || IsDash(text[pos]));
 }
 
+// The program's answer for a constant function, "F = 1 (тождественная истина)", copied
+// back: the constant over the current variables.
+std::optional<FunctionTextResult> ConstantAnswer(std::string_view utf8, int vars) {
+  const std::size_t first = utf8.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return std::nullopt;
+  utf8 = utf8.substr(first, utf8.find_last_not_of(" \t\r\n") + 1 - first);
+  if (utf8 != ConstantOneAnswer && utf8 != ConstantZeroAnswer) return std::nullopt;
+  FunctionTextResult result;
+  TextFunction& f = result.Function.emplace();
+  f.Vars = vars;
+  if (utf8 == ConstantOneAnswer) {
+    for (std::size_t r = 0; r < (std::size_t{1} << vars); ++r) f.Column.set(r);
+  }
+  return result;
+}
+
 FunctionTextResult Parse(std::string_view utf8, int maxVars, int currentVars, bool rowsOnly) {
   const DecodedText decoded = DecodeUtf8(utf8);
   const std::u32string_view text = decoded.CodePoints;
@@ -56,6 +73,9 @@ FunctionTextResult Parse(std::string_view utf8, int maxVars, int currentVars, bo
   TextLimits limits;
   limits.MaxVars = std::clamp(maxVars, 1, MaxTextVars);
   limits.CurrentVars = std::clamp(currentVars, 1, limits.MaxVars);
+  if (!rowsOnly) {
+    if (auto constant = ConstantAnswer(utf8, limits.CurrentVars)) return *std::move(constant);
+  }
   const std::size_t pos = SkipFunctionName(text);
   if (pos == text.size()) {
     return Failure(rowsOnly ? "пустой текст: введите номера строк, например 1, 3, 5-7"

@@ -19,7 +19,9 @@
 // the constant, not a row: write m(0) or m(1) for a single row. The number of
 // variables is the current one, or more when a row number needs it.
 //
-// Either may start with "f =" or "F=", as problems state them.
+// Either may start with "f =" or "F=", as problems state them. The program's answers
+// for the constants, "F = 1 (тождественная истина)" and "F = 0 (тождественная ложь)",
+// read back as those constants.
 #pragma once
 
 #include <bitset>

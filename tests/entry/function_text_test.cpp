@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
 
 #include "engine/method.h"
@@ -128,8 +129,11 @@ TEST(FunctionText, RowLists) {
 }
 
 TEST(FunctionText, TheProgramsOwnAnswersReadBackAsTheirFunction) {
-  for (int n = 1; n <= 5; ++n) {
-    const ColumnValues column(SampleColumn(n));
+  const std::string columns[] = {SampleColumn(1), SampleColumn(2), SampleColumn(3), SampleColumn(4),
+                                 SampleColumn(5), "0000",          "11111111"};
+  for (const std::string& bits : columns) {
+    const int n = std::countr_zero(bits.size());
+    const ColumnValues column(bits);
     Method method;
     method.Restart(static_cast<std::uint8_t>(n));
     while (method.Next(column.View())) {
@@ -138,7 +142,7 @@ TEST(FunctionText, TheProgramsOwnAnswersReadBackAsTheirFunction) {
     for (const std::string& answer : method.Outcome().List.Answers()) {
       const FunctionTextResult result = ParseFunctionText(answer, 5, n);
       ASSERT_TRUE(result.Function) << answer << ": " << result.Error.Message;
-      EXPECT_EQ(result.Function->ColumnText(n), SampleColumn(n)) << answer;
+      EXPECT_EQ(result.Function->ColumnText(n), bits) << answer;
     }
   }
 }

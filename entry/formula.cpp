@@ -177,23 +177,8 @@ class Lexer {
   TextLimits limits_;
 };
 
-enum class Op { Not, And, Xor, Or, Open };
-
-int Precedence(Op op) {
-  switch (op) {
-    case Op::Not:
-      return 4;
-    case Op::And:
-      return 3;
-    case Op::Xor:
-      return 2;
-    case Op::Or:
-      return 1;
-    case Op::Open:
-      return 0;
-  }
-  return 0;
-}
+// In the order of binding, loosest first; "(" holds back every operator before it.
+enum class Op { Open, Or, Xor, And, Not };
 
 struct PendingOp {
   Op op;
@@ -305,8 +290,7 @@ class FormulaReader {
   // Applies the pending operators that bind at least as tightly as op (all of them up
   // to the innermost "(" for Op::Open).
   void Reduce(Op op) {
-    while (!ops_.empty() && ops_.back().op != Op::Open &&
-           Precedence(ops_.back().op) >= Precedence(op)) {
+    while (!ops_.empty() && ops_.back().op != Op::Open && ops_.back().op >= op) {
       const Op top = ops_.back().op;
       ops_.pop_back();
       if (top == Op::Not) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 #include "app/main_window.h"
@@ -20,11 +21,12 @@ void Step(benchmark::State& state) {
     state.PauseTiming();
     window->SetVarCount(5);
     for (std::uint32_t before = 1; before < k; ++before) window->RunStep(before);
+    QTimer closer;  // the answers' message box closes as soon as it is shown
     if (k == 10) {
-      // The answers' message box closes as soon as it is shown.
-      QTimer::singleShot(0, [] {
+      QObject::connect(&closer, &QTimer::timeout, [] {
         if (QWidget* box = QApplication::activeModalWidget()) box->close();
       });
+      closer.start(0);
     }
     state.ResumeTiming();
     window->RunStep(k);
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
   window = std::make_unique<mincard::TfmMinimizingCard>(QStringLiteral("/nonexistent"));
   window->resize(1280, 1000);
   window->show();
+  // Painting needs a window on the screen.
+  while (!window->windowHandle()->isExposed()) QApplication::processEvents();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

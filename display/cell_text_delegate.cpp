@@ -56,11 +56,26 @@ void CellTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->setFont(item.font);
   painter->setPen(colours.Text);
   const int drop = TextDrop(item.rect.height(), item.font);
-  painter->drawText(item.rect.adjusted(kTextOffset, kTextOffset + drop, 0, 0),
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item.text);
+  painter->drawStaticText(item.rect.topLeft() + QPoint(kTextOffset, kTextOffset + drop),
+                          LaidOut(item.text, item.font));
   PaintMarks(*painter, index, rect, state, item, colours);
   if (state.Focused) DrawFocusFrame(*painter, rect, colours.Text);
   painter->restore();
+}
+
+const QStaticText& CellTextDelegate::LaidOut(const QString& text, const QFont& font) const {
+  if (font != textsFont_) {
+    texts_.clear();
+    textsFont_ = font;
+  }
+  auto found = texts_.find(text);
+  if (found == texts_.end()) {
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), font);
+    found = texts_.insert(text, laidOut);
+  }
+  return *found;
 }
 
 void CellTextDelegate::PaintMarks(QPainter&, const QModelIndex&, EdgeRect, CellDrawState,

@@ -3,6 +3,8 @@
 // focus frame. The card's delegate adds its marks to this one routine.
 #pragma once
 
+#include <QHash>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 #include "display/figure_painter.h"
@@ -35,6 +37,14 @@ class CellTextDelegate : public QStyledItemDelegate {
   virtual void PaintMarks(QPainter& painter, const QModelIndex& index, EdgeRect rect,
                           CellDrawState state, const QStyleOptionViewItem& item,
                           const CellColours& colours) const;
+
+ private:
+  // The laid-out text of a cell: a card repeats a few dozen texts on a thousand cells,
+  // and laying a text out costs more than drawing it.
+  const QStaticText& LaidOut(const QString& text, const QFont& font) const;
+
+  mutable QHash<QString, QStaticText> texts_;
+  mutable QFont textsFont_;
 };
 
 // The height of the card's rows in the given font. In a taller row the letters and

@@ -171,12 +171,12 @@ class FunctionEntryTest : public QObject {
     auto* memo = Child<QPlainTextEdit>(*window, "meInfo");
     QCOMPARE(memo->blockCount(), 25435);
     QCOMPARE(memo->document()->findBlockByNumber(0).text(), QStringLiteral("Варианты ответов:"));
-    QVERIFY(elapsed.elapsed() < 2000);
+    QVERIFY(elapsed.elapsed() < 2000 * kSlowdown);
 
     elapsed.restart();
     memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
     memo->viewport()->repaint();
-    QVERIFY(elapsed.elapsed() < 500);
+    QVERIFY(elapsed.elapsed() < 500 * kSlowdown);
   }
 
   // The proposals come from the one generator: 1, then 2057 at four variables; Cancel

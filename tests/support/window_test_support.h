@@ -26,6 +26,14 @@ using mincard::FixedCellsTable;
 using mincard::SpinEdit;
 using mincard::TfmMinimizingCard;
 
+// How many times longer the window's work may take in the sanitizer build, where every
+// memory access is checked, than the figures that users see.
+#ifdef MINCARD_SANITIZED
+inline constexpr int kSlowdown = 5;
+#else
+inline constexpr int kSlowdown = 1;
+#endif
+
 // A control of the window by its object name; the test stops when there is none.
 template <class T>
 T* Child(const QWidget& window, const char* name) {

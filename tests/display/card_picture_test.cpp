@@ -46,9 +46,10 @@ std::optional<QPoint> FirstDifference(const QImage& grid, const QImage& doubled,
 }
 
 struct SvgGroups {
-  QStringList ids;                  // the root's groups, in order
-  std::map<QString, int> ellipses;  // per group
-  std::map<QString, int> drawings;  // elements that draw, per group
+  QStringList ids;                       // the root's groups, in order
+  std::map<QString, int> ellipses;       // per group
+  std::map<QString, int> drawings;       // elements that draw, per group
+  std::map<QString, QStringList> texts;  // the texts written, per group
   QString error;
 };
 
@@ -73,6 +74,8 @@ SvgGroups ReadSvg(const QByteArray& svg) {
       }
     } else if (reader.isEndElement()) {
       --depth;
+    } else if (reader.isCharacters() && !reader.isWhitespace()) {
+      groups.texts[group].append(reader.text().toString());
     }
   }
   if (reader.hasError()) groups.error = reader.errorString();
@@ -208,6 +211,13 @@ class CardPictureTest : public QObject {
     for (const char* plain : {"header", "labels", "cells", "csZero", "csLong", "grid"}) {
       QVERIFY2(!groups.ellipses.count(plain), plain);
     }
+
+    // The header row's letters, as the grid writes them.
+    QStringList headers;
+    for (int column = 0; column < card.Grid().model()->columnCount(); ++column) {
+      headers << CellText(card.Grid(), 0, column);
+    }
+    QCOMPARE(groups.texts.at("header"), headers);
 
     QSvgRenderer renderer(svg);
     QVERIFY(renderer.isValid());

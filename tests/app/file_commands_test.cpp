@@ -126,6 +126,28 @@ class FileCommandsTest : public QObject {
     QCOMPARE(titles, (QStringList{"Файл", "Параметры", "Алгоритм", "Выход"}));
   }
 
+  // Two actions with one shortcut would fire neither: every shortcut is held once.
+  void everyShortcutIsHeldOnce() {
+    ShownWindow window;
+    QMap<QString, QStringList> holders;
+    for (const QAction* action : window->findChildren<QAction*>()) {
+      for (const QKeySequence& key : action->shortcuts()) {
+        holders[key.toString()] << action->objectName();
+      }
+    }
+    for (auto it = holders.cbegin(); it != holders.cend(); ++it) {
+      QVERIFY2(it.value().size() == 1,
+               qPrintable(it.key() + QLatin1Char(' ') + it.value().join(' ')));
+    }
+    const QMap<QString, QString> added{{"Ctrl+F", "miSetFormula"},
+                                       {"Ctrl+Shift+S", "miSavePicture"},
+                                       {"Ctrl+Shift+C", "miCopyAnswers"},
+                                       {"Ctrl+Shift+P", "miPrint"}};
+    for (auto it = added.cbegin(); it != added.cend(); ++it) {
+      QCOMPARE(holders.value(it.key()), QStringList{it.value()});
+    }
+  }
+
   // Disabled, and the clipboard left alone, until step 10 has listed the answers; then
   // the answers as text, one a line, and in LaTeX; disabled again after a restart.
   void copyAnswersOfTheThreeVariableSample() {

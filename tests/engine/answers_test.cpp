@@ -10,10 +10,14 @@
 #include "engine/answer_text.h"
 #include "engine/enumerate.h"
 #include "entry/function_number.h"
+#include "reference_answer.h"
 
 namespace mincard {
 namespace {
 
+using testing::AppendAnswerKey;
+using testing::ComposeAnswer;
+using testing::ComposedAnswer;
 using testing::MethodAfter;
 using Answers = std::vector<std::string>;
 

@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/answer_composer.h"
+#include "engine/candidate_table.h"
 #include "engine/deadline.h"
 #include "engine/masks.h"
 

@@ -129,7 +129,6 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
         return fail("число переменных " + Quoted(*value) +
                     " вне диапазона; допустимы целые от 1 до 8");
       }
-      o.VarsGiven = true;
     } else if (name == "--number") {
       numberText = *value;
     } else if (name == "--column") {
@@ -177,17 +176,18 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       return fail("столбец функции " + Quoted(bits) +
                   " содержит не только 0 и 1; допустимы цифры 0 и 1");
     }
+    const bool varsGiven = seen.contains("--vars");
     int n = 1;
     while (n < 8 && (std::size_t{1} << n) < bits.size()) ++n;
-    const std::size_t expected = std::size_t{1} << (o.VarsGiven ? o.Vars : n);
+    const std::size_t expected = std::size_t{1} << (varsGiven ? o.Vars : n);
     if (bits.size() != expected || bits.size() < 2) {
-      const std::string want = o.VarsGiven
+      const std::string want = varsGiven
                                    ? "для " + std::to_string(o.Vars) + " переменных нужна длина " +
                                          std::to_string(expected)
                                    : "допустима длина 2^N при N от 1 до 8 (2, 4, 8, ..., 256)";
       return fail("длина столбца функции " + std::to_string(bits.size()) + " не подходит; " + want);
     }
-    o.Vars = o.VarsGiven ? o.Vars : n;
+    o.Vars = varsGiven ? o.Vars : n;
   }
   return parsed;
 }

@@ -102,17 +102,17 @@ int RunBatch(const Options& options, Output& output) {
   while (ReadLine(line)) {
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string where = "строка " + std::to_string(lineNumber) + ": ";
+    const auto where = [lineNumber] { return "строка " + std::to_string(lineNumber) + ": "; };
     std::string error;
     const auto number = ParseFunctionNumber(line, vars, error);
     if (!number) {
-      Complain(where + error);
+      Complain(where() + error);
       status = kBadInput;
       continue;
     }
     Solve(method, vars, FunctionColumnBits(*number, 1u << vars), nullptr);
     if (const std::string why = Unfinished(method.Outcome(), options); !why.empty()) {
-      Complain(where + why);
+      Complain(where() + why);
       if (status == 0) status = kUnfinished;
       continue;
     }

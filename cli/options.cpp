@@ -63,24 +63,24 @@ bool ParseVars(std::string_view text, int& vars) {
 
 std::optional<std::uint64_t> ParseFunctionNumber(std::string_view text, int n, std::string& error) {
   const std::uint64_t top = TopFunctionNumber(static_cast<unsigned>(n));
-  const std::string allowed = "допустимы целые числа от 0 до " + std::to_string(top);
+  const auto allowed = [top] { return "допустимы целые числа от 0 до " + std::to_string(top); };
   const bool negative = !text.empty() && text[0] == '-';
   const std::string_view digits = negative ? text.substr(1) : text;
   bool allDigits = !digits.empty();
   for (char c : digits) allDigits = allDigits && c >= '0' && c <= '9';
   if (!allDigits) {
-    error = "номер функции " + Quoted(text) + " не целое число; " + allowed;
+    error = "номер функции " + Quoted(text) + " не целое число; " + allowed();
     return std::nullopt;
   }
   if (negative && digits.find_first_not_of('0') != std::string_view::npos) {
-    error = "номер функции " + Quoted(text) + " меньше 0; " + allowed;
+    error = "номер функции " + Quoted(text) + " меньше 0; " + allowed();
     return std::nullopt;
   }
   std::uint64_t value = 0;
   auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (ec != std::errc{} || value > top) {
     error = "номер функции " + Quoted(text) + " больше " + std::to_string(top) + " для " +
-            std::to_string(n) + " переменных; " + allowed;
+            std::to_string(n) + " переменных; " + allowed();
     return std::nullopt;
   }
   (void)ptr;

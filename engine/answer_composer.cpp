@@ -11,10 +11,12 @@ std::vector<Conjunction> UniqueConjunctions(const Card& card) {
   return unique;
 }
 
-std::string UniqueText(const Card& card) {
-  std::string text;
-  AppendAnswerDisplay(text, UniqueConjunctions(card), card.TopBit);
-  return text;
+void AppendUniqueText(const Card& card, std::string& out) {
+  for (int k = 0; k < card.UniqueRowCount; ++k) {
+    const std::uint8_t row = card.UniqueRows[k];
+    if (k > 0) out += AnswerSeparator;
+    AppendConjunctionText(out, card.ColumnOrder[card.RowPick[row]].Mask, row, card.TopBit);
+  }
 }
 
 CombinationMembers::CombinationMembers(const CandidateTable& candidates)

@@ -16,7 +16,7 @@ namespace mincard {
 // The unique conjunctions, which begin every answer, in the order of their rows.
 std::vector<Conjunction> UniqueConjunctions(const Card& card);
 // Their texts joined as they begin every answer.
-std::string UniqueText(const Card& card);
+void AppendUniqueText(const Card& card, std::string& out);
 
 // The conjunctions that a combination chooses, given as one digit per choice row: their
 // numbers in the candidate table, each once, in the order first picked.

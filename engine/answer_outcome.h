@@ -35,6 +35,16 @@ struct AnswerOutcome {
   bool TimedOut = false;
   bool TooManyAnswers = false;
   SearchProgress Progress;
+
+  // Empties the outcome for the next function; the list keeps its memory.
+  void Reset() {
+    List.Clear();
+    TooManyCombinations = false;
+    Combinations = 0;
+    TimedOut = false;
+    TooManyAnswers = false;
+    Progress = {};
+  }
 };
 
 }  // namespace mincard

@@ -1,6 +1,5 @@
 #include "engine/answer_text.h"
 
-
 namespace mincard {
 
 namespace {

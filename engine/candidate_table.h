@@ -12,8 +12,11 @@ namespace mincard {
 
 class CandidateTable {
  public:
-  // Reads the choice rows of a card that has run step 9.
-  explicit CandidateTable(const Card& card);
+  CandidateTable() = default;
+  explicit CandidateTable(const Card& card) { Read(card); }
+  // Reads the choice rows of a card that has run step 9, in the memory of the last card
+  // read.
+  void Read(const Card& card);
 
   int RowCount() const { return static_cast<int>(rowStart_.size()) - 1; }
   int CandidateCount(int q) const { return rowStart_[q + 1] - rowStart_[q]; }
@@ -31,6 +34,11 @@ class CandidateTable {
   std::vector<int> numbers_;   // per choice row and candidate
   std::vector<int> letters_;   // per number
   std::vector<std::string> texts_;
+  struct Entry {
+    std::uint16_t id;
+    int place;  // in numbers_
+  };
+  std::vector<Entry> entries_;  // while the card is read
 };
 
 }  // namespace mincard

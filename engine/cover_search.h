@@ -98,34 +98,47 @@ class CoverSearch {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // The search stops once the deadline has passed, when limited; it keeps at most
+  // Finds every least-cost cover of the problem into result, in the memory of the last
+  // search. The search stops once the deadline has passed, when limited; it keeps at most
   // maxCovers covers, and says so when the least cost has more.
-  CoverSearch(const CoverProblem<Words>& problem, Clock::time_point deadline, bool limited,
-              std::size_t maxCovers)
-      : p_(problem),
-        deadline_(deadline),
-        limited_(limited),
-        maxCovers_(maxCovers),
-        covers_(problem.Cost.size()),
-        excluded_(problem.Cost.size(), 0),
-        residual_(problem.Cost.size(), 0),
-        stamp_(problem.Cost.size(), 0) {
+  void Run(const CoverProblem<Words>& problem, Clock::time_point deadline, bool limited,
+           std::size_t maxCovers, CoverResult& result) {
+    p_ = &problem;
+    deadline_ = deadline;
+    limited_ = limited;
+    maxCovers_ = maxCovers;
+    result_ = &result;
+    result.Members.clear();
+    result.Starts.assign(1, 0);
+    result.Cost = 0;
+    result.Found = 0;
+    result.Nodes = 0;
+    result.Stop = SearchStop::None;
+    const std::size_t candidates = problem.Cost.size();
+    covers_.assign(candidates, Rows{});
+    excluded_.assign(candidates, 0);
+    residual_.assign(candidates, 0);
+    stamp_.assign(candidates, 0);
+    epoch_ = 0;
+    parts_.clear();
+    partCosts_.clear();
+    chosen_.clear();
+    listsUsed_ = 0;
+    known_.clear();
+    ticks_ = 0;
     NumberTheKeptRows();
-  }
 
-  CoverResult Run() {
     // First the least cost, then every cover of that cost.
     RecordGreedyCover();
-    result_.Found = 1;
-    const int least = LeastCost(all_, result_.Cost);
-    if (result_.Stop != SearchStop::None) return std::move(result_);
-    result_.Cost = least;
-    result_.Members.clear();
-    result_.Starts.resize(1);
-    sink_ = {&result_.Members, &result_.Starts, 0};
+    result.Found = 1;
+    const int least = LeastCost(all_, result.Cost);
+    if (result.Stop != SearchStop::None) return;
+    result.Cost = least;
+    result.Members.clear();
+    result.Starts.resize(1);
+    sink_ = {&result.Members, &result.Starts, 0};
     List(all_, least);
-    if (result_.Stop != SearchStop::CoverLimit) result_.Found = result_.CoverCount();
-    return std::move(result_);
+    if (result.Stop != SearchStop::CoverLimit) result.Found = result.CoverCount();
   }
 
  private:
@@ -146,11 +159,12 @@ class CoverSearch {
   // bound gives each row what its candidates have left, so rows that leave most to
   // others go first).
   void NumberTheKeptRows() {
-    const std::size_t words = (p_.Cost.size() + 63) / 64;
-    std::vector<std::uint64_t> sets(static_cast<std::size_t>(p_.Rows) * words, 0);
+    const std::size_t words = (p_->Cost.size() + 63) / 64;
+    std::vector<std::uint64_t>& sets = rowCandidateSets_;
+    sets.assign(static_cast<std::size_t>(p_->Rows) * words, 0);
     const auto setOf = [&](int r) { return sets.data() + static_cast<std::size_t>(r) * words; };
-    for (int r = 0; r < p_.Rows; ++r) {
-      for (int c : p_.Candidates[r]) setOf(r)[c >> 6] |= std::uint64_t{1} << (c & 63);
+    for (int r = 0; r < p_->Rows; ++r) {
+      for (int c : p_->Candidates[r]) setOf(r)[c >> 6] |= std::uint64_t{1} << (c & 63);
     }
     const auto within = [&](int a, int b) {  // a's candidates are all b's
       for (std::size_t w = 0; w < words; ++w) {
@@ -159,10 +173,11 @@ class CoverSearch {
       return true;
     };
     Rows kept;
-    std::vector<int> order;
-    for (int r = 0; r < p_.Rows; ++r) {
+    std::vector<int>& order = keptOrder_;
+    order.clear();
+    for (int r = 0; r < p_->Rows; ++r) {
       bool dominated = false;
-      for (int s = 0; s < p_.Rows && !dominated; ++s) {
+      for (int s = 0; s < p_->Rows && !dominated; ++s) {
         // Of two rows with the same candidates the first is kept.
         dominated = s != r && within(s, r) && (s < r || !within(r, s));
       }
@@ -171,28 +186,32 @@ class CoverSearch {
         order.push_back(r);
       }
     }
-    std::vector<int> shared(p_.Rows, 0);
+    std::vector<int>& shared = sharedCounts_;
+    shared.assign(p_->Rows, 0);
     for (int r : order) {
       Rows neighbours;
-      for (int c : p_.Candidates[r]) neighbours |= p_.Covers[c];
+      for (int c : p_->Candidates[r]) neighbours |= p_->Covers[c];
       shared[r] = neighbours.CountCommon(kept);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return shared[a] < shared[b]; });
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return shared[a] != shared[b] ? shared[a] < shared[b] : a < b; });
+    all_ = {};
+    rowStart_.clear();
+    rowCandidates_.clear();
     for (std::size_t i = 0; i < order.size(); ++i) {
       const int row = static_cast<int>(i);
       all_.Set(row);
       rowStart_.push_back(static_cast<std::uint32_t>(rowCandidates_.size()));
-      for (int c : p_.Candidates[order[i]]) {
+      for (int c : p_->Candidates[order[i]]) {
         rowCandidates_.push_back(static_cast<std::uint16_t>(c));
         covers_[c].Set(row);
       }
     }
     rowStart_.push_back(static_cast<std::uint32_t>(rowCandidates_.size()));
-    neighbours_.resize(order.size());
-    excludedOn_.resize(order.size());
+    neighbours_.assign(order.size(), Rows{});
+    excludedOn_.assign(order.size(), 0);
     for (std::size_t i = 0; i < order.size(); ++i) {
-      for (int c : p_.Candidates[order[i]]) neighbours_[i] |= covers_[c];
+      for (int c : p_->Candidates[order[i]]) neighbours_[i] |= covers_[c];
     }
   }
 
@@ -203,32 +222,32 @@ class CoverSearch {
     int total = 0;
     while (!uncovered.Empty()) {
       int best = -1, bestGain = 0;
-      for (int c = 0; c < static_cast<int>(p_.Cost.size()); ++c) {
+      for (int c = 0; c < static_cast<int>(p_->Cost.size()); ++c) {
         const int gain = covers_[c].CountCommon(uncovered);
-        if (gain > 0 && (best < 0 || p_.Cost[c] * bestGain < p_.Cost[best] * gain)) {
+        if (gain > 0 && (best < 0 || p_->Cost[c] * bestGain < p_->Cost[best] * gain)) {
           best = c;
           bestGain = gain;
         }
       }
-      total += p_.Cost[best];
-      result_.Members.push_back(static_cast<std::uint16_t>(best));
+      total += p_->Cost[best];
+      result_->Members.push_back(static_cast<std::uint16_t>(best));
       uncovered = uncovered.Without(covers_[best]);
     }
-    result_.Cost = total;
-    result_.Starts.push_back(static_cast<std::uint32_t>(result_.Members.size()));
+    result_->Cost = total;
+    result_->Starts.push_back(static_cast<std::uint32_t>(result_->Members.size()));
   }
 
   // Counts a node of the search; false once the search must stop.
   bool Enter() {
-    ++result_.Nodes;
+    ++result_->Nodes;
     return Tick();
   }
 
   // Counts a step of the work, a node or a cover listed; false once the search must stop.
   bool Tick() {
-    if (result_.Stop != SearchStop::None) return false;
+    if (result_->Stop != SearchStop::None) return false;
     if ((++ticks_ & 1023) == 0 && limited_ && Clock::now() > deadline_) {
-      result_.Stop = SearchStop::TimeLimit;
+      result_->Stop = SearchStop::TimeLimit;
       return false;
     }
     return true;
@@ -309,7 +328,7 @@ class CoverSearch {
   }
 
   // What the bound being summed has left of the candidate's cost.
-  int Residual(int c) const { return stamp_[c] == epoch_ ? residual_[c] : p_.Cost[c]; }
+  int Residual(int c) const { return stamp_[c] == epoch_ ? residual_[c] : p_->Cost[c]; }
 
   // The available candidates of the row with the fewest (of those, the last, which
   // shares candidates with the most other rows), the most rows for the cost first, so
@@ -332,7 +351,7 @@ class CoverSearch {
       order[count++] = c;
     });
     for (int i = 1; i < count; ++i) {
-      for (int j = i; j > 0 && p_.Cost[order[j]] * gain[j - 1] < p_.Cost[order[j - 1]] * gain[j];
+      for (int j = i; j > 0 && p_->Cost[order[j]] * gain[j - 1] < p_->Cost[order[j - 1]] * gain[j];
            --j) {
         std::swap(order[j], order[j - 1]);
         std::swap(gain[j], gain[j - 1]);
@@ -388,10 +407,10 @@ class CoverSearch {
     int tried = 0;
     for (; tried < count && best > bound; ++tried) {
       const int c = order[tried];
-      const int cap = std::min(limit, best - 1) - p_.Cost[c];
+      const int cap = std::min(limit, best - 1) - p_->Cost[c];
       if (cap >= 0) {
         const int rest = LeastCost(rows.Without(covers_[c]), cap);
-        if (rest != kNone) best = p_.Cost[c] + rest;
+        if (rest != kNone) best = p_->Cost[c] + rest;
       }
       Exclude(c, true);
     }
@@ -420,7 +439,7 @@ class CoverSearch {
     }
     std::string key = key_;  // the search below writes key_ anew
     const int least = Enter() ? LeastCostOfGroup(rows, limit, bound) : kNone;
-    if (result_.Stop != SearchStop::None) return kNone;
+    if (result_->Stop != SearchStop::None) return kNone;
     known_[std::move(key)] = least == kNone ? Known{limit + 1, false} : Known{least, true};
     return least;
   }
@@ -449,9 +468,9 @@ class CoverSearch {
     const int count = BranchCandidates(rows, order);
     for (int i = 0; i < count; ++i) {
       const int c = order[i];
-      if (p_.Cost[c] <= budget) {
+      if (p_->Cost[c] <= budget) {
         chosen_.push_back(static_cast<std::uint16_t>(c));
-        List(rows.Without(covers_[c]), budget - p_.Cost[c]);
+        List(rows.Without(covers_[c]), budget - p_->Cost[c]);
         chosen_.pop_back();
       }
       Exclude(c, true);
@@ -468,7 +487,7 @@ class CoverSearch {
     listsUsed_ += static_cast<std::size_t>(parts);
     while (lists_.size() < listsUsed_) lists_.emplace_back();
     const Sink outer = sink_;
-    for (int i = 0; i < parts && result_.Stop == SearchStop::None; ++i) {
+    for (int i = 0; i < parts && result_->Stop == SearchStop::None; ++i) {
       CoverResult& list = lists_[lists + static_cast<std::size_t>(i)];
       list.Members.clear();
       list.Starts.resize(1);
@@ -484,7 +503,7 @@ class CoverSearch {
       product *= lists_[i].CoverCount();
     }
     if (count + product > maxCovers_) Overflow(count + product);
-    if (result_.Stop == SearchStop::None) Combine(lists, listsUsed_);
+    if (result_->Stop == SearchStop::None) Combine(lists, listsUsed_);
     listsUsed_ = lists;
   }
 
@@ -495,7 +514,7 @@ class CoverSearch {
       return;
     }
     const CoverResult& list = lists_[i];
-    for (std::size_t k = 0; k < list.CoverCount() && result_.Stop == SearchStop::None; ++k) {
+    for (std::size_t k = 0; k < list.CoverCount() && result_->Stop == SearchStop::None; ++k) {
       const std::size_t size = chosen_.size();
       chosen_.insert(chosen_.end(), list.Members.begin() + list.Starts[k],
                      list.Members.begin() + list.Starts[k + 1]);
@@ -506,8 +525,8 @@ class CoverSearch {
 
   // Stops the search: at least that many covers have the least cost.
   void Overflow(std::uint64_t found) {
-    result_.Stop = SearchStop::CoverLimit;
-    result_.Found = found;
+    result_->Stop = SearchStop::CoverLimit;
+    result_->Found = found;
   }
 
   // Keeps the cover just chosen; the search stops when the covers are too many.
@@ -521,10 +540,11 @@ class CoverSearch {
     sink_.Starts->push_back(static_cast<std::uint32_t>(sink_.Members->size()));
   }
 
-  const CoverProblem<Words>& p_;
+  const CoverProblem<Words>* p_ = nullptr;
   Clock::time_point deadline_;
-  bool limited_;
-  std::size_t maxCovers_;
+  bool limited_ = false;
+  std::size_t maxCovers_ = 0;
+  CoverResult* result_ = nullptr;
   // The rows that the search covers, as NumberTheKeptRows numbers them.
   Rows all_;
   std::vector<std::uint32_t> rowStart_;       // per row, and one past the last
@@ -543,6 +563,10 @@ class CoverSearch {
   std::vector<std::uint16_t> chosen_;
   Sink sink_{};
   std::uint64_t ticks_ = 0;
+  // What NumberTheKeptRows works in.
+  std::vector<std::uint64_t> rowCandidateSets_;
+  std::vector<int> keptOrder_;
+  std::vector<int> sharedCounts_;
   std::deque<CoverResult> lists_;  // the covers of groups of rows, a stack that keeps its place
   std::size_t listsUsed_ = 0;
   // The least costs of groups of rows found so far: the exact cost, or more than the
@@ -559,7 +583,6 @@ class CoverSearch {
   };
   std::unordered_map<std::string, Known, KeyHash, std::equal_to<>> known_;
   std::string key_;
-  CoverResult result_;
 };
 
 }  // namespace mincard

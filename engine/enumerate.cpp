@@ -83,24 +83,27 @@ class Odometer {
 
 }  // namespace
 
-bool ListAnswersWithoutChoice(const Card& card, AnswerList& list) {
+bool ListAnswersWithoutChoice(const Card& card, AnswerList& list, std::string& uniqueText) {
+  uniqueText.clear();
+  AppendUniqueText(card, uniqueText);
   if (card.ZeroRowCount == 0) {
-    list = AnswerList::Constant(ConstantOneAnswer);
+    list.ResetConstant(ConstantOneAnswer);
     return true;
   }
   if (card.ZeroRowCount >= card.CombCount) {
-    list = AnswerList::Constant(ConstantZeroAnswer);
+    list.ResetConstant(ConstantZeroAnswer);
     return true;
   }
   if (card.ChoiceRowCount > 0) return false;
-  list = AnswerList(UniqueText(card), {});
+  list.Reset(uniqueText, {});
   list.AddNewAnswer({});
   return true;
 }
 
 AnswerOutcome ListAnswersExhaustive(const Card& card, const SearchLimits& limits) {
   AnswerOutcome outcome;
-  if (ListAnswersWithoutChoice(card, outcome.List)) return outcome;
+  std::string uniqueText;
+  if (ListAnswersWithoutChoice(card, outcome.List, uniqueText)) return outcome;
   outcome.Combinations = CombinationCount(card);
   if (outcome.Combinations > MaxEnumeratedCombinations) {
     outcome.TooManyCombinations = true;
@@ -110,7 +113,7 @@ AnswerOutcome ListAnswersExhaustive(const Card& card, const SearchLimits& limits
   const std::size_t maxAnswers = std::min(limits.MaxAnswers, MaxListedAnswers);
   const CandidateTable candidates(card);
   AnswerList& list = outcome.List;
-  list = AnswerList(UniqueText(card), candidates.Texts());
+  list.Reset(uniqueText, candidates.Texts());
   CombinationMembers members(candidates);
   Odometer odometer(card, candidates);
   // The chosen sets listed, as their sorted member numbers: each set is listed once.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/answer_list.h"
 #include "engine/answer_outcome.h"
@@ -18,8 +19,9 @@ inline constexpr std::uint64_t MaxEnumeratedCombinations = 2147483647;
 std::uint64_t CombinationCount(const Card& card);
 
 // The answer of a card with no choice row, or a constant answer; false when the card
-// needs a search among combinations.
-bool ListAnswersWithoutChoice(const Card& card, AnswerList& list);
+// needs a search among combinations. The unique conjunctions' text is written to
+// uniqueText either way.
+bool ListAnswersWithoutChoice(const Card& card, AnswerList& list, std::string& uniqueText);
 
 // Step 10 on a card that has run step 9. When a limit stops the enumeration the list is
 // empty and the outcome says how far it got.

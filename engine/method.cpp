@@ -12,7 +12,7 @@ Method::Method() : card_(std::make_unique<Card>()) {
 
 void Method::Restart(std::uint8_t varCount) {
   SetCardSize(*card_, varCount);
-  outcome_ = {};
+  outcome_.Reset();
   RunStep(0);
 }
 
@@ -48,8 +48,11 @@ void Method::RunStep(std::uint32_t k) {
       CollectChoices(card);
       break;
     case 10:
-      outcome_ =
-          exhaustive_ ? ListAnswersExhaustive(card, limits_) : ListAnswersExact(card, limits_);
+      if (exhaustive_) {
+        outcome_ = ListAnswersExhaustive(card, limits_);
+      } else {
+        exact_.ListAnswers(card, limits_, outcome_);
+      }
       step_ = StepFinished;
       return;
     default:

@@ -57,6 +57,7 @@ class Method {
   std::int32_t step_ = 0;
   FunctionBits function_;
   AnswerOutcome outcome_;
+  ExactSearch exact_;
   bool exhaustive_ = false;
   SearchLimits limits_;
 };

@@ -133,11 +133,11 @@ QVariant CardGridModel::ColumnColoursOf(int column) const {
   return QVariant::fromValue(colours);
 }
 
-std::vector<std::string> CardGridModel::FunctionTextsUtf8() const {
-  std::vector<std::string> texts;
-  texts.reserve(static_cast<std::size_t>(functionTexts_.size()));
-  for (const QString& text : functionTexts_) texts.push_back(text.toStdString());
-  return texts;
+std::vector<std::string> Utf8Texts(const QStringList& texts) {
+  std::vector<std::string> utf8;
+  utf8.reserve(static_cast<std::size_t>(texts.size()));
+  for (const QString& text : texts) utf8.push_back(text.toStdString());
+  return utf8;
 }
 
 void CardGridModel::SetFunctionValue(int row, bool one) {

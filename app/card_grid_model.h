@@ -19,6 +19,9 @@ namespace mincard {
 // What the grid shows.
 enum TTableMode : std::uint8_t { tmTruthTable = 0, tmCard = 1, tmNone = 255 };
 
+// The texts in UTF-8, as the engine reads them.
+std::vector<std::string> Utf8Texts(const QStringList& texts);
+
 // A conjunction of the answer shown on the card.
 struct ShownConjunction {
   Conjunction Value;
@@ -58,7 +61,7 @@ class CardGridModel : public QAbstractTableModel {
 
   // The function column as typed, one text per truth-table row.
   const QStringList& FunctionTexts() const { return functionTexts_; }
-  std::vector<std::string> FunctionTextsUtf8() const;
+  std::vector<std::string> FunctionTextsUtf8() const { return Utf8Texts(functionTexts_); }
   void SetFunctionValue(int row, bool one);
   // A value left as anything but 1 becomes 0, when the user leaves its cell.
   void NormaliseFunctionValue(int gridRow, int gridColumn);

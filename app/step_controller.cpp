@@ -53,9 +53,7 @@ void StepController::DoStepWork(std::uint32_t k) {
 }
 
 void StepController::BuildCardFrom(const QStringList& texts) {
-  std::vector<std::string> utf8;
-  utf8.reserve(static_cast<std::size_t>(texts.size()));
-  for (const QString& text : texts) utf8.push_back(text.toStdString());
+  const std::vector<std::string> utf8 = Utf8Texts(texts);
   const std::vector<std::string_view> values(utf8.begin(), utf8.end());
   method_.RunStep(1, values);
 }

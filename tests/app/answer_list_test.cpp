@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 
 #include "app/answer_list_model.h"
 #include "app/step_controller.h"
@@ -147,9 +148,20 @@ class AnswerListTest : public QObject {
     QVERIFY(panel->height() >= 100);
     QVERIFY(grid->height() > panel->height());
 
+    // The size that the user gives it stays for the next time it shows.
+    auto* splitter = Child<QSplitter>(*window, "Splitter1");
+    QList<int> sizes = splitter->sizes();
+    sizes[1] -= 60;
+    sizes[2] += 60;
+    splitter->setSizes(sizes);
+    const int height = panel->height();
+
     QTest::mouseClick(Child<QPushButton>(*window, "bnBack"), Qt::LeftButton);
     QVERIFY(panel->isHidden());
     QCOMPARE(list->model()->rowCount(), 0);
+    RunToTheAnswers(*window);
+    QVERIFY(panel->isVisible());
+    QTRY_COMPARE(panel->height(), height);
   }
 
   void constantAnswerHasNoLength() {

@@ -182,9 +182,13 @@ void TfmMinimizingCard::BuildTable(TTableMode mode) {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SetCellDelegate(cardDelegate_);
   }
-  // A fresh grid: the current cell alone is selected, nothing of an earlier one.
+  // A fresh grid: the current cell alone is selected, nothing of an earlier one. The
+  // program moves it, not the user, so no value is normalised: Back shows the column
+  // as step 1 read it.
   const QModelIndex current = grid->model()->index(1, mode == tmTruthTable ? card.VarCount : 1);
+  buildingTable_ = true;
   grid->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+  buildingTable_ = false;
   FitColumnWidths();
   ShowFunctionNumber();
 }
@@ -207,7 +211,7 @@ void TfmMinimizingCard::ShowFunctionNumber() {
 
 void TfmMinimizingCard::sgTableSelectCell(const QModelIndex& current, const QModelIndex& previous) {
   CardGridModel& model = controller_->Model();
-  if (model.Mode() != tmTruthTable) return;
+  if (model.Mode() != tmTruthTable || buildingTable_) return;
   model.NormaliseFunctionValue(previous.row(), previous.column());
   model.NormaliseFunctionValue(current.row(), current.column());
 }

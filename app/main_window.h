@@ -90,6 +90,7 @@ class TfmMinimizingCard : public QMainWindow {
   CardCellDelegate* cardDelegate_;
   LegendTable legends_;
   TForm2* form2_ = nullptr;  // the display settings window, hidden until used
+  bool buildingTable_ = false;
   StepTexts stepTexts_;
 };
 

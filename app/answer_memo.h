@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/enumerate.h"
+#include "engine/answer_outcome.h"
 
 namespace mincard {
 

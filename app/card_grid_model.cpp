@@ -51,7 +51,7 @@ void CardGridModel::ShowCard() {
   columnLetters_.clear();
   columnLetters_.append(QStringLiteral("Func"));
   for (int column = 1; column < card_.CombCount; ++column) {
-    columnLetters_.append(Latin(MaskLetters(card_.ColumnOrder[column].Mask, card_.TopBit).View()));
+    columnLetters_.append(Latin(MaskLetters(card_.ColumnOrder[column].Mask, card_.TopBit)));
   }
   Reshape(card_.CombCount + 1, card_.CombCount);
 }
@@ -61,11 +61,12 @@ void CardGridModel::CardChanged() {
   emit dataChanged(index(1, 0), index(rows_ - 1, columns_ - 1), {CellStateRole});
 }
 
-std::vector<std::string> CardGridModel::FunctionTextsUtf8() const {
-  std::vector<std::string> texts;
-  texts.reserve(static_cast<std::size_t>(functionTexts_.size()));
-  for (const QString& text : functionTexts_) texts.push_back(text.toStdString());
-  return texts;
+FunctionBits CardGridModel::FunctionColumn() const {
+  FunctionBits column;
+  for (qsizetype row = 0; row < functionTexts_.size() && row < kMaxRows; ++row) {
+    column[static_cast<std::size_t>(row)] = functionTexts_[row].startsWith(QLatin1Char('1'));
+  }
+  return column;
 }
 
 void CardGridModel::SetFunctionValue(int row, bool one) {
@@ -125,9 +126,8 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
       return int{card_.CardState[row - 1][column]};
     case RowPatternRole: {
       if (mode_ != tmCard || row == 0) return {};
-      const ShortText pattern =
-          RowPattern(static_cast<std::uint8_t>(row - 1), card_.ColumnOrder[column].Mask);
-      return QByteArray(pattern.View().data(), static_cast<qsizetype>(pattern.View().size()));
+      return QByteArray::fromStdString(
+          RowPattern(static_cast<std::uint8_t>(row - 1), card_.ColumnOrder[column].Mask));
     }
     default:
       return {};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/grid_roles.h"
+#include "engine/build_card.h"
 #include "engine/card.h"
 
 namespace mincard {
@@ -37,7 +38,9 @@ class CardGridModel : public QAbstractTableModel {
 
   // The function column as typed, one text per truth-table row.
   const QStringList& FunctionTexts() const { return functionTexts_; }
-  std::vector<std::string> FunctionTextsUtf8() const;
+  // The function column as the method takes it: a value counts as 1 exactly when its
+  // text begins with "1".
+  FunctionBits FunctionColumn() const;
   void SetFunctionValue(int row, bool one);
   // A value left as anything but 1 becomes 0, when the user leaves its cell.
   void NormaliseFunctionValue(int gridRow, int gridColumn);

@@ -169,9 +169,9 @@ void TfmMinimizingCard::FitColumnWidths() {
 }
 
 void TfmMinimizingCard::ShowFunctionNumber() {
-  const std::vector<std::string> texts = controller_->Model().FunctionTextsUtf8();
-  const std::vector<std::string_view> values(texts.begin(), texts.end());
-  ui_->lbFnNumber->setText(QString::number(FunctionNumber(values)));
+  const CardGridModel& model = controller_->Model();
+  const auto rows = static_cast<unsigned>(model.FunctionTexts().size());
+  ui_->lbFnNumber->setText(QString::number(FunctionNumber(model.FunctionColumn(), rows)));
 }
 
 void TfmMinimizingCard::sgTableSelectCell(const QModelIndex& current, const QModelIndex& previous) {

@@ -28,20 +28,18 @@ void StepController::RunStep(std::uint32_t k) {
 void StepController::DoStepWork(std::uint32_t k) {
   switch (k) {
     case 0:
-      method_.RunStep(0, {});
+      method_.RunStep(0);
       model_.ShowTruthTable(FunctionOfStepZero());
       emit TableShown(tmTruthTable);
       break;
-    case 1: {
-      const std::vector<std::string> texts = model_.FunctionTextsUtf8();
-      const std::vector<std::string_view> values(texts.begin(), texts.end());
-      method_.RunStep(1, values);
+    case 1:
+      method_.SetFunction(model_.FunctionColumn());
+      method_.RunStep(1);
       model_.ShowCard();
       emit TableShown(tmCard);
       break;
-    }
     default:
-      method_.RunStep(k, {});
+      method_.RunStep(k);
       model_.CardChanged();
       break;
   }

@@ -1,22 +1,32 @@
 // Step 10 and the whole method, by the exact search and, where it can finish, by the
-// enumeration of every combination, side by side.
+// enumeration of every combination, side by side; the text of every answer is composed,
+// as mincard-cli writes it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/method.h"
-#include "entry/column_values.h"
 #include "entry/function_number.h"
 #include "entry/random.h"
 
 namespace {
 
+using mincard::FunctionBits;
 using mincard::Method;
 
-// The column of the function with the given number.
-mincard::ColumnValues Column(std::uint64_t number, unsigned rows) {
-  return mincard::ColumnValues(mincard::FunctionColumn(number, rows));
+// Composes the text of every answer, as mincard-cli writes them; gives their count.
+std::size_t ComposeTexts(const mincard::AnswerList& list) {
+  static std::string text;
+  for (std::size_t i = 0; i < list.Size(); ++i) {
+    text.clear();
+    list.AppendText(i, text);
+    benchmark::DoNotOptimize(text.data());
+  }
+  return list.Size();
 }
 
 enum Path { kExact, kExhaustive };
@@ -36,18 +46,18 @@ void SetPathLabel(benchmark::State& state) {
 // Step 10 alone on the function with the number in range(1) of range(2) variables.
 void StepTen(benchmark::State& state) {
   const auto vars = static_cast<std::uint8_t>(state.range(2));
-  const mincard::ColumnValues column =
-      Column(static_cast<std::uint64_t>(state.range(1)), 1u << vars);
   Method method;
+  method.SetFunction(
+      mincard::FunctionColumnBits(static_cast<std::uint64_t>(state.range(1)), 1u << vars));
   ChoosePath(method, state);
   std::size_t answers = 0;
   for (auto _ : state) {
     state.PauseTiming();
     method.Restart(vars);
-    for (std::uint32_t k = 1; k <= 9; ++k) method.RunStep(k, column.View());
+    for (std::uint32_t k = 1; k <= 9; ++k) method.RunStep(k);
     state.ResumeTiming();
-    method.RunStep(10, column.View());
-    answers = method.Outcome().List.Size();
+    method.RunStep(10);
+    answers = ComposeTexts(method.Outcome().List);
     benchmark::DoNotOptimize(answers);
   }
   SetPathLabel(state);
@@ -62,24 +72,26 @@ BENCHMARK(StepTen)
     ->Unit(benchmark::kMillisecond);
 
 // Steps 0 to 10 over a list of functions.
-void RunAll(benchmark::State& state, const std::vector<mincard::ColumnValues>& columns,
-            std::uint8_t vars) {
+void RunAll(benchmark::State& state, const std::vector<FunctionBits>& columns, std::uint8_t vars) {
   Method method;
   ChoosePath(method, state);
   for (auto _ : state) {
-    for (const mincard::ColumnValues& column : columns) {
+    for (const FunctionBits& column : columns) {
       method.Restart(vars);
-      while (method.Next(column.View())) {
+      method.SetFunction(column);
+      while (method.Next()) {
       }
-      benchmark::DoNotOptimize(method.Outcome().List.Size());
+      benchmark::DoNotOptimize(ComposeTexts(method.Outcome().List));
     }
   }
   SetPathLabel(state);
 }
 
 void EveryFourVariableFunction(benchmark::State& state) {
-  std::vector<mincard::ColumnValues> columns;
-  for (std::uint64_t number = 0; number < 65536; ++number) columns.push_back(Column(number, 16));
+  std::vector<FunctionBits> columns;
+  for (std::uint64_t number = 0; number < 65536; ++number) {
+    columns.push_back(mincard::FunctionColumnBits(number, 16));
+  }
   RunAll(state, columns, 4);
 }
 BENCHMARK(EveryFourVariableFunction)
@@ -92,10 +104,51 @@ BENCHMARK(EveryFourVariableFunction)
 // is not run: some of them have more combinations than it can try.
 void RandomFiveVariableFunctions(benchmark::State& state) {
   mincard::RandomGenerator random;
-  std::vector<mincard::ColumnValues> columns;
-  for (int i = 0; i < 10000; ++i) columns.push_back(Column(random.RandomBelow(4294967295u), 32));
+  std::vector<FunctionBits> columns;
+  for (int i = 0; i < 10000; ++i) {
+    columns.push_back(mincard::FunctionColumnBits(random.RandomBelow(4294967295u), 32));
+  }
   RunAll(state, columns, 5);
 }
 BENCHMARK(RandomFiveVariableFunctions)->ArgName("path")->Arg(kExact)->Unit(benchmark::kMillisecond);
+
+// The twenty functions of bench/eight_variable_functions.txt, each through steps 0 to
+// 10 with every shortest answer listed: the counters give the median, the 90th
+// percentile and the largest of their times, in seconds.
+void EightVariableFunctions(benchmark::State& state) {
+  std::vector<FunctionBits> columns;
+  std::ifstream file(MINCARD_EIGHT_VARIABLE_SET);
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line[0] != '#') columns.push_back(mincard::ColumnBits(line));
+  }
+  if (columns.empty()) {
+    state.SkipWithError("no functions in " MINCARD_EIGHT_VARIABLE_SET);
+    return;
+  }
+  Method method;
+  method.UseExactSearch({});
+  std::vector<double> seconds;
+  for (auto _ : state) {
+    seconds.clear();
+    for (const FunctionBits& column : columns) {
+      const auto start = std::chrono::steady_clock::now();
+      method.Restart(8);
+      method.SetFunction(column);
+      while (method.Next()) {
+      }
+      benchmark::DoNotOptimize(ComposeTexts(method.Outcome().List));
+      seconds.push_back(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  std::sort(seconds.begin(), seconds.end());
+  const auto at = [&](double share) {
+    return seconds[static_cast<std::size_t>(share * static_cast<double>(seconds.size() - 1) + 0.5)];
+  };
+  state.counters["median_s"] = at(0.5);
+  state.counters["p90_s"] = at(0.9);
+  state.counters["max_s"] = seconds.back();
+}
+BENCHMARK(EightVariableFunctions)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "cli/output.h"
 #include "cli/report.h"
 #include "engine/method.h"
-#include "entry/column_values.h"
 #include "entry/function_number.h"
 #include "entry/sample_function.h"
 
@@ -71,13 +70,14 @@ void ChooseSearch(Method& method, const Options& options) {
 }
 
 // Runs steps 0 to 10 on the column; the trace, when asked for, is appended to out.
-void Solve(Method& method, int vars, const ColumnValues& column, std::string* trace) {
+void Solve(Method& method, int vars, const FunctionBits& column, std::string* trace) {
   method.Restart(static_cast<std::uint8_t>(vars));
-  while (method.Next(column.View())) {
+  method.SetFunction(column);
+  while (method.Next()) {
     const std::int32_t step = method.Step();
     if (!trace) continue;
     if (step == 1) AppendTraceColumns(*trace, method.GetCard());
-    if (step >= 1 && step <= 9) AppendTraceStep(*trace, method.GetCard(), step, column.View());
+    if (step >= 1 && step <= 9) AppendTraceStep(*trace, method.GetCard(), step, column);
   }
 }
 
@@ -96,25 +96,23 @@ int RunBatch(const Options& options, Output& output) {
   const int vars = options.Vars;
   Method method;
   ChooseSearch(method, options);
-  ColumnValues column;
   std::string line;
   int status = 0;
   long lineNumber = 0;
   while (ReadLine(line)) {
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string where = "строка " + std::to_string(lineNumber) + ": ";
+    const auto where = [lineNumber] { return "строка " + std::to_string(lineNumber) + ": "; };
     std::string error;
     const auto number = ParseFunctionNumber(line, vars, error);
     if (!number) {
-      Complain(where + error);
+      Complain(where() + error);
       status = kBadInput;
       continue;
     }
-    column = ColumnValues(FunctionColumn(*number, 1u << vars));
-    Solve(method, vars, column, nullptr);
+    Solve(method, vars, FunctionColumnBits(*number, 1u << vars), nullptr);
     if (const std::string why = Unfinished(method.Outcome(), options); !why.empty()) {
-      Complain(where + why);
+      Complain(where() + why);
       if (status == 0) status = kUnfinished;
       continue;
     }
@@ -132,13 +130,13 @@ int RunBatch(const Options& options, Output& output) {
 }
 
 int RunOne(const Options& options, Output& output) {
-  ColumnValues column;
+  FunctionBits column;
   if (options.Column) {
-    column = ColumnValues(*options.Column);
+    column = ColumnBits(*options.Column);
   } else if (options.Number) {
-    column = ColumnValues(FunctionColumn(*options.Number, 1u << options.Vars));
+    column = FunctionColumnBits(*options.Number, 1u << options.Vars);
   } else {
-    column = ColumnValues(SampleColumn(options.Vars));
+    column = ColumnBits(SampleColumn(options.Vars));
   }
   Method method;
   ChooseSearch(method, options);

@@ -63,24 +63,24 @@ bool ParseVars(std::string_view text, int& vars) {
 
 std::optional<std::uint64_t> ParseFunctionNumber(std::string_view text, int n, std::string& error) {
   const std::uint64_t top = TopFunctionNumber(static_cast<unsigned>(n));
-  const std::string allowed = "допустимы целые числа от 0 до " + std::to_string(top);
+  const auto allowed = [top] { return "допустимы целые числа от 0 до " + std::to_string(top); };
   const bool negative = !text.empty() && text[0] == '-';
   const std::string_view digits = negative ? text.substr(1) : text;
   bool allDigits = !digits.empty();
   for (char c : digits) allDigits = allDigits && c >= '0' && c <= '9';
   if (!allDigits) {
-    error = "номер функции " + Quoted(text) + " не целое число; " + allowed;
+    error = "номер функции " + Quoted(text) + " не целое число; " + allowed();
     return std::nullopt;
   }
   if (negative && digits.find_first_not_of('0') != std::string_view::npos) {
-    error = "номер функции " + Quoted(text) + " меньше 0; " + allowed;
+    error = "номер функции " + Quoted(text) + " меньше 0; " + allowed();
     return std::nullopt;
   }
   std::uint64_t value = 0;
   auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (ec != std::errc{} || value > top) {
     error = "номер функции " + Quoted(text) + " больше " + std::to_string(top) + " для " +
-            std::to_string(n) + " переменных; " + allowed;
+            std::to_string(n) + " переменных; " + allowed();
     return std::nullopt;
   }
   (void)ptr;
@@ -129,7 +129,6 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
         return fail("число переменных " + Quoted(*value) +
                     " вне диапазона; допустимы целые от 1 до 8");
       }
-      o.VarsGiven = true;
     } else if (name == "--number") {
       numberText = *value;
     } else if (name == "--column") {
@@ -177,17 +176,18 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       return fail("столбец функции " + Quoted(bits) +
                   " содержит не только 0 и 1; допустимы цифры 0 и 1");
     }
+    const bool varsGiven = seen.contains("--vars");
     int n = 1;
     while (n < 8 && (std::size_t{1} << n) < bits.size()) ++n;
-    const std::size_t expected = std::size_t{1} << (o.VarsGiven ? o.Vars : n);
+    const std::size_t expected = std::size_t{1} << (varsGiven ? o.Vars : n);
     if (bits.size() != expected || bits.size() < 2) {
-      const std::string want = o.VarsGiven
+      const std::string want = varsGiven
                                    ? "для " + std::to_string(o.Vars) + " переменных нужна длина " +
                                          std::to_string(expected)
                                    : "допустима длина 2^N при N от 1 до 8 (2, 4, 8, ..., 256)";
       return fail("длина столбца функции " + std::to_string(bits.size()) + " не подходит; " + want);
     }
-    o.Vars = o.VarsGiven ? o.Vars : n;
+    o.Vars = varsGiven ? o.Vars : n;
   }
   return parsed;
 }

@@ -12,7 +12,6 @@ namespace mincard::cli {
 
 struct Options {
   int Vars = 4;
-  bool VarsGiven = false;
   std::optional<std::uint64_t> Number;
   std::optional<std::string> Column;  // "0" and "1", row 0 first
   bool Batch = false;

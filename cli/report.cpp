@@ -1,6 +1,5 @@
 #include "cli/report.h"
 
-#include "engine/build_card.h"
 #include "engine/masks.h"
 
 namespace mincard::cli {
@@ -20,19 +19,18 @@ void AppendTraceColumns(std::string& out, const Card& card) {
   out += "columns";
   for (int c = 1; c < card.CombCount; ++c) {
     out += ' ';
-    out += MaskLetters(card.ColumnOrder[c].Mask, card.TopBit).View();
+    out += MaskLetters(card.ColumnOrder[c].Mask, card.TopBit);
   }
   out += '\n';
 }
 
-void AppendTraceStep(std::string& out, const Card& card, int step,
-                     std::span<const std::string_view> values) {
+void AppendTraceStep(std::string& out, const Card& card, int step, const FunctionBits& values) {
   out += "step ";
   out += std::to_string(step);
   out += '\n';
   for (int r = 0; r < card.CombCount; ++r) {
     for (unsigned bit = card.TopBit; bit != 0; bit >>= 1) out += (r & bit) ? '1' : '0';
-    out += IsOneValue(values[r]) ? " 1" : " 0";
+    out += values[static_cast<std::size_t>(r)] ? " 1" : " 0";
     for (int c = 0; c < card.CombCount; ++c) {
       out += ' ';
       out += std::to_string(card.CardState[r][c]);

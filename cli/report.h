@@ -1,11 +1,11 @@
 // What mincard-cli prints: the answers, the batch lines and the trace tables.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/answer_list.h"
+#include "engine/build_card.h"
 #include "engine/card.h"
 
 namespace mincard::cli {
@@ -18,7 +18,6 @@ void AppendTraceColumns(std::string& out, const Card& card);
 
 // "step k" and one line per row: its bits, the function value, the row state and the
 // codes of columns 1 .. 2^n - 1.
-void AppendTraceStep(std::string& out, const Card& card, int step,
-                     std::span<const std::string_view> values);
+void AppendTraceStep(std::string& out, const Card& card, int step, const FunctionBits& values);
 
 }  // namespace mincard::cli

@@ -1,4 +1,5 @@
-// The answer of one combination: its display text and key, or the conjunctions it chooses.
+// What every answer of a card begins with, and the conjunctions that one combination
+// chooses.
 #pragma once
 
 #include <cstdint>
@@ -12,31 +13,10 @@
 
 namespace mincard {
 
-// The conjunctions chosen by one combination, each once, in the order first picked.
-struct ChosenSet {
-  Conjunction Items[kMaxRows];
-  int Count = 0;
-  std::span<const Conjunction> View() const { return {Items, static_cast<std::size_t>(Count)}; }
-};
-
-// Appends the conjunction unless an equal one is chosen already.
-void AddChosen(ChosenSet& chosen, std::uint8_t mask, std::uint8_t row);
-
 // The unique conjunctions, which begin every answer, in the order of their rows.
 std::vector<Conjunction> UniqueConjunctions(const Card& card);
 // Their texts joined as they begin every answer.
-std::string UniqueText(const Card& card);
-
-struct ComposedAnswer {
-  std::string Display;  // the unique conjunctions, then the chosen ones
-  std::string Key;      // of the chosen ones only
-};
-
-// The answer of combination number index: a mixed-radix number whose first digit picks
-// the candidate of the first choice row. Builds every text afresh, as the method states
-// it; the searches list the members that CombinationMembers reads, which give the same
-// texts.
-void ComposeAnswer(const Card& card, std::uint64_t index, ComposedAnswer& out);
+void AppendUniqueText(const Card& card, std::string& out);
 
 // The conjunctions that a combination chooses, given as one digit per choice row: their
 // numbers in the candidate table, each once, in the order first picked.

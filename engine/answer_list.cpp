@@ -7,22 +7,30 @@
 
 namespace mincard {
 
-AnswerList::AnswerList(std::string uniqueText, std::vector<std::string> conjunctionTexts)
-    : uniqueText_(std::move(uniqueText)),
-      conjunctionTexts_(std::move(conjunctionTexts)),
-      textRanks_(conjunctionTexts_.size()) {
-  std::vector<int> byText(conjunctionTexts_.size());
-  std::iota(byText.begin(), byText.end(), 0);
-  std::sort(byText.begin(), byText.end(),
-            [&](int a, int b) { return conjunctionTexts_[a] < conjunctionTexts_[b]; });
-  for (std::size_t r = 0; r < byText.size(); ++r) textRanks_[byText[r]] = static_cast<int>(r);
+AnswerList AnswerList::Constant(std::string_view text) {
+  AnswerList list;
+  list.ResetConstant(text);
+  return list;
 }
 
-AnswerList AnswerList::Constant(std::string_view text) {
-  AnswerList list(std::string(text), {});
-  list.constant_ = true;
-  list.AddNewAnswer({});
-  return list;
+void AnswerList::Reset(std::string_view uniqueText, std::span<const std::string> conjunctionTexts) {
+  uniqueText_.assign(uniqueText);
+  constant_ = false;
+  conjunctionTexts_.resize(conjunctionTexts.size());
+  std::copy(conjunctionTexts.begin(), conjunctionTexts.end(), conjunctionTexts_.begin());
+  byText_.resize(conjunctionTexts_.size());
+  std::iota(byText_.begin(), byText_.end(), 0);
+  std::sort(byText_.begin(), byText_.end(),
+            [&](int a, int b) { return conjunctionTexts_[a] < conjunctionTexts_[b]; });
+  textRanks_.resize(conjunctionTexts_.size());
+  for (std::size_t r = 0; r < byText_.size(); ++r) textRanks_[byText_[r]] = static_cast<int>(r);
+  Clear();
+}
+
+void AnswerList::ResetConstant(std::string_view text) {
+  Reset(text, {});
+  constant_ = true;
+  AddNewAnswer({});
 }
 
 void AnswerList::AddNewAnswer(std::span<const std::uint16_t> members) {
@@ -32,14 +40,18 @@ void AnswerList::AddNewAnswer(std::span<const std::uint16_t> members) {
   textsComposed_ = false;
 }
 
-void AnswerList::TakeAnswers(Store store, std::vector<std::uint32_t> order) {
-  store_ = std::move(store);
-  order_ = std::move(order);
+void AnswerList::TakeAnswers(Store& store, std::vector<std::uint32_t>& order) {
+  std::swap(store_, store);
+  std::swap(order_, order);
+  store.Members.clear();
+  store.Starts.assign(1, 0);
+  order.clear();
   textsComposed_ = false;
 }
 
 void AnswerList::Clear() {
-  store_ = {};
+  store_.Members.clear();
+  store_.Starts.assign(1, 0);
   order_.clear();
   textsComposed_ = false;
 }

@@ -31,14 +31,23 @@ class AnswerList {
   AnswerList() = default;
   // Answers that begin with the unique conjunctions, given as their text, and go on with
   // the chosen conjunctions, given by their numbers in conjunctionTexts.
-  AnswerList(std::string uniqueText, std::vector<std::string> conjunctionTexts);
+  AnswerList(std::string_view uniqueText, const std::vector<std::string>& conjunctionTexts) {
+    Reset(uniqueText, conjunctionTexts);
+  }
   // The one answer of a constant function; it has no key.
   static AnswerList Constant(std::string_view text);
 
+  // An empty list as the constructor makes it, in the memory of this one.
+  void Reset(std::string_view uniqueText, std::span<const std::string> conjunctionTexts);
+  // The list of the one answer of a constant function, in the memory of this one.
+  void ResetConstant(std::string_view text);
+
   // Adds an answer that the caller knows to be new; at most MaxListedAnswers.
   void AddNewAnswer(std::span<const std::uint16_t> members);
-  // Takes over a store of answers, listed in the given order of their places in it.
-  void TakeAnswers(Store store, std::vector<std::uint32_t> order);
+  // Takes over a store of answers, listed in the given order of their places in it; the
+  // store and the order are left with the memory of the list's old answers, emptied.
+  void TakeAnswers(Store& store, std::vector<std::uint32_t>& order);
+  // Drops every answer; the memory stays for the next ones.
   void Clear();
 
   std::size_t Size() const { return store_.Starts.size() - 1; }
@@ -65,6 +74,7 @@ class AnswerList {
   bool constant_ = false;
   std::vector<std::string> conjunctionTexts_;
   std::vector<int> textRanks_;  // per conjunction: its text's place among the texts sorted
+  std::vector<int> byText_;     // the conjunctions in the order of their texts
   Store store_;
   std::vector<std::uint32_t> order_;  // the places of the answers in store_; none: as stored
   mutable std::vector<std::string> texts_;

@@ -10,28 +10,12 @@
 
 namespace mincard {
 
+void DigitColumn::Reset(int candidates, std::size_t count) {
+  width_ = std::bit_ceil(static_cast<unsigned>(std::bit_width(candidates - 1u) | 1u));
+  words_.assign((count * width_ + 63) / 64, 0);
+}
+
 namespace {
-
-// One choice row's digit of every cover, in as few bits as its candidate count needs
-// (1, 2, 4 or 8), so that millions of covers take little memory.
-class DigitColumn {
- public:
-  DigitColumn(int candidates, std::size_t count)
-      : width_(std::bit_ceil(static_cast<unsigned>(std::bit_width(candidates - 1u) | 1u))),
-        words_((count * width_ + 63) / 64, 0) {}
-
-  void Set(std::size_t i, unsigned digit) {
-    words_[i * width_ / 64] |= std::uint64_t{digit} << (i * width_ % 64);
-  }
-  unsigned Get(std::size_t i) const {
-    return static_cast<unsigned>(words_[i * width_ / 64] >> (i * width_ % 64)) &
-           ((1u << width_) - 1);
-  }
-
- private:
-  unsigned width_;
-  std::vector<std::uint64_t> words_;
-};
 
 // The smallest combination that picks exactly the cover: each choice row picks its
 // first candidate in it. Writes the digit of choice row q to column q at place i, and
@@ -65,48 +49,58 @@ void ReadSmallestCombination(const CandidateTable& table, Cover cover,
 // the least significant, each time keeping the order of equal digits; each pass reads
 // only one small column of digits. Fresh memory is taken in small steps between looks
 // at the clock, since touching it for the first time is slow.
-bool ListCoversInOrder(const Card& card, const CandidateTable& table, CoverResult covers,
-                       const Deadline& deadline, AnswerList& list) {
+bool CoverOrder::List(const CandidateTable& table, CoverResult& covers, const Deadline& deadline,
+                      std::string_view uniqueText, AnswerList& list) {
   const auto overdue = [&deadline](std::size_t step) {
     return (step & 0xFFF) == 0 && deadline.Passed();
   };
   const std::size_t count = covers.CoverCount();
   const int rows = table.RowCount();
-  std::vector<DigitColumn> columns;
+  if (columns_.size() < static_cast<std::size_t>(rows)) columns_.resize(rows);
   for (int q = 0; q < rows; ++q) {
     if (deadline.Passed()) return false;
-    columns.emplace_back(table.CandidateCount(q), count);
+    columns_[q].Reset(table.CandidateCount(q), count);
   }
-  std::vector<std::uint8_t> mark(table.ConjunctionCount(), 0);
+  mark_.assign(table.ConjunctionCount(), 0);
   const auto first = covers.Members.begin();
   for (std::size_t i = 0; i < count; ++i) {
     if (overdue(i)) return false;
     const auto cover =
         std::ranges::subrange(first + covers.Starts[i], first + covers.Starts[i + 1]);
-    ReadSmallestCombination(table, cover, mark, columns, i);
+    ReadSmallestCombination(table, cover, mark_, columns_, i);
   }
 
-  std::vector<std::uint32_t> order, sorted;
-  order.reserve(count);
-  sorted.reserve(count);
+  order_.clear();
+  sorted_.clear();
   for (std::size_t i = 0; i < count; ++i) {
     if (overdue(i)) return false;
-    order.push_back(static_cast<std::uint32_t>(i));
-    sorted.push_back(0);
+    order_.push_back(static_cast<std::uint32_t>(i));
+    sorted_.push_back(0);
   }
+  // Many covers take much memory: each column goes as soon as it is read.
+  const bool large = count > (std::size_t{1} << 16);
   for (int q = 0; q < rows; ++q) {
-    std::vector<std::size_t> start(table.CandidateCount(q) + 1, 0);
-    for (std::size_t i = 0; i < count; ++i) ++start[columns[q].Get(i) + 1];
-    std::partial_sum(start.begin(), start.end(), start.begin());
+    DigitColumn& column = columns_[q];
+    start_.assign(table.CandidateCount(q) + 1, 0);
+    for (std::size_t i = 0; i < count; ++i) ++start_[column.Get(i) + 1];
+    std::partial_sum(start_.begin(), start_.end(), start_.begin());
     for (std::size_t k = 0; k < count; ++k) {
       if (overdue(k)) return false;
-      sorted[start[columns[q].Get(order[k])]++] = order[k];
+      sorted_[start_[column.Get(order_[k])]++] = order_[k];
     }
-    order.swap(sorted);
-    columns[q] = DigitColumn(1, 0);  // read no more
+    order_.swap(sorted_);
+    if (large) column.Release();
   }
-  list = AnswerList(UniqueText(card), table.Texts());
-  list.TakeAnswers({std::move(covers.Members), std::move(covers.Starts)}, std::move(order));
+  list.Reset(uniqueText, table.Texts());
+  std::swap(store_.Members, covers.Members);
+  std::swap(store_.Starts, covers.Starts);
+  list.TakeAnswers(store_, order_);
+  std::swap(store_.Members, covers.Members);
+  std::swap(store_.Starts, covers.Starts);
+  if (large) {
+    order_ = {};
+    sorted_ = {};
+  }
   return true;
 }
 

@@ -2,17 +2,52 @@
 // them: each at the place, and with the text, of the smallest combination that gives it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 #include "engine/answer_list.h"
 #include "engine/candidate_table.h"
-#include "engine/card.h"
 #include "engine/cover_search.h"
 #include "engine/deadline.h"
 
 namespace mincard {
 
-// Makes list of the covers, in the order of their smallest combinations; false, with the
-// list as it was, when the deadline passes first.
-bool ListCoversInOrder(const Card& card, const CandidateTable& table, CoverResult covers,
-                       const Deadline& deadline, AnswerList& list);
+// One choice row's digit of every cover, in as few bits as its candidate count needs
+// (1, 2, 4 or 8), so that millions of covers take little memory.
+class DigitColumn {
+ public:
+  void Reset(int candidates, std::size_t count);
+  void Set(std::size_t i, unsigned digit) {
+    words_[i * width_ / 64] |= std::uint64_t{digit} << (i * width_ % 64);
+  }
+  unsigned Get(std::size_t i) const {
+    return static_cast<unsigned>(words_[i * width_ / 64] >> (i * width_ % 64)) &
+           ((1u << width_) - 1);
+  }
+  void Release() { words_ = {}; }
+
+ private:
+  unsigned width_ = 1;
+  std::vector<std::uint64_t> words_;
+};
+
+// Puts covers in order, keeping its memory for the next covers.
+class CoverOrder {
+ public:
+  // Makes the list of the covers, answers beginning with the unique text, in the order of
+  // their smallest combinations; false, with the list as it was, when the deadline passes
+  // first. The covers are taken over by the list.
+  bool List(const CandidateTable& table, CoverResult& covers, const Deadline& deadline,
+            std::string_view uniqueText, AnswerList& list);
+
+ private:
+  std::vector<DigitColumn> columns_;  // per choice row
+  std::vector<std::uint8_t> mark_;    // per conjunction
+  std::vector<std::uint32_t> order_, sorted_;
+  std::vector<std::size_t> start_;
+  AnswerList::Store store_;  // what the covers are handed over in
+};
 
 }  // namespace mincard

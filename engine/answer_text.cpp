@@ -1,7 +1,5 @@
 #include "engine/answer_text.h"
 
-#include <algorithm>
-
 namespace mincard {
 
 namespace {
@@ -43,20 +41,6 @@ void AppendAnswerDisplay(std::string& out, std::span<const Conjunction> conjunct
   for (std::size_t i = 0; i < conjunctions.size(); ++i) {
     if (i > 0) out += AnswerSeparator;
     AppendConjunctionText(out, conjunctions[i].Mask, conjunctions[i].Row, top);
-  }
-}
-
-void AppendAnswerKey(std::string& out, std::span<const Conjunction> chosen, std::uint8_t top) {
-  TextSlot slots[256];
-  const std::size_t count = std::min<std::size_t>(chosen.size(), 256);
-  for (std::size_t i = 0; i < count; ++i) {
-    slots[i] = WriteConjunctionText(chosen[i].Mask, chosen[i].Row, top);
-  }
-  std::sort(slots, slots + count,
-            [](const TextSlot& a, const TextSlot& b) { return a.View() < b.View(); });
-  for (std::size_t i = 0; i < count; ++i) {
-    out += slots[i].View();
-    out += KeyLineBreak;
   }
 }
 

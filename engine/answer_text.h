@@ -1,4 +1,4 @@
-// The texts of conjunctions and answers: "^A& C v  B" and the key of a chosen set.
+// The texts of conjunctions and answers: "^A& C v  B".
 #pragma once
 
 #include <cstdint>
@@ -26,10 +26,6 @@ std::string ConjunctionText(std::uint8_t mask, std::uint8_t row, std::uint8_t to
 // The conjunctions' texts joined by the separator.
 void AppendAnswerDisplay(std::string& out, std::span<const Conjunction> conjunctions,
                          std::uint8_t top);
-
-// The chosen conjunctions' texts in ascending order, each followed by CR LF; equal
-// exactly when the sets are equal, whatever order they were chosen in.
-void AppendAnswerKey(std::string& out, std::span<const Conjunction> chosen, std::uint8_t top);
 
 // What a conjunction of k letters adds to an answer text: 3k - 1 characters and the
 // separator.

@@ -1,18 +1,18 @@
 #include "engine/candidate_table.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/masks.h"
 
 namespace mincard {
 
-CandidateTable::CandidateTable(const Card& card) {
-  struct Entry {
-    std::uint16_t id;
-    int place;  // in numbers_
-  };
-  std::vector<Entry> entries;
-  rowStart_.push_back(0);
+void CandidateTable::Read(const Card& card) {
+  std::vector<Entry>& entries = entries_;
+  entries.clear();
+  rowStart_.assign(1, 0);
+  letters_.clear();
+  int count = 0;  // of distinct conjunctions
   for (int q = 0; q < card.ChoiceRowCount; ++q) {
     const ChoiceRow& choice = card.ChoiceRows[q];
     for (int d = 0; d < choice.CandidateCount; ++d) {
@@ -22,6 +22,7 @@ CandidateTable::CandidateTable(const Card& card) {
     rowStart_.push_back(static_cast<int>(entries.size()));
   }
   numbers_.resize(entries.size());
+  if (texts_.size() < entries.size()) texts_.resize(entries.size());
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return a.id != b.id ? a.id < b.id : a.place < b.place;
   });
@@ -29,11 +30,14 @@ CandidateTable::CandidateTable(const Card& card) {
     if (i == 0 || entries[i].id != entries[i - 1].id) {
       const auto mask = static_cast<std::uint8_t>(entries[i].id >> 8);
       const auto row = static_cast<std::uint8_t>(entries[i].id & 0xFF);
-      letters_.push_back(CountLiterals(mask, card.TopBit));
-      texts_.push_back(ConjunctionText(mask, row, card.TopBit));
+      letters_.push_back(std::popcount(mask));
+      std::string& text = texts_[count++];
+      text.clear();
+      AppendConjunctionText(text, mask, row, card.TopBit);
     }
-    numbers_[entries[i].place] = ConjunctionCount() - 1;
+    numbers_[entries[i].place] = count - 1;
   }
+  texts_.resize(count);
 }
 
 }  // namespace mincard

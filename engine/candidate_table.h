@@ -12,8 +12,11 @@ namespace mincard {
 
 class CandidateTable {
  public:
-  // Reads the choice rows of a card that has run step 9.
-  explicit CandidateTable(const Card& card);
+  CandidateTable() = default;
+  explicit CandidateTable(const Card& card) { Read(card); }
+  // Reads the choice rows of a card that has run step 9, in the memory of the last card
+  // read.
+  void Read(const Card& card);
 
   int RowCount() const { return static_cast<int>(rowStart_.size()) - 1; }
   int CandidateCount(int q) const { return rowStart_[q + 1] - rowStart_[q]; }
@@ -21,7 +24,8 @@ class CandidateTable {
   int NumberOf(int q, int d) const { return numbers_[rowStart_[q] + d]; }
 
   int ConjunctionCount() const { return static_cast<int>(letters_.size()); }
-  int Letters(int number) const { return letters_[number]; }
+  // The letters of the conjunction with the number.
+  int LetterCount(int number) const { return letters_[number]; }
   // The conjunctions' texts, by number.
   const std::vector<std::string>& Texts() const { return texts_; }
 
@@ -30,6 +34,11 @@ class CandidateTable {
   std::vector<int> numbers_;   // per choice row and candidate
   std::vector<int> letters_;   // per number
   std::vector<std::string> texts_;
+  struct Entry {
+    std::uint16_t id;
+    int place;  // in numbers_
+  };
+  std::vector<Entry> entries_;  // while the card is read
 };
 
 }  // namespace mincard

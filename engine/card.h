@@ -1,7 +1,12 @@
 // The minimizing card: the fixed tables that the steps of the method read and write.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+
+#include "engine/column_set.h"
 
 namespace mincard {
 
@@ -42,6 +47,9 @@ struct Card {
   std::uint16_t CombCount = 0;  // 2^n: rows, and columns counting the label column
 
   std::uint8_t CardState[kMaxRows][kMaxRows] = {};  // [row][column]; column 0 is the row state
+  // Per row of the card: the columns whose cell is csLive. The steps work on these sets
+  // and write every change of a cell into CardState as well.
+  ColumnSet LiveCells[kMaxRows] = {};
   TColumnEntry ColumnOrder[kMaxRows] = {};
   std::uint8_t RowPick[kMaxRows] = {};  // each live row's first live column (step 7)
 
@@ -51,17 +59,54 @@ struct Card {
   ChoiceRow ChoiceRows[kMaxRows] = {};
   std::int32_t ChoiceRowCount = 0;
 
-  // Rows of CardState, and records of ChoiceRows, that may hold anything but zeros: the
-  // clearing of the next card touches only these, so that a small card is cleared in
-  // microseconds and the tables still read as all zeros past them.
+  // The rows and columns of CardState (and the entries of ColumnOrder, RowPick and
+  // UniqueRows up to the row count), and the records of ChoiceRows, that may hold
+  // anything but zeros: the clearing of the next card touches only these, so that a small
+  // card is cleared in microseconds and the tables still read as all zeros past them.
   std::uint16_t DirtyRows = 0;
+  std::uint16_t DirtyColumns = 0;
   std::uint16_t DirtyChoiceRows = 0;
 };
 
 // Sets the size of the card for n variables (n above 8 counts as 8).
 void SetCardSize(Card& card, std::uint8_t varCount);
 
-// Step 0's part of the card: every byte of CardState becomes csLive.
+// Step 0's part of the card: every byte of CardState becomes csLive, and so does every
+// cell of the card in LiveCells; the other tables hold nothing of an earlier card.
 void ClearCardState(Card& card);
+
+// For each byte of eight set bits: the eight bytes that they stand for, 0xFF where the
+// bit is set, in the order of the bytes in memory.
+inline constexpr std::array<std::uint64_t, 256> kByteSpread = [] {
+  std::array<std::uint64_t, 256> spread{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    for (unsigned k = 0; k < 8; ++k) {
+      if (!(bits >> k & 1)) continue;
+      const unsigned shift = std::endian::native == std::endian::little ? 8 * k : 8 * (7 - k);
+      spread[bits] |= std::uint64_t{0xFF} << shift;
+    }
+  }
+  return spread;
+}();
+
+// Writes the code into the cells of row r that are in the set: eight cells at a time,
+// the bytes of the set's columns taking the code and the others staying.
+template <int W>
+void PaintCells(Card& card, int r, const ColumnSet& cells, std::uint8_t code) {
+  const std::uint64_t codes = code * std::uint64_t{0x0101010101010101};
+  std::uint8_t* row = card.CardState[r];
+  for (int w = 0; w < W; ++w) {
+    for (std::uint64_t bits = cells.Words[w]; bits != 0;) {
+      const int k = std::countr_zero(bits) / 8;
+      const std::uint64_t spread = kByteSpread[bits >> (8 * k) & 0xFF];
+      bits &= ~(std::uint64_t{0xFF} << (8 * k));
+      std::uint8_t* chunk = row + 64 * w + 8 * k;
+      std::uint64_t bytes;
+      std::memcpy(&bytes, chunk, 8);
+      bytes = (bytes & ~spread) | (codes & spread);
+      std::memcpy(chunk, &bytes, 8);
+    }
+  }
+}
 
 }  // namespace mincard

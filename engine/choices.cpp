@@ -5,46 +5,45 @@
 namespace mincard {
 
 void CollectChoices(Card& card) {
-  std::memset(card.UniqueRows, 0, sizeof card.UniqueRows);
+  std::memset(card.UniqueRows, 0, card.CombCount);
   for (int q = 0; q < card.DirtyChoiceRows; ++q) card.ChoiceRows[q] = ChoiceRow{};
   card.ZeroRowCount = 0;
   card.UniqueRowCount = 0;
   card.ChoiceRowCount = 0;
-  for (int r = 0; r < card.CombCount; ++r) {
-    std::uint8_t* row = card.CardState[r];
-    switch (row[0]) {
-      case csLive: {
-        row[0] = csMulti;
-        ChoiceRow& choice = card.ChoiceRows[card.ChoiceRowCount];
-        choice.Row = static_cast<std::uint8_t>(r);
-        choice.CandidateCount = 0;
-        // No live cell stands before the row's first live column.
-        for (int c = card.RowPick[r] > 0 ? card.RowPick[r] : 1; c < card.CombCount; ++c) {
-          if (row[c] == csLive) row[c] = csMulti;
-          if (row[c] == csMulti)
+  const int rows = card.CombCount;
+  WithColumnWords(rows, [&](auto words) {
+    for (int r = 0; r < rows; ++r) {
+      std::uint8_t* row = card.CardState[r];
+      switch (row[0]) {
+        case csLive: {
+          // The candidates are the row's live cells from its first live column on (step 7
+          // found no live cell before it).
+          ColumnSet candidates = card.LiveCells[r];
+          for (int c = 1; c < card.RowPick[r]; ++c) candidates.Reset(c);
+          if (IsEmpty<words>(candidates)) break;  // cannot happen after step 8
+          row[0] = csMulti;
+          ChoiceRow& choice = card.ChoiceRows[card.ChoiceRowCount++];
+          choice.Row = static_cast<std::uint8_t>(r);
+          ForEachColumn<words>(candidates, [&](int c) {
             choice.Candidates[choice.CandidateCount++] = static_cast<std::uint8_t>(c);
+          });
+          PaintCells<words>(card, r, TakeCommon<words>(card.LiveCells[r], candidates), csMulti);
+          break;
         }
-        if (choice.CandidateCount > 0) {
-          ++card.ChoiceRowCount;
-        } else {
-          row[0] = csLive;  // cannot happen after step 8; the record is reused
-        }
-        break;
+        case csZero:
+        case csZeroPending:
+          ++card.ZeroRowCount;
+          break;
+        case csSingle:
+          card.UniqueRows[card.UniqueRowCount++] = static_cast<std::uint8_t>(r);
+          break;
+        default:
+          break;
       }
-      case csZero:
-      case csZeroPending:
-        ++card.ZeroRowCount;
-        break;
-      case csSingle:
-        card.UniqueRows[card.UniqueRowCount++] = static_cast<std::uint8_t>(r);
-        break;
-      default:
-        break;
     }
-  }
+  });
   // A record left uncounted may still hold a row's candidates.
-  card.DirtyChoiceRows = static_cast<std::uint16_t>(
-      card.ChoiceRowCount < kMaxRows ? card.ChoiceRowCount + 1 : kMaxRows);
+  card.DirtyChoiceRows = static_cast<std::uint16_t>(card.ChoiceRowCount);
 }
 
 }  // namespace mincard

@@ -3,11 +3,15 @@
 // with the ones tried before excluded, so that each cover is found exactly once.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace mincard {
@@ -36,6 +40,17 @@ class RowSet {
   RowSet& operator|=(const RowSet& other) {
     for (int i = 0; i < Words; ++i) words_[i] |= other.words_[i];
     return *this;
+  }
+  RowSet& operator&=(const RowSet& other) {
+    for (int i = 0; i < Words; ++i) words_[i] &= other.words_[i];
+    return *this;
+  }
+  bool operator==(const RowSet&) const = default;
+  // The lowest row of a set that is not empty.
+  int First() const {
+    int i = 0;
+    while (words_[i] == 0) ++i;
+    return i * 64 + std::countr_zero(words_[i]);
   }
   // Calls f(row) for each row in ascending order while f returns true.
   template <class F>
@@ -68,7 +83,10 @@ struct CoverResult {
   // covers is never copied whole, which would hold up the time limit.
   std::deque<std::uint16_t> Members;
   std::vector<std::uint32_t> Starts{0};
-  int Cost = 0;
+  int Cost = 0;  // the least cost; the best cost found, when the search stopped early
+  // The covers of that cost found: those listed, or more when there were too many to
+  // list.
+  std::uint64_t Found = 0;
   std::uint64_t Nodes = 0;
   SearchStop Stop = SearchStop::None;
 
@@ -80,144 +98,491 @@ class CoverSearch {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // The search stops once the deadline has passed, when limited; it keeps at most
+  // Finds every least-cost cover of the problem into result, in the memory of the last
+  // search. The search stops once the deadline has passed, when limited; it keeps at most
   // maxCovers covers, and says so when the least cost has more.
-  CoverSearch(const CoverProblem<Words>& problem, Clock::time_point deadline, bool limited,
-              std::size_t maxCovers)
-      : p_(problem),
-        deadline_(deadline),
-        limited_(limited),
-        maxCovers_(maxCovers),
-        excluded_(problem.Cost.size(), 0) {
-    for (int r = 0; r < p_.Rows; ++r) {
-      RowSet<Words> neighbours;
-      for (int c : p_.Candidates[r]) neighbours |= p_.Covers[c];
-      neighbours_.push_back(neighbours);
-    }
-  }
+  void Run(const CoverProblem<Words>& problem, Clock::time_point deadline, bool limited,
+           std::size_t maxCovers, CoverResult& result) {
+    p_ = &problem;
+    deadline_ = deadline;
+    limited_ = limited;
+    maxCovers_ = maxCovers;
+    result_ = &result;
+    result.Members.clear();
+    result.Starts.assign(1, 0);
+    result.Cost = 0;
+    result.Found = 0;
+    result.Nodes = 0;
+    result.Stop = SearchStop::None;
+    const std::size_t candidates = problem.Cost.size();
+    covers_.assign(candidates, Rows{});
+    excluded_.assign(candidates, 0);
+    residual_.assign(candidates, 0);
+    stamp_.assign(candidates, 0);
+    epoch_ = 0;
+    parts_.clear();
+    partCosts_.clear();
+    chosen_.clear();
+    listsUsed_ = 0;
+    known_.clear();
+    ticks_ = 0;
+    NumberTheKeptRows();
 
-  CoverResult Run() {
-    RowSet<Words> all;
-    for (int r = 0; r < p_.Rows; ++r) all.Set(r);
-    result_.Cost = GreedyCost(all);
-    Visit(all, 0);
-    if (overflow_ && result_.Stop == SearchStop::None) result_.Stop = SearchStop::CoverLimit;
-    return std::move(result_);
+    // First the least cost, then every cover of that cost.
+    RecordGreedyCover();
+    result.Found = 1;
+    const int least = LeastCost(all_, result.Cost);
+    if (result.Stop != SearchStop::None) return;
+    result.Cost = least;
+    result.Members.clear();
+    result.Starts.resize(1);
+    sink_ = {&result.Members, &result.Starts, 0};
+    List(all_, least);
+    if (result.Stop != SearchStop::CoverLimit) result.Found = result.CoverCount();
   }
 
  private:
+  using Rows = RowSet<Words>;
   static constexpr int kNone = 1 << 30;
 
-  // The cost of a cover built greedily: an upper bound that the search may tie.
-  int GreedyCost(RowSet<Words> uncovered) const {
+  // Where found covers go: their members past the first `base` chosen ones.
+  struct Sink {
+    std::deque<std::uint16_t>* Members;
+    std::vector<std::uint32_t>* Starts;
+    std::size_t Base;
+  };
+
+  // The rows that the search covers, numbered anew in the order that the bound takes
+  // them: every row whose candidates include all of another row's is dropped (a set of
+  // candidates that covers the other row covers it too, so the covers stay exactly the
+  // same), and the rows that share candidates with the fewest others come first (the
+  // bound gives each row what its candidates have left, so rows that leave most to
+  // others go first).
+  void NumberTheKeptRows() {
+    const std::size_t words = (p_->Cost.size() + 63) / 64;
+    std::vector<std::uint64_t>& sets = rowCandidateSets_;
+    sets.assign(static_cast<std::size_t>(p_->Rows) * words, 0);
+    const auto setOf = [&](int r) { return sets.data() + static_cast<std::size_t>(r) * words; };
+    for (int r = 0; r < p_->Rows; ++r) {
+      for (int c : p_->Candidates[r]) setOf(r)[c >> 6] |= std::uint64_t{1} << (c & 63);
+    }
+    const auto within = [&](int a, int b) {  // a's candidates are all b's
+      for (std::size_t w = 0; w < words; ++w) {
+        if (setOf(a)[w] & ~setOf(b)[w]) return false;
+      }
+      return true;
+    };
+    Rows kept;
+    std::vector<int>& order = keptOrder_;
+    order.clear();
+    for (int r = 0; r < p_->Rows; ++r) {
+      bool dominated = false;
+      for (int s = 0; s < p_->Rows && !dominated; ++s) {
+        // Of two rows with the same candidates the first is kept.
+        dominated = s != r && within(s, r) && (s < r || !within(r, s));
+      }
+      if (!dominated) {
+        kept.Set(r);
+        order.push_back(r);
+      }
+    }
+    std::vector<int>& shared = sharedCounts_;
+    shared.assign(p_->Rows, 0);
+    for (int r : order) {
+      Rows neighbours;
+      for (int c : p_->Candidates[r]) neighbours |= p_->Covers[c];
+      shared[r] = neighbours.CountCommon(kept);
+    }
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return shared[a] != shared[b] ? shared[a] < shared[b] : a < b; });
+    all_ = {};
+    rowStart_.clear();
+    rowCandidates_.clear();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const int row = static_cast<int>(i);
+      all_.Set(row);
+      rowStart_.push_back(static_cast<std::uint32_t>(rowCandidates_.size()));
+      for (int c : p_->Candidates[order[i]]) {
+        rowCandidates_.push_back(static_cast<std::uint16_t>(c));
+        covers_[c].Set(row);
+      }
+    }
+    rowStart_.push_back(static_cast<std::uint32_t>(rowCandidates_.size()));
+    neighbours_.assign(order.size(), Rows{});
+    excludedOn_.assign(order.size(), 0);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      for (int c : p_->Candidates[order[i]]) neighbours_[i] |= covers_[c];
+    }
+  }
+
+  // A cover built greedily, the most rows for the cost first: the best cover until the
+  // least cost is known.
+  void RecordGreedyCover() {
+    Rows uncovered = all_;
     int total = 0;
     while (!uncovered.Empty()) {
       int best = -1, bestGain = 0;
-      for (int c = 0; c < static_cast<int>(p_.Cost.size()); ++c) {
-        const int gain = p_.Covers[c].CountCommon(uncovered);
-        if (gain > 0 && (best < 0 || p_.Cost[c] * bestGain < p_.Cost[best] * gain)) {
+      for (int c = 0; c < static_cast<int>(p_->Cost.size()); ++c) {
+        const int gain = covers_[c].CountCommon(uncovered);
+        if (gain > 0 && (best < 0 || p_->Cost[c] * bestGain < p_->Cost[best] * gain)) {
           best = c;
           bestGain = gain;
         }
       }
-      total += p_.Cost[best];
-      uncovered = uncovered.Without(p_.Covers[best]);
+      total += p_->Cost[best];
+      result_->Members.push_back(static_cast<std::uint16_t>(best));
+      uncovered = uncovered.Without(covers_[best]);
     }
-    return total;
+    result_->Cost = total;
+    result_->Starts.push_back(static_cast<std::uint32_t>(result_->Members.size()));
   }
 
-  void Visit(const RowSet<Words>& uncovered, int cost) {
-    if (result_.Stop != SearchStop::None) return;
-    if ((++result_.Nodes & 1023) == 0 && limited_ && Clock::now() > deadline_) {
-      result_.Stop = SearchStop::TimeLimit;
-      return;
+  // Counts a node of the search; false once the search must stop.
+  bool Enter() {
+    ++result_->Nodes;
+    return Tick();
+  }
+
+  // Counts a step of the work, a node or a cover listed; false once the search must stop.
+  bool Tick() {
+    if (result_->Stop != SearchStop::None) return false;
+    if ((++ticks_ & 1023) == 0 && limited_ && Clock::now() > deadline_) {
+      result_->Stop = SearchStop::TimeLimit;
+      return false;
     }
-    if (uncovered.Empty()) {
-      Record(cost);
-      return;
+    return true;
+  }
+
+  // A candidate tried already in a branch is left out below it.
+  void Exclude(int c, bool excluded) {
+    excluded_[c] = excluded;
+    covers_[c].ForEach([&](int r) {
+      excludedOn_[r] += excluded ? 1 : -1;
+      return true;
+    });
+  }
+
+  template <class F>
+  void ForEachAvailable(int r, F f) const {
+    for (std::uint32_t i = rowStart_[r]; i < rowStart_[r + 1]; ++i) {
+      if (!excluded_[rowCandidates_[i]]) f(static_cast<int>(rowCandidates_[i]));
     }
-    // One pass over the open rows picks the row to branch on and sums a lower bound:
-    // the cheapest candidate of each row in a set of rows no candidate shares.
-    int branchRow = -1, fewest = kNone, bound = 0;
-    RowSet<Words> blocked;
-    uncovered.ForEach([&](int r) {
-      int available = 0, cheapest = kNone;
-      for (int c : p_.Candidates[r]) {
-        if (excluded_[c]) continue;
-        ++available;
-        if (p_.Cost[c] < cheapest) cheapest = p_.Cost[c];
+  }
+
+  // Splits the rows into the groups that no candidate left joins, pushed onto parts_;
+  // returns how many. A cover of the rows is one cover of each group.
+  int Split(const Rows& rows) {
+    int count = 0;
+    Rows rest = rows;
+    while (!rest.Empty()) {
+      Rows part;
+      Rows frontier;
+      part.Set(rest.First());
+      frontier = part;
+      while (!frontier.Empty()) {
+        Rows reach;
+        frontier.ForEach([&](int r) {
+          if (excludedOn_[r] == 0) {
+            reach |= neighbours_[r];
+          } else {
+            ForEachAvailable(r, [&](int c) { reach |= covers_[c]; });
+          }
+          return true;
+        });
+        reach &= rest;
+        frontier = reach.Without(part);
+        part |= frontier;
       }
-      if (available == 0) {
-        bound = kNone;
+      if (count == 0 && part == rows) return 1;
+      parts_.push_back(part);
+      partCosts_.push_back(0);
+      ++count;
+      rest = rest.Without(part);
+    }
+    return count;
+  }
+
+  // A lower bound on the cost of covering the rows: each row in turn takes what is left
+  // of the cost of its cheapest candidate, and so no candidate's rows take more than its
+  // cost. Zero when some row has no candidate left... kNone then.
+  int LowerBound(const Rows& rows) {
+    ++epoch_;
+    int total = 0;
+    rows.ForEach([&](int r) {
+      int least = kNone;
+      ForEachAvailable(r, [&](int c) { least = std::min(least, Residual(c)); });
+      if (least == kNone) {
+        total = kNone;
         return false;
       }
-      if (available < fewest) {
-        fewest = available;
-        branchRow = r;
-      }
-      if (!blocked.Test(r)) {
-        bound += cheapest;
-        blocked |= neighbours_[r];
+      if (least > 0) {
+        total += least;
+        ForEachAvailable(r, [&](int c) {
+          residual_[c] = Residual(c) - least;
+          stamp_[c] = epoch_;
+        });
       }
       return true;
     });
-    if (bound >= kNone || cost + bound > result_.Cost) return;
+    return total;
+  }
 
-    // The most rows for the cost first, so that good covers come early.
-    int order[256];
+  // What the bound being summed has left of the candidate's cost.
+  int Residual(int c) const { return stamp_[c] == epoch_ ? residual_[c] : p_->Cost[c]; }
+
+  // The available candidates of the row with the fewest (of those, the last, which
+  // shares candidates with the most other rows), the most rows for the cost first, so
+  // that good covers come early; returns how many.
+  int BranchCandidates(const Rows& rows, int* order) const {
+    int branchRow = -1, fewest = kNone;
+    rows.ForEach([&](int r) {
+      int available = 0;
+      ForEachAvailable(r, [&](int) { ++available; });
+      if (available <= fewest) {
+        fewest = available;
+        branchRow = r;
+      }
+      return fewest > 1;
+    });
     int gain[256];
     int count = 0;
-    for (int c : p_.Candidates[branchRow]) {
-      if (excluded_[c]) continue;
-      gain[count] = p_.Covers[c].CountCommon(uncovered);
+    ForEachAvailable(branchRow, [&](int c) {
+      gain[count] = covers_[c].CountCommon(rows);
       order[count++] = c;
-    }
+    });
     for (int i = 1; i < count; ++i) {
-      for (int j = i; j > 0 && p_.Cost[order[j]] * gain[j - 1] < p_.Cost[order[j - 1]] * gain[j];
+      for (int j = i; j > 0 && p_->Cost[order[j]] * gain[j - 1] < p_->Cost[order[j - 1]] * gain[j];
            --j) {
         std::swap(order[j], order[j - 1]);
         std::swap(gain[j], gain[j - 1]);
       }
     }
-    for (int i = 0; i < count; ++i) {
-      const int c = order[i];
-      if (cost + p_.Cost[c] <= result_.Cost) {
-        chosen_.push_back(static_cast<std::uint16_t>(c));
-        Visit(uncovered.Without(p_.Covers[c]), cost + p_.Cost[c]);
-        chosen_.pop_back();
-      }
-      excluded_[c] = 1;
-    }
-    for (int i = 0; i < count; ++i) excluded_[order[i]] = 0;
+    return count;
   }
 
-  // Keeps the cover when it ties the least cost so far; past the limit only counts
-  // them, since a cheaper cover found later would still clear the list.
-  void Record(int cost) {
-    if (cost < result_.Cost) {
-      result_.Cost = cost;
-      result_.Members.clear();
-      result_.Starts.resize(1);
-      overflow_ = false;
+  // The least costs of the groups of rows parts_[first, first + parts) into partCosts_,
+  // and their sum, when it is at most the limit; kNone otherwise. Each group's least cost
+  // may exceed its bound by what the other groups' bounds leave of the limit.
+  int LeastCostsOfParts(std::size_t first, int parts, int limit) {
+    int bounds = 0;
+    for (int i = 0; i < parts && bounds <= limit; ++i) {
+      const int bound = LowerBound(parts_[first + i]);
+      partCosts_[first + i] = bound;
+      bounds = bound == kNone ? kNone : bounds + bound;
     }
-    if (cost != result_.Cost) return;
-    if (result_.CoverCount() == maxCovers_) {
-      overflow_ = true;
+    if (bounds > limit) return kNone;
+    int total = 0;
+    for (int i = 0; i < parts && total <= limit; ++i) {
+      const Rows part = parts_[first + i];  // the stack grows below
+      const int bound = partCosts_[first + i];
+      bounds -= bound;
+      const int least = RememberedLeastCost(part, limit - total - bounds, bound);
+      partCosts_[first + i] = least;
+      total = least == kNone ? kNone : total + least;
+    }
+    return total;
+  }
+
+  // The least cost of covering the rows, when it is at most the limit; kNone otherwise.
+  int LeastCost(const Rows& rows, int limit) {
+    if (!Enter()) return kNone;
+    if (rows.Empty()) return 0;
+    const std::size_t first = parts_.size();
+    const int parts = Split(rows);
+    if (parts > 1) {
+      const int total = LeastCostsOfParts(first, parts, limit);
+      parts_.resize(first);
+      partCosts_.resize(first);
+      return total;
+    }
+    return LeastCostOfGroup(rows, limit, LowerBound(rows));
+  }
+
+  // LeastCost of rows that no split divides, with their bound.
+  int LeastCostOfGroup(const Rows& rows, int limit, int bound) {
+    if (bound > limit) return kNone;
+    int order[256];
+    const int count = BranchCandidates(rows, order);
+    int best = kNone;
+    int tried = 0;
+    for (; tried < count && best > bound; ++tried) {
+      const int c = order[tried];
+      const int cap = std::min(limit, best - 1) - p_->Cost[c];
+      if (cap >= 0) {
+        const int rest = LeastCost(rows.Without(covers_[c]), cap);
+        if (rest != kNone) best = p_->Cost[c] + rest;
+      }
+      Exclude(c, true);
+    }
+    for (int i = 0; i < tried; ++i) Exclude(order[i], false);
+    return best;
+  }
+
+  // LeastCost of a group of rows, remembered with the candidates left to it: the same
+  // group comes back in many branches.
+  int RememberedLeastCost(const Rows& rows, int limit, int bound) {
+    key_.assign(reinterpret_cast<const char*>(&rows), sizeof rows);
+    const std::size_t start = key_.size();
+    rows.ForEach([&](int r) {
+      ForEachAvailable(r, [&](int c) {
+        const std::size_t byte = start + static_cast<std::size_t>(c >> 3);
+        if (key_.size() <= byte) key_.resize(byte + 1, 0);
+        key_[byte] = static_cast<char>(key_[byte] | (1 << (c & 7)));
+      });
+      return true;
+    });
+    const auto found = known_.find(std::string_view(key_));
+    if (found != known_.end()) {
+      const Known known = found->second;
+      if (known.Exact) return known.Cost <= limit ? known.Cost : kNone;
+      if (known.Cost > limit) return kNone;
+    }
+    std::string key = key_;  // the search below writes key_ anew
+    const int least = Enter() ? LeastCostOfGroup(rows, limit, bound) : kNone;
+    if (result_->Stop != SearchStop::None) return kNone;
+    known_[std::move(key)] = least == kNone ? Known{limit + 1, false} : Known{least, true};
+    return least;
+  }
+
+  // Every cover of the rows whose cost is the budget, which is their least cost or less.
+  void List(const Rows& rows, int budget) {
+    if (!Enter()) return;
+    if (rows.Empty()) {
+      if (budget == 0) Record();
       return;
     }
-    result_.Members.insert(result_.Members.end(), chosen_.begin(), chosen_.end());
-    result_.Starts.push_back(static_cast<std::uint32_t>(result_.Members.size()));
+    const std::size_t first = parts_.size();
+    const int parts = Split(rows);
+    if (parts > 1) {
+      ListParts(first, parts, budget);
+      parts_.resize(first);
+      partCosts_.resize(first);
+      return;
+    }
+    if (LowerBound(rows) <= budget) ListGroup(rows, budget);
   }
 
-  const CoverProblem<Words>& p_;
+  // List of rows that no split divides.
+  void ListGroup(const Rows& rows, int budget) {
+    int order[256];
+    const int count = BranchCandidates(rows, order);
+    for (int i = 0; i < count; ++i) {
+      const int c = order[i];
+      if (p_->Cost[c] <= budget) {
+        chosen_.push_back(static_cast<std::uint16_t>(c));
+        List(rows.Without(covers_[c]), budget - p_->Cost[c]);
+        chosen_.pop_back();
+      }
+      Exclude(c, true);
+    }
+    for (int i = 0; i < count; ++i) Exclude(order[i], false);
+  }
+
+  // The covers of rows split into groups: every choice of one least-cost cover of each
+  // group, when the least costs make up the budget.
+  void ListParts(std::size_t first, int parts, int budget) {
+    if (LeastCostsOfParts(first, parts, budget) != budget) return;
+    // The groups' lists come from a stack whose buffers stay for the next groups.
+    const std::size_t lists = listsUsed_;
+    listsUsed_ += static_cast<std::size_t>(parts);
+    while (lists_.size() < listsUsed_) lists_.emplace_back();
+    const Sink outer = sink_;
+    for (int i = 0; i < parts && result_->Stop == SearchStop::None; ++i) {
+      CoverResult& list = lists_[lists + static_cast<std::size_t>(i)];
+      list.Members.clear();
+      list.Starts.resize(1);
+      sink_ = {&list.Members, &list.Starts, chosen_.size()};
+      const Rows part = parts_[first + i];
+      if (Enter()) ListGroup(part, partCosts_[first + i]);
+    }
+    sink_ = outer;
+    // Too many covers are known before they are combined.
+    std::uint64_t count = sink_.Starts->size() - 1;
+    std::uint64_t product = 1;
+    for (std::size_t i = lists; i < listsUsed_ && count + product <= maxCovers_; ++i) {
+      product *= lists_[i].CoverCount();
+    }
+    if (count + product > maxCovers_) Overflow(count + product);
+    if (result_->Stop == SearchStop::None) Combine(lists, listsUsed_);
+    listsUsed_ = lists;
+  }
+
+  // Records each choice of one cover from each of the lists [i, end).
+  void Combine(std::size_t i, std::size_t end) {
+    if (i == end) {
+      Record();
+      return;
+    }
+    const CoverResult& list = lists_[i];
+    for (std::size_t k = 0; k < list.CoverCount() && result_->Stop == SearchStop::None; ++k) {
+      const std::size_t size = chosen_.size();
+      chosen_.insert(chosen_.end(), list.Members.begin() + list.Starts[k],
+                     list.Members.begin() + list.Starts[k + 1]);
+      Combine(i + 1, end);
+      chosen_.resize(size);
+    }
+  }
+
+  // Stops the search: at least that many covers have the least cost.
+  void Overflow(std::uint64_t found) {
+    result_->Stop = SearchStop::CoverLimit;
+    result_->Found = found;
+  }
+
+  // Keeps the cover just chosen; the search stops when the covers are too many.
+  void Record() {
+    if (!Tick()) return;
+    if (sink_.Starts->size() > maxCovers_) {
+      Overflow(sink_.Starts->size());
+      return;
+    }
+    sink_.Members->insert(sink_.Members->end(), chosen_.begin() + sink_.Base, chosen_.end());
+    sink_.Starts->push_back(static_cast<std::uint32_t>(sink_.Members->size()));
+  }
+
+  const CoverProblem<Words>* p_ = nullptr;
   Clock::time_point deadline_;
-  bool limited_;
-  std::size_t maxCovers_;
-  bool overflow_ = false;                  // more covers of the least cost so far than maxCovers_
-  std::vector<RowSet<Words>> neighbours_;  // per row: the rows its candidates stand on
-  std::vector<std::uint8_t> excluded_;     // per candidate
+  bool limited_ = false;
+  std::size_t maxCovers_ = 0;
+  CoverResult* result_ = nullptr;
+  // The rows that the search covers, as NumberTheKeptRows numbers them.
+  Rows all_;
+  std::vector<std::uint32_t> rowStart_;       // per row, and one past the last
+  std::vector<std::uint16_t> rowCandidates_;  // the rows' candidates, one row after the other
+  std::vector<Rows> covers_;                  // per candidate: the rows it stands on
+  std::vector<Rows> neighbours_;              // per row: the rows its candidates stand on
+  std::vector<std::uint8_t> excluded_;        // per candidate
+  std::vector<int> excludedOn_;               // per row: its candidates excluded
+  // Per candidate: what the bound has left of its cost, valid when its stamp is the
+  // bound's epoch.
+  std::vector<int> residual_;
+  std::vector<std::uint32_t> stamp_;
+  std::uint32_t epoch_ = 0;
+  std::vector<Rows> parts_;     // the groups of rows being split, a stack
+  std::vector<int> partCosts_;  // per group: its bound, then its least cost
   std::vector<std::uint16_t> chosen_;
-  CoverResult result_;
+  Sink sink_{};
+  std::uint64_t ticks_ = 0;
+  // What NumberTheKeptRows works in.
+  std::vector<std::uint64_t> rowCandidateSets_;
+  std::vector<int> keptOrder_;
+  std::vector<int> sharedCounts_;
+  std::deque<CoverResult> lists_;  // the covers of groups of rows, a stack that keeps its place
+  std::size_t listsUsed_ = 0;
+  // The least costs of groups of rows found so far: the exact cost, or more than the
+  // cost when not exact, by the rows and the candidates left to them.
+  struct Known {
+    int Cost;
+    bool Exact;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  std::unordered_map<std::string, Known, KeyHash, std::equal_to<>> known_;
+  std::string key_;
 };
 
 }  // namespace mincard

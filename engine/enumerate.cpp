@@ -1,11 +1,14 @@
 #include "engine/enumerate.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/answer_composer.h"
+#include "engine/candidate_table.h"
 #include "engine/deadline.h"
 #include "engine/masks.h"
 
@@ -34,7 +37,7 @@ class Odometer {
         digits_(candidates.RowCount(), 0),
         useCount_(candidates.ConjunctionCount(), 0) {
     for (const Conjunction& unique : UniqueConjunctions(card)) {
-      letters_ += CountLiterals(unique.Mask, card.TopBit);
+      letters_ += std::popcount(unique.Mask);
       ++conjunctions_;
     }
     for (int q = 0; q < candidates.RowCount(); ++q) Use(q, 0);
@@ -59,14 +62,14 @@ class Odometer {
   void Use(int q, int digit) {
     const int number = candidates_.NumberOf(q, digit);
     if (useCount_[number]++ == 0) {
-      letters_ += candidates_.Letters(number);
+      letters_ += candidates_.LetterCount(number);
       ++conjunctions_;
     }
   }
   void Release(int q, int digit) {
     const int number = candidates_.NumberOf(q, digit);
     if (--useCount_[number] == 0) {
-      letters_ -= candidates_.Letters(number);
+      letters_ -= candidates_.LetterCount(number);
       --conjunctions_;
     }
   }
@@ -80,24 +83,27 @@ class Odometer {
 
 }  // namespace
 
-bool ListAnswersWithoutChoice(const Card& card, AnswerList& list) {
+bool ListAnswersWithoutChoice(const Card& card, AnswerList& list, std::string& uniqueText) {
+  uniqueText.clear();
+  AppendUniqueText(card, uniqueText);
   if (card.ZeroRowCount == 0) {
-    list = AnswerList::Constant(ConstantOneAnswer);
+    list.ResetConstant(ConstantOneAnswer);
     return true;
   }
   if (card.ZeroRowCount >= card.CombCount) {
-    list = AnswerList::Constant(ConstantZeroAnswer);
+    list.ResetConstant(ConstantZeroAnswer);
     return true;
   }
   if (card.ChoiceRowCount > 0) return false;
-  list = AnswerList(UniqueText(card), {});
+  list.Reset(uniqueText, {});
   list.AddNewAnswer({});
   return true;
 }
 
 AnswerOutcome ListAnswersExhaustive(const Card& card, const SearchLimits& limits) {
   AnswerOutcome outcome;
-  if (ListAnswersWithoutChoice(card, outcome.List)) return outcome;
+  std::string uniqueText;
+  if (ListAnswersWithoutChoice(card, outcome.List, uniqueText)) return outcome;
   outcome.Combinations = CombinationCount(card);
   if (outcome.Combinations > MaxEnumeratedCombinations) {
     outcome.TooManyCombinations = true;
@@ -107,7 +113,7 @@ AnswerOutcome ListAnswersExhaustive(const Card& card, const SearchLimits& limits
   const std::size_t maxAnswers = std::min(limits.MaxAnswers, MaxListedAnswers);
   const CandidateTable candidates(card);
   AnswerList& list = outcome.List;
-  list = AnswerList(UniqueText(card), candidates.Texts());
+  list.Reset(uniqueText, candidates.Texts());
   CombinationMembers members(candidates);
   Odometer odometer(card, candidates);
   // The chosen sets listed, as their sorted member numbers: each set is listed once.

@@ -1,13 +1,14 @@
 #include "engine/exact_search.h"
 
 #include <algorithm>
+#include <bit>
+#include <string>
 
 #include "engine/answer_composer.h"
 #include "engine/answer_order.h"
 #include "engine/candidate_table.h"
 #include "engine/cover_search.h"
 #include "engine/deadline.h"
-#include "engine/masks.h"
 
 namespace mincard {
 
@@ -16,59 +17,96 @@ namespace {
 // The choice rows as a covering problem: a row for each choice row, a candidate for
 // each distinct conjunction, costing what it adds to the answer text.
 template <int Words>
-CoverProblem<Words> MakeProblem(const CandidateTable& table) {
-  CoverProblem<Words> problem;
+void MakeProblem(const CandidateTable& table, CoverProblem<Words>& problem) {
   problem.Rows = table.RowCount();
-  problem.Covers.resize(table.ConjunctionCount());
+  problem.Cost.clear();
   for (int number = 0; number < table.ConjunctionCount(); ++number) {
-    problem.Cost.push_back(ConjunctionCost(table.Letters(number)));
+    problem.Cost.push_back(ConjunctionCost(table.LetterCount(number)));
   }
-  problem.Candidates.resize(table.RowCount());
+  problem.Covers.assign(table.ConjunctionCount(), RowSet<Words>{});
+  if (problem.Candidates.size() < static_cast<std::size_t>(table.RowCount())) {
+    problem.Candidates.resize(table.RowCount());
+  }
   for (int q = 0; q < table.RowCount(); ++q) {
+    problem.Candidates[q].clear();
     for (int d = 0; d < table.CandidateCount(q); ++d) {
       problem.Candidates[q].push_back(table.NumberOf(q, d));
       problem.Covers[table.NumberOf(q, d)].Set(q);
     }
   }
-  return problem;
 }
 
+// The search's memory for choice rows that take the given words of a row set.
 template <int Words>
-void Search(const Card& card, const SearchLimits& limits, AnswerOutcome& outcome) {
-  const CandidateTable table(card);
-  const CoverProblem<Words> problem = MakeProblem<Words>(table);
-  const Deadline deadline(limits.Seconds);
-  CoverResult result = CoverSearch<Words>(problem, deadline.At(), deadline.Limited(),
-                                          std::min(limits.MaxAnswers, MaxListedAnswers))
-                           .Run();
-
-  int uniqueCost = 0;  // the same in every answer
-  for (const Conjunction& unique : UniqueConjunctions(card)) {
-    uniqueCost += ConjunctionCost(CountLiterals(unique.Mask, card.TopBit));
-  }
-  const int bestLength = result.CoverCount() == 0 ? 0 : uniqueCost + result.Cost - 3;
-  outcome.Progress = {result.Nodes, bestLength, result.CoverCount()};
-  outcome.TimedOut = result.Stop == SearchStop::TimeLimit;
-  outcome.TooManyAnswers = result.Stop == SearchStop::CoverLimit;
-  if (result.Stop != SearchStop::None) return;
-  if (!ListCoversInOrder(card, table, std::move(result), deadline, outcome.List)) {
-    outcome.TimedOut = true;
-    outcome.List = {};
-  }
-}
+struct SearchMemory {
+  CoverProblem<Words> Problem;
+  CoverSearch<Words> Search;
+};
 
 }  // namespace
 
+struct ExactSearch::Memory {
+  CandidateTable Table;
+  std::string UniqueText;
+  CoverResult Covers;
+  CoverOrder Order;
+  SearchMemory<1> One;
+  SearchMemory<2> Two;
+  SearchMemory<4> Four;
+
+  template <int Words>
+  void Search(const Card& card, const SearchLimits& limits, SearchMemory<Words>& memory,
+              AnswerOutcome& outcome);
+};
+
+template <int Words>
+void ExactSearch::Memory::Search(const Card& card, const SearchLimits& limits,
+                                 SearchMemory<Words>& memory, AnswerOutcome& outcome) {
+  Table.Read(card);
+  MakeProblem<Words>(Table, memory.Problem);
+  const Deadline deadline(limits.Seconds);
+  memory.Search.Run(memory.Problem, deadline.At(), deadline.Limited(),
+                    std::min(limits.MaxAnswers, MaxListedAnswers), Covers);
+
+  int uniqueCost = 0;  // the same in every answer
+  for (int k = 0; k < card.UniqueRowCount; ++k) {
+    const int column = card.RowPick[card.UniqueRows[k]];
+    uniqueCost += ConjunctionCost(std::popcount(card.ColumnOrder[column].Mask));
+  }
+  const int bestLength = Covers.Found == 0 ? 0 : uniqueCost + Covers.Cost - 3;
+  outcome.Progress = {Covers.Nodes, bestLength, Covers.Found};
+  outcome.TimedOut = Covers.Stop == SearchStop::TimeLimit;
+  outcome.TooManyAnswers = Covers.Stop == SearchStop::CoverLimit;
+  if (Covers.Stop != SearchStop::None) return;
+  if (!Order.List(Table, Covers, deadline, UniqueText, outcome.List)) {
+    outcome.TimedOut = true;
+    outcome.List.Clear();
+  }
+}
+
+ExactSearch::ExactSearch() : memory_(std::make_unique<Memory>()) {}
+
+ExactSearch::ExactSearch(ExactSearch&&) noexcept = default;
+ExactSearch& ExactSearch::operator=(ExactSearch&&) noexcept = default;
+ExactSearch::~ExactSearch() = default;
+
+void ExactSearch::ListAnswers(const Card& card, const SearchLimits& limits,
+                              AnswerOutcome& outcome) {
+  outcome.Reset();
+  Memory& memory = *memory_;
+  if (ListAnswersWithoutChoice(card, outcome.List, memory.UniqueText)) return;
+  if (card.ChoiceRowCount <= 64) {
+    memory.Search(card, limits, memory.One, outcome);
+  } else if (card.ChoiceRowCount <= 128) {
+    memory.Search(card, limits, memory.Two, outcome);
+  } else {
+    memory.Search(card, limits, memory.Four, outcome);
+  }
+}
+
 AnswerOutcome ListAnswersExact(const Card& card, const SearchLimits& limits) {
   AnswerOutcome outcome;
-  if (ListAnswersWithoutChoice(card, outcome.List)) return outcome;
-  if (card.ChoiceRowCount <= 64) {
-    Search<1>(card, limits, outcome);
-  } else if (card.ChoiceRowCount <= 128) {
-    Search<2>(card, limits, outcome);
-  } else {
-    Search<4>(card, limits, outcome);
-  }
+  ExactSearch().ListAnswers(card, limits, outcome);
   return outcome;
 }
 

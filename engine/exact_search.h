@@ -8,13 +8,34 @@
 // row, so those picks use the whole set).
 #pragma once
 
+#include <memory>
+
+#include "engine/answer_outcome.h"
 #include "engine/card.h"
 #include "engine/enumerate.h"
 
 namespace mincard {
 
-// Step 10 on a card that has run step 9. When a limit stops the search the list is
-// empty and the outcome says how far the search got.
+// The exact search with the memory that it works in, kept from one function to the next,
+// so that a run of many functions takes no memory anew for each.
+class ExactSearch {
+ public:
+  ExactSearch();
+  ExactSearch(ExactSearch&&) noexcept;
+  ExactSearch& operator=(ExactSearch&&) noexcept;
+  ~ExactSearch();
+
+  // Step 10 on a card that has run step 9, into the outcome (its list keeps its memory).
+  // When a limit stops the search the list is empty and the outcome says how far the
+  // search got.
+  void ListAnswers(const Card& card, const SearchLimits& limits, AnswerOutcome& outcome);
+
+ private:
+  struct Memory;
+  std::unique_ptr<Memory> memory_;
+};
+
+// Step 10 by a search of its own.
 AnswerOutcome ListAnswersExact(const Card& card, const SearchLimits& limits = {});
 
 }  // namespace mincard

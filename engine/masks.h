@@ -3,21 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 namespace mincard {
-
-// A text of at most 8 characters held in place, so the steps can build it without
-// allocating.
-class ShortText {
- public:
-  void Append(char c) { chars_[size_++] = c; }
-  std::string_view View() const { return {chars_, size_}; }
-
- private:
-  char chars_[8] = {};
-  std::uint8_t size_ = 0;
-};
 
 // True when the two rows agree on every bit of the mask.
 constexpr bool SameConjunction(std::uint8_t mask, std::uint8_t rowA, std::uint8_t rowB) {
@@ -29,14 +17,12 @@ constexpr bool IsSubMask(std::uint8_t shortMask, std::uint8_t longMask) {
   return (shortMask & longMask) == shortMask;
 }
 
-// The number of bits of the mask among top, top/2, ..., 1.
-int CountLiterals(std::uint8_t mask, std::uint8_t top);
-
-// The letters of the mask's variables, A for the bit top, B for top/2, ...
-ShortText MaskLetters(std::uint8_t mask, std::uint8_t top);
+// The letters of the mask's variables, A for the bit top, B for top/2, ... At most eight
+// characters, which a string holds without allocating.
+std::string MaskLetters(std::uint8_t mask, std::uint8_t top);
 
 // For each bit of the mask, from 128 down: "1" where the row has it, else "0".
-ShortText RowPattern(std::uint8_t row, std::uint8_t mask);
+std::string RowPattern(std::uint8_t row, std::uint8_t mask);
 
 // The key of a conjunction: two conjunctions are the same exactly when their keys are.
 constexpr std::uint16_t ConjunctionId(std::uint8_t mask, std::uint8_t row) {

@@ -12,18 +12,18 @@ Method::Method() : card_(std::make_unique<Card>()) {
 
 void Method::Restart(std::uint8_t varCount) {
   SetCardSize(*card_, varCount);
-  outcome_ = {};
-  RunStep(0, {});
+  outcome_.Reset();
+  RunStep(0);
 }
 
-void Method::RunStep(std::uint32_t k, FunctionValues values) {
+void Method::RunStep(std::uint32_t k) {
   Card& card = *card_;
   switch (k) {
     case 0:
       ClearCardState(card);
       break;
     case 1:
-      BuildCard(card, values);
+      BuildCard(card, function_);
       break;
     case 2:
       StrikeFirstZeroRow(card);
@@ -48,8 +48,11 @@ void Method::RunStep(std::uint32_t k, FunctionValues values) {
       CollectChoices(card);
       break;
     case 10:
-      outcome_ =
-          exhaustive_ ? ListAnswersExhaustive(card, limits_) : ListAnswersExact(card, limits_);
+      if (exhaustive_) {
+        outcome_ = ListAnswersExhaustive(card, limits_);
+      } else {
+        exact_.ListAnswers(card, limits_, outcome_);
+      }
       step_ = StepFinished;
       return;
     default:
@@ -58,9 +61,9 @@ void Method::RunStep(std::uint32_t k, FunctionValues values) {
   step_ = static_cast<std::int32_t>(k);
 }
 
-bool Method::Next(FunctionValues values) {
+bool Method::Next() {
   if (Finished()) return false;
-  RunStep(static_cast<std::uint32_t>(step_) + 1, values);
+  RunStep(static_cast<std::uint32_t>(step_) + 1);
   return true;
 }
 

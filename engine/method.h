@@ -23,10 +23,14 @@ class Method {
   // Takes n variables and restarts at step 0, with the card cleared.
   void Restart(std::uint8_t varCount);
 
+  // The function column that step 1 builds the card from; it is kept until it is set
+  // again.
+  void SetFunction(const FunctionBits& values) { function_ = values; }
+  const FunctionBits& Function() const { return function_; }
+
   // Does the work of step k and records it: Step becomes k, or StepFinished after step
-  // 10. The values (the function column) are read by step 1 only; steps 0, 4 and above
-  // 10 do nothing to the card.
-  void RunStep(std::uint32_t k, FunctionValues values);
+  // 10. Steps 0, 4 and above 10 do nothing to the card.
+  void RunStep(std::uint32_t k);
 
   // How step 10 finds the answers: the exact search, or the enumeration of every
   // combination, kept as the reference; either within the limits.
@@ -40,7 +44,7 @@ class Method {
   }
 
   // Runs the step after the last one; false, doing nothing, once the method is finished.
-  bool Next(FunctionValues values);
+  bool Next();
 
   std::int32_t Step() const { return step_; }
   bool Finished() const { return step_ == StepFinished; }
@@ -51,7 +55,9 @@ class Method {
  private:
   std::unique_ptr<Card> card_;  // 90 KB: kept off the stack
   std::int32_t step_ = 0;
+  FunctionBits function_;
   AnswerOutcome outcome_;
+  ExactSearch exact_;
   bool exhaustive_ = false;
   SearchLimits limits_;
 };

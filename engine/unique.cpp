@@ -2,66 +2,74 @@
 
 #include <cstring>
 
-#include "engine/masks.h"
-
 namespace mincard {
 
 void FindUniqueRows(Card& card) {
-  std::memset(card.RowPick, 0, sizeof card.RowPick);
-  for (int r = 0; r < card.CombCount; ++r) {
-    std::uint8_t* row = card.CardState[r];
-    if (row[0] != csLive) continue;
-    int count = 0;
-    // Scans from the last column down, so the last pick written is the lowest column.
-    for (int c = card.CombCount - 1; c >= 1; --c) {
-      if (row[c] == csLive) {
-        ++count;
-        card.RowPick[r] = static_cast<std::uint8_t>(c);
-      }
+  std::memset(card.RowPick, 0, card.CombCount);
+  const int rows = card.CombCount;
+  WithColumnWords(rows, [&](auto words) {
+    for (int r = 0; r < rows; ++r) {
+      std::uint8_t* row = card.CardState[r];
+      if (row[0] != csLive) continue;
+      card.RowPick[r] = static_cast<std::uint8_t>(FirstColumn<words>(card.LiveCells[r]));
+      if (IsSingle<words>(card.LiveCells[r])) row[0] = csSingle;
     }
-    if (count == 1) row[0] = csSingle;
-  }
+  });
 }
 
 void MarkUniqueCells(Card& card) {
-  for (int r = 0; r < card.CombCount; ++r) {
-    std::uint8_t* row = card.CardState[r];
-    if (row[0] == csSingle && row[card.RowPick[r]] == csLive) row[card.RowPick[r]] = csSingle;
+  const int rows = card.CombCount;
+  for (int r = 0; r < rows; ++r) {
+    const int pick = card.RowPick[r];
+    if (card.CardState[r][0] == csSingle && card.LiveCells[r].Test(pick)) {
+      card.CardState[r][pick] = csSingle;
+      card.LiveCells[r].Reset(pick);
+    }
   }
 }
 
 namespace {
 
+template <int W>
 void CoverRow(Card& card, int j, int column) {
   std::uint8_t* row = card.CardState[j];
   row[column] = csSingleOn;
   row[0] = csSingleOn;
-  for (int c = 1; c < card.CombCount; ++c) {
-    if (row[c] == csLive) row[c] = csCovered;
+  card.LiveCells[j].Reset(column);
+  PaintCells<W>(card, j, card.LiveCells[j], csCovered);
+  card.LiveCells[j] = {};
+}
+
+template <int W>
+void DiscardCoveredRows(Card& card) {
+  const int rows = card.CombCount;
+  const unsigned allBits = rows - 1u;
+  for (int i = 0; i < rows; ++i) {
+    if (card.CardState[i][0] != csSingle) continue;
+    const int a = card.RowPick[i];
+    // The rows that hold the same conjunction agree with row i on its mask and take
+    // any values off it.
+    const unsigned mask = card.ColumnOrder[a].Mask;
+    const unsigned free = allBits & ~mask;
+    const unsigned fixed = static_cast<unsigned>(i) & mask;
+    for (unsigned rest = free;; rest = (rest - 1) & free) {
+      const int j = static_cast<int>(fixed | rest);
+      std::uint8_t& cell = card.CardState[j][a];
+      if (j != i && cell == csSingle) {
+        cell = csAgain;
+        card.CardState[j][0] = csAgain;
+      } else if (j != i && (cell == csLive || cell == csCovered)) {
+        CoverRow<W>(card, j, a);
+      }
+      if (rest == 0) break;
+    }
   }
 }
 
 }  // namespace
 
 void DiscardCoveredRows(Card& card) {
-  for (int i = 0; i < card.CombCount; ++i) {
-    if (card.CardState[i][0] != csSingle) continue;
-    const int a = card.RowPick[i];
-    const std::uint8_t mask = card.ColumnOrder[a].Mask;
-    for (int j = 0; j < card.CombCount; ++j) {
-      if (j == i) continue;
-      std::uint8_t& cell = card.CardState[j][a];
-      if (!SameConjunction(mask, static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j))) {
-        continue;
-      }
-      if (cell == csSingle) {
-        cell = csAgain;
-        card.CardState[j][0] = csAgain;
-      } else if (cell == csLive || cell == csCovered) {
-        CoverRow(card, j, a);
-      }
-    }
-  }
+  WithColumnWords(card.CombCount, [&](auto words) { DiscardCoveredRows<words>(card); });
 }
 
 }  // namespace mincard

@@ -3,15 +3,15 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/build_card.h"
+
 namespace mincard {
 
-// The number of the column (at most 64 rows are read); each text counts as 1 exactly
-// when it begins with "1".
-std::uint64_t FunctionNumber(std::span<const std::string_view> column);
+// The number of the column of rowCount rows (at most the last 64 of them are read).
+std::uint64_t FunctionNumber(const FunctionBits& column, unsigned rowCount);
 
 // The value on the given row of the function with the given number, for rowCount rows
 // (rows before the last 64 are 0).
@@ -22,6 +22,12 @@ constexpr bool FunctionBit(std::uint64_t number, unsigned rowCount, unsigned row
 
 // The column of the function as a text of "0" and "1", row 0 first.
 std::string FunctionColumn(std::uint64_t number, unsigned rowCount);
+
+// The column of the function as bits.
+FunctionBits FunctionColumnBits(std::uint64_t number, unsigned rowCount);
+
+// A column given as text, row 0 first: 1 for the character '1', 0 for any other.
+FunctionBits ColumnBits(std::string_view column);
 
 // The largest number of a function of n variables, 2^(2^n) - 1, for n from 1 to 6.
 constexpr std::uint64_t TopFunctionNumber(unsigned n) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli_run.h"
+#include "eight_variable_set.h"
 
 namespace {
 
@@ -107,17 +108,24 @@ TEST(Cli, ManyVariablesAndTheTimeLimit) {
   EXPECT_EQ(six.status, 0);
   EXPECT_EQ(six.out, "^A&^B&^C&^D v ^E&^F v  E& F v ^A&^B& C& D v  A& B&^C&^D v  A& B& C& D\n");
 
+  // A function of the benchmark set that takes tens of thousands of branches.
+  const CliRun timed = RunCli("--column " + mincard::testing::EightVariableFunctions().at(5) +
+                              " --time-limit 0.001");
+  EXPECT_EQ(timed.status, 3);
+  EXPECT_EQ(timed.out, "");
+  EXPECT_NE(timed.err.find("--time-limit"), std::string::npos) << timed.err;
+  EXPECT_NE(timed.err.find("проверено ветвей"), std::string::npos) << timed.err;
+
   // Eight variables, 1 exactly when one to three inputs are 1: far too many answers.
   std::string band;
   for (int r = 0; r < 256; ++r) {
     const int ones = __builtin_popcount(r);
     band += (ones >= 1 && ones <= 3) ? '1' : '0';
   }
-  const CliRun timed = RunCli("--column " + band + " --time-limit 0.2");
-  EXPECT_EQ(timed.status, 3);
-  EXPECT_EQ(timed.out, "");
-  EXPECT_NE(timed.err.find("--time-limit"), std::string::npos) << timed.err;
-  EXPECT_NE(timed.err.find("проверено ветвей"), std::string::npos) << timed.err;
+  const CliRun many = RunCli("--column " + band);
+  EXPECT_EQ(many.status, 3);
+  EXPECT_EQ(many.out, "");
+  EXPECT_NE(many.err.find("кратчайших ответов больше 4194304"), std::string::npos) << many.err;
 
   const CliRun bad = RunCli("--time-limit soon");
   EXPECT_EQ(bad.status, 2);

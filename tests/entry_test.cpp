@@ -12,9 +12,7 @@ namespace mincard {
 namespace {
 
 std::uint64_t NumberOf(const std::string& column) {
-  std::vector<std::string_view> values;
-  for (const char& c : column) values.push_back({&c, 1});
-  return FunctionNumber(values);
+  return FunctionNumber(ColumnBits(column), static_cast<unsigned>(column.size()));
 }
 
 TEST(SampleFunction, ColumnsAndNumbers) {
@@ -79,8 +77,30 @@ TEST(FunctionNumber, ColumnsOfNumbers) {
   EXPECT_EQ(TopFunctionNumber(1), 3u);
   EXPECT_EQ(TopFunctionNumber(4), 65535u);
   EXPECT_EQ(TopFunctionNumber(5), 4294967295u);
-  std::vector<std::string_view> texts = {"1", "", "7", "10"};
-  EXPECT_EQ(FunctionNumber(texts), 0b1001u);  // only texts beginning with 1 count
+  EXPECT_EQ(NumberOf("1x71"), 0b1001u);  // only the character 1 counts
+  // Past 64 rows the number holds the last 64 values, as FunctionBit reads them.
+  const std::string wide = std::string(63, '1') + "0" + std::string(63, '0') + "1";
+  EXPECT_EQ(NumberOf(wide), 1u);
+  EXPECT_EQ(FunctionColumnBits(1, 128), ColumnBits(wide) & ~ColumnBits(std::string(63, '1')));
+  EXPECT_EQ(FunctionColumnBits(6, 4), ColumnBits("0110"));
+}
+
+TEST(FunctionNumber, ColumnBitsHoldTheNumbersBitsOnTheirRows) {
+  for (unsigned rows : {1u, 2u, 16u, 32u, 63u, 64u, 65u, 128u, 256u}) {
+    for (std::uint64_t number :
+         {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{0x8000000000000001},
+          std::uint64_t{0x0123456789ABCDEF}, ~std::uint64_t{0}}) {
+      const FunctionBits bits = FunctionColumnBits(number, rows);
+      for (unsigned row = 0; row < 256; ++row) {
+        ASSERT_EQ(bits[row], row < rows && FunctionBit(number, rows, row))
+            << rows << " rows, number " << number << ", row " << row;
+      }
+      if (rows <= 64) {
+        const std::uint64_t lowBits = ~std::uint64_t{0} >> (64 - rows);
+        EXPECT_EQ(FunctionNumber(bits, rows), number & lowBits) << rows << " rows";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -24,11 +24,10 @@ QString Text(const CardGridModel& model, int row, int column) {
 struct CardOfKValues {
   CardOfKValues() {
     method.Restart(2);
-    method.RunStep(0, {});
+    method.RunStep(0);
     model.ShowTruthTable(kValues);
-    const std::vector<std::string> texts = model.FunctionTextsUtf8();
-    const std::vector<std::string_view> values(texts.begin(), texts.end());
-    method.RunStep(1, values);
+    method.SetFunction(model.FunctionColumn());
+    method.RunStep(1);
     model.ShowCard();
   }
   Method method;
@@ -78,6 +77,10 @@ class CardGridModelTest : public QObject {
     QCOMPARE(changed.front().at(0).toModelIndex(), model.index(3, 2));
     QCOMPARE(Text(model, 3, 2), QStringLiteral("7"));
     QCOMPARE(model.FunctionTexts(), (QStringList{"1", "1", "7", "1"}));
+    // A value counts as 1 exactly when its text begins with 1.
+    QVERIFY(model.setData(model.index(2, 2), QStringLiteral("10")));
+    QCOMPARE(model.FunctionColumn(), FunctionBits().set(0).set(1).set(3));  // 1, 10, 7, 1
+    QVERIFY(model.setData(model.index(2, 2), QStringLiteral("1")));
 
     // Fixed cells, other roles and cells off the table take nothing.
     QVERIFY(!model.setData(model.index(3, 1), QStringLiteral("1")));
@@ -125,7 +128,7 @@ class CardGridModelTest : public QObject {
   void stepSignalsTheCard() {
     CardOfKValues fixture;
     QSignalSpy changed(&fixture.model, &QAbstractItemModel::dataChanged);
-    fixture.method.RunStep(2, {});
+    fixture.method.RunStep(2);
     fixture.model.CardChanged();
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.front().at(0).toModelIndex(), fixture.model.index(1, 0));
@@ -139,7 +142,7 @@ class CardGridModelTest : public QObject {
   void newTableKeepsSharedSections() {
     Method method;
     method.Restart(2);
-    method.RunStep(0, {});
+    method.RunStep(0);
     CardGridModel model(method.GetCard());
     model.ShowTruthTable(kValues);
     QTableView view;
@@ -150,9 +153,8 @@ class CardGridModelTest : public QObject {
     QSignalSpy rowsInserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy columnsInserted(&model, &QAbstractItemModel::columnsInserted);
 
-    const std::vector<std::string> texts = model.FunctionTextsUtf8();
-    const std::vector<std::string_view> values(texts.begin(), texts.end());
-    method.RunStep(1, values);
+    method.SetFunction(model.FunctionColumn());
+    method.RunStep(1);
     model.ShowCard();
     QCOMPARE(reset.size(), 0);
     QCOMPARE(rowsInserted.size(), 0);
@@ -162,13 +164,13 @@ class CardGridModelTest : public QObject {
 
     // Three variables: rows and columns are added; two variables again: taken away.
     method.Restart(3);
-    method.RunStep(0, {});
+    method.RunStep(0);
     model.ShowTruthTable(std::vector<bool>(8, true));
     QCOMPARE(model.rowCount(), 9);
     QCOMPARE(model.columnCount(), 4);
     QCOMPARE(view.rowHeight(2), 40);
     method.Restart(1);
-    method.RunStep(0, {});
+    method.RunStep(0);
     model.ShowTruthTable({false, true});
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.columnCount(), 2);

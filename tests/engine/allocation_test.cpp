@@ -4,8 +4,10 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "card_fixture.h"
+#include "entry/sample_function.h"
 
 namespace {
 // Atomic, so that the compiler reads it anew around each call.
@@ -31,15 +33,17 @@ namespace mincard {
 namespace {
 
 TEST(Allocation, StepsOneToNineAllocateNothing) {
-  for (const char* column : {"1110110000110111", "00110011001100110000000011110111",
-                             "01111111111111111111111111111110", "01"}) {
+  for (const std::string& column :
+       {std::string("1110110000110111"), std::string("00110011001100110000000011110111"),
+        std::string("01111111111111111111111111111110"), std::string("01"), SampleColumn(7),
+        SampleColumn(8)}) {
     Method method;
     method.Restart(static_cast<std::uint8_t>(testing::VarCountOf(column)));
-    const ColumnValues values(column);
+    method.SetFunction(ColumnBits(column));
     const long before = allocations;
-    for (std::uint32_t k = 1; k <= 9; ++k) method.RunStep(k, values.View());
+    for (std::uint32_t k = 1; k <= 9; ++k) method.RunStep(k);
     EXPECT_EQ(allocations, before) << column;
-    method.RunStep(10, values.View());
+    method.RunStep(10);
     if (!method.Outcome().List.Answers().empty()) {
       EXPECT_GT(allocations.load(), before) << "the counter sees step 10's answer list";
     }

@@ -10,10 +10,14 @@
 #include "engine/answer_text.h"
 #include "engine/enumerate.h"
 #include "entry/function_number.h"
+#include "reference_answer.h"
 
 namespace mincard {
 namespace {
 
+using testing::AppendAnswerKey;
+using testing::ComposeAnswer;
+using testing::ComposedAnswer;
 using testing::MethodAfter;
 using Answers = std::vector<std::string>;
 
@@ -143,7 +147,10 @@ TEST(Answers, ListComposesTextsAndKeysFromMembers) {
   store.Members = {0, 1, 2};
   store.Starts = {0, 1, 3};
   AnswerList taken("", {" B", "^A&^D", " C& D"});
-  taken.TakeAnswers(std::move(store), {1, 0});
+  std::vector<std::uint32_t> order = {1, 0};
+  taken.TakeAnswers(store, order);
+  EXPECT_EQ(store.Starts, std::vector<std::uint32_t>{0}) << "the store is left empty";
+  EXPECT_TRUE(store.Members.empty() && order.empty());
   EXPECT_EQ(taken.Answers(), (Answers{"^A&^D v  C& D", " B"}));
   taken.AddNewAnswer(second);
   EXPECT_EQ(taken.Answers(), (Answers{"^A&^D v  C& D", " B", "^A&^D"}));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/method.h"
-#include "entry/column_values.h"
+#include "entry/function_number.h"
 
 namespace mincard::testing {
 
@@ -20,8 +20,8 @@ inline int VarCountOf(std::string_view bits) {
 inline Method MethodAfter(std::string_view bits, std::uint32_t lastStep) {
   Method method;
   method.Restart(static_cast<std::uint8_t>(VarCountOf(bits)));
-  const ColumnValues column(bits);
-  for (std::uint32_t k = 1; k <= lastStep; ++k) method.RunStep(k, column.View());
+  method.SetFunction(ColumnBits(bits));
+  for (std::uint32_t k = 1; k <= lastStep; ++k) method.RunStep(k);
   return method;
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
+#include <vector>
 
 #include "card_fixture.h"
 #include "engine/build_card.h"
+#include "engine/column_order.h"
 #include "engine/masks.h"
 
 namespace mincard {
@@ -15,7 +18,7 @@ std::string ColumnLetters(const Card& card) {
   std::string text;
   for (int c = 1; c < card.CombCount; ++c) {
     if (c > 1) text += ' ';
-    text += MaskLetters(card.ColumnOrder[c].Mask, card.TopBit).View();
+    text += MaskLetters(card.ColumnOrder[c].Mask, card.TopBit);
   }
   return text;
 }
@@ -53,16 +56,41 @@ TEST(CardLayout, ColumnEntriesHoldLiteralsAndMask) {
   EXPECT_EQ(one.ColumnOrder[1].Mask, 1);
 }
 
-TEST(CardLayout, SortOrdersEveryEightVariableMask) {
-  Card card;
-  SetCardSize(card, 8);
-  for (int k = 0; k < 256; ++k) {
-    const auto mask = static_cast<std::uint8_t>(255 - k);  // worst case for a moving pivot
-    card.ColumnOrder[k] = {static_cast<std::uint8_t>(CountLiterals(mask, 128)), mask};
+TEST(CardLayout, EveryColumnOrderHoldsEachMaskOnceInAscendingOrder) {
+  for (int n = 1; n <= 8; ++n) {
+    const ColumnTables& tables = ColumnTablesOf(n);
+    std::vector<int> seen(256, 0);
+    for (int c = 1; c < (1 << n); ++c) {
+      const TColumnEntry entry = tables.Order[c];
+      ++seen[entry.Mask];
+      EXPECT_EQ(entry.Literals, std::popcount(entry.Mask)) << n << " " << c;
+      if (c > 1) {
+        EXPECT_EQ(CompareColumns(tables.Order[c - 1], entry), -1) << n << " " << c;
+      }
+    }
+    for (int m = 0; m < 256; ++m)
+      EXPECT_EQ(seen[m], m > 0 && m < (1 << n) ? 1 : 0) << n << " " << m;
+    for (int c = 1 << n; c < 256; ++c) EXPECT_EQ(tables.Order[c].Mask, 0) << n << " " << c;
   }
-  SortColumnOrder(card, 0, 255);
-  for (int k = 1; k < 256; ++k) {
-    EXPECT_EQ(CompareColumns(card.ColumnOrder[k - 1], card.ColumnOrder[k]), -1) << k;
+}
+
+// The looked-up column sets against their definitions, on every mask of n variables;
+// no set holds a column past the card.
+TEST(CardLayout, ColumnSetsWithinAMaskAndAboveAColumn) {
+  for (int n : {1, 3, 6, 7, 8}) {
+    const ColumnTables& tables = ColumnTablesOf(n);
+    const int count = 1 << n;
+    const auto maskOf = [&](int c) { return c < count ? tables.Order[c].Mask : -1; };
+    for (int c = 1; c < 256; ++c) {
+      for (int m = 0; m < count; ++m) {
+        ASSERT_EQ(tables.Within[m].Test(c), c < count && (maskOf(c) & ~m) == 0)
+            << n << " " << m << " " << c;
+      }
+      for (int d = 1; d < 256 && c < count; ++d) {
+        const bool above = d < count && maskOf(d) != maskOf(c) && (maskOf(c) & ~maskOf(d)) == 0;
+        ASSERT_EQ(tables.Above[c].Test(d), above) << n << " " << c << " " << d;
+      }
+    }
   }
 }
 
@@ -75,17 +103,15 @@ TEST(CardLayout, CompareColumns) {
 }
 
 TEST(MaskHelpers, TextsAndTests) {
-  EXPECT_EQ(RowPattern(5, 7).View(), "101");
-  EXPECT_EQ(RowPattern(3, 6).View(), "01");
-  EXPECT_EQ(RowPattern(0, 1).View(), "0");
-  EXPECT_EQ(RowPattern(1, 1).View(), "1");
-  EXPECT_EQ(RowPattern(7, 0).View(), "");
-  EXPECT_EQ(RowPattern(0b10110101, 0xFF).View(), "10110101");
-  EXPECT_EQ(MaskLetters(7, 4).View(), "ABC");
-  EXPECT_EQ(MaskLetters(5, 4).View(), "AC");
-  EXPECT_EQ(MaskLetters(0xFF, 128).View(), "ABCDEFGH");
-  EXPECT_EQ(CountLiterals(6, 4), 2);
-  EXPECT_EQ(CountLiterals(0xFF, 8), 4);  // only the bits up to top count
+  EXPECT_EQ(RowPattern(5, 7), "101");
+  EXPECT_EQ(RowPattern(3, 6), "01");
+  EXPECT_EQ(RowPattern(0, 1), "0");
+  EXPECT_EQ(RowPattern(1, 1), "1");
+  EXPECT_EQ(RowPattern(7, 0), "");
+  EXPECT_EQ(RowPattern(0b10110101, 0xFF), "10110101");
+  EXPECT_EQ(MaskLetters(7, 4), "ABC");
+  EXPECT_EQ(MaskLetters(5, 4), "AC");
+  EXPECT_EQ(MaskLetters(0xFF, 128), "ABCDEFGH");
   EXPECT_TRUE(SameConjunction(0, 0, 7));
   EXPECT_TRUE(SameConjunction(7, 5, 5));
   EXPECT_FALSE(SameConjunction(7, 5, 4));
@@ -94,18 +120,20 @@ TEST(MaskHelpers, TextsAndTests) {
   EXPECT_FALSE(IsSubMask(6, 4));
 }
 
-TEST(CardLayout, RowStatesFollowTheFirstCharacterOfEachValue) {
+TEST(CardLayout, RowStatesFollowTheFunctionBitsOfTheCardsRows) {
   Method method;
   method.Restart(2);
-  const std::string_view values[] = {"", "1", "10", "01"};
-  method.RunStep(1, values);
+  FunctionBits values;
+  values.set(1).set(2).set(4).set(255);  // rows 4 and 255 lie past a card of two variables
+  method.SetFunction(values);
+  method.RunStep(1);
   const Card& card = method.GetCard();
   EXPECT_EQ(card.CardState[0][0], csZeroPending);
   EXPECT_EQ(card.CardState[1][0], csLive);
   EXPECT_EQ(card.CardState[2][0], csLive);
   EXPECT_EQ(card.CardState[3][0], csZeroPending);
-  for (int r = 0; r < 4; ++r) {
-    for (int c = 1; c < 256; ++c) ASSERT_EQ(card.CardState[r][c], csLive);
+  for (int r = 0; r < 256; ++r) {
+    for (int c = r < 4 ? 1 : 0; c < 256; ++c) ASSERT_EQ(card.CardState[r][c], csLive);
   }
 }
 

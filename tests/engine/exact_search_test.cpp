@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "card_fixture.h"
+#include "eight_variable_set.h"
 #include "engine/answer_text.h"
 #include "engine/exact_search.h"
 #include "entry/function_number.h"
@@ -100,23 +101,38 @@ TEST(ExactSearch, FiveVariableSampleOfRandomFunctionsMatchesPrimeCovers) {
 }
 
 TEST(ExactSearch, LimitsStopTheSearchWithoutAPartialList) {
-  // Eight variables, 1 exactly when one to three inputs are 1: millions of answers.
+  // A function of the benchmark set that takes tens of thousands of branches.
+  const std::vector<std::string> eight = testing::EightVariableFunctions();
+  ASSERT_EQ(eight.size(), 20u);
+  const Method slow = MethodAfter(eight[5], 9);
+  const AnswerOutcome timed = ListAnswersExact(slow.GetCard(), {0.001});
+  EXPECT_TRUE(timed.TimedOut);
+  EXPECT_FALSE(timed.TooManyAnswers);
+  EXPECT_TRUE(timed.List.Answers().empty());
+  EXPECT_GT(timed.Progress.Nodes, 0u);
+  EXPECT_GT(timed.Progress.BestLength, 0);
+  EXPECT_EQ(timed.Progress.SetsAtBest, 1u);
+
+  // Eight variables, 1 exactly when one to three inputs are 1: millions of answers,
+  // known to be too many before they are listed.
   std::string band;
   for (int r = 0; r < 256; ++r) {
     const int ones = __builtin_popcount(r);
     band += (ones >= 1 && ones <= 3) ? '1' : '0';
   }
-  const Method eight = MethodAfter(band, 9);
-  const AnswerOutcome timed = ListAnswersExact(eight.GetCard(), {0.05});
-  EXPECT_TRUE(timed.TimedOut);
-  EXPECT_TRUE(timed.List.Answers().empty());
-  EXPECT_GT(timed.Progress.Nodes, 0u);
-  EXPECT_GT(timed.Progress.BestLength, 0);
+  const Method wide = MethodAfter(band, 9);
+  const AnswerOutcome many = ListAnswersExact(wide.GetCard(), {10});
+  EXPECT_TRUE(many.TooManyAnswers);
+  EXPECT_FALSE(many.TimedOut);
+  EXPECT_TRUE(many.List.Answers().empty());
+  EXPECT_GT(many.Progress.SetsAtBest, SearchLimits{}.MaxAnswers);
+  EXPECT_GT(many.Progress.BestLength, 0);
 
   const Method five = MethodAfter(ColumnOf(2147417832, 5), 9);
   const AnswerOutcome capped = ListAnswersExact(five.GetCard(), {0, 25433});
   EXPECT_TRUE(capped.TooManyAnswers);
   EXPECT_TRUE(capped.List.Answers().empty());
+  EXPECT_GT(capped.Progress.SetsAtBest, 25433u);
   EXPECT_EQ(ListAnswersExact(five.GetCard(), {0, 25434}).List.Answers().size(), 25434u);
 }
 

@@ -15,6 +15,7 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/report.h"
+#include "engine/answer_latex.h"
 #include "engine/method.h"
 #include "entry/function_number.h"
 #include "entry/sample_function.h"
@@ -116,7 +117,7 @@ int RunBatch(const Options& options, Output& output) {
       if (status == 0) status = kUnfinished;
       continue;
     }
-    AppendBatchLine(output.Pending(), line, method.Outcome().List);
+    AppendBatchLine(output.Pending(), line, method.Outcome().List, options.Format);
     if (!output.Flow()) return OutputFailed(output);
   }
   if (std::ferror(stdin)) {
@@ -148,11 +149,13 @@ int RunOne(const Options& options, Output& output) {
   }
   output.Pending() += trace;
   const AnswerList& list = method.Outcome().List;
+  const bool latex = options.Format == AnswerFormat::Latex;
+  if (latex) output.Pending() += LatexListBegin;
   for (std::size_t i = 0; i < list.Size(); ++i) {
-    list.AppendText(i, output.Pending());
-    output.Pending() += '\n';
+    AppendAnswerLine(output.Pending(), list, i, options.Format);
     if (!output.Flow()) return OutputFailed(output);
   }
+  if (latex) output.Pending() += LatexListEnd;
   return output.Close() ? 0 : OutputFailed(output);
 }
 

@@ -6,6 +6,7 @@
 #include "cli/shown_input.h"
 #include "engine/answer_list.h"
 #include "entry/function_number.h"
+#include "entry/function_text.h"
 
 namespace mincard::cli {
 
@@ -14,10 +15,17 @@ const char* const UsageText =
     "Находит все кратчайшие ДНФ булевой функции методом минимизирующей карты.\n"
     "\n"
     "  --vars N        число переменных: 1..5 с --number и --batch, 1..8 без них\n"
-    "                  (по умолчанию 4)\n"
+    "                  (по умолчанию 4; с --expr и --ones — наименьшее число)\n"
     "  --number K      функция с номером K, от 0 до 2^(2^N)-1\n"
     "  --column BITS   столбец функции: 2^N цифр 0 и 1, строка 0 первой, N от 1 до 8\n"
-    "                  (без --number и --column берётся пример функции N переменных)\n"
+    "  --expr TEXT     функция формулой из букв A..H, например \"^A&B v C\",\n"
+    "                  \"A'B + C\", \"!A & B | C\", \"¬A∧B ∨ C\", \"not A and B or C\";\n"
+    "                  AB — и, ^ или ⊕ между операндами — исключающее или, 0 и 1;\n"
+    "                  переменных до старшей буквы, но не меньше --vars, если задан\n"
+    "  --ones LIST     номера строк, где функция равна 1: \"1, 3, 5-7\", \"m(1,3)\",\n"
+    "                  \"Σm(1,3)\"; переменных N или больше, если нужно номерам\n"
+    "                  (без --number, --column, --expr и --ones берётся пример функции\n"
+    "                  N переменных)\n"
     "  --batch         номера функций со стандартного ввода, по одному в строке;\n"
     "                  на каждый строка: K, число ответов, ответы (через табуляцию)\n"
     "  --trace         перед ответами: порядок столбцов и коды клеток после шагов 1..9\n"
@@ -27,6 +35,9 @@ const char* const UsageText =
     "                  с упорядочением ответов (по умолчанию 10; 0 — без ограничения)\n"
     "  --max-answers N  наибольшее число кратчайших ответов, которое выводится\n"
     "                  (от 1 до 16777216, по умолчанию 4194304)\n"
+    "  --format F      запись ответов: text (как в программе, по умолчанию) или latex\n"
+    "                  (\\overline{A}B \\lor AC): блок align*, ответ в строке; с --batch\n"
+    "                  строки те же, каждый ответ в LaTeX\n"
     "  --help          эта справка\n"
     "  --version       версия программы\n"
     "\n"
@@ -51,6 +62,27 @@ bool ParseMaxAnswers(std::string_view text, std::size_t& count) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, count);
   return ec == std::errc{} && ptr == end && count >= 1 && count <= MaxListedAnswers;
+}
+
+bool ParseFormat(std::string_view text, AnswerFormat& format) {
+  if (text != "text" && text != "latex") return false;
+  format = text == "text" ? AnswerFormat::Text : AnswerFormat::Latex;
+  return true;
+}
+
+// The function of --expr or --ones as its column, over at least o.Vars variables.
+std::string ReadFunctionText(std::string_view name, std::string_view text, bool varsGiven,
+                             Options& o) {
+  const FunctionTextResult result = name == "--expr" ? ParseFunctionText(text, MaxTextVars, o.Vars)
+                                                     : ParseRowList(text, MaxTextVars, o.Vars);
+  if (!result.Function) {
+    return std::string(name) + ", знак " + std::to_string(result.Error.Position + 1) + ": " +
+           result.Error.Message;
+  }
+  const int vars = result.Function->Vars;
+  o.Vars = name == "--expr" && !varsGiven ? vars : std::max(o.Vars, vars);
+  o.Column = result.Function->ColumnText(o.Vars);
+  return "";
 }
 
 bool ParseVars(std::string_view text, int& vars) {
@@ -92,6 +124,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   Options& o = parsed.Values;
   std::set<std::string_view> seen;
   std::string_view numberText;
+  std::string_view functionOption, functionText;  // --expr or --ones, and its text
   auto fail = [&](std::string message) {
     parsed.Error = std::move(message);
     return parsed;
@@ -104,13 +137,14 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       name = name.substr(0, eq);
     }
     const bool takesValue = name == "--vars" || name == "--number" || name == "--column" ||
+                            name == "--expr" || name == "--ones" || name == "--format" ||
                             name == "--time-limit" || name == "--max-answers";
     const bool isFlag = name == "--batch" || name == "--trace" || name == "--help" ||
                         name == "--exhaustive" || name == "--version";
     if (!takesValue && !isFlag) {
       return fail("неизвестный параметр " + Quoted(args[i]) +
-                  "; допустимы --vars, --number, --column, --batch, --trace, --exhaustive, "
-                  "--time-limit, --max-answers, --help, --version");
+                  "; допустимы --vars, --number, --column, --expr, --ones, --batch, --trace, "
+                  "--exhaustive, --time-limit, --max-answers, --format, --help, --version");
     }
     if (!seen.insert(name).second) {
       return fail("параметр " + std::string(name) + " указан дважды; каждый допустим один раз");
@@ -133,6 +167,13 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       numberText = *value;
     } else if (name == "--column") {
       o.Column = std::string(*value);
+    } else if (name == "--expr" || name == "--ones") {
+      functionOption = name;
+      functionText = *value;
+    } else if (name == "--format") {
+      if (!ParseFormat(*value, o.Format)) {
+        return fail("запись ответов " + Quoted(*value) + " неизвестна; допустимы text и latex");
+      }
     } else if (name == "--batch") {
       o.Batch = true;
     } else if (name == "--trace") {
@@ -156,9 +197,13 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     }
   }
   if (o.Help || o.Version) return parsed;
+  const bool varsGiven = seen.contains("--vars");
   const bool hasNumber = seen.contains("--number");
-  if (hasNumber + o.Column.has_value() + o.Batch > 1) {
-    return fail("--number, --column и --batch несовместимы; допустим только один из них");
+  if (hasNumber + o.Column.has_value() + seen.contains("--expr") + seen.contains("--ones") +
+          o.Batch >
+      1) {
+    return fail(
+        "--number, --column, --expr, --ones и --batch несовместимы; допустим только один из них");
   }
   if (o.Batch && o.Trace) return fail("--trace несовместим с --batch");
   if ((hasNumber || o.Batch) && o.Vars > 5) {
@@ -170,13 +215,15 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     o.Number = ParseFunctionNumber(numberText, o.Vars, error);
     if (!o.Number) return fail(error);
   }
-  if (o.Column) {
+  if (!functionOption.empty()) {
+    const std::string error = ReadFunctionText(functionOption, functionText, varsGiven, o);
+    if (!error.empty()) return fail(error);
+  } else if (o.Column) {
     const std::string& bits = *o.Column;
     if (bits.find_first_not_of("01") != std::string::npos) {
       return fail("столбец функции " + Quoted(bits) +
                   " содержит не только 0 и 1; допустимы цифры 0 и 1");
     }
-    const bool varsGiven = seen.contains("--vars");
     int n = 1;
     while (n < 8 && (std::size_t{1} << n) < bits.size()) ++n;
     const std::size_t expected = std::size_t{1} << (varsGiven ? o.Vars : n);

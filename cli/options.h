@@ -10,15 +10,18 @@
 
 namespace mincard::cli {
 
+enum class AnswerFormat { Text, Latex };
+
 struct Options {
   int Vars = 4;
   std::optional<std::uint64_t> Number;
-  std::optional<std::string> Column;  // "0" and "1", row 0 first
+  std::optional<std::string> Column;  // "0" and "1", row 0 first; also from --expr, --ones
   bool Batch = false;
   bool Trace = false;
   bool Exhaustive = false;  // step 10 by trying every combination
   double TimeLimit = 10;    // seconds the search may take per function, 0 for no limit
   std::size_t MaxAnswers = std::size_t{1} << 22;  // a function with more gets no list
+  AnswerFormat Format = AnswerFormat::Text;
   bool Help = false;
   bool Version = false;
 };

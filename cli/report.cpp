@@ -1,16 +1,42 @@
 #include "cli/report.h"
 
+#include "engine/answer_latex.h"
 #include "engine/masks.h"
 
 namespace mincard::cli {
 
-void AppendBatchLine(std::string& out, std::string_view number, const AnswerList& list) {
+namespace {
+
+std::string AnswerText(const AnswerList& list, std::size_t i) {
+  std::string text;
+  list.AppendText(i, text);
+  return text;
+}
+
+}  // namespace
+
+void AppendAnswerLine(std::string& out, const AnswerList& list, std::size_t i,
+                      AnswerFormat format) {
+  if (format == AnswerFormat::Latex) {
+    AppendLatexListLine(out, AnswerText(list, i), i + 1 == list.Size());
+    return;
+  }
+  list.AppendText(i, out);
+  out += '\n';
+}
+
+void AppendBatchLine(std::string& out, std::string_view number, const AnswerList& list,
+                     AnswerFormat format) {
   out += number;
   out += '\t';
   out += std::to_string(list.Size());
   for (std::size_t i = 0; i < list.Size(); ++i) {
     out += '\t';
-    list.AppendText(i, out);
+    if (format == AnswerFormat::Latex) {
+      AppendAnswerLatex(out, AnswerText(list, i));
+    } else {
+      list.AppendText(i, out);
+    }
   }
   out += '\n';
 }

@@ -1,0 +1,333 @@
+// The formula: read left to right with two stacks (values and pending operators), so
+// that neither deep parentheses nor long chains of negations use the call stack.
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "entry/text_reading.h"
+
+namespace mincard {
+
+namespace {
+
+// The columns are worked out over eight variables (row bit 7 is A); the result keeps
+// the rows of the function's own variables.
+using Column8 = std::bitset<256>;
+
+const std::array<Column8, MaxTextVars>& LetterColumns() {
+  static const std::array<Column8, MaxTextVars> columns = [] {
+    std::array<Column8, MaxTextVars> all;
+    for (int k = 0; k < MaxTextVars; ++k) {
+      for (unsigned r = 0; r < 256; ++r) all[k][r] = (r >> (7 - k)) & 1u;
+    }
+    return all;
+  }();
+  return columns;
+}
+
+enum class Kind { Letter, Constant, Not, Caret, Postfix, And, Xor, Or, Open, Close, End, Bad };
+
+struct Token {
+  Kind kind = Kind::End;
+  std::size_t pos = 0;
+  std::size_t length = 0;
+  int value = 0;        // the letter's index or the constant
+  std::string message;  // what is wrong with a Bad token
+};
+
+constexpr bool IsAsciiLetter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+constexpr char32_t Lower(char32_t c) {
+  return (c >= U'A' && c <= U'Z') ? c + (U'a' - U'A') : c;
+}
+
+constexpr bool IsCyrillic(char32_t c) {
+  return c >= 0x400 && c <= 0x4FF;
+}
+
+class Lexer {
+ public:
+  Lexer(std::u32string_view text, std::size_t pos, const TextLimits& limits)
+      : text_(text), pos_(pos), limits_(limits) {}
+
+  Token Next() {
+    pos_ = SkipBlanks(text_, pos_);
+    Token token;
+    token.pos = pos_;
+    if (pos_ == text_.size()) return token;
+    const char32_t c = text_[pos_];
+    if (IsAsciiLetter(c)) {
+      Word(token);
+    } else if (IsDigit(c)) {
+      Constant(token);
+    } else {
+      Symbol(token, c);
+    }
+    pos_ = token.pos + token.length;
+    return token;
+  }
+
+  std::u32string_view TextOf(const Token& token) const {
+    return text_.substr(token.pos, token.length);
+  }
+
+ private:
+  // not, and, xor, or (any case), a variable letter, or v for or.
+  void Word(Token& token) const {
+    static constexpr struct {
+      std::u32string_view word;
+      Kind kind;
+    } kWords[] = {{U"not", Kind::Not}, {U"and", Kind::And}, {U"xor", Kind::Xor}, {U"or", Kind::Or}};
+    for (const auto& w : kWords) {
+      if (StartsWithWord(w.word)) {
+        token.kind = w.kind;
+        token.length = w.word.size();
+        return;
+      }
+    }
+    token.length = 1;
+    const char32_t c = Lower(text_[pos_]);
+    const int index = static_cast<int>(c - U'a');
+    if (c == U'v') {
+      token.kind = Kind::Or;
+    } else if (index < limits_.MaxVars) {
+      token.kind = Kind::Letter;
+      token.value = index;
+    } else {
+      const std::string letter = Quoted(text_.substr(pos_, 1));
+      token.kind = Kind::Bad;
+      token.message = index < MaxTextVars
+                          ? "переменная " + letter + " недопустима: буквы " + LetterRange(limits_)
+                          : letter + " не переменная: переменные — буквы " + LetterRange(limits_) +
+                                ", «или» — буква v";
+    }
+  }
+
+  bool StartsWithWord(std::u32string_view word) const {
+    if (text_.size() - pos_ < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (Lower(text_[pos_ + i]) != word[i]) return false;
+    }
+    return true;
+  }
+
+  void Constant(Token& token) const {
+    std::size_t end = pos_;
+    while (end < text_.size() && IsDigit(text_[end])) ++end;
+    token.length = end - pos_;
+    if (token.length == 1 && text_[pos_] <= U'1') {
+      token.kind = Kind::Constant;
+      token.value = text_[pos_] == U'1';
+      return;
+    }
+    token.kind = Kind::Bad;
+    token.message = "число " + Quoted(TextOf(token)) +
+                    " в формуле: из чисел допустимы только константы 0 и 1 (номера строк "
+                    "пишутся списком: m(1, 3, 5-7))";
+  }
+
+  void Symbol(Token& token, char32_t c) const {
+    static constexpr struct {
+      char32_t symbol;
+      Kind kind;
+    } kSymbols[] = {
+        {U'(', Kind::Open},         {U')', Kind::Close},   {U'!', Kind::Not},
+        {U'~', Kind::Not},          {U'¬', Kind::Not},     {U'^', Kind::Caret},
+        {U'\'', Kind::Postfix},     {U'’', Kind::Postfix}, {U'′', Kind::Postfix},
+        {U'\u0304', Kind::Postfix},  // combining macron: C̄
+        {U'\u0305', Kind::Postfix},  // combining overline
+        {U'&', Kind::And},          {U'*', Kind::And},     {U'·', Kind::And},
+        {U'⋅', Kind::And},          {U'∙', Kind::And},     {U'∧', Kind::And},
+        {U'|', Kind::Or},           {U'+', Kind::Or},      {U'∨', Kind::Or},
+        {U'⊕', Kind::Xor},
+    };
+    token.length = 1;
+    for (const auto& s : kSymbols) {
+      if (s.symbol != c) continue;
+      token.kind = s.kind;
+      // && and || read as one sign
+      if ((c == U'&' || c == U'|') && pos_ + 1 < text_.size() && text_[pos_ + 1] == c) {
+        token.length = 2;
+      }
+      return;
+    }
+    token.kind = Kind::Bad;
+    const std::string shown = Quoted(TextOf(token));
+    if (c == U',') {
+      token.message = "запятая в формуле: запятые разделяют номера строк (1, 3, 5-7)";
+    } else if (c == U'=') {
+      token.message = "знак «=» допустим только в начале: f = …";
+    } else if (IsDash(c)) {
+      token.message = "знак " + shown + " в формуле: отрицание пишется ^A, !A, ¬A или A'";
+    } else if (IsCyrillic(c)) {
+      token.message =
+          "русская буква " + shown + ": переменные — латинские буквы " + LetterRange(limits_);
+    } else {
+      token.message = "неизвестный знак " + shown;
+    }
+  }
+
+  std::u32string_view text_;
+  std::size_t pos_;
+  TextLimits limits_;
+};
+
+// In the order of binding, loosest first; "(" holds back every operator before it.
+enum class Op { Open, Or, Xor, And, Not };
+
+struct PendingOp {
+  Op op;
+  std::size_t pos;
+};
+
+class FormulaReader {
+ public:
+  FormulaReader(std::u32string_view text, std::size_t pos, const TextLimits& limits)
+      : lexer_(text, pos, limits), limits_(limits) {}
+
+  FunctionTextResult Read() {
+    bool wantOperand = true;
+    Token token = lexer_.Next();
+    for (;;) {
+      if (token.kind == Kind::Bad) return Failure(std::move(token.message), token.pos);
+      if (wantOperand) {
+        if (auto failure = TakeOperandSide(token, wantOperand)) return *std::move(failure);
+      } else {
+        const Kind kind = token.kind;
+        if (kind == Kind::Letter || kind == Kind::Constant || kind == Kind::Not ||
+            kind == Kind::Open) {
+          Reduce(Op::And);  // juxtaposition: AB, A(B v C), A !B
+          ops_.push_back({Op::And, token.pos});
+          wantOperand = true;
+          continue;  // the same token, now as an operand
+        }
+        if (kind == Kind::End) break;
+        if (auto failure = TakeOperatorSide(token, wantOperand)) return *std::move(failure);
+      }
+      token = lexer_.Next();
+    }
+    Reduce(Op::Open);
+    if (!ops_.empty()) return Failure("скобка «(» не закрыта", ops_.back().pos);
+    return Result();
+  }
+
+ private:
+  // Where a variable, a constant, "(" or a prefix not belongs.
+  std::optional<FunctionTextResult> TakeOperandSide(const Token& token, bool& wantOperand) {
+    switch (token.kind) {
+      case Kind::Letter:
+        values_.push_back(LetterColumns()[token.value]);
+        highest_ = std::max(highest_, token.value);
+        wantOperand = false;
+        return std::nullopt;
+      case Kind::Constant:
+        values_.push_back(token.value ? Column8().set() : Column8());
+        wantOperand = false;
+        return std::nullopt;
+      case Kind::Not:
+      case Kind::Caret:
+        ops_.push_back({Op::Not, token.pos});
+        break;
+      case Kind::Open:
+        if (++depth_ > MaxParenthesisDepth) {
+          return Failure(
+              "скобки вложены глубже " + std::to_string(MaxParenthesisDepth) + " уровней",
+              token.pos);
+        }
+        ops_.push_back({Op::Open, token.pos});
+        break;
+      case Kind::Close:
+        if (last_.kind == Kind::Open) return Failure("пустые скобки «()»", last_.pos);
+        return Failure("перед «)» нет операнда", token.pos);
+      case Kind::Postfix:
+        return Failure(
+            Quoted(lexer_.TextOf(token)) + " ставится после переменной, константы или скобки",
+            token.pos);
+      case Kind::End:
+        return Failure("после " + Quoted(lexer_.TextOf(last_)) + " нет операнда", last_.pos);
+      default:
+        return Failure("перед " + Quoted(lexer_.TextOf(token)) + " нет операнда", token.pos);
+    }
+    last_ = token;
+    return std::nullopt;
+  }
+
+  // Where a binary operator, ")" or a postfix not belongs.
+  std::optional<FunctionTextResult> TakeOperatorSide(const Token& token, bool& wantOperand) {
+    Op op = Op::Or;
+    switch (token.kind) {
+      case Kind::Postfix:
+        values_.back().flip();
+        return std::nullopt;
+      case Kind::Close:
+        Reduce(Op::Open);
+        if (ops_.empty()) return Failure("лишняя «)»: нет парной «(»", token.pos);
+        ops_.pop_back();
+        --depth_;
+        return std::nullopt;
+      case Kind::And:
+        op = Op::And;
+        break;
+      case Kind::Caret:
+      case Kind::Xor:
+        op = Op::Xor;
+        break;
+      default:
+        break;
+    }
+    Reduce(op);
+    ops_.push_back({op, token.pos});
+    last_ = token;
+    wantOperand = true;
+    return std::nullopt;
+  }
+
+  // Applies the pending operators that bind at least as tightly as op (all of them up
+  // to the innermost "(" for Op::Open).
+  void Reduce(Op op) {
+    while (!ops_.empty() && ops_.back().op != Op::Open && ops_.back().op >= op) {
+      const Op top = ops_.back().op;
+      ops_.pop_back();
+      if (top == Op::Not) {
+        values_.back().flip();
+        continue;
+      }
+      const Column8 right = values_.back();
+      values_.pop_back();
+      Column8& left = values_.back();
+      if (top == Op::And) left &= right;
+      if (top == Op::Xor) left ^= right;
+      if (top == Op::Or) left |= right;
+    }
+  }
+
+  FunctionTextResult Result() const {
+    FunctionTextResult result;
+    TextFunction& f = result.Function.emplace();
+    f.Vars = highest_ < 0 ? limits_.CurrentVars : highest_ + 1;
+    for (unsigned r = 0; r < (1u << f.Vars); ++r) f.Column[r] = values_.back()[r << (8 - f.Vars)];
+    return result;
+  }
+
+  Lexer lexer_;
+  TextLimits limits_;
+  std::vector<Column8> values_;
+  std::vector<PendingOp> ops_;
+  std::size_t depth_ = 0;
+  int highest_ = -1;  // the index of the highest letter read
+  Token last_;        // the last operator or "(" read, for a missing operand
+};
+
+}  // namespace
+
+FunctionTextResult ReadFormula(std::u32string_view text, std::size_t pos,
+                               const TextLimits& limits) {
+  return FormulaReader(text, pos, limits).Read();
+}
+
+}  // namespace mincard

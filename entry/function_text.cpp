@@ -1,0 +1,146 @@
+#include "entry/function_text.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/answer_text.h"
+#include "entry/text_reading.h"
+#include "entry/utf8.h"
+
+namespace mincard {
+
+namespace {
+
+constexpr bool IsAsciiLetter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+constexpr bool IsSumSign(char32_t c) {
+  return c == U'Σ' || c == U'∑';
+}
+
+// After an optional "f =" (any case, blanks anywhere) and the blanks that follow.
+std::size_t SkipFunctionName(std::u32string_view text) {
+  std::size_t pos = SkipBlanks(text, 0);
+  if (pos < text.size() && (text[pos] == U'f' || text[pos] == U'F')) {
+    const std::size_t eq = SkipBlanks(text, pos + 1);
+    if (eq < text.size() && text[eq] == U'=') return SkipBlanks(text, eq + 1);
+  }
+  return pos;
+}
+
+// m(, M( or Σ, rather than a formula: an "m" standing alone, not the start of a word.
+bool StartsMarkedList(std::u32string_view text, std::size_t pos) {
+  if (IsSumSign(text[pos])) return true;
+  return (text[pos] == U'm' || text[pos] == U'M') &&
+         (pos + 1 == text.size() || !IsAsciiLetter(text[pos + 1]));
+}
+
+// A plain list rather than a formula: it starts with a number that is not 0 or 1, or
+// with any number followed by a comma or a dash. A lone 0 or 1 is the constant.
+bool StartsPlainList(std::u32string_view text, std::size_t pos) {
+  const std::size_t start = pos;
+  while (pos < text.size() && IsDigit(text[pos])) ++pos;
+  if (pos == start) return false;
+  if (pos - start > 1 || text[start] > U'1') return true;
+  pos = SkipBlanks(text, pos);
+  return pos < text.size() && (text[pos] == U',' || IsDash(text[pos]));
+}
+
+// The program's answer for a constant function, "F = 1 (тождественная истина)", copied
+// back: the constant over the current variables.
+std::optional<FunctionTextResult> ConstantAnswer(std::string_view utf8, int vars) {
+  const std::size_t first = utf8.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return std::nullopt;
+  utf8 = utf8.substr(first, utf8.find_last_not_of(" \t\r\n") + 1 - first);
+  if (utf8 != ConstantOneAnswer && utf8 != ConstantZeroAnswer) return std::nullopt;
+  FunctionTextResult result;
+  TextFunction& f = result.Function.emplace();
+  f.Vars = vars;
+  if (utf8 == ConstantOneAnswer) {
+    for (std::size_t r = 0; r < (std::size_t{1} << vars); ++r) f.Column.set(r);
+  }
+  return result;
+}
+
+FunctionTextResult Parse(std::string_view utf8, int maxVars, int currentVars, bool rowsOnly) {
+  const DecodedText decoded = DecodeUtf8(utf8);
+  const std::u32string_view text = decoded.CodePoints;
+  if (!decoded.Valid) {
+    return Failure("текст не в кодировке UTF-8: здесь недопустимая последовательность байтов",
+                   text.size());
+  }
+  TextLimits limits;
+  limits.MaxVars = std::clamp(maxVars, 1, MaxTextVars);
+  limits.CurrentVars = std::clamp(currentVars, 1, limits.MaxVars);
+  if (!rowsOnly) {
+    if (auto constant = ConstantAnswer(utf8, limits.CurrentVars)) return *std::move(constant);
+  }
+  const std::size_t pos = SkipFunctionName(text);
+  if (pos == text.size()) {
+    return Failure(rowsOnly ? "пустой текст: введите номера строк, например 1, 3, 5-7"
+                            : "пустой текст: введите формулу или номера строк",
+                   text.size());
+  }
+  if (StartsMarkedList(text, pos)) return ReadRowList(text, pos, limits, true);
+  if (rowsOnly || StartsPlainList(text, pos)) return ReadRowList(text, pos, limits, false);
+  return ReadFormula(text, pos, limits);
+}
+
+}  // namespace
+
+std::size_t SkipBlanks(std::u32string_view text, std::size_t pos) {
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  return pos;
+}
+
+std::string Excerpt(std::u32string_view text) {
+  constexpr std::size_t kShown = 24;
+  std::string out;
+  for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
+    const char32_t c = text[i];
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xFEFF ||
+        (c >= 0x2000 && c <= 0x200F) || c == 0x2028 || c == 0x2029) {
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+      out += code;
+    } else {
+      AppendUtf8(out, c);
+    }
+  }
+  if (text.size() > kShown) out += "…";
+  return out;
+}
+
+std::string Quoted(std::u32string_view text) {
+  return "«" + Excerpt(text) + "»";
+}
+
+std::string LetterRange(const TextLimits& limits) {
+  return std::string("от A до ") + static_cast<char>('A' + limits.MaxVars - 1);
+}
+
+FunctionTextResult Failure(std::string message, std::size_t position) {
+  FunctionTextResult result;
+  result.Error = {std::move(message), position};
+  return result;
+}
+
+std::string TextFunction::ColumnText(int vars) const {
+  vars = std::clamp(vars, Vars, MaxTextVars);
+  std::string column(std::size_t{1} << vars, '0');
+  for (std::size_t r = 0; r < column.size(); ++r) {
+    if (Column[r >> (vars - Vars)]) column[r] = '1';
+  }
+  return column;
+}
+
+FunctionTextResult ParseFunctionText(std::string_view text, int maxVars, int currentVars) {
+  return Parse(text, maxVars, currentVars, false);
+}
+
+FunctionTextResult ParseRowList(std::string_view text, int maxVars, int currentVars) {
+  return Parse(text, maxVars, currentVars, true);
+}
+
+}  // namespace mincard

@@ -1,0 +1,69 @@
+// A function typed as text: a formula or the list of rows where it is 1.
+//
+// Formulas (letters upper or lower case; blanks anywhere between symbols):
+//   not  ^A  !A  ~A  ¬A  not A  A'  A’  A′  Ā (a combining macron or overline)
+//   and  A&B  A*B  A·B  A⋅B  A∙B  A∧B  A and B  A&&B  and juxtaposition: AB, A(B v C)
+//   xor  A^B  A⊕B  A xor B  (a ^ after a letter, a constant, ")" or a postfix not;
+//        anywhere else ^ is the negation, as in the program's own answers "^A&B v C")
+//   or   A v B  A V B  A+B  A|B  A||B  A∨B  A or B
+//   parentheses, and the constants 0 and 1.
+// Not binds tightest (a postfix not before a prefix one), then and, then xor, then or;
+// the binary operators group from the left. Words stand alone or run on with letters:
+// "notA", "AandB" are read as "not A", "A and B" (no variable letter begins a word
+// except a, and "and" holds n, which is never a variable).
+// The function's variables are A up to its highest letter; a formula of constants
+// only keeps the current number of variables.
+//
+// Row lists: m(1,3,5-7), Σm(1, 3, 5, 7) (Σ or ∑, the m optional), or plain 1, 3, 5-7;
+// a range is written with -, –, — or −; m() is the function 0. A plain lone 0 or 1 is
+// the constant, not a row: write m(0) or m(1) for a single row. The number of
+// variables is the current one, or more when a row number needs it.
+//
+// Either may start with "f =" or "F=", as problems state them. The program's answers
+// for the constants, "F = 1 (тождественная истина)" and "F = 0 (тождественная ложь)",
+// read back as those constants.
+#pragma once
+
+#include <bitset>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mincard {
+
+inline constexpr int MaxTextVars = 8;
+inline constexpr std::size_t MaxParenthesisDepth = 1000;
+
+struct TextFunction {
+  int Vars = 0;             // 1 .. the allowed highest
+  std::bitset<256> Column;  // bit r is the value on row r; rows 2^Vars and up are 0
+
+  // "0" and "1", row 0 first, for vars >= Vars variables: the extra variables come
+  // after the function's own and change nothing.
+  std::string ColumnText(int vars) const;
+  std::string ColumnText() const { return ColumnText(Vars); }
+};
+
+struct TextError {
+  std::string Message;  // in Russian, lower case first: what is wrong
+  // Where, in code points from the start of the text. Every character accepted lies in
+  // the Basic Multilingual Plane, so all before the mark does too, and the position is
+  // also the index in a QString (UTF-16) of the same text.
+  std::size_t Position = 0;
+};
+
+struct FunctionTextResult {
+  std::optional<TextFunction> Function;
+  TextError Error;  // set when Function is empty
+};
+
+// Reads a formula or a row list. maxVars (1 to 8) gives the highest letter allowed and
+// the highest row number, 2^maxVars - 1; currentVars (1 to maxVars) is the number of
+// variables now in use. The text is UTF-8.
+FunctionTextResult ParseFunctionText(std::string_view text, int maxVars, int currentVars);
+
+// Reads a row list alone, so a lone 0 or 1 is a row here.
+FunctionTextResult ParseRowList(std::string_view text, int maxVars, int currentVars);
+
+}  // namespace mincard

@@ -1,0 +1,51 @@
+// What the two readers of a function text share: the limits, blanks, quoting and the
+// result of a failure.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "entry/function_text.h"
+
+namespace mincard {
+
+struct TextLimits {
+  int MaxVars = MaxTextVars;  // the highest letter and the highest row follow from it
+  int CurrentVars = 1;
+};
+
+constexpr bool IsBlank(char32_t c) {
+  return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\u00A0' || c == U'\u2009' ||
+         c == U'\u202F';
+}
+
+constexpr bool IsDigit(char32_t c) {
+  return c >= U'0' && c <= U'9';
+}
+
+// A dash between the ends of a range of rows: hyphen, en dash, em dash or minus.
+constexpr bool IsDash(char32_t c) {
+  return c == U'-' || c == U'–' || c == U'—' || c == U'−';
+}
+
+std::size_t SkipBlanks(std::u32string_view text, std::size_t pos);
+
+// The text as UTF-8 for a message, cut to a few characters; invisible ones as U+XXXX.
+std::string Excerpt(std::u32string_view text);
+// The excerpt in guillemets.
+std::string Quoted(std::u32string_view text);
+
+// "от A до E" for the limits.
+std::string LetterRange(const TextLimits& limits);
+
+FunctionTextResult Failure(std::string message, std::size_t position);
+
+// The formula that starts at pos and runs to the end of the text.
+FunctionTextResult ReadFormula(std::u32string_view text, std::size_t pos, const TextLimits& limits);
+
+// The row list that starts at pos: with its m( or Σm( mark when marked, else plain.
+FunctionTextResult ReadRowList(std::u32string_view text, std::size_t pos, const TextLimits& limits,
+                               bool marked);
+
+}  // namespace mincard

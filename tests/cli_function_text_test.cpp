@@ -1,0 +1,109 @@
+// mincard-cli with a function typed as a formula or as its rows, and its answers in
+// LaTeX.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli_run.h"
+
+namespace {
+
+using namespace mincard::testing;
+
+TEST(Cli, FormulasAndRowListsGiveTheSameAnswersAsTheirColumns) {
+  std::string alternate;
+  for (int r = 0; r < 128; ++r) alternate += "01";
+  const struct {
+    std::string text;    // --expr or --ones and the rest
+    std::string column;  // the same function written out
+  } cases[] = {
+      {"--expr '^A&B v C'", "--column 01110101"},
+      {"--expr 'f = ¬A·B ∨ A·C̄'", "--column 00111010"},
+      {"--expr '(a xor b) and not c'", "--column 00101000"},
+      {"--expr h", "--column " + alternate},  // H alone: eight variables
+      // constants keep --vars, 4 by default; --vars widens a formula, traced to show it
+      {"--expr 1", "--column 1111111111111111"},
+      {"--vars 2 --expr '0 v 0'", "--column 0000"},
+      {"--vars 4 --expr 'A v B' --trace", "--column 0000111111111111 --trace"},
+      // a row list takes --vars, 4 by default, or more when a row needs it
+      {"--ones '1, 3, 5-7' --vars 3", "--column 01010111"},
+      {"--ones 'Σm(1,3)' --vars 2", "--column 0101"},
+      {"--ones 'm(5)' --vars 2", "--column 00000100"},
+      {"--ones 1", "--column 0100000000000000"},
+      {"--ones=255", "--column " + std::string(255, '0') + "1"},
+  };
+  for (const auto& c : cases) {
+    const CliRun text = RunCli(c.text);
+    const CliRun column = RunCli(c.column);
+    EXPECT_EQ(text.status, 0) << c.text << "\n" << text.err;
+    EXPECT_EQ(text.err, "") << c.text;
+    EXPECT_EQ(text.out, column.out) << c.text;
+    EXPECT_FALSE(text.out.empty()) << c.text;
+  }
+}
+
+TEST(Cli, AnswersInLatex) {
+  const CliRun sample = RunCli("--vars 3 --format latex");
+  EXPECT_EQ(sample.status, 0);
+  EXPECT_EQ(sample.out,
+            "\\begin{align*}\n"
+            "F &= \\overline{B}C \\lor B\\overline{C} \\lor \\overline{A}\\,\\overline{B} \\\\\n"
+            "F &= \\overline{B}C \\lor B\\overline{C} \\lor \\overline{A}\\,\\overline{C}\n"
+            "\\end{align*}\n");
+
+  const CliRun one = RunCli("--expr '^A&B v C' --format=latex");
+  EXPECT_EQ(one.out, "\\begin{align*}\nF &= C \\lor \\overline{A}B\n\\end{align*}\n");
+
+  const CliRun text = RunCli("--vars 3 --format text");
+  EXPECT_EQ(text.out, RunCli("--vars 3").out);
+
+  const CliRun batch = RunCli("--vars 2 --batch --format latex", "6\n15\n");
+  EXPECT_EQ(batch.status, 0);
+  EXPECT_EQ(batch.out,
+            "6\t1\t\\overline{A}B \\lor A\\overline{B}\n"
+            "15\t1\t1\n");
+}
+
+TEST(Cli, BadFormulasAndRowListsAreRefusedWithStatusTwo) {
+  const struct {
+    const char* args;
+    const char* message;  // the whole line after "mincard-cli: "
+  } cases[] = {
+      {"--expr 'A & & B'", "--expr, знак 5: перед «&» нет операнда"},
+      {"--expr ''", "--expr, знак 1: пустой текст: введите формулу или номера строк"},
+      {"--expr 'A & I'",
+       "--expr, знак 5: «I» не переменная: переменные — буквы от A до H, «или» — буква v"},
+      {"--expr '¬(A ∨ B'", "--expr, знак 2: скобка «(» не закрыта"},
+      {"--expr \"$(printf 'A\\377')\"",
+       "--expr, знак 2: текст не в кодировке UTF-8: здесь недопустимая последовательность байтов"},
+      {"--ones '1, 256'",
+       "--ones, знак 4: строки 256 нет: номера строк от 0 до 255 (не больше 8 переменных)"},
+      {"--ones 'A'", "--ones, знак 1: в списке строк допустимы номера, запятые и дефисы, а не «A»"},
+      {"--ones '7-5'", "--ones, знак 1: диапазон 7-5 убывает: пишите 5-7"},
+      {"--expr A --ones 1",
+       "--number, --column, --expr, --ones и --batch несовместимы; допустим только один из них"},
+      {"--expr A --batch",
+       "--number, --column, --expr, --ones и --batch несовместимы; допустим только один из них"},
+      {"--expr A --expr B", "параметр --expr указан дважды; каждый допустим один раз"},
+      {"--ones", "после --ones нет значения"},
+      {"--format pdf", "запись ответов «pdf» неизвестна; допустимы text и latex"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_EQ(run.err,
+              std::string("mincard-cli: ") + c.message + " (справка: mincard-cli --help)\n")
+        << c.args;
+  }
+}
+
+TEST(Cli, HelpNamesTheFunctionTextsAndTheFormat) {
+  const CliRun run = RunCli("--help");
+  EXPECT_EQ(run.status, 0);
+  for (const char* option : {"--expr TEXT", "--ones LIST", "--format F"}) {
+    EXPECT_NE(run.out.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace

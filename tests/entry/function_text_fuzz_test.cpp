@@ -1,0 +1,333 @@
+// Random function texts: formulas and row lists made from the grammar, each with the
+// column it must give (worked out here row by row), and their byte mutations and plain
+// noise, which must be refused cleanly or read into a well-formed function.
+//   MINCARD_FUZZ_RUNS  inputs to try (20,000 by default; 1000000 for a long run)
+//   MINCARD_FUZZ_SEED  the first seed (0 by default)
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "entry/function_text.h"
+#include "entry/utf8.h"
+
+namespace mincard {
+namespace {
+
+long EnvironmentNumber(const char* name, long fallback) {
+  const char* text = std::getenv(name);
+  return text && *text ? std::strtol(text, nullptr, 10) : fallback;
+}
+
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : engine_(seed) {}
+  int Below(int n) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
+  bool Percent(int p) { return Below(100) < p; }
+  template <typename T, std::size_t N>
+  const T& Pick(const T (&items)[N]) {
+    return items[Below(N)];
+  }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+std::string Blank(Random& random) {
+  static const char* const kBlanks[] = {" ", " ", " ", "\t", "\u00A0", "  "};
+  return random.Percent(55) ? "" : random.Pick(kBlanks);
+}
+
+// A formula as a tree, with its text in one of the notations.
+class FormulaMaker {
+ public:
+  FormulaMaker(Random& random, int letters) : random_(random), letters_(letters) {}
+
+  struct Made {
+    std::string text;
+    int precedence;  // 5 operand or postfix not, 4 prefix not, 3 and, 2 xor, 1 or
+    int node;
+  };
+
+  Made Make(int depth) {
+    if (depth == 0 || random_.Percent(25)) return Leaf();
+    const int pick = random_.Below(8);
+    if (pick < 2) return Not(Make(depth - 1));
+    const char op = pick < 4 ? '&' : pick < 6 ? '^' : '|';
+    const Made left = Make(depth - 1);
+    return Binary(op, left, Make(depth - 1));
+  }
+
+  // The value on a row of eight variables (bit 7 is A).
+  bool Value(int node, unsigned row) const {
+    const Node& n = nodes_[node];
+    switch (n.op) {
+      case 'x':
+        return (row >> (7 - n.value)) & 1u;
+      case 'c':
+        return n.value != 0;
+      case '!':
+        return !Value(n.left, row);
+      case '&':
+        return Value(n.left, row) && Value(n.right, row);
+      case '^':
+        return Value(n.left, row) != Value(n.right, row);
+      default:
+        return Value(n.left, row) || Value(n.right, row);
+    }
+  }
+
+  int Highest() const { return highest_; }
+
+  Made Parenthesized(const Made& m) {
+    return {std::string("(") + Blank(random_) + m.text + Blank(random_) + ")", 5, m.node};
+  }
+
+ private:
+  struct Node {
+    char op;  // x letter, c constant, ! not, & and, ^ xor, | or
+    int value = 0;
+    int left = -1;
+    int right = -1;
+  };
+
+  int Add(Node node) {
+    nodes_.push_back(node);
+    return static_cast<int>(nodes_.size()) - 1;
+  }
+
+  Made Leaf() {
+    if (random_.Percent(12)) {
+      const int value = random_.Below(2);
+      return {value ? "1" : "0", 5, Add({'c', value})};
+    }
+    const int letter = random_.Below(letters_);
+    highest_ = std::max(highest_, letter);
+    const char shown = static_cast<char>((random_.Percent(50) ? 'A' : 'a') + letter);
+    return {std::string(1, shown), 5, Add({'x', letter})};
+  }
+
+  Made AtLeast(const Made& m, int precedence) {
+    return m.precedence < precedence || random_.Percent(4) ? Parenthesized(m) : m;
+  }
+
+  Made Not(const Made& child) {
+    static const char* const kPrefix[] = {"^", "!", "~", "¬", "not ", "NOT", "not"};
+    static const char* const kPostfix[] = {"'", "’", "′", "\u0304", "\u0305"};
+    const int node = Add({'!', 0, child.node});
+    if (random_.Percent(40)) return {AtLeast(child, 5).text + random_.Pick(kPostfix), 5, node};
+    return {std::string(random_.Pick(kPrefix)) + Blank(random_) + AtLeast(child, 4).text, 4, node};
+  }
+
+  Made Binary(char op, const Made& leftChild, const Made& rightChild) {
+    static const char* const kAnd[] = {"&", "*", "·", "⋅", "∙", "∧", "and", "AND", "&&", ""};
+    static const char* const kXor[] = {"^", "⊕", "xor", "Xor"};
+    static const char* const kOr[] = {"v", "V", "+", "|", "||", "∨", "or", "OR"};
+    const int precedence = op == '&' ? 3 : op == '^' ? 2 : 1;
+    const Made left = AtLeast(leftChild, precedence);
+    Made right = AtLeast(rightChild, precedence + 1);
+    std::string sign = op == '&'   ? random_.Pick(kAnd)
+                       : op == '^' ? random_.Pick(kXor)
+                                   : random_.Pick(kOr);
+    std::string before = Blank(random_), after = Blank(random_);
+    if (sign.empty()) {
+      // Juxtaposition: a ^ after an operand would be xor, and two digits one number.
+      if (right.text[0] == '^') right = Parenthesized(right);
+      const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+      if (digit(left.text.back()) && digit(right.text[0]) && before.empty()) {
+        before = " ";
+      }
+    }
+    const int node = Add({op, 0, left.node, right.node});
+    return {left.text + before + sign + after + right.text, precedence, node};
+  }
+
+  Random& random_;
+  int letters_;
+  std::vector<Node> nodes_;
+  int highest_ = -1;
+};
+
+struct Expected {
+  std::string text;
+  int vars;
+  std::string column;
+};
+
+std::string FunctionName(Random& random) {
+  static const char* const kNames[] = {"f = ", "F=", "f =", " F =  "};
+  return random.Percent(15) ? random.Pick(kNames) : "";
+}
+
+Expected MakeFormula(Random& random, int maxVars, int currentVars) {
+  FormulaMaker maker(random, maxVars);
+  FormulaMaker::Made made = maker.Make(random.Below(6));
+  for (int wraps = random.Percent(2) ? random.Below(990) : 0; wraps > 0; --wraps) {
+    made = maker.Parenthesized(made);
+  }
+  Expected expected;
+  expected.text = FunctionName(random) + Blank(random) + made.text + Blank(random);
+  expected.vars = maker.Highest() < 0 ? currentVars : maker.Highest() + 1;
+  for (unsigned r = 0; r < (1u << expected.vars); ++r) {
+    expected.column += maker.Value(made.node, r << (8 - expected.vars)) ? '1' : '0';
+  }
+  return expected;
+}
+
+Expected MakeRowList(Random& random, int maxVars, int currentVars) {
+  static const char* const kMarks[] = {"m(", "M(", "Σm(", "∑ m (", "Σ(", "Σ m("};
+  static const char* const kDashes[] = {"-", "–", "—", "−"};
+  const int top = (1 << maxVars) - 1;
+  std::vector<bool> rows(top + 1);
+  int highest = -1;
+  std::string items;
+  const int count = random.Below(7);
+  for (int i = 0; i < count; ++i) {
+    int first = random.Below(top + 1), last = random.Below(top + 1);
+    if (first > last) std::swap(first, last);
+    const bool range = random.Percent(40) && first < last;
+    if (!range) last = first;
+    for (int r = first; r <= last; ++r) rows[r] = true;
+    highest = std::max(highest, last);
+    const auto number = [&](int n) {
+      return std::string(random.Percent(10) ? "0" : "") + std::to_string(n);
+    };
+    if (i > 0) items += Blank(random) + "," + Blank(random);
+    items += number(first);
+    if (range) items += Blank(random) + random.Pick(kDashes) + Blank(random) + number(last);
+  }
+  const bool loneDigit = items == "0" || items == "1";
+  const bool plain = count > 0 && !loneDigit && random.Percent(40);
+  Expected expected;
+  expected.text = FunctionName(random) + (plain ? items
+                                                : std::string(random.Pick(kMarks)) + Blank(random) +
+                                                      items + Blank(random) + ")");
+  const int needed = highest < 0 ? 0 : static_cast<int>(std::bit_width(unsigned(highest)));
+  expected.vars = std::max(currentVars, needed);
+  for (int r = 0; r < (1 << expected.vars); ++r) expected.column += rows[r] ? '1' : '0';
+  return expected;
+}
+
+// Changes a few bytes: a random byte, a deletion, a piece of the grammar, a repeat.
+std::string Mutate(Random& random, std::string text) {
+  static const char* const kPieces[] = {
+      "(",   ")", "^", "'",    "m(",       "Σ",        ",",      "-",    "–",   "not", "and",
+      "xor", "v", "&", "\xff", "\xe2\x88", "\xc0\x80", "\u0304", "0",    "1",   "9",   "255",
+      "F",   "h", "=", " ",    "((((((((", "))))",     "А",      "\x00", "f =", "⊕",   "¬"};
+  for (int k = 1 + random.Below(4); k > 0; --k) {
+    const std::size_t at =
+        text.empty() ? 0
+                     : static_cast<std::size_t>(random.Below(static_cast<int>(text.size()) + 1));
+    switch (random.Below(5)) {
+      case 0:
+        if (at < text.size()) text[at] = static_cast<char>(random.Below(256));
+        break;
+      case 1:
+        text.erase(at, static_cast<std::size_t>(random.Below(4)));
+        break;
+      case 2:
+        text.insert(at, 1, static_cast<char>(random.Below(256)));
+        break;
+      case 3: {
+        const std::string piece = random.Pick(kPieces);
+        text.insert(at, piece.empty() ? std::string(1, '\0') : piece);  // "\x00" is a NUL
+        break;
+      }
+      default:
+        text.insert(at, text.substr(at, static_cast<std::size_t>(random.Below(16))));
+        break;
+    }
+  }
+  return text;
+}
+
+std::string Noise(Random& random) {
+  static const char kAlphabet[] = "()^'!~&|*+vV,-01234567899ABCDEFGHIabcdefghmnotrx= \t";
+  std::string text;
+  for (int n = random.Below(40); n > 0; --n) {
+    text += random.Percent(85) ? kAlphabet[random.Below(sizeof kAlphabet - 1)]
+                               : static_cast<char>(random.Below(256));
+  }
+  return text;
+}
+
+// What holds for every answer, whatever the input.
+void ExpectWellFormed(const std::string& text, const FunctionTextResult& result, int maxVars) {
+  if (result.Function) {
+    const TextFunction& f = *result.Function;
+    ASSERT_GE(f.Vars, 1) << text;
+    ASSERT_LE(f.Vars, maxVars) << text;
+    for (std::size_t r = std::size_t{1} << f.Vars; r < 256; ++r) ASSERT_FALSE(f.Column[r]) << text;
+    return;
+  }
+  const DecodedText decoded = DecodeUtf8(text);
+  ASSERT_FALSE(result.Error.Message.empty()) << text;
+  ASSERT_TRUE(DecodeUtf8(result.Error.Message).Valid) << text;
+  ASSERT_EQ(result.Error.Message.find_first_of("\r\n"), std::string::npos) << text;
+  ASSERT_LE(result.Error.Position, decoded.CodePoints.size()) << text;
+  if (!decoded.Valid) {
+    ASSERT_EQ(result.Error.Position, decoded.CodePoints.size()) << text;
+  }
+}
+
+TEST(FunctionTextFuzz, GeneratedTextsAndTheirMutations) {
+  const long runs = EnvironmentNumber("MINCARD_FUZZ_RUNS", 20000);
+  const long seed = EnvironmentNumber("MINCARD_FUZZ_SEED", 0);
+  Random random(static_cast<std::uint64_t>(seed));
+  long read = 0, refused = 0, checked = 0;
+  double slowest = 0;
+  std::string slowestText;
+  for (long run = 0; run < runs; ++run) {
+    const int maxVars = 1 + random.Below(MaxTextVars);
+    const int currentVars = 1 + random.Below(maxVars);
+    const int kind = random.Below(10);
+    std::optional<Expected> expected;
+    if (kind < 3) expected = MakeFormula(random, maxVars, currentVars);
+    if (kind >= 3 && kind < 5) expected = MakeRowList(random, maxVars, currentVars);
+    std::string text;
+    if (kind < 5) {
+      text = expected->text;
+    } else if (kind < 9) {
+      text = Mutate(random, random.Percent(50) ? MakeFormula(random, maxVars, currentVars).text
+                                               : MakeRowList(random, maxVars, currentVars).text);
+    } else {
+      text = Noise(random);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const FunctionTextResult result = ParseFunctionText(text, maxVars, currentVars);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (seconds > slowest) slowest = seconds, slowestText = text;
+    ExpectWellFormed(text, result, maxVars);
+    (result.Function ? read : refused) += 1;
+    // Read as a row list alone, a row list gives the same, and anything else stays sound.
+    const FunctionTextResult rows = ParseRowList(text, maxVars, currentVars);
+    ExpectWellFormed(text, rows, maxVars);
+    if (kind >= 3 && kind < 5) {
+      ASSERT_TRUE(rows.Function) << text << "\n" << rows.Error.Message;
+      ASSERT_EQ(rows.Function->ColumnText(), expected->column) << text;
+    }
+    if (expected) {
+      ++checked;
+      ASSERT_TRUE(result.Function) << "run " << run << ": " << text << "\n"
+                                   << result.Error.Message << " at " << result.Error.Position;
+      ASSERT_EQ(result.Function->Vars, expected->vars) << "run " << run << ": " << text;
+      ASSERT_EQ(result.Function->ColumnText(), expected->column) << "run " << run << ": " << text;
+    }
+    if (HasFatalFailure()) return;
+  }
+  std::printf(
+      "%ld inputs from seed %ld: %ld read (%ld checked against their column), %ld "
+      "refused; slowest %.3f ms (%zu bytes)\n",
+      runs, seed, read, checked, refused, slowest * 1e3, slowestText.size());
+  EXPECT_LT(slowest, 1.0) << slowestText.substr(0, 200);
+}
+
+}  // namespace
+}  // namespace mincard

@@ -1,12 +1,19 @@
 #include "app/main_window.h"
 
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 
+#include "app/answer_clipboard.h"
 #include "app/answer_memo.h"
+#include "app/card_printing.h"
 #include "app/cell_delegates.h"
+#include "app/formula_dialog.h"
 #include "app/function_number_entry.h"
+#include "app/picture_saving.h"
 #include "display/card_cell_delegate.h"
 #include "display/legends_window.h"
 #include "entry/function_number.h"
@@ -93,7 +100,15 @@ void TfmMinimizingCard::ConnectSignals() {
   connect(ui_->miRandom, &QAction::toggled, controller_, &StepController::SetRandomFunction);
   connect(&controller_->Timer(), &QTimer::timeout, this, &TfmMinimizingCard::Timer1Timer);
   connect(ui_->miSetFnNum, &QAction::triggered, this, &TfmMinimizingCard::miSetFnNumClick);
+  connect(ui_->miSetFormula, &QAction::triggered, this, &TfmMinimizingCard::miSetFormulaClick);
   connect(ui_->miLegends, &QAction::triggered, this, &TfmMinimizingCard::miLegendsClick);
+  connect(ui_->miSavePicture, &QAction::triggered, this, &TfmMinimizingCard::miSavePictureClick);
+  connect(ui_->miCopyAnswers, &QAction::triggered, this, &TfmMinimizingCard::miCopyAnswersClick);
+  connect(ui_->miPrint, &QAction::triggered, this, &TfmMinimizingCard::miPrintClick);
+  // The answers can be copied once step 10 has listed them.
+  connect(controller_, &StepController::StepRan, this, [this] {
+    ui_->miCopyAnswers->setEnabled(controller_->GetMethod().Finished() && !Answers().empty());
+  });
   connect(ui_->sgTable->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &TfmMinimizingCard::sgTableSelectCell);
   connect(controller_, &StepController::TableShown, this, &TfmMinimizingCard::BuildTable);
@@ -261,8 +276,44 @@ void TfmMinimizingCard::miSetFnNumClick() {
   ShowFunctionNumber();
 }
 
+void TfmMinimizingCard::miSetFormulaClick() {
+  FormulaDialog dialog(GetCard().VarCount, lastFormula_, this);
+  if (dialog.exec() != QDialog::Accepted || !dialog.Function()) return;
+  lastFormula_ = dialog.Text();
+  const TextFunction& function = *dialog.Function();
+  SetVarCount(static_cast<std::uint8_t>(function.Vars));
+  const unsigned rows = GetCard().CombCount;
+  for (unsigned row = 0; row < rows; ++row) {
+    controller_->Model().SetFunctionValue(static_cast<int>(row), function.Column[row]);
+  }
+  ShowFunctionNumber();
+}
+
 void TfmMinimizingCard::miLegendsClick() {
   if (form2_->EditLegends(legends_)) ui_->sgTable->RepaintNow();
+}
+
+void TfmMinimizingCard::miSavePictureClick() {
+  // Proposed: the last picture's folder and format, the name of what the grid shows.
+  const bool svg = QFileInfo(lastPictureName_).suffix().toLower() == QStringLiteral("svg");
+  const QString name = QStringLiteral("%1 %2.%3")
+                           .arg(GetTableMode() == tmCard ? QStringLiteral("Карта")
+                                                         : QStringLiteral("Таблица истинности"))
+                           .arg(ui_->lbFnNumber->text())
+                           .arg(svg ? QStringLiteral("svg") : QStringLiteral("png"));
+  const QDir folder(lastPictureName_.isEmpty() ? QDir::currentPath()
+                                               : QFileInfo(lastPictureName_).absolutePath());
+  const QString chosen = SaveGridPictureAs(this, *ui_->sgTable, folder.filePath(name));
+  if (!chosen.isEmpty()) lastPictureName_ = chosen;
+}
+
+void TfmMinimizingCard::miCopyAnswersClick() {
+  if (!controller_->GetMethod().Finished() || Answers().empty()) return;
+  QGuiApplication::clipboard()->setMimeData(AnswersMimeData(Answers()));
+}
+
+void TfmMinimizingCard::miPrintClick() {
+  PrintCardWithDialog(this, *controller_, *ui_->sgTable);
 }
 
 }  // namespace mincard

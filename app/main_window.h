@@ -45,6 +45,7 @@ class TfmMinimizingCard : public QMainWindow {
   const std::vector<std::string>& Answers() const {
     return controller_->GetMethod().Outcome().List.Answers();
   }
+  const StepController& Controller() const { return *controller_; }
   // The colours and figures of the cell categories.
   const LegendTable& GetLegends() const { return legends_; }
 
@@ -70,7 +71,11 @@ class TfmMinimizingCard : public QMainWindow {
   void sePauseChange();
   void Timer1Timer();
   void miSetFnNumClick();
+  void miSetFormulaClick();
   void miLegendsClick();
+  void miSavePictureClick();
+  void miCopyAnswersClick();
+  void miPrintClick();
   void sgTableSelectCell(const QModelIndex& current, const QModelIndex& previous);
 
   // What the window shows of the controller's steps.
@@ -88,6 +93,8 @@ class TfmMinimizingCard : public QMainWindow {
   LegendTable legends_;
   TForm2* form2_ = nullptr;  // the display settings window, hidden until used
   StepTexts stepTexts_;
+  QString lastFormula_;      // the text of the last function set by formula
+  QString lastPictureName_;  // where the last picture was saved
 };
 
 }  // namespace mincard

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cstdlib>
 
 namespace mincard {
@@ -57,8 +58,26 @@ void SetMarkPen(QPainter& painter, const QColor& color) {
 
 void DrawLine(QPainter& painter, QPoint from, QPoint to) {
   // QPainter::drawLine would draw the end point and round halfway points its own way.
+  // Each run of pixels in one row (one column for a steep line) is filled as one
+  // rectangle: on the screen the same pixels as points, and in a vector picture one
+  // element a run, on the pixel grid.
   const QPolygon pixels = LinePixels(from, to);
-  if (!pixels.isEmpty()) painter.drawPoints(pixels);
+  const QBrush brush = painter.pen().brush();
+  qsizetype start = 0;
+  for (qsizetype i = 1; i <= pixels.size(); ++i) {
+    if (i < pixels.size()) {
+      const QPoint step = pixels[i] - pixels[i - 1];
+      const bool sameRun =
+          (step.y() == 0 && std::abs(step.x()) == 1) || (step.x() == 0 && std::abs(step.y()) == 1);
+      if (sameRun) continue;
+    }
+    const QPoint first = pixels[start];
+    const QPoint last = pixels[i - 1];
+    painter.fillRect(QRect(QPoint(std::min(first.x(), last.x()), std::min(first.y(), last.y())),
+                           QPoint(std::max(first.x(), last.x()), std::max(first.y(), last.y()))),
+                     brush);
+    start = i;
+  }
 }
 
 void DrawEllipseOutline(QPainter& painter, EdgeRect rect) {

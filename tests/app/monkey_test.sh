@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Random input for the real program on an X server of its own with a window manager:
 # clicks, double clicks, drags of grid lines and splitters, wheel turns, shortcuts,
-# digits, arrows and function numbers, the settings window and its dialogs. The program
+# digits, arrows, function numbers and formulas, copying the answers, the settings
+# window and its dialogs. The program
 # is started again when it quits normally; a crash or a hang fails the test, and the
 # seed with the last actions is printed so that the run can be repeated.
 #   monkey_test.sh PROGRAM SECONDS SEED
@@ -128,12 +129,17 @@ number_text() {
     abc 12ab "" " 7" 0x1F 3.5
 }
 
+formula_text() {
+  pick "B'C + BC' + A'B'C'" "^A&B v C" "a xor b xor c xor d xor e" "m(1,3,5-7)" "31" "1" \
+    "A & (B v C" "A v F" "m(1, 32)" "((((A))))" "!A | ~B" "A\$B" "" "--" "f =" "Σm(1, 3)" "¬A ∨ B"
+}
+
 act() {
   local target px py kind
   target=$(target_window)
   point_in "$target" || return 0
   kind=$((RANDOM % 60))
-  ((kind < 57)) && kind=$((kind % 18))  # quitting is rare, so that most time goes to use
+  ((kind < 57)) && kind=$((kind % 20))  # quitting is rare, so that most time goes to use
   case $kind in
     0 | 1)
       note "click $px,$py"
@@ -197,6 +203,22 @@ act() {
     17)
       note "escape everything"
       xdotool key Escape Escape Escape ;;
+    18)
+      # A refused text keeps the dialog open: Escape closes it then, and is harmless
+      # otherwise.
+      local text
+      text=$(formula_text)
+      note "ctrl+f, formula '$text'"
+      xdotool key ctrl+f
+      sleep 0.2
+      xdotool key ctrl+a
+      [ -n "$text" ] && xdotool type --delay 5 -- "$text"
+      xdotool key "$(pick Return Return Escape)"
+      sleep 0.1
+      xdotool key Escape ;;
+    19)
+      note "ctrl+shift+c, copy the answers"
+      xdotool key ctrl+shift+c ;;
     57 | 58 | 59)
       note "alt+x"
       xdotool key alt+x ;;

@@ -1,4 +1,5 @@
 // The legend table, its file form and the line pixels, without any window.
+#include <QPainter>
 #include <QtTest>
 
 #include "display/figure_painter.h"
@@ -19,6 +20,8 @@ class LegendsTest : public QObject {
   void colourKeepsRedInTheLowestByte();
   void linePixels_data();
   void linePixels();
+  void drawLineLightsThosePixelsAlone_data() { linePixels_data(); }
+  void drawLineLightsThosePixelsAlone();
 };
 
 void LegendsTest::defaultsEncodeToTheFileBytes() {
@@ -80,6 +83,8 @@ void LegendsTest::linePixels_data() {
       << QPolygon({{2, 10}, {2, 9}, {3, 8}, {3, 7}, {4, 6}, {4, 5}, {5, 4}, {5, 3}});
   QTest::newRow("shallow rising, no halves")
       << QPoint(0, 3) << QPoint(3, 0) << QPolygon({{0, 3}, {1, 2}, {2, 1}});
+  QTest::newRow("vertical, upward, as a raised edge is drawn")
+      << QPoint(1, 4) << QPoint(1, 0) << QPolygon({{1, 4}, {1, 3}, {1, 2}, {1, 1}});
 }
 
 void LegendsTest::linePixels() {
@@ -87,6 +92,26 @@ void LegendsTest::linePixels() {
   QFETCH(QPoint, to);
   QFETCH(QPolygon, pixels);
   QCOMPARE(LinePixels(from, to), pixels);
+}
+
+// DrawLine fills runs of pixels: the same pixels, each once, in any direction.
+void LegendsTest::drawLineLightsThosePixelsAlone() {
+  QFETCH(QPoint, from);
+  QFETCH(QPoint, to);
+  QFETCH(QPolygon, pixels);
+  QImage image(12, 12, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  SetMarkPen(painter, Qt::black);
+  DrawLine(painter, from, to);
+  painter.end();
+  QSet<QPoint> lit;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) == Qt::black) lit.insert({x, y});
+    }
+  }
+  QCOMPARE(lit, QSet<QPoint>(pixels.begin(), pixels.end()));
 }
 
 QTEST_APPLESS_MAIN(LegendsTest)

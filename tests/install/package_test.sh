@@ -16,7 +16,8 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 names="$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')"
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
+  libqt6svg6; do
   grep -qxF "$library" <<<"$names" || fail "Depends lacks $library"
 done
 ! grep -qE 'gtest|gmock|benchmark|-dev$' <<<"$names" || fail "Depends names build packages"

@@ -1,0 +1,19 @@
+// The answers on the clipboard: plain text for any program, LaTeX for those that take it.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+class QMimeData;
+
+namespace mincard {
+
+// The MIME type of the LaTeX form.
+inline const QString kLatexMimeType = QStringLiteral("text/x-latex");
+
+// The answers as the program lists them, one a line, as text/plain, and as an align*
+// block of LaTeX, one answer a line, as kLatexMimeType. The caller owns the result.
+QMimeData* AnswersMimeData(const std::vector<std::string>& answers);
+
+}  // namespace mincard

@@ -1,0 +1,207 @@
+// The command "Задать формулой…" (Ctrl+F): a formula or a row list restarts the method
+// with that function; a mistake keeps the dialog open with the text, the place marked
+// and a message, and leaves the window as it was, as Cancel does.
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "app/fixed_cells_table.h"
+#include "window_test_support.h"
+
+namespace {
+
+// What the dialog showed, and what it showed after OK when it stayed open.
+struct DialogSeen {
+  bool opened = false;
+  QString startText;
+  bool stayedOpen = false;
+  QString textAfter;
+  QString selected;
+  int selectionStart = -1;
+  QString message;
+};
+
+enum class Answer { Ok, Cancel };
+
+// Opens the dialog by its shortcut, replaces the line's text by the given one and
+// presses Return (OK) or Escape (Cancel); a dialog still open after that is cancelled.
+DialogSeen EnterFormula(TfmMinimizingCard& window, const QString& text, Answer answer) {
+  DialogSeen seen;
+  WhenModal(&window, [&seen, text, answer](QWidget* modal) {
+    auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("edFunctionText"));
+    auto* error = modal->findChild<QLabel*>(QStringLiteral("lbFunctionError"));
+    seen.opened = edit && error && qobject_cast<QDialog*>(modal);
+    if (!seen.opened) return;
+    seen.startText = edit->text();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    edit->insert(text);  // as typed or pasted; keyClicks would split a surrogate pair
+    QTest::keyClick(edit, answer == Answer::Ok ? Qt::Key_Return : Qt::Key_Escape);
+    seen.stayedOpen = modal->isVisible() && QApplication::activeModalWidget() == modal;
+    seen.textAfter = edit->text();
+    seen.selected = edit->selectedText();
+    seen.selectionStart = edit->selectionStart();
+    seen.message = error->text();
+  });
+  window.activateWindow();  // the offscreen platform leaves it inactive after a dialog
+  if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
+  QTest::keyClick(window.windowHandle(), Qt::Key_F, Qt::ControlModifier);
+  return seen;
+}
+
+// What the window shows of the method and the function.
+struct WindowState {
+  std::int32_t step;
+  int varCount;
+  QString column;
+  QString number;
+  int spin;
+
+  friend bool operator==(const WindowState&, const WindowState&) = default;
+};
+
+WindowState StateOf(TfmMinimizingCard& window) {
+  auto* grid = Child<FixedCellsTable>(window, "sgTable");
+  const int n = window.GetCard().VarCount;
+  QString column;
+  if (window.GetTableMode() == mincard::tmTruthTable) {
+    column = ColumnText(grid, n);
+  } else {
+    column = ColumnText(grid, 0);  // the card's labels hold the values
+  }
+  return {window.Step(), n, column, Child<QLabel>(window, "lbFnNumber")->text(),
+          Child<QSpinBox>(window, "seVarsAmo")->value()};
+}
+
+void RunTo(TfmMinimizingCard& window, std::uint32_t lastStep) {
+  for (std::uint32_t step = 1; step <= lastStep; ++step) window.RunStep(step);
+}
+
+}  // namespace
+
+class FormulaEntryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void goodTextRestartsWithThatFunction_data() {
+    QTest::addColumn<int>("startVars");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("varCount");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("common notation") << 4 << "B'C + BC' + A'B'C'" << 3 << "11100110"
+                                     << "230";
+    QTest::newRow("the program's answer") << 5 << "^B& C v  B&^C v ^A&^B" << 3 << "11100110"
+                                          << "230";
+    QTest::newRow("as problems state it") << 4 << "f = ¬A·B ∨ A·C̄" << 3 << "00111010"
+                                          << "58";
+    QTest::newRow("lower case, xor") << 4 << "a xor b" << 2 << "0110"
+                                     << "6";
+    QTest::newRow("one letter") << 3 << "A" << 1 << "01"
+                                << "1";
+    QTest::newRow("constant keeps the count") << 2 << "1" << 2 << "1111"
+                                              << "15";
+    QTest::newRow("rows at the current count") << 4 << "m(1,3,5-7)" << 4 << "0101011100000000"
+                                               << "22272";
+    QTest::newRow("a row that needs five variables")
+        << 3 << "Σm(31)" << 5 << QString(31, QChar('0')) + QChar('1') << "1";
+  }
+  void goodTextRestartsWithThatFunction() {
+    QFETCH(int, startVars);
+    QFETCH(QString, text);
+    QFETCH(int, varCount);
+    QFETCH(QString, column);
+    QFETCH(QString, number);
+    ShownWindow window;
+    window->SetVarCount(static_cast<std::uint8_t>(startVars));
+    RunTo(*window, 3);  // in the middle of the method
+    const DialogSeen seen = EnterFormula(*window, text, Answer::Ok);
+    QVERIFY(seen.opened);
+    QVERIFY(!seen.stayedOpen);
+    QCOMPARE(window->GetTableMode(), mincard::tmTruthTable);
+    QCOMPARE(StateOf(*window), (WindowState{0, varCount, column, number, varCount}));
+    // The method goes on from there with that function.
+    window->RunStep(1);
+    QCOMPARE(Child<QLabel>(*window, "lbFnNumber")->text(), number);
+  }
+
+  void badTextKeepsTheDialogOpen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("parenthesis not closed") << "A & (B v C" << 4 << "Знак 5: скобка «(» не закрыта";
+    QTest::newRow("letter past E")
+        << "A v F" << 4 << "Знак 5: переменная «F» недопустима: буквы от A до E";
+    QTest::newRow("row past 31")
+        << "m(1, 32)" << 5
+        << "Знак 6: строки 32 нет: номера строк от 0 до 31 (не больше 5 переменных)";
+    QTest::newRow("unknown character") << "A $ B" << 2 << "Знак 3: неизвестный знак «$»";
+    QTest::newRow("empty") << "" << 0 << "Знак 1: пустой текст: введите формулу или номера строк";
+    QTest::newRow("a character of two UTF-16 units")
+        << "𝐀 v A" << 0 << "Знак 1: неизвестный знак «𝐀»";
+  }
+  void badTextKeepsTheDialogOpen() {
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(QString, message);
+    ShownWindow window;
+    RunTo(*window, 2);
+    const WindowState before = StateOf(*window);
+    const DialogSeen seen = EnterFormula(*window, text, Answer::Ok);
+    QVERIFY(seen.opened);
+    QVERIFY(seen.stayedOpen);
+    QCOMPARE(seen.textAfter, text);
+    QCOMPARE(seen.message, message);
+    if (position < text.size()) {
+      QCOMPARE(seen.selectionStart, position);
+      const int length = text[position].isHighSurrogate() ? 2 : 1;
+      QCOMPARE(seen.selected, text.mid(position, length));
+    } else {
+      QCOMPARE(seen.selected, QString());
+    }
+    QCOMPARE(StateOf(*window), before);
+  }
+
+  void cancelChangesNothing() {
+    ShownWindow window;
+    RunTo(*window, 5);
+    const WindowState before = StateOf(*window);
+    const DialogSeen seen = EnterFormula(*window, QStringLiteral("A v B"), Answer::Cancel);
+    QVERIFY(seen.opened);
+    QVERIFY(!seen.stayedOpen);
+    QCOMPARE(StateOf(*window), before);
+    QCOMPARE(window->GetTableMode(), mincard::tmCard);
+  }
+
+  // The line starts with the last text that set a function; a refused or cancelled
+  // text is not kept.
+  void lineStartsWithTheLastFunction() {
+    ShownWindow window;
+    QCOMPARE(EnterFormula(*window, QStringLiteral("A & B"), Answer::Ok).startText, QString());
+    EnterFormula(*window, QStringLiteral("A & ("), Answer::Ok);
+    EnterFormula(*window, QStringLiteral("C"), Answer::Cancel);
+    QCOMPARE(EnterFormula(*window, QStringLiteral("C"), Answer::Cancel).startText,
+             QStringLiteral("A & B"));
+  }
+
+  // The reminder names every notation of the command.
+  void reminderOfTheNotations() {
+    ShownWindow window;
+    QString reminder;
+    WhenModal(&*window, [&reminder](QWidget* modal) {
+      if (auto* label = modal->findChild<QLabel*>(QStringLiteral("lbNotations"))) {
+        reminder = label->text();
+      }
+    });
+    QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+    for (const char* notation :
+         {"^A&B v C", "A'B + C", "!A & B | C", "~A*B + C", "¬A∧B ∨ C", "A·B", "not A and B or C",
+          "⊕", "m(1,3,5-7)", "Σm(1,3,5,7)", "1, 3, 5-7", "A–E"}) {
+      QVERIFY2(reminder.contains(QString::fromUtf8(notation)), notation);
+    }
+  }
+};
+
+QTEST_MAIN(FormulaEntryTest)
+#include "formula_entry_test.moc"

@@ -1,13 +1,33 @@
 #include "app/card_grid_model.h"
 
+#include "engine/answer_composer.h"
 #include "engine/masks.h"
 
 namespace mincard {
+
+FunctionBits FunctionBitsOf(const QStringList& texts) {
+  FunctionBits column;
+  for (qsizetype row = 0; row < texts.size() && row < kMaxRows; ++row) {
+    column[static_cast<std::size_t>(row)] = texts[row].startsWith(QLatin1Char('1'));
+  }
+  return column;
+}
+
 
 namespace {
 
 QString Latin(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The card column of the mask's conjunctions; the label column for the empty mask, the
+// constant 1; -1 for a mask that the card has no column of.
+int ColumnOfMask(const Card& card, std::uint8_t mask) {
+  if (mask == 0) return 0;
+  for (int column = 1; column < card.CombCount; ++column) {
+    if (card.ColumnOrder[column].Mask == mask) return column;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -40,14 +60,21 @@ void CardGridModel::Reshape(int rows, int columns) {
 }
 
 void CardGridModel::ShowTruthTable(const std::vector<bool>& values) {
+  QStringList texts;
+  for (bool one : values) texts.append(one ? QStringLiteral("1") : QStringLiteral("0"));
+  ShowTruthTable(texts);
+}
+
+void CardGridModel::ShowTruthTable(const QStringList& texts) {
   mode_ = tmTruthTable;
-  functionTexts_.clear();
-  for (bool one : values) functionTexts_.append(one ? QStringLiteral("1") : QStringLiteral("0"));
+  shown_.clear();
+  functionTexts_ = texts;
   Reshape(card_.CombCount + 1, card_.VarCount + 1);
 }
 
 void CardGridModel::ShowCard() {
   mode_ = tmCard;
+  shown_.clear();
   columnLetters_.clear();
   columnLetters_.append(QStringLiteral("Func"));
   for (int column = 1; column < card_.CombCount; ++column) {
@@ -58,15 +85,62 @@ void CardGridModel::ShowCard() {
 
 void CardGridModel::CardChanged() {
   if (mode_ != tmCard) return;
+  ClearAnswer();
   emit dataChanged(index(1, 0), index(rows_ - 1, columns_ - 1), {CellStateRole});
 }
 
-FunctionBits CardGridModel::FunctionColumn() const {
-  FunctionBits column;
-  for (qsizetype row = 0; row < functionTexts_.size() && row < kMaxRows; ++row) {
-    column[static_cast<std::size_t>(row)] = functionTexts_[row].startsWith(QLatin1Char('1'));
+bool CardGridModel::ShowAnswer(std::span<const Conjunction> conjunctions) {
+  if (mode_ != tmCard) return false;
+  const std::vector<Conjunction> unique = UniqueConjunctions(card_);
+  std::vector<ShownConjunction> shown;
+  for (const Conjunction& conjunction : conjunctions) {
+    const int column = ColumnOfMask(card_, conjunction.Mask);
+    if (column < 0) return false;
+    bool isUnique = conjunction.Mask == 0;  // the constant is the only answer
+    for (const Conjunction& u : unique) {
+      isUnique |= u.Mask == conjunction.Mask && SameConjunction(u.Mask, u.Row, conjunction.Row);
+    }
+    const CoverMark mark{ConjunctionColour(static_cast<int>(shown.size())), isUnique};
+    shown.push_back({conjunction, column, mark});
   }
-  return column;
+  shown_ = std::move(shown);
+  AnswerChanged();
+  return true;
+}
+
+void CardGridModel::ClearAnswer() {
+  if (shown_.empty()) return;
+  shown_.clear();
+  AnswerChanged();
+}
+
+void CardGridModel::AnswerChanged() {
+  if (rows_ > 0 && columns_ > 0) {
+    emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1),
+                     {CoverFrameRole, ColumnHighlightRole});
+  }
+}
+
+QVariant CardGridModel::CoverMarkOf(int row, int column) const {
+  if (!functionTexts_.value(row - 1).startsWith(QLatin1Char('1'))) return {};
+  for (const ShownConjunction& shown : shown_) {
+    const Conjunction& c = shown.Value;
+    if (shown.Column == column &&
+        SameConjunction(c.Mask, static_cast<std::uint8_t>(row - 1), c.Row)) {
+      return QVariant::fromValue(shown.Mark);
+    }
+  }
+  return {};
+}
+
+QVariant CardGridModel::ColumnColoursOf(int column) const {
+  QList<QColor> colours;
+  for (const ShownConjunction& shown : shown_) {
+    if (shown.Column == column) colours.append(shown.Mark.Colour);
+  }
+  if (colours.isEmpty()) return {};
+  return QVariant::fromValue(colours);
+}
 }
 
 void CardGridModel::SetFunctionValue(int row, bool one) {
@@ -129,6 +203,12 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
       return QByteArray::fromStdString(
           RowPattern(static_cast<std::uint8_t>(row - 1), card_.ColumnOrder[column].Mask));
     }
+    case CoverFrameRole:
+      if (mode_ != tmCard || row == 0) return {};
+      return CoverMarkOf(row, column);
+    case ColumnHighlightRole:
+      if (mode_ != tmCard || row != 0) return {};
+      return ColumnColoursOf(column);
     default:
       return {};
   }

@@ -94,14 +94,12 @@ QString GroupedValues(const QStringList& texts) {
 
 PrintedCard DescribeCard(const StepController& controller, const QTableView& grid) {
   const CardGridModel& model = controller.Model();
-  const std::vector<std::string> texts = model.FunctionTextsUtf8();
-  const std::vector<std::string_view> column(texts.begin(), texts.end());
   const int varCount = controller.GetCard().VarCount;
 
   PrintedCard card;
   card.Heading =
       QStringLiteral("Функция № %1 от %2 %3")
-          .arg(FunctionNumber(column))
+          .arg(FunctionNumber(model.FunctionColumn(), controller.GetCard().CombCount))
           .arg(varCount)
           .arg(varCount == 1 ? QStringLiteral("переменной") : QStringLiteral("переменных"));
   card.Values = QStringLiteral("Значения на строках 0–%1: %2")

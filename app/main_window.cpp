@@ -10,6 +10,7 @@
 #include "app/answer_clipboard.h"
 #include "app/answer_memo.h"
 #include "app/card_printing.h"
+#include "app/answer_panel.h"
 #include "app/cell_delegates.h"
 #include "app/formula_dialog.h"
 #include "app/function_number_entry.h"
@@ -34,6 +35,7 @@ QFont PixelFont(int pixelSize, bool bold) {
 constexpr int kDefaultColumnWidth = 40;
 constexpr int kTopPanelHeight = 92;
 constexpr int kLeftPanelWidth = 164;
+constexpr int kAnswerPanelHeight = 170;
 
 }  // namespace
 
@@ -68,7 +70,10 @@ void TfmMinimizingCard::SetUpControls() {
 
   ui_->Splitter1->setStretchFactor(0, 0);
   ui_->Splitter1->setStretchFactor(1, 1);
-  ui_->Splitter1->setSizes({kTopPanelHeight, height()});
+  ui_->Splitter1->setStretchFactor(2, 0);
+  ui_->Splitter1->setSizes({kTopPanelHeight, height(), 0});
+  ui_->pnAnswers->SetModel(&controller_->Answers());
+  ui_->pnAnswers->hide();  // shown with the answers
   ui_->Splitter2->setStretchFactor(0, 0);
   ui_->Splitter2->setStretchFactor(1, 1);
   ui_->Splitter2->setSizes({kLeftPanelWidth, width()});
@@ -86,6 +91,8 @@ void TfmMinimizingCard::ConnectSignals() {
   connect(ui_->miExit2, &QAction::triggered, this, &TfmMinimizingCard::bnExitClick);
   connect(ui_->bnContinue, &QPushButton::clicked, this, &TfmMinimizingCard::bnContinueClick);
   connect(ui_->miNext, &QAction::triggered, this, &TfmMinimizingCard::bnContinueClick);
+  connect(ui_->bnBack, &QPushButton::clicked, this, &TfmMinimizingCard::bnBackClick);
+  connect(ui_->miBack, &QAction::triggered, this, &TfmMinimizingCard::bnBackClick);
   connect(ui_->bnStart, &QPushButton::clicked, this, &TfmMinimizingCard::bnStartClick);
   connect(ui_->miStart, &QAction::triggered, this, &TfmMinimizingCard::bnStartClick);
   connect(ui_->seVarsAmo, &SpinEdit::changed, this, &TfmMinimizingCard::seVarsAmoChange);
@@ -111,6 +118,7 @@ void TfmMinimizingCard::ConnectSignals() {
   });
   connect(ui_->sgTable->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &TfmMinimizingCard::sgTableSelectCell);
+  connect(ui_->pnAnswers, &AnswerPanel::AnswerChosen, this, &TfmMinimizingCard::lvAnswersChoose);
   connect(controller_, &StepController::TableShown, this, &TfmMinimizingCard::BuildTable);
   connect(controller_, &StepController::StepRan, this, &TfmMinimizingCard::ShowStep);
 }
@@ -132,6 +140,10 @@ void TfmMinimizingCard::SetVarCount(std::uint8_t n) {
 }
 
 void TfmMinimizingCard::ShowStep(std::int32_t step) {
+  const bool canGoBack = controller_->CanGoBack();
+  ui_->bnBack->setEnabled(canGoBack);
+  ui_->miBack->setEnabled(canGoBack);
+  ShowAnswerPanel(step == StepFinished);
   if (step == StepFinished) {
     const QString unlisted = UnlistedAnswersText(controller_->GetMethod().Outcome());
     if (!unlisted.isEmpty()) {
@@ -146,6 +158,25 @@ void TfmMinimizingCard::ShowStep(std::int32_t step) {
   ui_->sgTable->RepaintNow();
   if (step >= 0 && step < StepTextCount && !stepTexts_[step].isEmpty()) {
     ShowMemoText(MemoText(stepTexts_[step]));
+  }
+}
+
+// The panel takes its height from the grid the first time it shows; after that it
+// keeps what the user made of it.
+void TfmMinimizingCard::ShowAnswerPanel(bool shown) {
+  AnswerPanel* panel = ui_->pnAnswers;
+  if (shown) {
+    const int count = controller_->Answers().rowCount();
+    panel->ShowCount(count, count > 0);
+  }
+  panel->ShowLegend(-1, {}, GetCard().TopBit);
+  if (panel->isHidden() != shown) return;
+  panel->setVisible(shown);
+  QList<int> sizes = ui_->Splitter1->sizes();
+  if (shown && sizes.size() == 3 && sizes[2] == 0) {
+    sizes[2] = std::min(kAnswerPanelHeight, sizes[1] / 2);
+    sizes[1] -= sizes[2];
+    ui_->Splitter1->setSizes(sizes);
   }
 }
 
@@ -166,9 +197,13 @@ void TfmMinimizingCard::BuildTable(TTableMode mode) {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SetCellDelegate(cardDelegate_);
   }
-  // A fresh grid: the current cell alone is selected, nothing of an earlier one.
+  // A fresh grid: the current cell alone is selected, nothing of an earlier one. The
+  // program moves it, not the user, so no value is normalised: Back shows the column
+  // as step 1 read it.
   const QModelIndex current = grid->model()->index(1, mode == tmTruthTable ? card.VarCount : 1);
+  buildingTable_ = true;
   grid->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+  buildingTable_ = false;
   FitColumnWidths();
   ShowFunctionNumber();
 }
@@ -191,7 +226,7 @@ void TfmMinimizingCard::ShowFunctionNumber() {
 
 void TfmMinimizingCard::sgTableSelectCell(const QModelIndex& current, const QModelIndex& previous) {
   CardGridModel& model = controller_->Model();
-  if (model.Mode() != tmTruthTable) return;
+  if (model.Mode() != tmTruthTable || buildingTable_) return;
   model.NormaliseFunctionValue(previous.row(), previous.column());
   model.NormaliseFunctionValue(current.row(), current.column());
 }
@@ -202,6 +237,15 @@ void TfmMinimizingCard::bnExitClick() {
 
 void TfmMinimizingCard::bnContinueClick() {
   if (!controller_->Next()) ui_->cbxPause->setChecked(false);
+}
+
+void TfmMinimizingCard::bnBackClick() {
+  controller_->Back();
+}
+
+void TfmMinimizingCard::lvAnswersChoose(int index) {
+  controller_->ShowAnswer(index);
+  ui_->pnAnswers->ShowLegend(index, controller_->Model().ShownAnswer(), GetCard().TopBit);
 }
 
 void TfmMinimizingCard::bnStartClick() {

@@ -1,7 +1,7 @@
 // The main window: the truth table or the card in the grid, the step explanations above
-// it, and the commands that walk the method step by step or by the timer. It is a view
-// of the step controller, whose model the grid shows; every signal is wired in
-// ConnectSignals.
+// it, the answers under it after the last step, and the commands that walk the method
+// step by step, back, or by the timer. It is a view of the step controller, whose models
+// the grid and the answer list show; every signal is wired in ConnectSignals.
 #pragma once
 
 #include <QCoreApplication>
@@ -64,6 +64,7 @@ class TfmMinimizingCard : public QMainWindow {
   // Handlers of the controls and menu entries.
   void bnExitClick();
   void bnContinueClick();
+  void bnBackClick();
   void bnStartClick();
   void seVarsAmoChange();
   void mi7varsClick(QObject* sender);
@@ -77,6 +78,7 @@ class TfmMinimizingCard : public QMainWindow {
   void miCopyAnswersClick();
   void miPrintClick();
   void sgTableSelectCell(const QModelIndex& current, const QModelIndex& previous);
+  void lvAnswersChoose(int index);
 
   // What the window shows of the controller's steps.
   void BuildTable(TTableMode mode);
@@ -84,6 +86,7 @@ class TfmMinimizingCard : public QMainWindow {
   void ShowMemoText(const QString& text);
   void FitColumnWidths();
   void ShowFunctionNumber();
+  void ShowAnswerPanel(bool shown);
 
   std::unique_ptr<Ui::TfmMinimizingCard> ui_;
   StepController* controller_;
@@ -92,6 +95,7 @@ class TfmMinimizingCard : public QMainWindow {
   CardCellDelegate* cardDelegate_;
   LegendTable legends_;
   TForm2* form2_ = nullptr;  // the display settings window, hidden until used
+  bool buildingTable_ = false;
   StepTexts stepTexts_;
   QString lastFormula_;      // the text of the last function set by formula
   QString lastPictureName_;  // where the last picture was saved

@@ -1,18 +1,33 @@
-// The window's own work per step for the five-variable sample: each step as Next runs
-// it, with the repaint of the card in view, and the build of the card at step 1 alone.
+// The window's own work for the five-variable sample: each step as Next runs it, with
+// the repaint of the card in view; Back from each step, which runs the method again up
+// to the step before; and for the function with 25,434 shortest answers, the answer
+// list filled and drawn, scrolled a page, and an answer shown on the card.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QListView>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
 #include <memory>
 
+#include "app/answer_list_model.h"
+#include "app/answer_panel.h"
 #include "app/main_window.h"
+#include "entry/function_number.h"
 
 namespace {
 
 std::unique_ptr<mincard::TfmMinimizingCard> window;
+
+// The answers' message box closes as soon as it is shown.
+void CloseTheMessageBox() {
+  QTimer::singleShot(0, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+}
 
 // Step k of the five-variable sample, the steps before it run untimed.
 void Step(benchmark::State& state) {
@@ -21,18 +36,102 @@ void Step(benchmark::State& state) {
     state.PauseTiming();
     window->SetVarCount(5);
     for (std::uint32_t before = 1; before < k; ++before) window->RunStep(before);
-    QTimer closer;  // the answers' message box closes as soon as it is shown
-    if (k == 10) {
-      QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget* box = QApplication::activeModalWidget()) box->close();
-      });
-      closer.start(0);
-    }
+    if (k == 10) CloseTheMessageBox();
     state.ResumeTiming();
     window->RunStep(k);
   }
 }
 BENCHMARK(Step)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
+
+// Back from step k of the five-variable sample (10: from the answers), with its display,
+// by the menu entry (the button would add its own repaint).
+void Back(benchmark::State& state) {
+  const auto k = static_cast<std::uint32_t>(state.range(0));
+  auto* entry = window->findChild<QAction*>(QStringLiteral("miBack"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    window->SetVarCount(5);
+    for (std::uint32_t step = 1; step <= k; ++step) {
+      if (step == 10) CloseTheMessageBox();
+      window->RunStep(step);
+    }
+    state.ResumeTiming();
+    entry->trigger();
+  }
+}
+BENCHMARK(Back)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
+
+// The answers of the five-variable function 2147417832: 25,434 of them.
+const std::vector<std::string>& ManyAnswers() {
+  static const std::vector<std::string> answers = [] {
+    mincard::Method method;
+    method.Restart(5);
+    method.SetFunction(mincard::FunctionColumnBits(2147417832, 32));
+    for (std::uint32_t k = 1; k <= 10; ++k) method.RunStep(k);
+    return method.Outcome().List.Answers();
+  }();
+  return answers;
+}
+
+// The answer panel of the window's size, its list filled with 25,434 answers.
+struct ListedAnswers {
+  ListedAnswers() {
+    panel.SetModel(&model);
+    panel.resize(700, 170);
+    panel.show();
+    // Drawn only once the window system shows it.
+    while (!panel.windowHandle()->isExposed()) QApplication::processEvents();
+    model.ShowAnswers(ManyAnswers(), 5);
+    panel.List()->doItemsLayout();
+  }
+  mincard::AnswerListModel model;
+  mincard::AnswerPanel panel;
+};
+
+// The list filled with 25,434 answers, laid out and drawn.
+void ListAnswers(benchmark::State& state) {
+  ListedAnswers listed;
+  QListView* list = listed.panel.List();
+  for (auto _ : state) {
+    listed.model.ShowAnswers(ManyAnswers(), 5);
+    list->doItemsLayout();
+    list->viewport()->repaint();
+  }
+  state.counters["answers"] = static_cast<double>(listed.model.rowCount());
+}
+BENCHMARK(ListAnswers)->Unit(benchmark::kMillisecond);
+
+// One page further down the list of 25,434 answers, drawn.
+void ScrollAnswers(benchmark::State& state) {
+  ListedAnswers listed;
+  QListView* list = listed.panel.List();
+  QScrollBar* bar = list->verticalScrollBar();
+  for (auto _ : state) {
+    bar->setValue(bar->value() + bar->pageStep() < bar->maximum() ? bar->value() + bar->pageStep()
+                                                                  : 0);
+    list->viewport()->repaint();
+  }
+}
+BENCHMARK(ScrollAnswers)->Unit(benchmark::kMicrosecond);
+
+// The five-variable sample's answer chosen in the window's list, the card repainted.
+void ChooseAnswer(benchmark::State& state) {
+  window->SetVarCount(5);
+  for (std::uint32_t step = 1; step <= 10; ++step) {
+    if (step == 10) CloseTheMessageBox();
+    window->RunStep(step);
+  }
+  auto* list = window->findChild<QListView*>(QStringLiteral("lvAnswers"));
+  for (auto _ : state) {
+    list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    QApplication::processEvents();  // the card's repaint, as the event loop runs it
+    state.PauseTiming();
+    list->clearSelection();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(ChooseAnswer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

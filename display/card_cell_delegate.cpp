@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "display/answer_highlight.h"
 #include "display/grid_roles.h"
 
 namespace mincard {
@@ -52,6 +53,11 @@ void CardCellDelegate::PaintMarks(QPainter& painter, const QModelIndex& index, E
                                   const CellColours& colours) const {
   sgTableDrawCell(painter, index, rect, state, item.font, colours.Background);
   if (state.Fixed) DrawRaisedEdge(painter, rect, item.palette);
+  // The shown answer over the marks: frames along the cell's edges, bands under headers.
+  const QVariant cover = index.data(CoverFrameRole);
+  if (cover.isValid()) DrawCoverFrame(painter, rect, cover.value<CoverMark>());
+  const QVariant band = index.data(ColumnHighlightRole);
+  if (band.isValid()) DrawColumnBand(painter, rect, band.value<QList<QColor>>());
 }
 
 void CardCellDelegate::sgTableDrawCell(QPainter& painter, const QModelIndex& index, EdgeRect rect,

@@ -1,5 +1,6 @@
 // Draws the cells of the card grid: over the text of every cell, the marks of each
-// cell's category, the bars over negated letters, and the raised edge of fixed cells.
+// cell's category, the bars over negated letters, the raised edge of fixed cells, and
+// over all of them the frames and header bands of the answer shown.
 #pragma once
 
 #include "display/cell_text_delegate.h"

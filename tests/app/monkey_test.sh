@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Random input for the real program on an X server of its own with a window manager:
 # clicks, double clicks, drags of grid lines and splitters, wheel turns, shortcuts,
-# digits, arrows, function numbers and formulas, copying the answers, the settings
-# window and its dialogs. The program
+# digits, arrows, function numbers and formulas, copying the answers, Back, the answer
+# list, the settings window and its dialogs. The program
 # is started again when it quits normally; a crash or a hang fails the test, and the
 # seed with the last actions is printed so that the run can be repeated.
 #   monkey_test.sh PROGRAM SECONDS SEED
@@ -139,7 +139,7 @@ act() {
   target=$(target_window)
   point_in "$target" || return 0
   kind=$((RANDOM % 60))
-  ((kind < 57)) && kind=$((kind % 20))  # quitting is rare, so that most time goes to use
+  ((kind < 57)) && kind=$((kind % 22))  # quitting is rare, so that most time goes to use
   case $kind in
     0 | 1)
       note "click $px,$py"
@@ -168,8 +168,8 @@ act() {
       ;;
     10 | 11 | 12)
       local key
-      key=$(pick ctrl+n ctrl+n ctrl+n ctrl+s ctrl+r ctrl+p 0 1 2 3 5 9 Up Down Left Right \
-        Tab shift+Tab Return Escape space Page_Down Home F2)
+      key=$(pick ctrl+n ctrl+n ctrl+n ctrl+b ctrl+s ctrl+r ctrl+p 0 1 2 3 5 9 Up Down Left \
+        Right Tab shift+Tab Return Escape space Page_Down Home End F2)
       note "key $key"
       xdotool key "$key" ;;
     13)
@@ -219,6 +219,24 @@ act() {
     19)
       note "ctrl+shift+c, copy the answers"
       xdotool key ctrl+shift+c ;;
+    20)
+      local steps
+      steps=$((1 + RANDOM % 4))
+      note "back $steps steps and on again"
+      for _ in $(seq 1 "$steps"); do xdotool key ctrl+b; done
+      for _ in $(seq 1 "$steps"); do xdotool key ctrl+n; done
+      sleep 0.3
+      xdotool key Return ;;
+    21)
+      # The answer list lies above the bottom row of buttons once step 10 has run.
+      local geometry lx ly keys
+      geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) || return 0
+      eval "$geometry"
+      lx=$((X + 20 + RANDOM % (WIDTH > 60 ? WIDTH - 40 : 1)))
+      ly=$((Y + HEIGHT - 60 - RANDOM % 80))
+      keys=$(pick Up Down Page_Down Page_Up Home End Escape ctrl+b Down)
+      note "answer list: click $lx,$ly, keys $keys"
+      xdotool mousemove "$lx" "$ly" click 1 key "$keys" Down Down ;;
     57 | 58 | 59)
       note "alt+x"
       xdotool key alt+x ;;

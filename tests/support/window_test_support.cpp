@@ -1,6 +1,7 @@
 #include "window_test_support.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QtTest>
 
 QString CellText(const QAbstractItemView& grid, int row, int column) {
@@ -37,6 +38,22 @@ void Type(QAbstractSpinBox* spin, const QString& text) {
   } else {
     QTest::keyClicks(spin, text);
   }
+}
+
+void PressNext(TfmMinimizingCard& window) {
+  if (window.Step() == 9) WhenModal(&window, [](QWidget* box) { box->close(); });
+  QTest::mouseClick(Child<QPushButton>(window, "bnContinue"), Qt::LeftButton);
+}
+
+void RunToTheAnswers(TfmMinimizingCard& window) {
+  while (window.Step() != mincard::StepFinished) PressNext(window);
+  window.activateWindow();  // the offscreen platform leaves it inactive after a dialog
+  if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
+}
+
+void ClickAnswer(QAbstractItemView& list, int row) {
+  const QRect item = list.visualRect(list.model()->index(row, 0));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item.center());
 }
 
 ShownWindow::ShownWindow() : window_(messages_.path()) {

@@ -80,6 +80,13 @@ QRect CellRect(const QAbstractItemView& grid, int row, int column);
 // Replaces the spin box's text by typing, as the user does.
 void Type(QAbstractSpinBox* spin, const QString& text);
 
+// Next by its button; the answers' message box is closed when it opens.
+void PressNext(TfmMinimizingCard& window);
+// Next until the answers are listed, then the main window made active again.
+void RunToTheAnswers(TfmMinimizingCard& window);
+// Clicks the answer's line in the list.
+void ClickAnswer(QAbstractItemView& list, int row);
+
 // A shown main window that reads its step texts from a directory without messages.txt.
 class ShownWindow {
  public:

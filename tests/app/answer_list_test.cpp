@@ -1,0 +1,339 @@
+// The answers under the card: the panel with its count and the length of each answer,
+// choosing an answer by click and by keys and what the card then shows, the choice
+// cleared by Escape, by another step and by a restart, every row of the function framed
+// for every answer of many functions, and 25,434 answers listed and scrolled in time.
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+
+#include "app/answer_list_model.h"
+#include "app/step_controller.h"
+#include "engine/answer_composer.h"
+#include "engine/answer_reading.h"
+#include "entry/function_number.h"
+#include "window_test_support.h"
+
+using mincard::CoverMark;
+
+namespace {
+
+const QStringList kSampleAnswers = {
+    "1.  ^A&^C v  A& C v ^A&^B&^D v  A& B& D   (10 букв)",
+    "2.  ^A&^C v  A& C v ^B& C&^D v  A& B& D   (10 букв)",
+    "3.  ^A&^C v  A& C v ^A&^B&^D v  B&^C& D   (10 букв)",
+    "4.  ^A&^C v  A& C v ^B& C&^D v  B&^C& D   (10 букв)",
+};
+
+QStringList Lines(const QAbstractItemModel* model) {
+  QStringList lines;
+  for (int row = 0; row < model->rowCount(); ++row) {
+    lines << model->index(row, 0).data().toString();
+  }
+  return lines;
+}
+
+// The framed cells of the grid as "row:column", and the header bands as "0:column".
+QStringList Framed(const QAbstractItemModel* grid) {
+  QStringList cells;
+  for (int row = 0; row < grid->rowCount(); ++row) {
+    for (int column = 0; column < grid->columnCount(); ++column) {
+      const QModelIndex index = grid->index(row, column);
+      if (index.data(mincard::CoverFrameRole).isValid() ||
+          index.data(mincard::ColumnHighlightRole).isValid()) {
+        cells << QStringLiteral("%1:%2").arg(row).arg(column);
+      }
+    }
+  }
+  return cells;
+}
+
+// Enters the function number by Ctrl+Q and restarts with it.
+void EnterNumber(TfmMinimizingCard& window, const QString& number) {
+  WhenModal(&window, [number](QWidget* modal) {
+    auto* box = qobject_cast<QInputDialog*>(modal);
+    if (!box) return;
+    box->setTextValue(number);
+    box->accept();
+  });
+  QTest::keyClick(window.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+}
+
+// Checks every answer with the given numbers against the card: each row where F = 1 is
+// framed, and the frames are exactly the cells where a conjunction of the answer is 1,
+// on rows where F = 1, in its own column, in its own colour, solid for the unique
+// conjunctions; the header of each conjunction's column carries its colour.
+void CheckCovers(mincard::StepController& controller, const QString& name, int every = 1) {
+  const mincard::Card& card = controller.GetCard();
+  const QAbstractItemModel& grid = controller.Model();
+  const std::vector<mincard::Conjunction> unique = mincard::UniqueConjunctions(card);
+  const QStringList& function = controller.Model().FunctionTexts();
+  const auto one = [&function](int row) { return function[row].startsWith(QChar('1')); };
+  for (int answer = 0; answer < controller.Answers().rowCount(); answer += every) {
+    const std::string& text = controller.Answers().Answer(answer);
+    const QString where = QStringLiteral("%1, answer %2").arg(name, QString::fromStdString(text));
+    QVERIFY2(controller.ShowAnswer(answer), qPrintable(where));
+    const auto conjunctions = mincard::ReadAnswerText(text, card.VarCount);
+    QVERIFY2(conjunctions, qPrintable(where));
+    for (int row = 0; row < card.CombCount; ++row) {
+      int frames = 0;
+      for (int column = 0; column < card.CombCount; ++column) {
+        const QVariant mark = grid.index(row + 1, column).data(mincard::CoverFrameRole);
+        // The conjunction of the answer that is 1 on this row in this column, if any.
+        int expected = -1;
+        for (std::size_t k = 0; k < conjunctions->size(); ++k) {
+          const mincard::Conjunction& c = (*conjunctions)[k];
+          const bool inColumn = c.Mask == 0 ? column == 0 : card.ColumnOrder[column].Mask == c.Mask;
+          if (one(row) && inColumn && ((row ^ c.Row) & c.Mask) == 0) expected = static_cast<int>(k);
+        }
+        QVERIFY2(
+            mark.isValid() == (expected >= 0),
+            qPrintable(QStringLiteral("%1, row %2, column %3").arg(where).arg(row).arg(column)));
+        if (expected < 0) continue;
+        ++frames;
+        const mincard::Conjunction& c = (*conjunctions)[static_cast<std::size_t>(expected)];
+        bool isUnique = c.Mask == 0;
+        for (const mincard::Conjunction& u : unique) {
+          isUnique |= u.Mask == c.Mask && ((u.Row ^ c.Row) & c.Mask) == 0;
+        }
+        QCOMPARE(mark.value<CoverMark>(),
+                 (CoverMark{mincard::ConjunctionColour(expected), isUnique}));
+        const auto band =
+            grid.index(0, column).data(mincard::ColumnHighlightRole).value<QList<QColor>>();
+        QVERIFY2(band.contains(mincard::ConjunctionColour(expected)), qPrintable(where));
+      }
+      QVERIFY2(frames > 0 || !one(row),
+               qPrintable(QStringLiteral("%1, row %2").arg(where).arg(row)));
+    }
+  }
+}
+
+// A controller of its own at step 10 of the function with the given column.
+void RunFunction(mincard::StepController& controller, const std::string& column) {
+  int n = 0;
+  while ((std::size_t{1} << n) < column.size()) ++n;
+  controller.Restart(static_cast<std::uint8_t>(n));
+  controller.RunStep(0);
+  for (std::size_t row = 0; row < column.size(); ++row) {
+    controller.Model().SetFunctionValue(static_cast<int>(row), column[row] == '1');
+  }
+  for (std::uint32_t step = 1; step <= 10; ++step) controller.RunStep(step);
+}
+
+}  // namespace
+
+class AnswerListTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void panelAtTheLastStepOnly() {
+    ShownWindow window;
+    auto* panel = Child<QWidget>(*window, "pnAnswers");
+    auto* list = Child<QListView>(*window, "lvAnswers");
+    auto* memo = Child<QPlainTextEdit>(*window, "meInfo");
+    QVERIFY(panel->isHidden());
+    RunToTheAnswers(*window);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(Lines(list->model()), kSampleAnswers);
+    QVERIFY(list->uniformItemSizes());
+    QCOMPARE(Child<QLabel>(*window, "lbAnswerCount")->text(),
+             QStringLiteral("Всего вариантов: 4 (длина каждого — в буквах)"));
+    QVERIFY(memo->toPlainText().startsWith(QStringLiteral("Варианты ответов:\n^A&^C v")));
+    // The panel takes its room from the grid, which keeps the most of it.
+    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    QVERIFY(panel->height() >= 100);
+    QVERIFY(grid->height() > panel->height());
+
+    // The size that the user gives it stays for the next time it shows.
+    auto* splitter = Child<QSplitter>(*window, "Splitter1");
+    QList<int> sizes = splitter->sizes();
+    sizes[1] -= 60;
+    sizes[2] += 60;
+    splitter->setSizes(sizes);
+    const int height = panel->height();
+
+    QTest::mouseClick(Child<QPushButton>(*window, "bnBack"), Qt::LeftButton);
+    QVERIFY(panel->isHidden());
+    QCOMPARE(list->model()->rowCount(), 0);
+    RunToTheAnswers(*window);
+    QVERIFY(panel->isVisible());
+    QTRY_COMPARE(panel->height(), height);
+  }
+
+  void constantAnswerHasNoLength() {
+    ShownWindow window;
+    Type(Child<QSpinBox>(*window, "seVarsAmo"), QStringLiteral("2"));
+    EnterNumber(*window, QStringLiteral("15"));
+    RunToTheAnswers(*window);
+    auto* list = Child<QListView>(*window, "lvAnswers");
+    QCOMPARE(Lines(list->model()), QStringList{"1.  F = 1 (тождественная истина)"});
+    // The constant 1 stands in the label column, on every row.
+    ClickAnswer(*list, 0);
+    QCOMPARE(Framed(Child<FixedCellsTable>(*window, "sgTable")->model()),
+             (QStringList{"0:0", "1:0", "2:0", "3:0", "4:0"}));
+  }
+
+  void lettersText_data() {
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1") << 1 << "1 буква";
+    QTest::newRow("2") << 2 << "2 буквы";
+    QTest::newRow("4") << 4 << "4 буквы";
+    QTest::newRow("5") << 5 << "5 букв";
+    QTest::newRow("11") << 11 << "11 букв";
+    QTest::newRow("12") << 12 << "12 букв";
+    QTest::newRow("21") << 21 << "21 буква";
+    QTest::newRow("22") << 22 << "22 буквы";
+    QTest::newRow("111") << 111 << "111 букв";
+    QTest::newRow("0") << 0 << "0 букв";
+  }
+  void lettersText() {
+    QFETCH(int, letters);
+    QFETCH(QString, text);
+    QCOMPARE(mincard::LettersText(letters), text);
+  }
+
+  // A click chooses an answer, the arrow keys move the choice, Escape clears it.
+  void choosingAnAnswer() {
+    ShownWindow window;
+    RunToTheAnswers(*window);
+    auto* list = Child<QListView>(*window, "lvAnswers");
+    const QAbstractItemModel* grid = Child<FixedCellsTable>(*window, "sgTable")->model();
+    auto* legend = Child<QLabel>(*window, "lbAnswerLegend");
+    QVERIFY(Framed(grid).isEmpty());
+    const QString guide = legend->text();
+
+    ClickAnswer(*list, 1);
+    const QStringList second = Framed(grid);
+    QVERIFY(!second.isEmpty());
+    QVERIFY(legend->text().startsWith(QStringLiteral("Ответ 2. Во всех ответах")));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 2);
+    const QStringList third = Framed(grid);
+    QVERIFY(!third.isEmpty());
+    QVERIFY(third != second);
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(Framed(grid), second);
+
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(Framed(grid).isEmpty());
+    QVERIFY(!list->currentIndex().isValid());
+    QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
+    QCOMPARE(legend->text(), guide);
+    QTest::keyClick(list, Qt::Key_Down);  // from no choice, the first answer
+    QCOMPARE(list->currentIndex().row(), 0);
+    QVERIFY(!Framed(grid).isEmpty());
+  }
+
+  // The choice stays while nothing runs and goes with the next step or a restart.
+  void choiceGoesWithTheState_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("Next at the end") << "bnContinue" << true;
+    QTest::newRow("Back") << "bnBack" << false;
+    QTest::newRow("restart") << "bnStart" << false;
+    QTest::newRow("another count") << "mi5vars" << false;
+  }
+  void choiceGoesWithTheState() {
+    QFETCH(QString, command);
+    QFETCH(bool, stays);
+    ShownWindow window;
+    RunToTheAnswers(*window);
+    auto* list = Child<QListView>(*window, "lvAnswers");
+    const QAbstractItemModel* grid = Child<FixedCellsTable>(*window, "sgTable")->model();
+    ClickAnswer(*list, 3);
+    const QStringList chosen = Framed(grid);
+    QVERIFY(!chosen.isEmpty());
+    if (command.startsWith(QStringLiteral("bn"))) {
+      QTest::mouseClick(Child<QPushButton>(*window, command.toLatin1().constData()),
+                        Qt::LeftButton);
+    } else {
+      Child<QAction>(*window, command.toLatin1().constData())->trigger();
+    }
+    QCOMPARE(Framed(grid), stays ? chosen : QStringList());
+    if (stays) return;
+    // Forward to the answers again: listed anew, nothing chosen.
+    RunToTheAnswers(*window);
+    QVERIFY(Framed(grid).isEmpty());
+    QVERIFY(!list->currentIndex().isValid());
+  }
+
+  void everyRowOfTheFunctionIsFramed() {
+    mincard::StepController controller;
+    for (std::uint64_t number = 0; number < 256; ++number) {
+      RunFunction(controller, mincard::FunctionColumn(number, 8));
+      CheckCovers(controller, QString::number(number));
+      if (QTest::currentTestFailed()) return;
+    }
+    mincard::RandomGenerator random;
+    for (int n : {1, 2, 4, 5}) {
+      for (int k = 0; k < 60; ++k) {
+        std::string column;
+        for (int row = 0; row < (1 << n); ++row) column += random.RandomBelow(2) ? '1' : '0';
+        RunFunction(controller, column);
+        CheckCovers(controller, QString::fromStdString(column));
+        if (QTest::currentTestFailed()) return;
+      }
+    }
+    for (const char* column : {"1110110000110111", "00110011001100110000000011110111",
+                               "0000000000000000", "11111111111111111111111111111111"}) {
+      RunFunction(controller, column);
+      CheckCovers(controller, QString::fromLatin1(column));
+    }
+    RunFunction(controller, mincard::FunctionColumn(2147417832, 32));
+    QCOMPARE(controller.Answers().rowCount(), 25434);
+    CheckCovers(controller, QStringLiteral("2147417832"), 397);
+  }
+
+  // 25,434 answers: the list is filled and drawn at once, and scrolls page by page in
+  // less than a frame.
+  void manyAnswersListAndScroll() {
+    ShownWindow window;
+    Type(Child<QSpinBox>(*window, "seVarsAmo"), QStringLiteral("5"));
+    EnterNumber(*window, QStringLiteral("2147417832"));
+    RunToTheAnswers(*window);
+    auto* list = Child<QListView>(*window, "lvAnswers");
+    auto* model = qobject_cast<mincard::AnswerListModel*>(list->model());
+    QVERIFY(model);
+    QCOMPARE(model->rowCount(), 25434);
+    const std::vector<std::string> answers = window->Answers();
+
+    constexpr int kRuns = 5;
+    QElapsedTimer clock;
+    clock.start();
+    for (int run = 0; run < kRuns; ++run) {
+      model->ShowAnswers(answers, 5);
+      list->doItemsLayout();
+      list->viewport()->repaint();
+    }
+    const double listing = static_cast<double>(clock.nsecsElapsed()) / 1e6 / kRuns;
+    QCOMPARE(model->rowCount(), 25434);
+    QCOMPARE(list->verticalScrollBar()->maximum() + list->verticalScrollBar()->pageStep(), 25434);
+
+    QScrollBar* bar = list->verticalScrollBar();
+    int pages = 0;
+    clock.restart();
+    for (int value = 0; value < bar->maximum(); value += bar->pageStep() * 53, ++pages) {
+      bar->setValue(value);
+      list->viewport()->repaint();
+    }
+    const double perPage = static_cast<double>(clock.nsecsElapsed()) / 1e6 / pages;
+    qInfo("25434 answers: listed and drawn in %.1f ms, a jump and repaint in %.2f ms (mean of %d)",
+          listing, perPage, pages);
+    // Generous bounds for a loaded machine and the sanitizer build; the figures for the
+    // program as built are the benchmark's.
+    QVERIFY(listing < 500);
+    QVERIFY(perPage < 50);
+    const QModelIndex last = model->index(25433, 0);
+    list->scrollTo(last);
+    ClickAnswer(*list, 25433);
+    QCOMPARE(list->currentIndex(), last);
+  }
+};
+
+QTEST_MAIN(AnswerListTest)
+#include "answer_list_test.moc"

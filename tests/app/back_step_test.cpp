@@ -1,0 +1,304 @@
+// Back: every state of a walk through the method returns as it was shown going forward,
+// and Next after Back shows the same again; the function column as step 1 read it, with
+// no new random draw; the history gone with every restart; the advance's interval; the
+// command's shortcut among the others; and the memory that a walk keeps.
+#include <malloc.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <set>
+
+#include "app/step_controller.h"
+#include "window_test_support.h"
+
+namespace {
+
+// What the window shows of one state of the method.
+struct Shown {
+  std::int32_t step = 0;
+  int mode = 0;
+  QString memo;
+  QStringList cells;  // every grid cell's text, row by row
+  QByteArray card;    // the card's tables as far as the card reaches
+  std::vector<std::string> answers;
+  QStringList listed;  // the answer list's lines
+  bool answerPanel = false;
+  QString number;
+};
+
+// The card's tables as far as the steps run so far have filled them: the cell states,
+// the column order from step 1 on, each row's first live column from step 7 on (rows
+// where F = 1), the zero, unique and choice rows from step 9 on. Until a step fills a
+// table it holds what an earlier card left there, which no step reads.
+QByteArray CardBytes(const mincard::Card& card, std::int32_t step) {
+  QByteArray bytes;
+  const auto add = [&bytes](const void* data, std::size_t size) {
+    bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+  };
+  for (int row = 0; row < card.CombCount; ++row) add(card.CardState[row], card.CombCount);
+  if (step >= 1) add(card.ColumnOrder, sizeof(mincard::TColumnEntry) * card.CombCount);
+  if (step >= 7) {
+    for (int row = 0; row < card.CombCount; ++row) {
+      const int state = card.CardState[row][0];
+      if (state != mincard::csZero && state != mincard::csZeroPending) add(&card.RowPick[row], 1);
+    }
+  }
+  if (step >= 9) {
+    add(&card.ZeroRowCount, sizeof card.ZeroRowCount);
+    add(card.UniqueRows, static_cast<std::size_t>(card.UniqueRowCount));
+    add(card.ChoiceRows,
+        sizeof(mincard::ChoiceRow) * static_cast<std::size_t>(card.ChoiceRowCount));
+  }
+  return bytes;
+}
+
+Shown Read(TfmMinimizingCard& window) {
+  Shown shown;
+  shown.step = window.Step();
+  shown.mode = window.GetTableMode();
+  shown.memo = Child<QPlainTextEdit>(window, "meInfo")->toPlainText();
+  const QAbstractItemModel* grid = Child<FixedCellsTable>(window, "sgTable")->model();
+  for (int row = 0; row < grid->rowCount(); ++row) {
+    QStringList line;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+      line << grid->index(row, column).data().toString();
+    }
+    shown.cells << line.join(QChar('|'));
+  }
+  shown.card = CardBytes(window.GetCard(), shown.step);
+  shown.answers = window.Answers();
+  const QAbstractItemModel* list = Child<QListView>(window, "lvAnswers")->model();
+  for (int row = 0; row < list->rowCount(); ++row) {
+    shown.listed << list->index(row, 0).data().toString();
+  }
+  shown.answerPanel = !Child<QWidget>(window, "pnAnswers")->isHidden();
+  shown.number = Child<QLabel>(window, "lbFnNumber")->text();
+  return shown;
+}
+
+void Compare(const Shown& actual, const Shown& expected) {
+  QCOMPARE(actual.step, expected.step);
+  QCOMPARE(actual.mode, expected.mode);
+  QCOMPARE(actual.memo, expected.memo);
+  QCOMPARE(actual.cells, expected.cells);
+  QCOMPARE(actual.card, expected.card);
+  QCOMPARE(actual.answers, expected.answers);
+  QCOMPARE(actual.listed, expected.listed);
+  QCOMPARE(actual.answerPanel, expected.answerPanel);
+  QCOMPARE(actual.number, expected.number);
+}
+
+// Back by each of its three commands in turn.
+void Back(TfmMinimizingCard& window, int how) {
+  switch (how % 3) {
+    case 0:
+      QTest::mouseClick(Child<QPushButton>(window, "bnBack"), Qt::LeftButton);
+      break;
+    case 1:
+      window.activateWindow();  // back from the message box
+      if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
+      QTest::keyClick(window.windowHandle(), Qt::Key_B, Qt::ControlModifier);
+      break;
+    default:
+      Child<QAction>(window, "miBack")->trigger();
+      break;
+  }
+}
+
+bool BackEnabled(TfmMinimizingCard& window) {
+  const bool button = Child<QPushButton>(window, "bnBack")->isEnabled();
+  const bool entry = Child<QAction>(window, "miBack")->isEnabled();
+  if (button != entry) qFatal("the button and the menu entry disagree");
+  return button;
+}
+
+}  // namespace
+
+class BackStepTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void backThroughEveryStep_data() {
+    QTest::addColumn<int>("varCount");
+    QTest::newRow("three-variable sample") << 3;
+    QTest::newRow("five-variable sample") << 5;
+  }
+  void backThroughEveryStep() {
+    QFETCH(int, varCount);
+    ShownWindow window;
+    window->SetVarCount(static_cast<std::uint8_t>(varCount));
+    std::vector<Shown> forward{Read(*window)};
+    QVERIFY(!BackEnabled(*window));
+    while (window->Step() != mincard::StepFinished) {
+      PressNext(*window);
+      forward.push_back(Read(*window));
+      QVERIFY(BackEnabled(*window));
+    }
+    QCOMPARE(forward.size(), std::size_t{11});
+    QVERIFY(forward.back().answerPanel);
+    QVERIFY(!forward.back().answers.empty());
+
+    // Back to step 0, each state as it was shown.
+    for (int k = 9; k >= 0; --k) {
+      Back(*window, k);
+      Compare(Read(*window), forward[static_cast<std::size_t>(k)]);
+      if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("back to step %1").arg(k)));
+    }
+    QVERIFY(!BackEnabled(*window));
+    Back(*window, 1);  // Ctrl+B at step 0: nothing
+    Compare(Read(*window), forward[0]);
+
+    // Forward again, and at every step back once and forward again.
+    for (std::size_t k = 1; k < forward.size(); ++k) {
+      PressNext(*window);
+      Compare(Read(*window), forward[k]);
+      Back(*window, static_cast<int>(k));
+      Compare(Read(*window), forward[k - 1]);
+      PressNext(*window);
+      Compare(Read(*window), forward[k]);
+      if (QTest::currentTestFailed()) {
+        QFAIL(qPrintable(QStringLiteral("step %1, back and next").arg(k)));
+      }
+    }
+  }
+
+  // Back from step 1 shows the column as step 1 read it, also a value left as typed;
+  // a random function is not drawn again, so the draws after it are those of a window
+  // that never went back.
+  void theColumnThatStepOneRead() {
+    ShownWindow window;
+    Child<QAction>(*window, "miRandom")->trigger();
+    QTest::mouseClick(Child<QPushButton>(*window, "bnStart"), Qt::LeftButton);
+    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    SetCurrentCell(*grid, 1, 4);  // the cell that a rebuilt table makes current
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_7);  // left in its editor: the cell reads "7"
+    const QString column = ColumnText(grid, 4);
+    QVERIFY(column.contains(QChar('7')));
+    for (int step = 1; step <= 3; ++step) PressNext(*window);
+    QCOMPARE(CellText(*grid, 1, 0), QStringLiteral("   7"));
+    for (int step = 1; step <= 3; ++step) Back(*window, step);
+    QCOMPARE(window->GetTableMode(), mincard::tmTruthTable);
+    QCOMPARE(ColumnText(grid, 4), column);
+    QCOMPARE(CellText(*grid, 1, 4), QStringLiteral("7"));
+    QTest::mouseClick(Child<QPushButton>(*window, "bnStart"), Qt::LeftButton);
+
+    ShownWindow straight;
+    Child<QAction>(*straight, "miRandom")->trigger();
+    for (int start = 0; start < 2; ++start) {
+      QTest::mouseClick(Child<QPushButton>(*straight, "bnStart"), Qt::LeftButton);
+    }
+    QCOMPARE(ColumnText(grid, 4), ColumnText(Child<FixedCellsTable>(*straight, "sgTable"), 4));
+  }
+
+  // Whatever restarts the method leaves nothing to go back to.
+  void restartsClearTheHistory_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("С начала <<") << "bnStart";
+    QTest::newRow("В начало") << "miStart";
+    QTest::newRow("another count in the menu") << "mi3vars";
+    QTest::newRow("a count typed") << "seVarsAmo";
+    QTest::newRow("function number") << "miSetFnNum";
+  }
+  void restartsClearTheHistory() {
+    QFETCH(QString, how);
+    ShownWindow window;
+    RunToTheAnswers(*window);
+    QCOMPARE(window->Step(), mincard::StepFinished);
+    if (how == QStringLiteral("seVarsAmo")) {
+      Type(Child<QSpinBox>(*window, "seVarsAmo"), QStringLiteral("2"));
+    } else if (how == QStringLiteral("bnStart")) {
+      QTest::mouseClick(Child<QPushButton>(*window, "bnStart"), Qt::LeftButton);
+    } else {
+      if (how == QStringLiteral("miSetFnNum")) {
+        WhenModal(&*window, [](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
+      }
+      Child<QAction>(*window, how.toLatin1().constData())->trigger();
+    }
+    QCOMPARE(window->Step(), 0);
+    QVERIFY(!BackEnabled(*window));
+    const Shown restarted = Read(*window);
+    QVERIFY(!restarted.answerPanel);
+    QVERIFY(restarted.listed.isEmpty());
+    Back(*window, 1);
+    Back(*window, 2);
+    Compare(Read(*window), restarted);
+  }
+
+  // Back while the advance runs does one step back, and the next tick is a full pause
+  // away.
+  void backRestartsTheInterval() {
+    ShownWindow window;
+    auto* timer = Child<QTimer>(*window, "Timer1");
+    for (int step = 1; step <= 4; ++step) PressNext(*window);
+    Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
+    QTest::qWait(300);
+    QVERIFY(timer->remainingTime() <= 4750);
+    QTest::mouseClick(Child<QPushButton>(*window, "bnBack"), Qt::LeftButton);
+    QCOMPARE(window->Step(), 3);
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->remainingTime() > 4750);
+  }
+
+  void menuEntryAndShortcut() {
+    ShownWindow window;
+    auto* entry = Child<QAction>(*window, "miBack");
+    QCOMPARE(entry->text(), QStringLiteral("Назад"));
+    QCOMPARE(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
+    QCOMPARE(Child<QPushButton>(*window, "bnBack")->text(), QStringLiteral("< Назад"));
+    const QList<QAction*> menu = Child<QMenu>(*window, "miAlgorhytm")->actions();
+    QVERIFY(menu.indexOf(entry) >= 0);
+    // No two commands share a shortcut; two that did would both stop working.
+    std::set<QString> shortcuts;
+    for (const QAction* action : window->findChildren<QAction*>()) {
+      if (action->shortcut().isEmpty()) continue;
+      QVERIFY2(shortcuts.insert(action->shortcut().toString()).second,
+               qPrintable(action->shortcut().toString()));
+    }
+    // The shortcut works wherever the focus is in the window, the answer list included.
+    RunToTheAnswers(*window);
+    Child<QListView>(*window, "lvAnswers")->setFocus();
+    QTest::keyClick(window->windowHandle(), Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(window->Step(), 9);
+  }
+
+  // A step run without step 1 before it has no column to go back with.
+  void noBackWithoutStepOne() {
+    mincard::StepController controller;
+    controller.Restart(3);
+    controller.RunStep(0);
+    controller.RunStep(3);
+    QVERIFY(!controller.CanGoBack());
+    QVERIFY(!controller.Back());
+    QCOMPARE(controller.Step(), 3);
+  }
+
+  // What a walk through the five-variable sample keeps for Back, there and back again,
+  // measured on the heap.
+  void memoryOfAWalk() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's allocator keeps heap figures of its own");
+#endif
+    mincard::StepController controller;
+    controller.Restart(5);
+    controller.RunStep(0);
+    const std::size_t before = mallinfo2().uordblks;
+    for (int step = 1; step <= 9; ++step) controller.Next();
+    for (int step = 1; step <= 8; ++step) QVERIFY(controller.Back());
+    for (int step = 2; step <= 9; ++step) controller.Next();
+    QCOMPARE(controller.Step(), 9);
+    const std::size_t after = mallinfo2().uordblks;
+    const auto kept = static_cast<long long>(after) - static_cast<long long>(before);
+    qInfo("heap kept by a walk through steps 1 to 9 of five variables and back: %lld bytes", kept);
+    QVERIFY(kept < 2 * 1024 * 1024);
+  }
+};
+
+QTEST_MAIN(BackStepTest)
+#include "back_step_test.moc"

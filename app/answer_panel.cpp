@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include "app/answer_list_model.h"
@@ -32,7 +33,8 @@ AnswerPanel::AnswerPanel(QWidget* parent)
     : QFrame(parent),
       count_(new QLabel(this)),
       list_(new QListView(this)),
-      legend_(new QLabel(this)) {
+      legend_(new QLabel(this)),
+      copy_(new QAction(QStringLiteral("Копировать"), this)) {
   count_->setObjectName(QStringLiteral("lbAnswerCount"));
   list_->setObjectName(QStringLiteral("lvAnswers"));
   legend_->setObjectName(QStringLiteral("lbAnswerLegend"));
@@ -61,6 +63,25 @@ AnswerPanel::AnswerPanel(QWidget* parent)
   connect(clear, &QAction::triggered, this, [this] {
     list_->clearSelection();
     list_->selectionModel()->clearCurrentIndex();
+  });
+
+  copy_->setObjectName(QStringLiteral("acCopyAnswer"));
+  copy_->setShortcut(QKeySequence::Copy);
+  copy_->setShortcutContext(Qt::WidgetShortcut);
+  list_->addAction(copy_);
+  connect(copy_, &QAction::triggered, this, [this] {
+    const QModelIndexList chosen = list_->selectionModel()->selectedRows();
+    if (!chosen.isEmpty()) emit AnswerCopyRequested(chosen.front().row());
+  });
+  // The menu over an answer chooses it first, so that what is copied is what is framed.
+  list_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const QModelIndex answer = list_->indexAt(at);
+    if (!answer.isValid()) return;
+    list_->setCurrentIndex(answer);
+    QMenu menu(list_);
+    menu.addAction(copy_);
+    menu.exec(list_->viewport()->mapToGlobal(at));
   });
 }
 

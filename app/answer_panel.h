@@ -1,7 +1,8 @@
 // The panel under the card that lists the answers of step 10: a line with their count,
 // the list with each answer's length in letters, and a line that names the colours of
 // the answer chosen in the list. Choosing an answer (click, arrow keys) reports its
-// number; Escape in the list clears the choice.
+// number; Escape in the list clears the choice; "Копировать" (the list's context menu,
+// or Ctrl+C in the list) asks for the chosen answer to be copied.
 #pragma once
 
 #include <QFrame>
@@ -35,11 +36,14 @@ class AnswerPanel : public QFrame {
  signals:
   // Another answer was chosen: its number, or -1 when the choice was cleared.
   void AnswerChosen(int index);
+  // "Копировать" on answer number index.
+  void AnswerCopyRequested(int index);
 
  private:
   QLabel* count_;
   QListView* list_;
   QLabel* legend_;
+  QAction* copy_;
 };
 
 }  // namespace mincard

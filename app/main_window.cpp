@@ -8,9 +8,10 @@
 #include <QTimer>
 
 #include "app/answer_clipboard.h"
+#include "app/answer_list_model.h"
 #include "app/answer_memo.h"
-#include "app/card_printing.h"
 #include "app/answer_panel.h"
+#include "app/card_printing.h"
 #include "app/cell_delegates.h"
 #include "app/formula_dialog.h"
 #include "app/function_number_entry.h"
@@ -119,6 +120,8 @@ void TfmMinimizingCard::ConnectSignals() {
   connect(ui_->sgTable->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &TfmMinimizingCard::sgTableSelectCell);
   connect(ui_->pnAnswers, &AnswerPanel::AnswerChosen, this, &TfmMinimizingCard::lvAnswersChoose);
+  connect(ui_->pnAnswers, &AnswerPanel::AnswerCopyRequested, this,
+          &TfmMinimizingCard::lvAnswersCopy);
   connect(controller_, &StepController::TableShown, this, &TfmMinimizingCard::BuildTable);
   connect(controller_, &StepController::StepRan, this, &TfmMinimizingCard::ShowStep);
 }
@@ -354,6 +357,12 @@ void TfmMinimizingCard::miSavePictureClick() {
 void TfmMinimizingCard::miCopyAnswersClick() {
   if (!controller_->GetMethod().Finished() || Answers().empty()) return;
   QGuiApplication::clipboard()->setMimeData(AnswersMimeData(Answers()));
+}
+
+void TfmMinimizingCard::lvAnswersCopy(int index) {
+  const AnswerListModel& listed = controller_->Answers();
+  if (index < 0 || index >= listed.rowCount()) return;
+  QGuiApplication::clipboard()->setMimeData(AnswersMimeData({listed.Answer(index)}));
 }
 
 void TfmMinimizingCard::miPrintClick() {

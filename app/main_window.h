@@ -79,6 +79,7 @@ class TfmMinimizingCard : public QMainWindow {
   void miPrintClick();
   void sgTableSelectCell(const QModelIndex& current, const QModelIndex& previous);
   void lvAnswersChoose(int index);
+  void lvAnswersCopy(int index);
 
   // What the window shows of the controller's steps.
   void BuildTable(TTableMode mode);

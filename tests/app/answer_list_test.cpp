@@ -2,7 +2,11 @@
 // choosing an answer by click and by keys and what the card then shows, the choice
 // cleared by Escape, by another step and by a restart, every row of the function framed
 // for every answer of many functions, and 25,434 answers listed and scrolled in time.
+#include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMimeData>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListView>
@@ -10,7 +14,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTimer>
 
+#include "app/answer_clipboard.h"
 #include "app/answer_list_model.h"
 #include "app/step_controller.h"
 #include "engine/answer_composer.h"
@@ -227,6 +233,42 @@ class AnswerListTest : public QObject {
     QTest::keyClick(list, Qt::Key_Down);  // from no choice, the first answer
     QCOMPARE(list->currentIndex().row(), 0);
     QVERIFY(!Framed(grid).isEmpty());
+  }
+
+  // "Копировать" puts the chosen answer alone on the clipboard, as text and as LaTeX: by
+  // Ctrl+C in the list, and by the list's context menu over another answer, which is
+  // then the one chosen and copied.
+  void copyingOneAnswer() {
+    ShownWindow window;
+    RunToTheAnswers(*window);
+    auto* list = Child<QListView>(*window, "lvAnswers");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("untouched"));
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);  // nothing chosen
+    QCOMPARE(clipboard->text(), QStringLiteral("untouched"));
+
+    ClickAnswer(*list, 1);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("^A&^C v  A& C v ^B& C&^D v  A& B& D\n"));
+    QCOMPARE(clipboard->mimeData()->data(mincard::kLatexMimeType),
+             QByteArray("\\begin{align*}\n"
+                        "F &= \\overline{A}\\,\\overline{C} \\lor AC \\lor "
+                        "\\overline{B}C\\overline{D} \\lor ABD\n"
+                        "\\end{align*}\n"));
+
+    bool menuShown = false;
+    QTimer::singleShot(0, [&menuShown] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu || menu->actions().size() != 1) return;
+      menuShown = menu->actions().front()->text() == QStringLiteral("Копировать");
+      menu->actions().front()->trigger();
+      menu->close();
+    });
+    const QRect third = list->visualRect(list->model()->index(3, 0));
+    emit list->customContextMenuRequested(third.center());
+    QVERIFY(menuShown);
+    QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), 3);
+    QCOMPARE(clipboard->text(), QStringLiteral("^A&^C v  A& C v ^B& C&^D v  B&^C& D\n"));
   }
 
   // The choice stays while nothing runs and goes with the next step or a restart.

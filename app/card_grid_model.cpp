@@ -13,7 +13,6 @@ FunctionBits FunctionBitsOf(const QStringList& texts) {
   return column;
 }
 
-
 namespace {
 
 QString Latin(std::string_view text) {
@@ -140,7 +139,6 @@ QVariant CardGridModel::ColumnColoursOf(int column) const {
   }
   if (colours.isEmpty()) return {};
   return QVariant::fromValue(colours);
-}
 }
 
 void CardGridModel::SetFunctionValue(int row, bool one) {

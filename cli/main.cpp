@@ -5,9 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <new>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +26,18 @@ constexpr int kUnfinished = 3;  // no complete list: too many answers or combina
                                 // time or out of memory
 constexpr int kInputOutputFailed = 4;
 
+// One line on standard error. The tool has no stream objects, whose set-up at start
+// would take longer than the work on a small function.
 void Complain(const std::string& message) {
-  std::cerr << "mincard-cli: " << message << '\n';
+  const std::string line = "mincard-cli: " + message + '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+// Seconds as the user would write them: 10, 0.5, 1e+06.
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
 }
 
 int OutputFailed(const Output& output) {
@@ -47,18 +55,19 @@ std::string Unfinished(const AnswerOutcome& outcome, const Options& options) {
   }
   if (!outcome.TimedOut && !outcome.TooManyAnswers) return "";
   const SearchProgress& p = outcome.Progress;
-  std::ostringstream text;
+  std::string text;
   if (outcome.TimedOut) {
-    text << (options.Exhaustive ? "перебор" : "поиск ответов") << " не уложился в "
-         << options.TimeLimit << " с (--time-limit)";
+    text = std::string(options.Exhaustive ? "перебор" : "поиск ответов") + " не уложился в " +
+           Seconds(options.TimeLimit) + " с (--time-limit)";
   } else {
-    text << "кратчайших ответов больше " << options.MaxAnswers
-         << " (--max-answers), список не составлен";
+    text = "кратчайших ответов больше " + std::to_string(options.MaxAnswers) +
+           " (--max-answers), список не составлен";
   }
-  text << (options.Exhaustive ? "; проверено комбинаций: " : "; проверено ветвей поиска: ")
-       << p.Nodes << ", кратчайший найденный ответ: " << p.BestLength
-       << " знаков, таких ответов найдено: " << p.SetsAtBest << "; неполный список не выводится";
-  return text.str();
+  text += options.Exhaustive ? "; проверено комбинаций: " : "; проверено ветвей поиска: ";
+  text += std::to_string(p.Nodes) + ", кратчайший найденный ответ: " +
+          std::to_string(p.BestLength) + " знаков, таких ответов найдено: " +
+          std::to_string(p.SetsAtBest) + "; неполный список не выводится";
+  return text;
 }
 
 void ChooseSearch(Method& method, const Options& options) {

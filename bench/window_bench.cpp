@@ -1,5 +1,5 @@
 // The window's own work for the five-variable sample: each step as Next runs it, with
-// the repaint of the card in view; Back from each step, which runs the method again up
+// the repaint of the card in view, and the card of step 1 built without a view; Back from each step, which runs the method again up
 // to the step before; and for the function with 25,434 shortest answers, the answer
 // list filled and drawn, scrolled a page, and an answer shown on the card.
 #include <benchmark/benchmark.h>
@@ -16,6 +16,7 @@
 #include "app/answer_list_model.h"
 #include "app/answer_panel.h"
 #include "app/main_window.h"
+#include "app/step_controller.h"
 #include "entry/function_number.h"
 
 namespace {
@@ -42,6 +43,24 @@ void Step(benchmark::State& state) {
   }
 }
 BENCHMARK(Step)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
+
+// Building the card of step 1 for the five-variable sample: the method's step and the
+// grid's model taking the card, without a view to draw it.
+void BuildCardModel(benchmark::State& state) {
+  mincard::StepController controller;
+  for (auto _ : state) {
+    state.PauseTiming();
+    controller.Restart(5);
+    controller.RunStep(0);
+    state.ResumeTiming();
+    controller.RunStep(1);
+  }
+  if (controller.Step() != 1 || controller.Model().Mode() != mincard::tmCard ||
+      controller.Model().rowCount() != 33) {
+    state.SkipWithError("step 1 did not build the card");
+  }
+}
+BENCHMARK(BuildCardModel)->Unit(benchmark::kMillisecond);
 
 // Back from step k of the five-variable sample (10: from the answers), with its display,
 // by the menu entry (the button would add its own repaint).

@@ -2,8 +2,8 @@
 
 #include "app/command_line.h"
 #include "app/main_window.h"
-#include "app/qt_translations.h"
 #include "app/message_folders.h"
+#include "app/qt_translations.h"
 
 int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("mincard"));

@@ -1,7 +1,8 @@
 // The window's own work for the five-variable sample: each step as Next runs it, with
-// the repaint of the card in view, and the card of step 1 built without a view; Back from each step, which runs the method again up
-// to the step before; and for the function with 25,434 shortest answers, the answer
-// list filled and drawn, scrolled a page, and an answer shown on the card.
+// the repaint of the card in view, and the card of step 1 built without a view; Back from each
+// step, which runs the method again up to the step before; and for the function with 25,434
+// shortest answers, the answer list filled and drawn, scrolled a page, and an answer shown on the
+// card.
 #include <benchmark/benchmark.h>
 
 #include <QAction>

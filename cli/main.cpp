@@ -64,9 +64,10 @@ std::string Unfinished(const AnswerOutcome& outcome, const Options& options) {
            " (--max-answers), список не составлен";
   }
   text += options.Exhaustive ? "; проверено комбинаций: " : "; проверено ветвей поиска: ";
-  text += std::to_string(p.Nodes) + ", кратчайший найденный ответ: " +
-          std::to_string(p.BestLength) + " знаков, таких ответов найдено: " +
-          std::to_string(p.SetsAtBest) + "; неполный список не выводится";
+  text += std::to_string(p.Nodes) +
+          ", кратчайший найденный ответ: " + std::to_string(p.BestLength) +
+          " знаков, таких ответов найдено: " + std::to_string(p.SetsAtBest) +
+          "; неполный список не выводится";
   return text;
 }
 

@@ -42,13 +42,13 @@ void MakeTables(ColumnTables& t, int varCount) {
   }
 }
 
+// The tables start as zeros in static storage, which is not written to clear it: only
+// the entries that the tables of N variables use are touched.
 template <int N>
 const ColumnTables& TablesOf() {
-  static const ColumnTables tables = [] {
-    ColumnTables t;
-    MakeTables(t, N);
-    return t;
-  }();
+  static ColumnTables tables;
+  static const bool made = (MakeTables(tables, N), true);
+  (void)made;
   return tables;
 }
 

@@ -147,18 +147,22 @@ void TfmMinimizingCard::ShowStep(std::int32_t step) {
   ui_->bnBack->setEnabled(canGoBack);
   ui_->miBack->setEnabled(canGoBack);
   ShowAnswerPanel(step == StepFinished);
+  bool boxShown = false;
   if (step == StepFinished) {
     const QString unlisted = UnlistedAnswersText(controller_->GetMethod().Outcome());
     if (!unlisted.isEmpty()) {
       ShowMemoText(unlisted);
     } else {
       ShowMemoText(AnswerMemoText(Answers()));  // one replacement, however many
+      // The message box's own event loop paints the card under it, at the size that
+      // the answer panel leaves it; no second painting follows.
       QMessageBox::information(
           this, windowTitle(),
           QStringLiteral("Ответ получен! Всего вариантов: %1").arg(Answers().size()));
+      boxShown = true;
     }
   }
-  ui_->sgTable->RepaintNow();
+  if (!boxShown) ui_->sgTable->RepaintNow();
   if (step >= 0 && step < StepTextCount && !stepTexts_[step].isEmpty()) {
     ShowMemoText(MemoText(stepTexts_[step]));
   }

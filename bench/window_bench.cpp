@@ -41,6 +41,9 @@ void Step(benchmark::State& state) {
     if (k == 10) CloseTheMessageBox();
     state.ResumeTiming();
     window->RunStep(k);
+    // What the step left to the event loop (at step 10, painting the card under the
+    // message box) counts too.
+    QApplication::processEvents();
   }
 }
 BENCHMARK(Step)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);

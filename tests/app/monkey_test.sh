@@ -15,10 +15,13 @@ title="Минимизация ДНФ"
 export LANG=C.UTF-8
 
 if [ "${4:-}" != "--on-display" ]; then
-  for tool in xvfb-run Xvfb xdotool openbox; do
+  for tool in Xvfb xdotool openbox; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
   done
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$seconds" "$seed" --on-display
+  source "$(dirname "$0")/own_display.sh"
+  status=0
+  run_on_own_display "$0" "$program" "$seconds" "$seed" --on-display || status=$?
+  exit "$status"
 fi
 
 unset QT_QPA_PLATFORM

@@ -10,10 +10,13 @@ title="Минимизация ДНФ"
 export LANG=C.UTF-8
 
 if [ "${2:-}" != "--on-display" ]; then
-  for tool in xvfb-run Xvfb xdotool; do
+  for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
   done
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" --on-display
+  source "$(dirname "$0")/own_display.sh"
+  status=0
+  run_on_own_display "$0" "$program" --on-display || status=$?
+  exit "$status"
 fi
 
 unset QT_QPA_PLATFORM

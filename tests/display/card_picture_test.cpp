@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <array>
 #include <map>
+#include <memory>
 
 #include "card_grid_fixture.h"
 #include "display/grid_picture.h"
@@ -108,6 +109,24 @@ QStringList GroupsOfCard(const Card& card) {
   return ids << QStringLiteral("grid");
 }
 
+// The columns of a data-driven test on a card: its variable count, its function column
+// and the last step run.
+void AddCardColumns() {
+  QTest::addColumn<int>("varCount");
+  QTest::addColumn<QString>("column");
+  QTest::addColumn<int>("lastStep");
+}
+
+// The card of the current data row.
+std::unique_ptr<CardGrid> FetchedCard() {
+  QFETCH(int, varCount);
+  QFETCH(QString, column);
+  QFETCH(int, lastStep);
+  const std::string bits = column.toStdString();
+  return std::make_unique<CardGrid>(static_cast<std::uint8_t>(varCount), Values(bits),
+                                    static_cast<std::uint32_t>(lastStep));
+}
+
 int CellsInState(const Card& card, int state) {
   int count = 0;
   for (int row = 0; row < card.CombCount; ++row) {
@@ -125,9 +144,7 @@ class CardPictureTest : public QObject {
 
  private slots:
   void pngIsTheGridsOwnDrawingDoubled_data() {
-    QTest::addColumn<int>("varCount");
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<int>("lastStep");
+    AddCardColumns();
     QTest::newRow("3 variables, step 9") << 3 << "01101110" << 9;
     QTest::newRow("5 variables, step 9, seven categories")
         << 5 << QString::fromLatin1(kFiveVariableColumn.data(), kFiveVariableColumn.size()) << 9;
@@ -135,12 +152,8 @@ class CardPictureTest : public QObject {
     QTest::newRow("truth table of 4 variables") << 4 << "1110110000110111" << 0;
   }
   void pngIsTheGridsOwnDrawingDoubled() {
-    QFETCH(int, varCount);
-    QFETCH(QString, column);
-    QFETCH(int, lastStep);
-    const std::string bits = column.toStdString();
-    CardGrid card(static_cast<std::uint8_t>(varCount), Values(bits),
-                  static_cast<std::uint32_t>(lastStep));
+    const std::unique_ptr<CardGrid> fetched = FetchedCard();
+    CardGrid& card = *fetched;
     ClearSelection(card);
     const QImage shown = card.Grab();
     const QImage png = GridPng(card.Grid());
@@ -180,21 +193,15 @@ class CardPictureTest : public QObject {
   }
 
   void svgHoldsOneGroupPerCellCategory_data() {
-    QTest::addColumn<int>("varCount");
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<int>("lastStep");
+    AddCardColumns();
     QTest::newRow("5 variables, step 9")
         << 5 << QString::fromLatin1(kFiveVariableColumn.data(), kFiveVariableColumn.size()) << 9;
     QTest::newRow("3 variables, step 3") << 3 << "01101110" << 3;
     QTest::newRow("card just built") << 3 << "01101110" << 1;
   }
   void svgHoldsOneGroupPerCellCategory() {
-    QFETCH(int, varCount);
-    QFETCH(QString, column);
-    QFETCH(int, lastStep);
-    const std::string bits = column.toStdString();
-    CardGrid card(static_cast<std::uint8_t>(varCount), Values(bits),
-                  static_cast<std::uint32_t>(lastStep));
+    const std::unique_ptr<CardGrid> fetched = FetchedCard();
+    CardGrid& card = *fetched;
     const QByteArray svg = GridSvg(card.Grid());
     const SvgGroups groups = ReadSvg(svg);
     QCOMPARE(groups.error, QString());

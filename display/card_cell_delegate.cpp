@@ -60,6 +60,33 @@ void CardCellDelegate::PaintMarks(QPainter& painter, const QModelIndex& index, E
   if (band.isValid()) DrawColumnBand(painter, rect, band.value<QList<QColor>>());
 }
 
+void CardCellDelegate::AddMarksLook(CellLookKey& key, const QModelIndex& index, CellDrawState state,
+                                    const QStyleOptionViewItem& item) const {
+  const QVariant cellState = index.data(CellStateRole);
+  const int code = cellState.isValid() ? cellState.toInt() : -1;
+  key.AddNumber(static_cast<quint32>(code));
+  if (LegendTable::IsCategory(code)) {
+    key.AddNumber(legends_[code].Figures);
+    key.AddNumber(legends_[code].Color);
+    key.AddNumber(index.column() == 0);
+  }
+  key.AddBytes(index.data(RowPatternRole).toByteArray());
+  if (state.Fixed) {
+    key.AddNumber(item.palette.color(QPalette::Light).rgba());
+    key.AddNumber(item.palette.color(QPalette::Dark).rgba());
+  }
+  const QVariant cover = index.data(CoverFrameRole);
+  if (cover.isValid()) {
+    key.AddNumber(cover.value<CoverMark>().Colour.rgba());
+    key.AddNumber(cover.value<CoverMark>().Unique ? 2 : 1);
+  } else {
+    key.AddNumber(0);
+  }
+  const QList<QColor> band = index.data(ColumnHighlightRole).value<QList<QColor>>();
+  key.AddNumber(static_cast<quint32>(band.size()));
+  for (const QColor& colour : band) key.AddNumber(colour.rgba());
+}
+
 void CardCellDelegate::sgTableDrawCell(QPainter& painter, const QModelIndex& index, EdgeRect rect,
                                        CellDrawState state, const QFont& font,
                                        const QColor& fill) const {

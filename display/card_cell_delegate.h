@@ -28,6 +28,8 @@ class CardCellDelegate : public CellTextDelegate {
  protected:
   void PaintMarks(QPainter& painter, const QModelIndex& index, EdgeRect rect, CellDrawState state,
                   const QStyleOptionViewItem& item, const CellColours& colours) const override;
+  void AddMarksLook(CellLookKey& key, const QModelIndex& index, CellDrawState state,
+                    const QStyleOptionViewItem& item) const override;
 
  private:
   const LegendTable& legends_;

@@ -43,31 +43,56 @@ void CellTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
   QStyleOptionViewItem item(option);
   initStyleOption(&item, index);
-  const EdgeRect rect{item.rect.left(), item.rect.top(), item.rect.left() + item.rect.width(),
-                      item.rect.top() + item.rect.height()};
   const CellDrawState state{(item.state & QStyle::State_Selected) != 0,
                             (item.state & QStyle::State_HasFocus) != 0,
                             index.data(FixedCellRole).toBool()};
   const CellColours colours = ColoursOf(item, state);
+  UseFont(item.font);
+  if (!CellDrawings::CanReuse(*painter, colours.Background.alpha() == 255)) {
+    PaintCell(*painter, item, index, state, colours);
+    return;
+  }
+  CellLookKey key;
+  key.AddNumber(static_cast<quint32>(item.rect.width()));
+  key.AddNumber(static_cast<quint32>(item.rect.height()));
+  key.AddNumber(static_cast<quint32>(painter->device()->devicePixelRatio()));
+  key.AddNumber(colours.Background.rgba());
+  key.AddNumber(colours.Text.rgba());
+  key.AddNumber(state.Selected | state.Focused << 1 | state.Fixed << 2);
+  key.AddText(item.text);
+  AddMarksLook(key, index, state, item);
+  drawings_.Paint(*painter, item.rect, key, [&](QPainter& cellPainter) {
+    PaintCell(cellPainter, item, index, state, colours);
+  });
+}
 
-  painter->save();
-  painter->setClipRect(item.rect, Qt::IntersectClip);
-  painter->fillRect(item.rect, colours.Background);
-  painter->setFont(item.font);
-  painter->setPen(colours.Text);
+void CellTextDelegate::PaintCell(QPainter& painter, const QStyleOptionViewItem& item,
+                                 const QModelIndex& index, CellDrawState state,
+                                 const CellColours& colours) const {
+  const EdgeRect rect{item.rect.left(), item.rect.top(), item.rect.left() + item.rect.width(),
+                      item.rect.top() + item.rect.height()};
+  painter.save();
+  painter.setClipRect(item.rect, Qt::IntersectClip);
+  painter.fillRect(item.rect, colours.Background);
+  painter.setFont(item.font);
+  painter.setPen(colours.Text);
   const int drop = TextDrop(item.rect.height(), item.font);
-  painter->drawStaticText(item.rect.topLeft() + QPoint(kTextOffset, kTextOffset + drop),
-                          LaidOut(item.text, item.font));
-  PaintMarks(*painter, index, rect, state, item, colours);
-  if (state.Focused) DrawFocusFrame(*painter, rect, colours.Text);
-  painter->restore();
+  painter.drawStaticText(item.rect.topLeft() + QPoint(kTextOffset, kTextOffset + drop),
+                         LaidOut(item.text, item.font));
+  PaintMarks(painter, index, rect, state, item, colours);
+  if (state.Focused) DrawFocusFrame(painter, rect, colours.Text);
+  painter.restore();
+}
+
+void CellTextDelegate::UseFont(const QFont& font) const {
+  if (font == textsFont_) return;
+  texts_.clear();
+  drawings_.Clear();
+  textsFont_ = font;
 }
 
 const QStaticText& CellTextDelegate::LaidOut(const QString& text, const QFont& font) const {
-  if (font != textsFont_) {
-    texts_.clear();
-    textsFont_ = font;
-  }
+  UseFont(font);
   auto found = texts_.find(text);
   if (found == texts_.end()) {
     QStaticText laidOut(text);
@@ -80,6 +105,9 @@ const QStaticText& CellTextDelegate::LaidOut(const QString& text, const QFont& f
 
 void CellTextDelegate::PaintMarks(QPainter&, const QModelIndex&, EdgeRect, CellDrawState,
                                   const QStyleOptionViewItem&, const CellColours&) const {}
+
+void CellTextDelegate::AddMarksLook(CellLookKey&, const QModelIndex&, CellDrawState,
+                                    const QStyleOptionViewItem&) const {}
 
 int CardRowHeight(const QFont& font) {
   return QFontMetrics(font).height() + 6;

@@ -7,6 +7,7 @@
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
+#include "display/cell_drawings.h"
 #include "display/figure_painter.h"
 
 namespace mincard {
@@ -37,14 +38,22 @@ class CellTextDelegate : public QStyledItemDelegate {
   virtual void PaintMarks(QPainter& painter, const QModelIndex& index, EdgeRect rect,
                           CellDrawState state, const QStyleOptionViewItem& item,
                           const CellColours& colours) const;
+  // Adds to the key what PaintMarks reads; nothing here.
+  virtual void AddMarksLook(CellLookKey& key, const QModelIndex& index, CellDrawState state,
+                            const QStyleOptionViewItem& item) const;
 
  private:
+  void PaintCell(QPainter& painter, const QStyleOptionViewItem& item, const QModelIndex& index,
+                 CellDrawState state, const CellColours& colours) const;
+  // Forgets the laid-out texts and the drawn cells when the font is another.
+  void UseFont(const QFont& font) const;
   // The laid-out text of a cell: a card repeats a few dozen texts on a thousand cells,
   // and laying a text out costs more than drawing it.
   const QStaticText& LaidOut(const QString& text, const QFont& font) const;
 
   mutable QHash<QString, QStaticText> texts_;
   mutable QFont textsFont_;
+  mutable CellDrawings drawings_;
 };
 
 // The height of the card's rows in the given font. In a taller row the letters and

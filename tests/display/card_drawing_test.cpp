@@ -10,6 +10,7 @@
 
 #include "app/cell_delegates.h"
 #include "card_grid_fixture.h"
+#include "display/card_cell_delegate.h"
 #include "engine/masks.h"
 
 using namespace mincard;
@@ -136,6 +137,7 @@ class CardDrawingTest : public QObject {
   void settingsWindowRepaintsTheCardAtOnce_data();
   void settingsWindowRepaintsTheCardAtOnce();
   void fiveVariableCardShowsEveryCategory();
+  void cellsDrawnBeforeAreNeverShownStale();
 };
 
 void CardDrawingTest::lineFigures_data() {
@@ -470,6 +472,41 @@ void CardDrawingTest::fiveVariableCardShowsEveryCategory() {
     }
   }
   QCOMPARE(categoriesSeen, (QSet<int>{1, 2, 3, 4, 6, 7, 8}));
+}
+
+// The grid keeps the cells it drew and copies them where the same cell comes again.
+// Whatever changed in between (a step, the selection, the focus, the legends), its
+// picture stays the one that a delegate that never drew before paints.
+void CardDrawingTest::cellsDrawnBeforeAreNeverShownStale() {
+  std::array<std::string_view, 32> values;
+  for (std::size_t r = 0; r < values.size(); ++r) values[r] = kFiveVariableColumn.substr(r, 1);
+  CardGrid card(5, values, 1);
+  FixedCellsTable& grid = card.Grid();
+  QAbstractItemDelegate* windowDelegate = grid.itemDelegate();
+  const auto compareWithFreshDrawing = [&](const char* what) {
+    const QImage kept = card.Grab();
+    CardCellDelegate fresh(card.Legends());
+    card.Window().SetCellDelegate(&fresh);
+    const QImage drawnAnew = card.Grab();
+    card.Window().SetCellDelegate(windowDelegate);
+    QVERIFY2(kept == drawnAnew, what);
+  };
+  for (std::uint32_t step = 1; step <= 9; ++step) {
+    if (step > 1) card.RunStep(step);
+    compareWithFreshDrawing(qPrintable(QStringLiteral("step %1").arg(step)));
+  }
+  grid.setFocus();
+  SetCurrentCell(grid, 3, 3);
+  SelectRange(grid, 2, 2, 9, 12);
+  QVERIFY(grid.hasFocus());
+  compareWithFreshDrawing("a block selected, the current cell in it");
+  Child<QPushButton>(card.Window(), "bnContinue")->setFocus();
+  compareWithFreshDrawing("the focus elsewhere");
+  LegendTable legends = card.Legends();
+  legends[csLong] = {kMarkColour, FigureBit(fgCircle) | FigureBit(fgSlash)};
+  legends[csMulti].Color = kMarkColour;
+  QVERIFY(card.LoadLegends(legends));
+  compareWithFreshDrawing("legends changed");
 }
 
 QTEST_MAIN(CardDrawingTest)

@@ -40,9 +40,11 @@ class FixedCellsTable : public QTableView {
   void updateGeometries() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QTableView* MakeOverlay();
+  void FillGridLines(const QRegion& region);
   void CopySectionSizes();
   void PlaceOverlays();
   int RowCount() const;

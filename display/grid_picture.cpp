@@ -81,7 +81,8 @@ void PaintGridCells(QPainter& painter, const QTableView& grid,
   const QSize size = GridPictureSize(grid);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(QPen(GridLineColour(grid), 1, grid.gridStyle()));
+  // Solid, as the card's table fills them whatever its pen.
+  painter.setPen(QPen(GridLineColour(grid), 1, Qt::SolidLine));
   int y = -1;
   for (int row = 0; row < model->rowCount(); ++row) {
     y += grid.rowHeight(row);

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -25,7 +23,7 @@ void FollowScrollBar(QScrollBar* source, QScrollBar* follower) {
 }  // namespace
 
 FixedCellsTable::FixedCellsTable(QWidget* parent)
-    : QTableView(parent),
+    : FilledGridTable(parent),
       topRows_(MakeOverlay()),
       leftColumns_(MakeOverlay()),
       corner_(MakeOverlay()),
@@ -35,8 +33,6 @@ FixedCellsTable::FixedCellsTable(QWidget* parent)
     header->hide();
     header->setMinimumSectionSize(1);
   }
-  // The table's own pen draws no grid line: FillGridLines fills the same pixels.
-  setGridStyle(Qt::NoPen);
   // Whole rows and columns, so that none is left half hidden under the fixed cells.
   setHorizontalScrollMode(ScrollPerItem);
   setVerticalScrollMode(ScrollPerItem);
@@ -61,7 +57,7 @@ FixedCellsTable::FixedCellsTable(QWidget* parent)
 }
 
 QTableView* FixedCellsTable::MakeOverlay() {
-  auto* view = new QTableView(this);
+  auto* view = new FilledGridTable(this);
   view->setFocusPolicy(Qt::NoFocus);
   view->setFrameShape(QFrame::NoFrame);
   for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()}) {
@@ -82,7 +78,7 @@ QTableView* FixedCellsTable::MakeOverlay() {
 }
 
 void FixedCellsTable::setModel(QAbstractItemModel* model) {
-  QTableView::setModel(model);
+  FilledGridTable::setModel(model);
   for (QTableView* view : {topRows_, leftColumns_, corner_}) view->setModel(model);
   // New sections start at the default size in the overlays; they take the table's.
   for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::columnsInserted}) {
@@ -105,73 +101,6 @@ void FixedCellsTable::SetCellDelegate(QAbstractItemDelegate* delegate) {
     if (!delegate) continue;
     disconnect(delegate, &QAbstractItemDelegate::commitData, view, nullptr);
     disconnect(delegate, &QAbstractItemDelegate::closeEditor, view, nullptr);
-  }
-}
-
-void FixedCellsTable::paintEvent(QPaintEvent* event) {
-  QTableView::paintEvent(event);
-  if (showGrid()) FillGridLines(event->region());
-}
-
-// The solid grid lines of the table, one pixel wide: below each row and right of each
-// column, across each rectangle of the region that the cells reach. QTableView strokes
-// them pixel by pixel, which took a third of the time of drawing the card; filled as
-// rectangles they cost next to nothing.
-void FixedCellsTable::FillGridLines(const QRegion& region) {
-  QStyleOptionViewItem option;
-  initViewItemOption(&option);
-  const QColor colour = QColor::fromRgba(
-      static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
-  const bool edgeLines =
-      style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this);
-  const QHeaderView* columns = horizontalHeader();
-  const QHeaderView* rows = verticalHeader();
-  const bool rightToLeft = isRightToLeft();
-  const int lastX = columns->length() - columns->offset() - (rightToLeft ? 0 : 1);
-  const int lastY = rows->length() - rows->offset() - 1;
-  QPainter painter(viewport());
-  for (QRect area : region) {
-    if (rightToLeft) {
-      area.setLeft(std::max(area.left(), viewport()->width() - lastX));
-    } else {
-      area.setRight(std::min(area.right(), lastX));
-    }
-    area.setBottom(std::min(area.bottom(), lastY));
-    if (!area.isValid()) continue;
-    const int top = rows->visualIndexAt(area.top());
-    int bottom = rows->visualIndexAt(area.bottom());
-    if (bottom == -1) bottom = rows->count() - 1;
-    int left = columns->visualIndexAt(area.left());
-    int right = columns->visualIndexAt(area.right());
-    if (rightToLeft) std::swap(left, right);
-    if (left == -1) left = 0;
-    if (right == -1) right = columns->count() - 1;
-    if (top == -1 || top > bottom) continue;
-    for (int visual = top; visual <= bottom; ++visual) {
-      const int row = rows->logicalIndex(visual);
-      if (rows->isSectionHidden(row)) continue;
-      const int y = rowViewportPosition(row) + rowHeight(row) - 1;
-      painter.fillRect(area.left(), y, area.width(), 1, colour);
-    }
-    for (int visual = left; visual <= right; ++visual) {
-      const int column = columns->logicalIndex(visual);
-      if (columns->isSectionHidden(column)) continue;
-      const int x = columnViewportPosition(column) + (rightToLeft ? 0 : columnWidth(column) - 1);
-      painter.fillRect(x, area.top(), 1, area.height(), colour);
-    }
-    if (!edgeLines) continue;
-    const int firstRow = rows->logicalIndex(top);
-    if (columns->isHidden() && !rows->isSectionHidden(firstRow) &&
-        rowViewportPosition(firstRow) == area.top()) {
-      painter.fillRect(area.left(), area.top(), area.width(), 1, colour);
-    }
-    const int firstColumn = columns->logicalIndex(left);
-    if (rows->isHidden() && !columns->isSectionHidden(firstColumn)) {
-      const int x = columnViewportPosition(firstColumn) + (rightToLeft ? columnWidth(left) - 1 : 0);
-      if (x == (rightToLeft ? area.right() : area.left())) {
-        painter.fillRect(x, area.top(), 1, area.height(), colour);
-      }
-    }
   }
 }
 

@@ -4,13 +4,13 @@
 // the grid lines between fixed cells.
 #pragma once
 
-#include <QTableView>
+#include "app/filled_grid_table.h"
 
 namespace mincard {
 
 class GridLineSizer;
 
-class FixedCellsTable : public QTableView {
+class FixedCellsTable : public FilledGridTable {
   Q_OBJECT
 
  public:
@@ -40,11 +40,9 @@ class FixedCellsTable : public QTableView {
   void updateGeometries() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   QTableView* MakeOverlay();
-  void FillGridLines(const QRegion& region);
   void CopySectionSizes();
   void PlaceOverlays();
   int RowCount() const;

@@ -7,11 +7,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QListView>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
+#include <array>
 #include <memory>
 
 #include "app/answer_list_model.h"
@@ -23,10 +25,15 @@
 namespace {
 
 std::unique_ptr<mincard::TfmMinimizingCard> window;
+constexpr std::uint32_t LastStepOfTheSample = 10;
 
-// The answers' message box closes as soon as it is shown.
-void CloseTheMessageBox() {
-  QTimer::singleShot(0, [] {
+// The answers' message box closes as soon as it is shown, the window painted under it.
+// Given a benchmark's state, its time stops there: the repaint that closing the box
+// brings (the window turns active again) answers the user's OK, not the step.
+void CloseTheMessageBox(benchmark::State* timed = nullptr) {
+  QTimer::singleShot(0, [timed] {
+    QApplication::processEvents();  // the box and the window under it painted
+    if (timed) timed->PauseTiming();
     if (QWidget* box = QApplication::activeModalWidget()) box->close();
   });
 }
@@ -38,15 +45,55 @@ void Step(benchmark::State& state) {
     state.PauseTiming();
     window->SetVarCount(5);
     for (std::uint32_t before = 1; before < k; ++before) window->RunStep(before);
-    if (k == 10) CloseTheMessageBox();
+    if (k == 10) CloseTheMessageBox(&state);
     state.ResumeTiming();
     window->RunStep(k);
-    // What the step left to the event loop (at step 10, painting the card under the
-    // message box) counts too.
+    // What the step left to the event loop counts too; at step 10 the box's own loop
+    // has painted the window, and the time stopped when the box closed.
     QApplication::processEvents();
+    if (k == 10) state.ResumeTiming();
   }
 }
 BENCHMARK(Step)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
+
+// Steps 1 to 10 of the five-variable sample in a window that has drawn no card yet, so
+// that each cell it shows is drawn for the first time and none is copied from an earlier
+// drawing. The counters give each step's time in milliseconds (at step 10, until the box
+// and the window under it are painted); the time is that of the whole walk.
+void FirstWalk(benchmark::State& state) {
+  std::array<double, LastStepOfTheSample + 1> sums{};
+  for (auto _ : state) {
+    state.PauseTiming();
+    mincard::TfmMinimizingCard fresh(QStringLiteral("/nonexistent"));
+    fresh.resize(window->size());
+    fresh.show();
+    while (!fresh.windowHandle()->isExposed()) QApplication::processEvents();
+    fresh.SetVarCount(5);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    for (std::uint32_t k = 1; k <= LastStepOfTheSample; ++k) {
+      QElapsedTimer timer;
+      timer.start();
+      double ms = 0;
+      if (k == LastStepOfTheSample) {
+        QTimer::singleShot(0, [&] {
+          QApplication::processEvents();
+          ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+          if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+      }
+      fresh.RunStep(k);
+      QApplication::processEvents();
+      if (k < LastStepOfTheSample) ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+      sums[k] += ms;
+    }
+  }
+  for (std::uint32_t k = 1; k <= LastStepOfTheSample; ++k) {
+    state.counters[QStringLiteral("step%1").arg(k, 2, 10, QLatin1Char('0')).toStdString()] =
+        sums[k] / static_cast<double>(state.iterations());
+  }
+}
+BENCHMARK(FirstWalk)->Unit(benchmark::kMillisecond);
 
 // Building the card of step 1 for the five-variable sample: the method's step and the
 // grid's model taking the card, without a view to draw it.

@@ -41,8 +41,10 @@ void DrawFocusFrame(QPainter& painter, EdgeRect rect, const QColor& color) {
 
 void CellTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
+  // The grid's models give each cell a text and nothing else that initStyleOption reads
+  // (font, alignment, decoration, check state), so the text is all the option lacks.
   QStyleOptionViewItem item(option);
-  initStyleOption(&item, index);
+  item.text = index.data(Qt::DisplayRole).toString();
   const CellDrawState state{(item.state & QStyle::State_Selected) != 0,
                             (item.state & QStyle::State_HasFocus) != 0,
                             index.data(FixedCellRole).toBool()};

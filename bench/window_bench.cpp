@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/answer_list_model.h"
 #include "app/answer_panel.h"
@@ -27,15 +29,37 @@ namespace {
 std::unique_ptr<mincard::TfmMinimizingCard> window;
 constexpr std::uint32_t LastStepOfTheSample = 10;
 
-// The answers' message box closes as soon as it is shown, the window painted under it.
-// Given a benchmark's state, its time stops there: the repaint that closing the box
-// brings (the window turns active again) answers the user's OK, not the step.
-void CloseTheMessageBox(benchmark::State* timed = nullptr) {
-  QTimer::singleShot(0, [timed] {
-    QApplication::processEvents();  // the box and the window under it painted
-    if (timed) timed->PauseTiming();
-    if (QWidget* box = QApplication::activeModalWidget()) box->close();
-  });
+// Closes the answers' message box once it has been painted, and with it what the
+// window under it had to paint; `painted` is called just before. What closing the box
+// brings (the window turns active again and is painted anew) answers the user's OK,
+// not the step.
+class BoxCloser : public QObject {
+ public:
+  explicit BoxCloser(std::function<void()> painted) : painted_(std::move(painted)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && qobject_cast<QMessageBox*>(watched)) {
+      qApp->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        QApplication::processEvents();
+        painted_();
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+      });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> painted_;
+};
+
+void CloseTheMessageBox() {
+  static BoxCloser* closer = nullptr;
+  delete closer;
+  closer = new BoxCloser([] {});
 }
 
 // Step k of the five-variable sample, the steps before it run untimed.
@@ -45,13 +69,14 @@ void Step(benchmark::State& state) {
     state.PauseTiming();
     window->SetVarCount(5);
     for (std::uint32_t before = 1; before < k; ++before) window->RunStep(before);
-    if (k == 10) CloseTheMessageBox(&state);
+    std::optional<BoxCloser> closer;
+    if (k == LastStepOfTheSample) closer.emplace([&state] { state.PauseTiming(); });
     state.ResumeTiming();
     window->RunStep(k);
     // What the step left to the event loop counts too; at step 10 the box's own loop
-    // has painted the window, and the time stopped when the box closed.
+    // has painted the window, and the time stopped before the box closed.
     QApplication::processEvents();
-    if (k == 10) state.ResumeTiming();
+    if (k == LastStepOfTheSample) state.ResumeTiming();
   }
 }
 BENCHMARK(Step)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
@@ -75,12 +100,9 @@ void FirstWalk(benchmark::State& state) {
       QElapsedTimer timer;
       timer.start();
       double ms = 0;
+      std::optional<BoxCloser> closer;
       if (k == LastStepOfTheSample) {
-        QTimer::singleShot(0, [&] {
-          QApplication::processEvents();
-          ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-          if (QWidget* box = QApplication::activeModalWidget()) box->close();
-        });
+        closer.emplace([&] { ms = static_cast<double>(timer.nsecsElapsed()) / 1e6; });
       }
       fresh.RunStep(k);
       QApplication::processEvents();

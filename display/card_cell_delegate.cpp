@@ -77,8 +77,9 @@ void CardCellDelegate::AddMarksLook(CellLookKey& key, const QModelIndex& index, 
   }
   const QVariant cover = index.data(CoverFrameRole);
   if (cover.isValid()) {
-    key.AddNumber(cover.value<CoverMark>().Colour.rgba());
-    key.AddNumber(cover.value<CoverMark>().Unique ? 2 : 1);
+    const CoverMark mark = cover.value<CoverMark>();
+    key.AddNumber(mark.Colour.rgba());
+    key.AddNumber(mark.Unique ? 2 : 1);
   } else {
     key.AddNumber(0);
   }

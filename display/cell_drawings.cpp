@@ -44,9 +44,12 @@ void CellDrawings::Copy(QPainter& painter, const QRect& rect, const QPixmap& pix
   painter.drawPixmap(rect.topLeft(), pixmap);
 }
 
-void CellDrawings::Keep(const QByteArray& key, const QPixmap& pixmap) {
+void CellDrawings::Keep(const CellLookKey& key, const QPixmap& pixmap) {
   const qint64 bytes = qint64{pixmap.width()} * pixmap.height() * pixmap.depth() / 8;
-  pixmaps_.insert(key, new QPixmap(pixmap), static_cast<qsizetype>(bytes / 1024 + 1));
+  const QByteArray lookup = key.Bytes();
+  // The cache keeps the key: a copy of its own, not a view of the caller's bytes.
+  pixmaps_.insert(QByteArray(lookup.constData(), lookup.size()), new QPixmap(pixmap),
+                  static_cast<qsizetype>(bytes / 1024 + 1));
 }
 
 }  // namespace mincard

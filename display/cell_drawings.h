@@ -26,7 +26,8 @@ class CellLookKey {
     Add(reinterpret_cast<const char*>(text.constData()),
         text.size() * static_cast<qsizetype>(sizeof(QChar)));
   }
-  QByteArray Bytes() const { return QByteArray(bytes_.constData(), bytes_.size()); }
+  // The bytes without a copy: valid while the key lives and is not added to.
+  QByteArray Bytes() const { return QByteArray::fromRawData(bytes_.constData(), bytes_.size()); }
 
  private:
   void Add(const char* data, qsizetype size) { bytes_.append(data, size); }
@@ -45,8 +46,7 @@ class CellDrawings {
   // call with the same key drew.
   template <class Draw>
   void Paint(QPainter& painter, const QRect& rect, const CellLookKey& key, Draw draw) {
-    const QByteArray bytes = key.Bytes();
-    if (const QPixmap* drawn = pixmaps_.object(bytes)) {
+    if (const QPixmap* drawn = pixmaps_.object(key.Bytes())) {
       Copy(painter, rect, *drawn);
       return;
     }
@@ -57,7 +57,7 @@ class CellDrawings {
       draw(cellPainter);
     }
     Copy(painter, rect, pixmap);
-    Keep(bytes, pixmap);
+    Keep(key, pixmap);
   }
 
   void Clear() { pixmaps_.clear(); }
@@ -66,7 +66,7 @@ class CellDrawings {
   static QPixmap NewPixmap(const QPainter& painter, const QRect& rect);
   static void Prepare(QPainter& cellPainter, const QPainter& painter, const QRect& rect);
   static void Copy(QPainter& painter, const QRect& rect, const QPixmap& pixmap);
-  void Keep(const QByteArray& key, const QPixmap& pixmap);
+  void Keep(const CellLookKey& key, const QPixmap& pixmap);
 
   QCache<QByteArray, QPixmap> pixmaps_{16 * 1024};  // cost in KiB
 };

@@ -94,7 +94,6 @@ void CellTextDelegate::UseFont(const QFont& font) const {
 }
 
 const QStaticText& CellTextDelegate::LaidOut(const QString& text, const QFont& font) const {
-  UseFont(font);
   auto found = texts_.find(text);
   if (found == texts_.end()) {
     QStaticText laidOut(text);

@@ -47,8 +47,8 @@ class CellTextDelegate : public QStyledItemDelegate {
                  CellDrawState state, const CellColours& colours) const;
   // Forgets the laid-out texts and the drawn cells when the font is another.
   void UseFont(const QFont& font) const;
-  // The laid-out text of a cell: a card repeats a few dozen texts on a thousand cells,
-  // and laying a text out costs more than drawing it.
+  // The laid-out text of a cell in the font that UseFont was last given: a card repeats
+  // a few dozen texts on a thousand cells, and laying a text out costs more than drawing it.
   const QStaticText& LaidOut(const QString& text, const QFont& font) const;
 
   mutable QHash<QString, QStaticText> texts_;

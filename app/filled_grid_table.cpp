@@ -1,5 +1,6 @@
 #include "app/filled_grid_table.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,6 +16,29 @@ FilledGridTable::FilledGridTable(QWidget* parent) : QTableView(parent) {
 void FilledGridTable::paintEvent(QPaintEvent* event) {
   QTableView::paintEvent(event);
   if (showGrid()) FillGridLines(event->region());
+}
+
+// QAbstractItemView repaints every cell when the window gains or loses the activation;
+// with one palette for both states no cell changes its look.
+bool FilledGridTable::viewportEvent(QEvent* event) {
+  const bool activation =
+      event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+  if (activation && palette().isEqual(QPalette::Active, QPalette::Inactive)) {
+    return QAbstractScrollArea::viewportEvent(event);
+  }
+  return QTableView::viewportEvent(event);
+}
+
+// QAbstractItemView repaints every cell when it loses the focus, since it draws them in
+// the inactive colours; with one palette for both states only the current cell changes,
+// which loses its focus frame.
+void FilledGridTable::focusOutEvent(QFocusEvent* event) {
+  if (!palette().isEqual(QPalette::Active, QPalette::Inactive)) {
+    QTableView::focusOutEvent(event);
+    return;
+  }
+  QAbstractScrollArea::focusOutEvent(event);
+  update(currentIndex());
 }
 
 // The solid grid lines of the table, one pixel wide, where QTableView would stroke them:

@@ -1,5 +1,7 @@
-// A table view whose solid grid lines are filled as one-pixel rectangles: the pixels
-// that QTableView strokes one by one, which took a third of the time of drawing the card.
+// A table view that spares the card's drawing work: its solid grid lines are filled as
+// one-pixel rectangles (the pixels that QTableView strokes one by one, which took a third
+// of the time of drawing the card), and a change of the window's activation or of the
+// focus repaints only the cells whose look it can change.
 #pragma once
 
 #include <QTableView>
@@ -14,6 +16,8 @@ class FilledGridTable : public QTableView {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void FillGridLines(const QRegion& region);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -104,21 +105,56 @@ void FixedCellsTable::SetCellDelegate(QAbstractItemDelegate* delegate) {
   }
 }
 
+// The overlays lie over the viewport, so its repaint paints them too. QAbstractScrollArea
+// shows and hides its scroll bars at a queued signal; placed first, they leave the
+// viewport its final size, and the cells are painted once.
 void FixedCellsTable::RepaintNow() {
+  executeDelayedItemsLayout();
+  for (int pass = 0; pass < 2 && ScrollBarsOutOfDate(); ++pass) {
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &request);
+  }
   viewport()->repaint();
-  for (QTableView* view : {topRows_, leftColumns_, corner_}) view->viewport()->repaint();
 }
 
+// Whether a scroll bar shows that its range no longer needs, or is missing where needed.
+bool FixedCellsTable::ScrollBarsOutOfDate() const {
+  const auto outOfDate = [this](const QScrollBar* bar, Qt::ScrollBarPolicy policy) {
+    return policy == Qt::ScrollBarAsNeeded &&
+           (bar->maximum() > bar->minimum()) != bar->isVisibleTo(this);
+  };
+  return outOfDate(horizontalScrollBar(), horizontalScrollBarPolicy()) ||
+         outOfDate(verticalScrollBar(), verticalScrollBarPolicy());
+}
+
+// The overlays take every size at once, their signals blocked: otherwise each section's
+// size would start a timer that lays the overlay out and repaints it once more.
 void FixedCellsTable::CopySectionSizes() {
   for (QTableView* view : {topRows_, leftColumns_, corner_}) {
-    view->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
-    view->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    QHeaderView* columns = view->horizontalHeader();
+    QHeaderView* rows = view->verticalHeader();
+    const QSignalBlocker columnsBlocked(columns);
+    const QSignalBlocker rowsBlocked(rows);
+    columns->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+    rows->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     for (int column = 0; column < ColumnCount(); ++column) {
-      view->setColumnWidth(column, columnWidth(column));
+      columns->resizeSection(column, columnWidth(column));
     }
-    for (int row = 0; row < RowCount(); ++row) view->setRowHeight(row, rowHeight(row));
+    for (int row = 0; row < RowCount(); ++row) rows->resizeSection(row, rowHeight(row));
   }
   PlaceOverlays();
+}
+
+// As CopySectionSizes, for the table itself: it is laid out once, now, and repainted once.
+void FixedCellsTable::SetColumnWidths(const QList<int>& widths) {
+  {
+    const QSignalBlocker blocked(horizontalHeader());
+    for (int column = 0; column < widths.size(); ++column) {
+      horizontalHeader()->resizeSection(column, widths[column]);
+    }
+  }
+  doItemsLayout();
+  CopySectionSizes();
 }
 
 int FixedCellsTable::FixedWidth() const {

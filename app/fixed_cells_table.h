@@ -20,6 +20,8 @@ class FixedCellsTable : public FilledGridTable {
   void setModel(QAbstractItemModel* model) override;
 
   void SetFixedCells(int rows, int columns);
+  // Sizes the first columns, one width each.
+  void SetColumnWidths(const QList<int>& widths);
   int FixedRows() const { return fixedRows_; }
   int FixedColumns() const { return fixedColumns_; }
 
@@ -45,6 +47,7 @@ class FixedCellsTable : public FilledGridTable {
   QTableView* MakeOverlay();
   void CopySectionSizes();
   void PlaceOverlays();
+  bool ScrollBarsOutOfDate() const;
   int RowCount() const;
   int ColumnCount() const;
   int FixedWidth() const;

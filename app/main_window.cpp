@@ -15,6 +15,7 @@
 #include "app/cell_delegates.h"
 #include "app/formula_dialog.h"
 #include "app/function_number_entry.h"
+#include "app/one_look_palette.h"
 #include "app/picture_saving.h"
 #include "display/card_cell_delegate.h"
 #include "display/legends_window.h"
@@ -63,8 +64,19 @@ TfmMinimizingCard::TfmMinimizingCard(const QString& messageDirectory, QWidget* p
 
 TfmMinimizingCard::~TfmMinimizingCard() = default;
 
+// A new palette of the application (a new desktop theme) reaches the window's active
+// colours; the inactive ones follow them.
+void TfmMinimizingCard::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange &&
+      !palette().isEqual(QPalette::Active, QPalette::Inactive)) {
+    setPalette(WithOneLook(palette()));
+  }
+}
+
 void TfmMinimizingCard::SetUpControls() {
   setFont(PixelFont(11, false));
+  setPalette(WithOneLook(palette()));
   ui_->meInfo->setFont(PixelFont(13, true));
   ui_->sgTable->setFont(PixelFont(16, true));
   cbxPauseClick(nullptr);  // the pause box starts disabled, with the button face behind it
@@ -219,10 +231,12 @@ void TfmMinimizingCard::FitColumnWidths() {
   FixedCellsTable* grid = ui_->sgTable;
   const QFontMetrics metrics(grid->font());
   const QAbstractItemModel* model = grid->model();
+  QList<int> widths;
   for (int column = 0; column < model->columnCount(); ++column) {
     const QString header = model->index(0, column).data().toString();
-    grid->setColumnWidth(column, metrics.horizontalAdvance(header + QStringLiteral("  ")));
+    widths.append(metrics.horizontalAdvance(header + QStringLiteral("  ")));
   }
+  grid->SetColumnWidths(widths);
 }
 
 void TfmMinimizingCard::ShowFunctionNumber() {

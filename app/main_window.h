@@ -57,6 +57,9 @@ class TfmMinimizingCard : public QMainWindow {
   // Runs step k with its display; nothing at all while a step runs.
   void RunStep(std::uint32_t k) { controller_->RunStep(k); }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void SetUpControls();
   void ConnectSignals();

@@ -67,8 +67,14 @@ void Step(benchmark::State& state) {
   const auto k = static_cast<std::uint32_t>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
+    // The steps before, each with what it leaves to the event loop, as between a user's
+    // presses of Next.
     window->SetVarCount(5);
-    for (std::uint32_t before = 1; before < k; ++before) window->RunStep(before);
+    QApplication::processEvents();
+    for (std::uint32_t before = 1; before < k; ++before) {
+      window->RunStep(before);
+      QApplication::processEvents();
+    }
     std::optional<BoxCloser> closer;
     if (k == LastStepOfTheSample) closer.emplace([&state] { state.PauseTiming(); });
     state.ResumeTiming();
@@ -146,6 +152,7 @@ void Back(benchmark::State& state) {
     for (std::uint32_t step = 1; step <= k; ++step) {
       if (step == 10) CloseTheMessageBox();
       window->RunStep(step);
+      QApplication::processEvents();
     }
     state.ResumeTiming();
     entry->trigger();

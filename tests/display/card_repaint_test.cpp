@@ -1,0 +1,136 @@
+// When the card is painted: once for each step, at the size at which it is shown, and
+// after the window gains or loses the activation or the grid the focus, with every cell
+// as it must look then.
+#include <QPushButton>
+#include <QtTest>
+#include <array>
+
+#include "card_grid_fixture.h"
+
+using namespace mincard;
+using mincard::testing::CardGrid;
+
+namespace {
+
+constexpr std::string_view kFiveVariableColumn = "11010011101001100111010010110101";
+
+std::array<std::string_view, 32> FiveVariableValues() {
+  std::array<std::string_view, 32> values;
+  for (std::size_t row = 0; row < values.size(); ++row) {
+    values[row] = kFiveVariableColumn.substr(row, 1);
+  }
+  return values;
+}
+
+// Counts the paint events that a widget receives, with the widget's size at each.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget& widget) { widget.installEventFilter(this); }
+  QList<QSize> sizes;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) sizes.append(static_cast<QWidget*>(watched)->size());
+    return false;
+  }
+};
+
+}  // namespace
+
+class CardRepaintTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void eachStepPaintsTheCardOnce();
+  void activationAndFocusLeaveNoCellStale_data();
+  void activationAndFocusLeaveNoCellStale();
+  void windowKeepsOneLookWhenThePaletteChanges();
+};
+
+// The window shows the five-variable truth table whole, but the card is wider: at step
+// 1 both scroll bars appear (the horizontal one takes the height that the last row
+// needed), and the cells are painted once, in the viewport that the scroll bars leave.
+void CardRepaintTest::eachStepPaintsTheCardOnce() {
+  ShownWindow window;
+  window->resize(1280, 1000);
+  auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+  window->SetVarCount(5);
+  const auto values = FiveVariableValues();
+  for (int row = 0; row < 32; ++row) {
+    grid->model()->setData(grid->model()->index(row + 1, 5),
+                           QString::fromLatin1(values[static_cast<std::size_t>(row)]));
+  }
+  QTRY_COMPARE(window->size(), QSize(1280, 1000));
+  QTest::qWait(20);
+  QVERIFY(!grid->horizontalScrollBar()->isVisible() && !grid->verticalScrollBar()->isVisible());
+  for (std::uint32_t step = 1; step <= 9; ++step) {
+    PaintWatch watch(*grid->viewport());
+    window->RunStep(step);
+    QTest::qWait(20);  // whatever the step left to the event loop, timers included
+    QVERIFY(grid->horizontalScrollBar()->isVisible() && grid->verticalScrollBar()->isVisible());
+    QCOMPARE(watch.sizes, QList<QSize>{grid->viewport()->size()});
+  }
+}
+
+void CardRepaintTest::activationAndFocusLeaveNoCellStale_data() {
+  QTest::addColumn<bool>("inactiveColoursDiffer");
+  QTest::newRow("the window's one look") << false;
+  QTest::newRow("a grid whose inactive colours differ") << true;
+}
+
+// The shown grid is compared with the grid painted anew: a cell that the activation or
+// the focus changed and that was not repainted shows as a difference. The current cell
+// loses its focus frame with the focus; with inactive colours of its own, every cell
+// changes.
+void CardRepaintTest::activationAndFocusLeaveNoCellStale() {
+  QFETCH(bool, inactiveColoursDiffer);
+  CardGrid card(5, FiveVariableValues(), 3);
+  FixedCellsTable& grid = card.Grid();
+  if (inactiveColoursDiffer) {
+    QPalette palette = grid.palette();
+    palette.setColor(QPalette::Inactive, QPalette::Base, QColor(0xE0, 0xF0, 0xFF));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0x90, 0x90, 0x90));
+    grid.setPalette(palette);
+  }
+  card.Window().activateWindow();
+  QTRY_VERIFY(card.Window().isActiveWindow());
+  grid.setFocus();
+  SetCurrentCell(grid, 3, 3);
+  SelectRange(grid, 2, 2, 9, 12);
+  QTRY_VERIFY(card.Shown() == card.Grab());
+
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QTRY_VERIFY(!card.Window().isActiveWindow());
+  QTRY_VERIFY2(card.Shown() == card.Grab(), "the window inactive");
+
+  card.Window().activateWindow();
+  QTRY_VERIFY(card.Window().isActiveWindow());
+  grid.setFocus();
+  QTRY_VERIFY2(card.Shown() == card.Grab(), "the window active again, the grid focused");
+
+  Child<QPushButton>(card.Window(), "bnContinue")->setFocus();
+  QTRY_VERIFY2(card.Shown() == card.Grab(), "the focus on a button");
+}
+
+// A new palette of the application reaches the window, and its inactive colours follow
+// its active ones.
+void CardRepaintTest::windowKeepsOneLookWhenThePaletteChanges() {
+  ShownWindow window;
+  QVERIFY(window->palette().isEqual(QPalette::Active, QPalette::Inactive));
+  const QPalette original = QApplication::palette();
+  QPalette changed = original;
+  changed.setColor(QPalette::Active, QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+  changed.setColor(QPalette::Inactive, QPalette::Base, QColor(0xC0, 0xFF, 0xFF));
+  QApplication::setPalette(changed);
+  QTRY_COMPARE(window->palette().color(QPalette::Active, QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
+  QCOMPARE(window->palette().color(QPalette::Inactive, QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
+  QVERIFY(window->palette().isEqual(QPalette::Active, QPalette::Inactive));
+  QApplication::setPalette(original);
+  QTRY_COMPARE(window->palette().color(QPalette::Inactive, QPalette::Base),
+               original.color(QPalette::Active, QPalette::Base));
+}
+
+QTEST_MAIN(CardRepaintTest)
+#include "card_repaint_test.moc"

@@ -6,11 +6,14 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "app/cell_panel_style.h"
+
 namespace mincard {
 
 FilledGridTable::FilledGridTable(QWidget* parent) : QTableView(parent) {
   // The view's own pen draws no grid line: FillGridLines fills the same pixels.
   setGridStyle(Qt::NoPen);
+  setStyle(CellPanelStyle::Instance());
 }
 
 void FilledGridTable::paintEvent(QPaintEvent* event) {

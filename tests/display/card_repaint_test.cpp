@@ -1,10 +1,13 @@
 // When the card is painted: once for each step, at the size at which it is shown, and
 // after the window gains or loses the activation or the grid the focus, with every cell
-// as it must look then.
+// as it must look then; and what the grid's style leaves out under the cells.
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 #include <array>
 
+#include "app/cell_panel_style.h"
 #include "card_grid_fixture.h"
 
 using namespace mincard;
@@ -45,6 +48,7 @@ class CardRepaintTest : public QObject {
   void activationAndFocusLeaveNoCellStale_data();
   void activationAndFocusLeaveNoCellStale();
   void windowKeepsOneLookWhenThePaletteChanges();
+  void cellPanelIsDrawnOnlyWhereACellFillLetsItShow();
 };
 
 // The window shows the five-variable truth table whole, but the card is wider: at step
@@ -130,6 +134,34 @@ void CardRepaintTest::windowKeepsOneLookWhenThePaletteChanges() {
   QApplication::setPalette(original);
   QTRY_COMPARE(window->palette().color(QPalette::Inactive, QPalette::Base),
                original.color(QPalette::Active, QPalette::Base));
+}
+
+// The panel under a selected cell, drawn into a white image by the grid's style and by
+// the application's: the grid's leaves it out while every cell fill is opaque.
+void CardRepaintTest::cellPanelIsDrawnOnlyWhereACellFillLetsItShow() {
+  const auto drawn = [](const QStyle& style, const QPalette& palette) {
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.palette = palette;
+    option.state = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected;
+    option.showDecorationSelected = true;
+    QPainter painter(&image);
+    style.drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter);
+    return image;
+  };
+  QImage blank(20, 10, QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  QPalette opaque = QApplication::palette();
+  opaque.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
+  QCOMPARE(drawn(*CellPanelStyle::Instance(), opaque), blank);
+  QVERIFY(drawn(*QApplication::style(), opaque) != blank);  // the panel the grid leaves out
+
+  QPalette translucent = opaque;
+  translucent.setColor(QPalette::Inactive, QPalette::Base, QColor(255, 255, 255, 128));
+  QCOMPARE(drawn(*CellPanelStyle::Instance(), translucent),
+           drawn(*QApplication::style(), translucent));
 }
 
 QTEST_MAIN(CardRepaintTest)

@@ -1,0 +1,37 @@
+#include "app/cell_panel_style.h"
+
+#include <QApplication>
+
+namespace mincard {
+
+namespace {
+
+// Whether every colour that a delegate can fill a cell with is opaque: the base, the
+// fixed cells' button colour and the selection colour, in each colour group.
+bool CellFillsAreOpaque(const QPalette& palette) {
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Highlight}) {
+      if (palette.color(group, role).alpha() != 255) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+CellPanelStyle::CellPanelStyle() {
+  setParent(qApp);
+}
+
+CellPanelStyle* CellPanelStyle::Instance() {
+  static CellPanelStyle* style = new CellPanelStyle;
+  return style;
+}
+
+void CellPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                   QPainter* painter, const QWidget* widget) const {
+  if (element == PE_PanelItemViewRow && option && CellFillsAreOpaque(option->palette)) return;
+  QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+}  // namespace mincard

@@ -53,7 +53,6 @@ AnswerPanel::AnswerPanel(QWidget* parent)
   QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   mono.setPixelSize(13);
   list_->setFont(mono);
-  legend_->setTextFormat(Qt::RichText);
   legend_->setWordWrap(true);
 
   auto* clear = new QAction(list_);
@@ -103,6 +102,8 @@ void AnswerPanel::ShowCount(int count, bool listed) {
 
 void AnswerPanel::ShowLegend(int index, const std::vector<ShownConjunction>& shown,
                              std::uint8_t top) {
+  // The hint is plain text, which a label lays out for a fraction of what rich text costs.
+  legend_->setTextFormat(index < 0 ? Qt::PlainText : Qt::RichText);
   if (index < 0) {
     legend_->setText(QStringLiteral(
         "Выберите ответ: его конъюнкции обводятся на карте, каждая своим цветом, там, где "

@@ -1,6 +1,7 @@
 #include "app/cell_panel_style.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace mincard {
 
@@ -24,7 +25,8 @@ CellPanelStyle::CellPanelStyle() {
 }
 
 CellPanelStyle* CellPanelStyle::Instance() {
-  static CellPanelStyle* style = new CellPanelStyle;
+  static QPointer<CellPanelStyle> style;  // gone with the application that owned it
+  if (!style) style = new CellPanelStyle;
   return style;
 }
 

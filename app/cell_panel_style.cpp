@@ -30,9 +30,18 @@ CellPanelStyle* CellPanelStyle::Instance() {
   return style;
 }
 
+// Every cell of a view shares its palette: its colours are read once, not for each cell.
+bool CellPanelStyle::FillsAreOpaque(const QPalette& palette) const {
+  if (palette.cacheKey() != paletteKey_) {
+    paletteKey_ = palette.cacheKey();
+    opaque_ = CellFillsAreOpaque(palette);
+  }
+  return opaque_;
+}
+
 void CellPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                    QPainter* painter, const QWidget* widget) const {
-  if (element == PE_PanelItemViewRow && option && CellFillsAreOpaque(option->palette)) return;
+  if (element == PE_PanelItemViewRow && option && FillsAreOpaque(option->palette)) return;
   QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 

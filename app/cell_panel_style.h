@@ -20,6 +20,10 @@ class CellPanelStyle : public QProxyStyle {
 
  private:
   CellPanelStyle();
+  bool FillsAreOpaque(const QPalette& palette) const;
+
+  mutable qint64 paletteKey_ = 0;  // of the palette last read
+  mutable bool opaque_ = false;
 };
 
 }  // namespace mincard

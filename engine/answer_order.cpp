@@ -10,9 +10,34 @@
 
 namespace mincard {
 
-void DigitColumn::Reset(int candidates, std::size_t count) {
-  width_ = std::bit_ceil(static_cast<unsigned>(std::bit_width(candidates - 1u) | 1u));
+void DigitColumn::Reset(int bits, std::size_t count) {
+  width_ = std::bit_ceil(static_cast<unsigned>(bits | 1));
   words_.assign((count * width_ + 63) / 64, 0);
+}
+
+// A field holds the digits of neighbouring rows while they need at most 8 bits (fewer
+// for few covers, so that a pass of the sort has not many more buckets than covers), and
+// no more bits than the rows would take in fields of their own; so a pass of the sort
+// orders the covers by several rows at once.
+void CoverOrder::PlaceDigits(const CandidateTable& table, std::size_t count) {
+  const int rows = table.RowCount();
+  fields_.resize(rows);
+  fieldBits_.clear();
+  const int most = std::clamp(static_cast<int>(std::bit_width(count)), 1, 8);
+  int alone = 0;  // the bits that the rows of the last field would take in fields of their own
+  for (int q = 0; q < rows; ++q) {
+    const int need = std::bit_width(static_cast<unsigned>(table.CandidateCount(q) - 1));
+    const int own = static_cast<int>(std::bit_ceil(static_cast<unsigned>(need | 1)));
+    const int joined = q == 0 ? 0 : fieldBits_.back() + need;
+    if (q == 0 || joined > most ||
+        static_cast<int>(std::bit_ceil(static_cast<unsigned>(joined | 1))) > alone + own) {
+      fieldBits_.push_back(0);
+      alone = 0;
+    }
+    fields_[q] = {static_cast<int>(fieldBits_.size()) - 1, fieldBits_.back()};
+    fieldBits_.back() += need;
+    alone += own;
+  }
 }
 
 namespace {
@@ -25,15 +50,17 @@ namespace {
 template <class Cover>
 void ReadSmallestCombination(const CandidateTable& table, Cover cover,
                              std::vector<std::uint8_t>& mark, std::vector<DigitColumn>& columns,
-                             std::size_t i) {
+                             const std::vector<DigitField>& fields, std::size_t i) {
   enum : std::uint8_t { kOut, kIn, kPicked };
   for (std::uint16_t c : cover) mark[c] = kIn;
   auto placed = cover.begin();
-  for (int q = 0; q < table.RowCount(); ++q) {
+  const int rows = table.RowCount();
+  for (int q = 0; q < rows; ++q) {
+    const int* numbers = table.NumbersOf(q);
     int d = 0;
-    while (mark[table.NumberOf(q, d)] == kOut) ++d;
-    columns[q].Set(i, static_cast<unsigned>(d));
-    const int number = table.NumberOf(q, d);
+    while (mark[numbers[d]] == kOut) ++d;
+    columns[fields[q].Column].Set(i, static_cast<unsigned>(d) << fields[q].Shift);
+    const int number = numbers[d];
     if (mark[number] == kIn) {
       mark[number] = kPicked;
       *placed++ = static_cast<std::uint16_t>(number);
@@ -45,21 +72,22 @@ void ReadSmallestCombination(const CandidateTable& table, Cover cover,
 }  // namespace
 
 // The smallest combinations compare by their digits from the last choice row, the most
-// significant, to the first. The covers are sorted by one digit after the other, from
-// the least significant, each time keeping the order of equal digits; each pass reads
-// only one small column of digits. Fresh memory is taken in small steps between looks
-// at the clock, since touching it for the first time is slow.
+// significant, to the first. The covers are sorted by one field of digits after the
+// other, from the least significant, each time keeping the order of equal fields; each
+// pass reads only one small column of fields. Fresh memory is taken in small steps
+// between looks at the clock, since touching it for the first time is slow.
 bool CoverOrder::List(const CandidateTable& table, CoverResult& covers, const Deadline& deadline,
                       std::string_view uniqueText, AnswerList& list) {
   const auto overdue = [&deadline](std::size_t step) {
     return (step & 0xFFF) == 0 && deadline.Passed();
   };
   const std::size_t count = covers.CoverCount();
-  const int rows = table.RowCount();
-  if (columns_.size() < static_cast<std::size_t>(rows)) columns_.resize(rows);
-  for (int q = 0; q < rows; ++q) {
+  PlaceDigits(table, count);
+  const int columns = static_cast<int>(fieldBits_.size());
+  if (columns_.size() < fieldBits_.size()) columns_.resize(fieldBits_.size());
+  for (int g = 0; g < columns; ++g) {
     if (deadline.Passed()) return false;
-    columns_[q].Reset(table.CandidateCount(q), count);
+    columns_[g].Reset(fieldBits_[g], count);
   }
   mark_.assign(table.ConjunctionCount(), 0);
   const auto first = covers.Members.begin();
@@ -67,7 +95,7 @@ bool CoverOrder::List(const CandidateTable& table, CoverResult& covers, const De
     if (overdue(i)) return false;
     const auto cover =
         std::ranges::subrange(first + covers.Starts[i], first + covers.Starts[i + 1]);
-    ReadSmallestCombination(table, cover, mark_, columns_, i);
+    ReadSmallestCombination(table, cover, mark_, columns_, fields_, i);
   }
 
   order_.clear();
@@ -79,9 +107,9 @@ bool CoverOrder::List(const CandidateTable& table, CoverResult& covers, const De
   }
   // Many covers take much memory: each column goes as soon as it is read.
   const bool large = count > (std::size_t{1} << 16);
-  for (int q = 0; q < rows; ++q) {
-    DigitColumn& column = columns_[q];
-    start_.assign(table.CandidateCount(q) + 1, 0);
+  for (int g = 0; g < columns && count > 1; ++g) {
+    DigitColumn& column = columns_[g];
+    start_.assign((std::size_t{1} << column.Bits()) + 1, 0);
     for (std::size_t i = 0; i < count; ++i) ++start_[column.Get(i) + 1];
     std::partial_sum(start_.begin(), start_.end(), start_.begin());
     for (std::size_t k = 0; k < count; ++k) {

@@ -14,11 +14,13 @@
 
 namespace mincard {
 
-// One choice row's digit of every cover, in as few bits as its candidate count needs
-// (1, 2, 4 or 8), so that millions of covers take little memory.
+// The digits of a few neighbouring choice rows for every cover, packed in one field of
+// 1, 2, 4 or 8 bits each, so that millions of covers take little memory.
 class DigitColumn {
  public:
-  void Reset(int candidates, std::size_t count);
+  // Room for count fields of the given bits, all zero.
+  void Reset(int bits, std::size_t count);
+  int Bits() const { return static_cast<int>(width_); }
   void Set(std::size_t i, unsigned digit) {
     words_[i * width_ / 64] |= std::uint64_t{digit} << (i * width_ % 64);
   }
@@ -33,6 +35,12 @@ class DigitColumn {
   std::vector<std::uint64_t> words_;
 };
 
+// Where a choice row's digit is kept: at bit Shift of the field of a column.
+struct DigitField {
+  int Column = 0;
+  int Shift = 0;
+};
+
 // Puts covers in order, keeping its memory for the next covers.
 class CoverOrder {
  public:
@@ -43,8 +51,14 @@ class CoverOrder {
             std::string_view uniqueText, AnswerList& list);
 
  private:
-  std::vector<DigitColumn> columns_;  // per choice row
-  std::vector<std::uint8_t> mark_;    // per conjunction
+  // Sets the choice rows' digits apart in fields; the later rows' digits are the more
+  // significant bits of a field.
+  void PlaceDigits(const CandidateTable& table, std::size_t count);
+
+  std::vector<DigitColumn> columns_;
+  std::vector<int> fieldBits_;      // per column in use: the bits of its field
+  std::vector<DigitField> fields_;  // per choice row
+  std::vector<std::uint8_t> mark_;  // per conjunction
   std::vector<std::uint32_t> order_, sorted_;
   std::vector<std::size_t> start_;
   AnswerList::Store store_;  // what the covers are handed over in

@@ -22,6 +22,8 @@ class CandidateTable {
   int CandidateCount(int q) const { return rowStart_[q + 1] - rowStart_[q]; }
   // The number of the conjunction that choice row q offers as its candidate d.
   int NumberOf(int q, int d) const { return numbers_[rowStart_[q] + d]; }
+  // The numbers of the candidates of choice row q, in their order.
+  const int* NumbersOf(int q) const { return numbers_.data() + rowStart_[q]; }
 
   int ConjunctionCount() const { return static_cast<int>(letters_.size()); }
   // The letters of the conjunction with the number.

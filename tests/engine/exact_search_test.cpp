@@ -47,6 +47,16 @@ TEST(ExactSearch, AgreesWithEnumerationOnASampleOfFourVariableFunctions) {
   EXPECT_GE(checked, 5000);
 }
 
+TEST(ExactSearch, ListsHundredsOfAnswersInTheOrderOfTheEnumeration) {
+  // 1 exactly when one or two inputs are 1, and when one, two or four are: 704 answers
+  // each, ordered by many choice rows of several candidates.
+  for (std::uint64_t number : {2129193088u, 2129258902u}) {
+    ExpectSameLists(number, 5);
+    const Method method = MethodAfter(ColumnOf(number, 5), 10);
+    EXPECT_EQ(method.Outcome().List.Size(), 704u) << number;
+  }
+}
+
 // Answers as sets of conjunction texts, whatever their order in the text.
 std::set<std::set<std::string>> AsSets(const std::vector<std::string>& answers) {
   std::set<std::set<std::string>> sets;

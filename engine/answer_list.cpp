@@ -18,12 +18,7 @@ void AnswerList::Reset(std::string_view uniqueText, std::span<const std::string>
   constant_ = false;
   conjunctionTexts_.resize(conjunctionTexts.size());
   std::copy(conjunctionTexts.begin(), conjunctionTexts.end(), conjunctionTexts_.begin());
-  byText_.resize(conjunctionTexts_.size());
-  std::iota(byText_.begin(), byText_.end(), 0);
-  std::sort(byText_.begin(), byText_.end(),
-            [&](int a, int b) { return conjunctionTexts_[a] < conjunctionTexts_[b]; });
-  textRanks_.resize(conjunctionTexts_.size());
-  for (std::size_t r = 0; r < byText_.size(); ++r) textRanks_[byText_[r]] = static_cast<int>(r);
+  textsRanked_ = false;
   Clear();
 }
 
@@ -66,7 +61,20 @@ void AnswerList::AppendText(std::size_t i, std::string& out) const {
   }
 }
 
+// Ranks the texts on the first key asked for: most lists are only written out.
+void AnswerList::RankTexts() const {
+  if (textsRanked_) return;
+  byText_.resize(conjunctionTexts_.size());
+  std::iota(byText_.begin(), byText_.end(), 0);
+  std::sort(byText_.begin(), byText_.end(),
+            [&](int a, int b) { return conjunctionTexts_[a] < conjunctionTexts_[b]; });
+  textRanks_.resize(conjunctionTexts_.size());
+  for (std::size_t r = 0; r < byText_.size(); ++r) textRanks_[byText_[r]] = static_cast<int>(r);
+  textsRanked_ = true;
+}
+
 void AnswerList::AppendKey(std::size_t i, std::string& out) const {
+  RankTexts();
   const auto members = Members(i);
   std::vector<std::uint16_t> sorted(members.begin(), members.end());
   std::sort(sorted.begin(), sorted.end(),

@@ -73,8 +73,12 @@ class AnswerList {
   std::string uniqueText_;  // or the constant answer
   bool constant_ = false;
   std::vector<std::string> conjunctionTexts_;
-  std::vector<int> textRanks_;  // per conjunction: its text's place among the texts sorted
-  std::vector<int> byText_;     // the conjunctions in the order of their texts
+  void RankTexts() const;
+
+  // Per conjunction: its text's place among the texts sorted, once a key is asked for.
+  mutable std::vector<int> textRanks_;
+  mutable std::vector<int> byText_;  // the conjunctions in the order of their texts
+  mutable bool textsRanked_ = false;
   Store store_;
   std::vector<std::uint32_t> order_;  // the places of the answers in store_; none: as stored
   mutable std::vector<std::string> texts_;

@@ -36,8 +36,10 @@ void AnswerList::AddNewAnswer(std::span<const std::uint16_t> members) {
 }
 
 void AnswerList::TakeAnswers(Store& store, std::vector<std::uint32_t>& order) {
-  std::swap(store_, store);
-  std::swap(order_, order);
+  // Swapped member by member: a deque moved whole takes new memory for the one left.
+  store_.Members.swap(store.Members);
+  store_.Starts.swap(store.Starts);
+  order_.swap(order);
   store.Members.clear();
   store.Starts.assign(1, 0);
   order.clear();

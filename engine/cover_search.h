@@ -11,8 +11,9 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/known_costs.h"
 
 namespace mincard {
 
@@ -124,7 +125,7 @@ class CoverSearch {
     partCosts_.clear();
     chosen_.clear();
     listsUsed_ = 0;
-    known_.clear();
+    known_.Clear();
     ticks_ = 0;
     NumberTheKeptRows();
 
@@ -431,16 +432,18 @@ class CoverSearch {
       });
       return true;
     });
-    const auto found = known_.find(std::string_view(key_));
-    if (found != known_.end()) {
-      const Known known = found->second;
-      if (known.Exact) return known.Cost <= limit ? known.Cost : kNone;
-      if (known.Cost > limit) return kNone;
+    if (const KnownCosts::Known* known = known_.Find(key_)) {
+      if (known->Exact) return known->Cost <= limit ? known->Cost : kNone;
+      if (known->Cost > limit) return kNone;
     }
-    std::string key = key_;  // the search below writes key_ anew
+    // The search below writes key_ anew.
+    const std::uint32_t place = known_.KeepKey(key_);
+    const auto size = static_cast<std::uint32_t>(key_.size());
     const int least = Enter() ? LeastCostOfGroup(rows, limit, bound) : kNone;
     if (result_->Stop != SearchStop::None) return kNone;
-    known_[std::move(key)] = least == kNone ? Known{limit + 1, false} : Known{least, true};
+    known_.Put(
+        place, size,
+        least == kNone ? KnownCosts::Known{limit + 1, false} : KnownCosts::Known{least, true});
     return least;
   }
 
@@ -569,19 +572,9 @@ class CoverSearch {
   std::vector<int> sharedCounts_;
   std::deque<CoverResult> lists_;  // the covers of groups of rows, a stack that keeps its place
   std::size_t listsUsed_ = 0;
-  // The least costs of groups of rows found so far: the exact cost, or more than the
-  // cost when not exact, by the rows and the candidates left to them.
-  struct Known {
-    int Cost;
-    bool Exact;
-  };
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const {
-      return std::hash<std::string_view>{}(key);
-    }
-  };
-  std::unordered_map<std::string, Known, KeyHash, std::equal_to<>> known_;
+  // The least costs of groups of rows found so far, by the rows and the candidates left
+  // to them.
+  KnownCosts known_;
   std::string key_;
 };
 

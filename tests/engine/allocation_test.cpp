@@ -7,6 +7,7 @@
 #include <string>
 
 #include "card_fixture.h"
+#include "entry/function_number.h"
 #include "entry/sample_function.h"
 
 namespace {
@@ -48,6 +49,35 @@ TEST(Allocation, StepsOneToNineAllocateNothing) {
       EXPECT_GT(allocations.load(), before) << "the counter sees step 10's answer list";
     }
   }
+}
+
+TEST(Allocation, ARunOfFunctionsReusesTheMemoryOfTheFirstRun) {
+  // Once a method has listed the answers of a run of functions, listing them again
+  // takes memory for hardly any of them: the buffers of the steps, the search and the
+  // list are kept. (A cleared deque of answers keeps one block of its memory, so a
+  // function with many answers takes some anew.)
+  Method method;
+  std::string text;
+  text.reserve(4096);
+  int functions = 0;
+  const auto run = [&] {
+    for (std::uint64_t number = 0; number < 65536; number += 7, ++functions) {
+      method.Restart(4);
+      method.SetFunction(FunctionColumnBits(number, 16));
+      while (method.Next()) {
+      }
+      const AnswerList& list = method.Outcome().List;
+      for (std::size_t i = 0; i < list.Size(); ++i) {
+        text.clear();
+        list.AppendText(i, text);
+      }
+    }
+  };
+  run();
+  const long before = allocations;
+  functions = 0;
+  run();
+  EXPECT_LT(allocations - before, functions / 20) << "of " << functions << " functions";
 }
 
 }  // namespace

@@ -66,12 +66,12 @@ void AnswerList::AppendText(std::size_t i, std::string& out) const {
 // Ranks the texts on the first key asked for: most lists are only written out.
 void AnswerList::RankTexts() const {
   if (textsRanked_) return;
-  byText_.resize(conjunctionTexts_.size());
-  std::iota(byText_.begin(), byText_.end(), 0);
-  std::sort(byText_.begin(), byText_.end(),
+  std::vector<int> byText(conjunctionTexts_.size());
+  std::iota(byText.begin(), byText.end(), 0);
+  std::sort(byText.begin(), byText.end(),
             [&](int a, int b) { return conjunctionTexts_[a] < conjunctionTexts_[b]; });
   textRanks_.resize(conjunctionTexts_.size());
-  for (std::size_t r = 0; r < byText_.size(); ++r) textRanks_[byText_[r]] = static_cast<int>(r);
+  for (std::size_t r = 0; r < byText.size(); ++r) textRanks_[byText[r]] = static_cast<int>(r);
   textsRanked_ = true;
 }
 

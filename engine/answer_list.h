@@ -64,6 +64,7 @@ class AnswerList {
   std::vector<std::string> AnswerKeys() const;
 
  private:
+  void RankTexts() const;
   auto Members(std::size_t i) const {
     const std::size_t place = order_.empty() ? i : order_[i];
     const auto first = store_.Members.begin();
@@ -73,11 +74,8 @@ class AnswerList {
   std::string uniqueText_;  // or the constant answer
   bool constant_ = false;
   std::vector<std::string> conjunctionTexts_;
-  void RankTexts() const;
-
   // Per conjunction: its text's place among the texts sorted, once a key is asked for.
   mutable std::vector<int> textRanks_;
-  mutable std::vector<int> byText_;  // the conjunctions in the order of their texts
   mutable bool textsRanked_ = false;
   Store store_;
   std::vector<std::uint32_t> order_;  // the places of the answers in store_; none: as stored

@@ -109,7 +109,7 @@ bool CoverOrder::List(const CandidateTable& table, CoverResult& covers, const De
   const bool large = count > (std::size_t{1} << 16);
   for (int g = 0; g < columns && count > 1; ++g) {
     DigitColumn& column = columns_[g];
-    start_.assign((std::size_t{1} << column.Bits()) + 1, 0);
+    start_.assign((std::size_t{1} << fieldBits_[g]) + 1, 0);
     for (std::size_t i = 0; i < count; ++i) ++start_[column.Get(i) + 1];
     std::partial_sum(start_.begin(), start_.end(), start_.begin());
     for (std::size_t k = 0; k < count; ++k) {

@@ -20,7 +20,6 @@ class DigitColumn {
  public:
   // Room for count fields of the given bits, all zero.
   void Reset(int bits, std::size_t count);
-  int Bits() const { return static_cast<int>(width_); }
   void Set(std::size_t i, unsigned digit) {
     words_[i * width_ / 64] |= std::uint64_t{digit} << (i * width_ % 64);
   }

@@ -436,14 +436,11 @@ class CoverSearch {
       if (known->Exact) return known->Cost <= limit ? known->Cost : kNone;
       if (known->Cost > limit) return kNone;
     }
-    // The search below writes key_ anew.
-    const std::uint32_t place = known_.KeepKey(key_);
-    const auto size = static_cast<std::uint32_t>(key_.size());
+    const KnownCosts::KeptKey key = known_.KeepKey(key_);  // the search below writes key_ anew
     const int least = Enter() ? LeastCostOfGroup(rows, limit, bound) : kNone;
     if (result_->Stop != SearchStop::None) return kNone;
     known_.Put(
-        place, size,
-        least == kNone ? KnownCosts::Known{limit + 1, false} : KnownCosts::Known{least, true});
+        key, least == kNone ? KnownCosts::Known{limit + 1, false} : KnownCosts::Known{least, true});
     return least;
   }
 

@@ -35,19 +35,20 @@ const KnownCosts::Known* KnownCosts::Find(std::string_view key) const {
   return slot.Epoch == epoch_ ? &slot.Value : nullptr;
 }
 
-std::uint32_t KnownCosts::KeepKey(std::string_view key) {
-  const auto place = static_cast<std::uint32_t>(keys_.size());
+KnownCosts::KeptKey KnownCosts::KeepKey(std::string_view key) {
+  const KeptKey kept{static_cast<std::uint32_t>(keys_.size()),
+                     static_cast<std::uint32_t>(key.size())};
   keys_.append(key);
-  return place;
+  return kept;
 }
 
-void KnownCosts::Put(std::uint32_t place, std::uint32_t size, Known known) {
+void KnownCosts::Put(KeptKey kept, Known known) {
   if (2 * (used_ + 1) > slots_.size()) Grow();
-  const std::string_view key = std::string_view(keys_).substr(place, size);
+  const std::string_view key = std::string_view(keys_).substr(kept.Place, kept.Size);
   const std::uint64_t hash = HashOf(key);
   Slot& slot = slots_[SlotOf(key, hash)];
   if (slot.Epoch != epoch_) {
-    slot = {hash, place, size, epoch_, known};
+    slot = {hash, kept.Place, kept.Size, epoch_, known};
     ++used_;
   } else {
     slot.Value = known;

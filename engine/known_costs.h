@@ -22,10 +22,16 @@ class KnownCosts {
   void Clear();
   // The cost kept for the key, or null.
   const Known* Find(std::string_view key) const;
-  // Keeps a key's bytes until the next Clear; returns their place, for Put.
-  std::uint32_t KeepKey(std::string_view key);
-  // Keeps the cost for the key kept at the place, replacing one kept before.
-  void Put(std::uint32_t place, std::uint32_t size, Known known);
+  // Where a key's bytes are kept.
+  struct KeptKey {
+    std::uint32_t Place = 0;
+    std::uint32_t Size = 0;
+  };
+
+  // Keeps a key's bytes until the next Clear, for Put.
+  KeptKey KeepKey(std::string_view key);
+  // Keeps the cost for the key, replacing one kept before.
+  void Put(KeptKey key, Known known);
 
  private:
   struct Slot {

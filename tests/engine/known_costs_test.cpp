@@ -10,7 +10,7 @@ namespace mincard {
 namespace {
 
 void Put(KnownCosts& table, const std::string& key, int cost, bool exact) {
-  table.Put(table.KeepKey(key), static_cast<std::uint32_t>(key.size()), {cost, exact});
+  table.Put(table.KeepKey(key), {cost, exact});
 }
 
 TEST(KnownCosts, FindsReplacesAndForgets) {

@@ -9,6 +9,7 @@
 #include "engine/candidate_table.h"
 #include "engine/cover_search.h"
 #include "engine/deadline.h"
+#include "engine/few_combinations.h"
 
 namespace mincard {
 
@@ -63,16 +64,20 @@ template <int Words>
 void ExactSearch::Memory::Search(const Card& card, const SearchLimits& limits,
                                  SearchMemory<Words>& memory, AnswerOutcome& outcome) {
   Table.Read(card);
-  MakeProblem<Words>(Table, memory.Problem);
-  const Deadline deadline(limits.Seconds);
-  memory.Search.Run(memory.Problem, deadline.At(), deadline.Limited(),
-                    std::min(limits.MaxAnswers, MaxListedAnswers), Covers);
-
   int uniqueCost = 0;  // the same in every answer
   for (int k = 0; k < card.UniqueRowCount; ++k) {
     const int column = card.RowPick[card.UniqueRows[k]];
     uniqueCost += ConjunctionCost(std::popcount(card.ColumnOrder[column].Mask));
   }
+  const std::size_t maxAnswers = std::min(limits.MaxAnswers, MaxListedAnswers);
+  if (ListFewCombinations(Table, uniqueCost, maxAnswers, UniqueText, outcome.List,
+                          outcome.Progress)) {
+    return;
+  }
+  MakeProblem<Words>(Table, memory.Problem);
+  const Deadline deadline(limits.Seconds);
+  memory.Search.Run(memory.Problem, deadline.At(), deadline.Limited(), maxAnswers, Covers);
+
   const int bestLength = Covers.Found == 0 ? 0 : uniqueCost + Covers.Cost - 3;
   outcome.Progress = {Covers.Nodes, bestLength, Covers.Found};
   outcome.TimedOut = Covers.Stop == SearchStop::TimeLimit;

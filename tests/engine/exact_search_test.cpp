@@ -146,5 +146,21 @@ TEST(ExactSearch, LimitsStopTheSearchWithoutAPartialList) {
   EXPECT_EQ(ListAnswersExact(five.GetCard(), {0, 25434}).List.Answers().size(), 25434u);
 }
 
+TEST(ExactSearch, FewCombinationsAreCappedAsTheSearchCapsThem) {
+  // Four variables, 64 combinations of 9 shortest answers, and 8 combinations of 8.
+  for (const auto& [number, answers] : {std::pair{15834u, 9u}, {5758u, 8u}}) {
+    const Method method = MethodAfter(ColumnOf(number, 4), 9);
+    const AnswerOutcome capped = ListAnswersExact(method.GetCard(), {0, answers - 1});
+    EXPECT_TRUE(capped.TooManyAnswers) << number;
+    EXPECT_TRUE(capped.List.Answers().empty()) << number;
+    EXPECT_GT(capped.Progress.SetsAtBest, answers - 1) << number;
+    const AnswerOutcome all = ListAnswersExact(method.GetCard(), {0, answers});
+    EXPECT_FALSE(all.TooManyAnswers) << number;
+    EXPECT_EQ(all.List.Answers(), ListAnswersExhaustive(method.GetCard()).List.Answers()) << number;
+    EXPECT_EQ(all.Progress.SetsAtBest, answers) << number;
+    EXPECT_EQ(all.Progress.BestLength, static_cast<int>(all.List.Answers()[0].size())) << number;
+  }
+}
+
 }  // namespace
 }  // namespace mincard

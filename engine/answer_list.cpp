@@ -1,9 +1,9 @@
 #include "engine/answer_list.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstring>
 #include <numeric>
-
-#include "engine/answer_text.h"
 
 namespace mincard {
 
@@ -16,8 +16,16 @@ AnswerList AnswerList::Constant(std::string_view text) {
 void AnswerList::Reset(std::string_view uniqueText, std::span<const std::string> conjunctionTexts) {
   uniqueText_.assign(uniqueText);
   constant_ = false;
+  static_assert(kSlot == 32);
   conjunctionTexts_.resize(conjunctionTexts.size());
-  std::copy(conjunctionTexts.begin(), conjunctionTexts.end(), conjunctionTexts_.begin());
+  for (std::size_t c = 0; c < conjunctionTexts.size(); ++c) {
+    SeparatedText& slot = conjunctionTexts_[c];
+    const std::string& text = conjunctionTexts[c];
+    slot.Size = static_cast<std::uint8_t>(AnswerSeparator.size() + text.size());
+    assert(slot.Size <= sizeof slot.Chars);
+    AnswerSeparator.copy(slot.Chars, AnswerSeparator.size());
+    text.copy(slot.Chars + AnswerSeparator.size(), text.size());
+  }
   textsRanked_ = false;
   Clear();
 }
@@ -54,12 +62,31 @@ void AnswerList::Clear() {
 }
 
 void AnswerList::AppendText(std::size_t i, std::string& out) const {
-  out += uniqueText_;
-  bool first = uniqueText_.empty();
-  for (std::uint16_t member : Members(i)) {
-    if (!first) out += AnswerSeparator;
-    out += conjunctionTexts_[member];
-    first = false;
+  const auto members = Members(i);
+  // Without unique conjunctions the first conjunction comes without a separator.
+  const std::size_t skip = uniqueText_.empty() ? AnswerSeparator.size() : 0;
+  std::size_t length = uniqueText_.size();
+  for (std::uint16_t member : members) length += conjunctionTexts_[member].Size;
+  if (!members.empty()) length -= skip;
+  const std::size_t start = out.size();
+  out.resize(start + length);
+  char* at = out.data() + start;
+  char* const end = at + length;
+  uniqueText_.copy(at, uniqueText_.size());
+  at += uniqueText_.size();
+  for (auto member = members.begin(); member != members.end(); ++member) {
+    const SeparatedText& slot = conjunctionTexts_[*member];
+    if (member == members.begin() && skip > 0) {
+      const std::string_view text = slot.Text();
+      text.copy(at, text.size());
+      at += text.size();
+    } else if (end - at >= static_cast<std::ptrdiff_t>(kSlot)) {
+      std::memcpy(at, slot.Chars, kSlot);
+      at += slot.Size;
+    } else {
+      std::memcpy(at, slot.Chars, slot.Size);
+      at += slot.Size;
+    }
   }
 }
 
@@ -68,8 +95,9 @@ void AnswerList::RankTexts() const {
   if (textsRanked_) return;
   std::vector<int> byText(conjunctionTexts_.size());
   std::iota(byText.begin(), byText.end(), 0);
-  std::sort(byText.begin(), byText.end(),
-            [&](int a, int b) { return conjunctionTexts_[a] < conjunctionTexts_[b]; });
+  std::sort(byText.begin(), byText.end(), [&](int a, int b) {
+    return conjunctionTexts_[a].Text() < conjunctionTexts_[b].Text();
+  });
   textRanks_.resize(conjunctionTexts_.size());
   for (std::size_t r = 0; r < byText.size(); ++r) textRanks_[byText[r]] = static_cast<int>(r);
   textsRanked_ = true;
@@ -82,7 +110,7 @@ void AnswerList::AppendKey(std::size_t i, std::string& out) const {
   std::sort(sorted.begin(), sorted.end(),
             [this](int a, int b) { return textRanks_[a] < textRanks_[b]; });
   for (std::uint16_t member : sorted) {
-    out += conjunctionTexts_[member];
+    out += conjunctionTexts_[member].Text();
     out += KeyLineBreak;
   }
 }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/answer_text.h"
+
 namespace mincard {
 
 // The most answers a list holds: an answer has fewer than 256 members, so the members
@@ -71,9 +73,21 @@ class AnswerList {
     return std::ranges::subrange(first + store_.Starts[place], first + store_.Starts[place + 1]);
   }
 
+  // A conjunction's text after the separator, in a slot of 32 bytes: an answer's text is
+  // written a whole slot at a time while room is left, each slot over the tail of the one
+  // before, and the last ones exactly.
+  struct SeparatedText {
+    char Chars[31];
+    std::uint8_t Size;
+    std::string_view Text() const {
+      return {Chars + AnswerSeparator.size(), Size - AnswerSeparator.size()};
+    }
+  };
+  static constexpr std::size_t kSlot = sizeof(SeparatedText);
+
   std::string uniqueText_;  // or the constant answer
   bool constant_ = false;
-  std::vector<std::string> conjunctionTexts_;
+  std::vector<SeparatedText> conjunctionTexts_;
   // Per conjunction: its text's place among the texts sorted, once a key is asked for.
   mutable std::vector<int> textRanks_;
   mutable bool textsRanked_ = false;

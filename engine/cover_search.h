@@ -516,8 +516,11 @@ class CoverSearch {
     const CoverResult& list = lists_[i];
     for (std::size_t k = 0; k < list.CoverCount() && result_->Stop == SearchStop::None; ++k) {
       const std::size_t size = chosen_.size();
-      chosen_.insert(chosen_.end(), list.Members.begin() + list.Starts[k],
-                     list.Members.begin() + list.Starts[k + 1]);
+      // Member by member: a range insert costs more than the few members of a cover.
+      const auto last = list.Members.begin() + list.Starts[k + 1];
+      for (auto member = list.Members.begin() + list.Starts[k]; member != last; ++member) {
+        chosen_.push_back(*member);
+      }
       Combine(i + 1, end);
       chosen_.resize(size);
     }
@@ -536,7 +539,7 @@ class CoverSearch {
       Overflow(sink_.Starts->size());
       return;
     }
-    sink_.Members->insert(sink_.Members->end(), chosen_.begin() + sink_.Base, chosen_.end());
+    for (std::size_t m = sink_.Base; m < chosen_.size(); ++m) sink_.Members->push_back(chosen_[m]);
     sink_.Starts->push_back(static_cast<std::uint32_t>(sink_.Members->size()));
   }
 

@@ -43,24 +43,21 @@ void CoverOrder::PlaceDigits(const CandidateTable& table, std::size_t count) {
 namespace {
 
 // The smallest combination that picks exactly the cover: each choice row picks its
-// first candidate in it. Writes the digit of choice row q to column q at place i, and
+// first candidate in it. Writes each choice row's digit to its field at place i, and
 // puts the members of the cover in the order in which the combination first picks
 // them, the order of the answer's text (each is picked: in a least-cost cover every
 // member is the only member on some row).
 template <class Cover>
-void ReadSmallestCombination(const CandidateTable& table, Cover cover,
-                             std::vector<std::uint8_t>& mark, std::vector<DigitColumn>& columns,
-                             const std::vector<DigitField>& fields, std::size_t i) {
+void ReadSmallestCombination(std::span<const RowDigits> rows, Cover cover,
+                             std::vector<std::uint8_t>& mark, std::size_t i) {
   enum : std::uint8_t { kOut, kIn, kPicked };
   for (std::uint16_t c : cover) mark[c] = kIn;
   auto placed = cover.begin();
-  const int rows = table.RowCount();
-  for (int q = 0; q < rows; ++q) {
-    const int* numbers = table.NumbersOf(q);
+  for (const RowDigits& row : rows) {
     int d = 0;
-    while (mark[numbers[d]] == kOut) ++d;
-    columns[fields[q].Column].Set(i, static_cast<unsigned>(d) << fields[q].Shift);
-    const int number = numbers[d];
+    while (mark[row.Numbers[d]] == kOut) ++d;
+    row.Column->Set(i, static_cast<unsigned>(d) << row.Shift);
+    const int number = row.Numbers[d];
     if (mark[number] == kIn) {
       mark[number] = kPicked;
       *placed++ = static_cast<std::uint16_t>(number);
@@ -89,13 +86,17 @@ bool CoverOrder::List(const CandidateTable& table, CoverResult& covers, const De
     if (deadline.Passed()) return false;
     columns_[g].Reset(fieldBits_[g], count);
   }
+  rowDigits_.clear();
+  for (int q = 0; q < table.RowCount(); ++q) {
+    rowDigits_.push_back({table.NumbersOf(q), &columns_[fields_[q].Column], fields_[q].Shift});
+  }
   mark_.assign(table.ConjunctionCount(), 0);
   const auto first = covers.Members.begin();
   for (std::size_t i = 0; i < count; ++i) {
     if (overdue(i)) return false;
     const auto cover =
         std::ranges::subrange(first + covers.Starts[i], first + covers.Starts[i + 1]);
-    ReadSmallestCombination(table, cover, mark_, columns_, fields_, i);
+    ReadSmallestCombination(rowDigits_, cover, mark_, i);
   }
 
   order_.clear();

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,13 @@ struct DigitField {
   int Shift = 0;
 };
 
+// A choice row as the order reads it: its candidates' numbers, and where its digit goes.
+struct RowDigits {
+  const int* Numbers = nullptr;
+  DigitColumn* Column = nullptr;
+  int Shift = 0;
+};
+
 // Puts covers in order, keeping its memory for the next covers.
 class CoverOrder {
  public:
@@ -57,6 +65,7 @@ class CoverOrder {
   std::vector<DigitColumn> columns_;
   std::vector<int> fieldBits_;      // per column in use: the bits of its field
   std::vector<DigitField> fields_;  // per choice row
+  std::vector<RowDigits> rowDigits_;
   std::vector<std::uint8_t> mark_;  // per conjunction
   std::vector<std::uint32_t> order_, sorted_;
   std::vector<std::size_t> start_;

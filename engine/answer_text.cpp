@@ -1,26 +1,37 @@
 #include "engine/answer_text.h"
 
+#include <bit>
+
 namespace mincard {
 
 namespace {
 
-// The longest conjunction text: 8 letters, 23 characters.
+// The longest conjunction text: 8 letters, 23 characters, after an '&' that the first
+// letter does without.
 constexpr int kMaxConjunctionText = 23;
 
 struct TextSlot {
-  char chars[kMaxConjunctionText];
+  char chars[kMaxConjunctionText + 1];
   std::uint8_t size = 0;
-  std::string_view View() const { return {chars, size}; }
+  std::string_view View() const {
+    return size == 0 ? std::string_view() : std::string_view(chars + 1, size - 1u);
+  }
 };
 
+// Each letter is written as '&', its sign and itself, from the set bits of the mask
+// alone: which letters a conjunction holds varies from one to the next, and a branch on
+// each letter would often be mispredicted.
 TextSlot WriteConjunctionText(std::uint8_t mask, std::uint8_t row, std::uint8_t top) {
   TextSlot slot;
-  char letter = 'A';
-  for (unsigned bit = top; bit != 0; bit >>= 1, ++letter) {
-    if (!(mask & bit)) continue;
-    if (slot.size > 0) slot.chars[slot.size++] = '&';
-    slot.chars[slot.size++] = (row & bit) ? ' ' : '^';
-    slot.chars[slot.size++] = letter;
+  if (top == 0) return slot;
+  const int topIndex = std::countr_zero(static_cast<unsigned>(top));
+  for (unsigned bits = mask & (2u * top - 1u); bits != 0;) {
+    const int b = std::bit_width(bits) - 1;  // the next letter: A is the top bit
+    bits &= ~(1u << b);
+    slot.chars[slot.size] = '&';
+    slot.chars[slot.size + 1] = (row >> b & 1) ? ' ' : '^';
+    slot.chars[slot.size + 2] = static_cast<char>('A' + topIndex - b);
+    slot.size = static_cast<std::uint8_t>(slot.size + 3);
   }
   return slot;
 }

@@ -90,11 +90,23 @@ inline constexpr std::array<std::uint64_t, 256> kByteSpread = [] {
 }();
 
 // Writes the code into the cells of row r that are in the set: eight cells at a time,
-// the bytes of the set's columns taking the code and the others staying.
+// the bytes of the set's columns taking the code and the others staying. A card of up
+// to four variables has its row in two such chunks, both written without a branch;
+// larger cards only the chunks that hold cells of the set.
 template <int W>
 void PaintCells(Card& card, int r, const ColumnSet& cells, std::uint8_t code) {
   const std::uint64_t codes = code * std::uint64_t{0x0101010101010101};
   std::uint8_t* row = card.CardState[r];
+  if (W == 1 && card.CombCount <= 16) {
+    for (int k = 0; k < 2; ++k) {
+      const std::uint64_t spread = kByteSpread[cells.Words[0] >> (8 * k) & 0xFF];
+      std::uint64_t bytes;
+      std::memcpy(&bytes, row + 8 * k, 8);
+      bytes = (bytes & ~spread) | (codes & spread);
+      std::memcpy(row + 8 * k, &bytes, 8);
+    }
+    return;
+  }
   for (int w = 0; w < W; ++w) {
     for (std::uint64_t bits = cells.Words[w]; bits != 0;) {
       const int k = std::countr_zero(bits) / 8;

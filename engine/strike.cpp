@@ -48,6 +48,18 @@ void StrikeRows(Card& card, const std::uint8_t* zeros, int count) {
   WithColumnWords(card.CombCount, [&](auto words) { StrikeRows<words>(card, zeros, count); });
 }
 
+// StrikeRows for one zero row of a card of up to six variables.
+void StrikeZeroRowOfOneWord(Card& card, int z) {
+  const ColumnTables& tables = ColumnTablesOf(card.VarCount);
+  StrikeWhole(card, z);
+  const unsigned allBits = card.CombCount - 1u;
+  for (int i = 0; i < card.CombCount; ++i) {
+    if (card.CardState[i][0] == csZero) continue;
+    const ColumnSet& shared = tables.Within[~(i ^ z) & allBits];
+    PaintCells<1>(card, i, TakeCommon<1>(card.LiveCells[i], shared), csZeroDup);
+  }
+}
+
 // Up to six variables a set of rows, or of variable masks, is one word. These move its
 // bits: bit p to bit p ^ t, and bit p to each bit p without some of its ones.
 constexpr std::uint64_t kBitClear[6] = {0x5555555555555555, 0x3333333333333333, 0x0F0F0F0F0F0F0F0F,
@@ -122,6 +134,10 @@ void StrikeLongCellsOfLiveRows(Card& card, bool firstOnly) {
 }  // namespace
 
 void StrikeZeroRow(Card& card, std::uint8_t z) {
+  if (card.CombCount <= 64) {
+    StrikeZeroRowOfOneWord(card, z);
+    return;
+  }
   StrikeRows(card, &z, 1);
 }
 

@@ -19,7 +19,7 @@ void CollectChoices(Card& card) {
           // The candidates are the row's live cells from its first live column on (step 7
           // found no live cell before it).
           ColumnSet candidates = card.LiveCells[r];
-          for (int c = 1; c < card.RowPick[r]; ++c) candidates.Reset(c);
+          DropColumnsBelow<words>(candidates, card.RowPick[r]);
           if (IsEmpty<words>(candidates)) break;  // cannot happen after step 8
           row[0] = csMulti;
           ChoiceRow& choice = card.ChoiceRows[card.ChoiceRowCount++];

@@ -1,6 +1,7 @@
 // A set of the card's columns, one bit each: what the steps work on, a row at a time.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <type_traits>
@@ -64,6 +65,15 @@ bool IsSingle(const ColumnSet& s) {
 template <int W>
 void AddColumns(ColumnSet& to, const ColumnSet& s) {
   for (int w = 0; w < W; ++w) to.Words[w] |= s.Words[w];
+}
+
+// Removes the columns below c.
+template <int W>
+void DropColumnsBelow(ColumnSet& s, int c) {
+  for (int w = 0; w < W; ++w) {
+    const int below = std::clamp(c - 64 * w, 0, 64);
+    s.Words[w] &= below == 64 ? 0 : ~std::uint64_t{0} << below;
+  }
 }
 
 // Removes the columns that are also in s from `from`, and returns them.

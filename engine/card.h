@@ -1,6 +1,7 @@
 // The minimizing card: the fixed tables that the steps of the method read and write.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -119,6 +120,36 @@ void PaintCells(Card& card, int r, const ColumnSet& cells, std::uint8_t code) {
       std::memcpy(chunk, &bytes, 8);
     }
   }
+}
+
+// Tests of a row's state (its byte in column 0).
+inline bool IsLiveRow(std::uint8_t state) {
+  return state == csLive;
+}
+inline bool IsZeroRow(std::uint8_t state) {
+  return state == csZero || state == csZeroPending;
+}
+inline bool IsSingleRow(std::uint8_t state) {
+  return state == csSingle;
+}
+
+// A set of the card's rows, numbered as its columns are.
+using RowNumbers = ColumnSet;
+
+// The rows whose state passes the test. The states follow no pattern that a branch on
+// each row could predict, so they are read into the set without one.
+template <int W, class Test>
+RowNumbers RowsWhere(const Card& card, Test test) {
+  RowNumbers rows;
+  for (int w = 0; w < W; ++w) {
+    const int count = std::min(64, card.CombCount - 64 * w);
+    std::uint64_t bits = 0;
+    for (int k = 0; k < count; ++k) {
+      bits |= std::uint64_t{test(card.CardState[64 * w + k][0])} << k;
+    }
+    rows.Words[w] = bits;
+  }
+  return rows;
 }
 
 }  // namespace mincard

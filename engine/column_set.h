@@ -40,6 +40,13 @@ bool IsEmpty(const ColumnSet& s) {
   return any == 0;
 }
 
+template <int W>
+int Count(const ColumnSet& s) {
+  int count = 0;
+  for (int w = 0; w < W; ++w) count += std::popcount(s.Words[w]);
+  return count;
+}
+
 // The lowest column of the set, 0 when it is empty (column 0 is never in a set).
 template <int W>
 int FirstColumn(const ColumnSet& s) {

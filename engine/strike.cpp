@@ -9,10 +9,6 @@ namespace mincard {
 
 namespace {
 
-bool IsZeroRowState(std::uint8_t state) {
-  return state == csZero || state == csZeroPending;
-}
-
 // Every byte of row z becomes csZero.
 void StrikeWhole(Card& card, int z) {
   std::uint8_t* row = card.CardState[z];
@@ -82,14 +78,9 @@ std::uint64_t WithSubMasks(std::uint64_t x, int varCount) {
 // code order, so that from one row to the next the masks z ^ ~i change in one bit.
 void StrikeZeroRowsOfOneWord(Card& card) {
   const ColumnTables& tables = ColumnTablesOf(card.VarCount);
-  std::uint64_t zeros = 0;
-  for (int r = 0; r < card.CombCount; ++r) {
-    if (IsZeroRowState(card.CardState[r][0])) {
-      zeros |= std::uint64_t{1} << r;
-      StrikeWhole(card, r);
-    }
-  }
+  const std::uint64_t zeros = RowsWhere<1>(card, IsZeroRow).Words[0];
   if (zeros == 0) return;
+  for (std::uint64_t z = zeros; z != 0; z &= z - 1) StrikeWhole(card, std::countr_zero(z));
   const int rows = card.CombCount;
   const int varCount = card.VarCount;
   const int bytes = (rows + 7) / 8;
@@ -121,13 +112,13 @@ void StrikeLongCells(Card& card, const ColumnTables& tables, int r) {
 // Strikes the long conjunctions of the first live row, or of every live row.
 void StrikeLongCellsOfLiveRows(Card& card, bool firstOnly) {
   const ColumnTables& tables = ColumnTablesOf(card.VarCount);
-  const int rows = card.CombCount;
-  WithColumnWords(rows, [&](auto words) {
-    for (int r = 0; r < rows; ++r) {
-      if (card.CardState[r][0] != csLive) continue;
-      StrikeLongCells<words>(card, tables, r);
-      if (firstOnly) return;
+  WithColumnWords(card.CombCount, [&](auto words) {
+    const RowNumbers live = RowsWhere<words>(card, IsLiveRow);
+    if (firstOnly) {
+      if (!IsEmpty<words>(live)) StrikeLongCells<words>(card, tables, FirstColumn<words>(live));
+      return;
     }
+    ForEachColumn<words>(live, [&](int r) { StrikeLongCells<words>(card, tables, r); });
   });
 }
 
@@ -142,12 +133,11 @@ void StrikeZeroRow(Card& card, std::uint8_t z) {
 }
 
 void StrikeFirstZeroRow(Card& card) {
-  for (int r = 0; r < card.CombCount; ++r) {
-    if (IsZeroRowState(card.CardState[r][0])) {
-      StrikeZeroRow(card, static_cast<std::uint8_t>(r));
-      return;
-    }
-  }
+  WithColumnWords(card.CombCount, [&](auto words) {
+    const RowNumbers zeros = RowsWhere<words>(card, IsZeroRow);
+    if (!IsEmpty<words>(zeros))
+      StrikeZeroRow(card, static_cast<std::uint8_t>(FirstColumn<words>(zeros)));
+  });
 }
 
 void StrikeZeroRows(Card& card) {
@@ -160,9 +150,10 @@ void StrikeZeroRows(Card& card) {
   }
   std::uint8_t zeros[kMaxRows];
   int count = 0;
-  for (int r = 0; r < card.CombCount; ++r) {
-    if (IsZeroRowState(card.CardState[r][0])) zeros[count++] = static_cast<std::uint8_t>(r);
-  }
+  WithColumnWords(card.CombCount, [&](auto words) {
+    ForEachColumn<words>(RowsWhere<words>(card, IsZeroRow),
+                         [&](int r) { zeros[count++] = static_cast<std::uint8_t>(r); });
+  });
   StrikeRows(card, zeros, count);
 }
 

@@ -6,26 +6,24 @@ namespace mincard {
 
 void FindUniqueRows(Card& card) {
   std::memset(card.RowPick, 0, card.CombCount);
-  const int rows = card.CombCount;
-  WithColumnWords(rows, [&](auto words) {
-    for (int r = 0; r < rows; ++r) {
-      std::uint8_t* row = card.CardState[r];
-      if (row[0] != csLive) continue;
+  WithColumnWords(card.CombCount, [&](auto words) {
+    ForEachColumn<words>(RowsWhere<words>(card, IsLiveRow), [&](int r) {
       card.RowPick[r] = static_cast<std::uint8_t>(FirstColumn<words>(card.LiveCells[r]));
-      if (IsSingle<words>(card.LiveCells[r])) row[0] = csSingle;
-    }
+      if (IsSingle<words>(card.LiveCells[r])) card.CardState[r][0] = csSingle;
+    });
   });
 }
 
 void MarkUniqueCells(Card& card) {
-  const int rows = card.CombCount;
-  for (int r = 0; r < rows; ++r) {
-    const int pick = card.RowPick[r];
-    if (card.CardState[r][0] == csSingle && card.LiveCells[r].Test(pick)) {
-      card.CardState[r][pick] = csSingle;
-      card.LiveCells[r].Reset(pick);
-    }
-  }
+  WithColumnWords(card.CombCount, [&](auto words) {
+    ForEachColumn<words>(RowsWhere<words>(card, IsSingleRow), [&](int r) {
+      const int pick = card.RowPick[r];
+      if (card.LiveCells[r].Test(pick)) {
+        card.CardState[r][pick] = csSingle;
+        card.LiveCells[r].Reset(pick);
+      }
+    });
+  });
 }
 
 namespace {
@@ -42,10 +40,10 @@ void CoverRow(Card& card, int j, int column) {
 
 template <int W>
 void DiscardCoveredRows(Card& card) {
-  const int rows = card.CombCount;
-  const unsigned allBits = rows - 1u;
-  for (int i = 0; i < rows; ++i) {
-    if (card.CardState[i][0] != csSingle) continue;
+  const unsigned allBits = card.CombCount - 1u;
+  ForEachColumn<W>(RowsWhere<W>(card, IsSingleRow), [&](int i) {
+    // An earlier unique row may have taken this one's conjunction (csAgain).
+    if (card.CardState[i][0] != csSingle) return;
     const int a = card.RowPick[i];
     // The rows that hold the same conjunction agree with row i on its mask and take
     // any values off it.
@@ -63,7 +61,7 @@ void DiscardCoveredRows(Card& card) {
       }
       if (rest == 0) break;
     }
-  }
+  });
 }
 
 }  // namespace

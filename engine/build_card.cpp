@@ -11,7 +11,8 @@ void BuildCard(Card& card, const FunctionBits& values) {
     card.CardState[r][0] = values[static_cast<std::size_t>(r)] ? csLive : csZeroPending;
   }
   const ColumnTables& tables = ColumnTablesOf(card.VarCount);
-  std::memcpy(card.ColumnOrder, tables.Order, sizeof card.ColumnOrder);
+  // The entries past the card are {0, 0} in both.
+  std::memcpy(card.ColumnOrder, tables.Order, card.CombCount * sizeof card.ColumnOrder[0]);
 }
 
 }  // namespace mincard

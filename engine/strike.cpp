@@ -75,7 +75,9 @@ std::uint64_t WithSubMasks(std::uint64_t x, int varCount) {
 // conjunction of column c with zero row z when c's mask lies within the bits where i
 // and z agree, ~(i ^ z): the masks z ^ ~i for every zero row z, and all their
 // sub-masks, are the masks of the columns struck on row i. The rows are taken in Gray
-// code order, so that from one row to the next the masks z ^ ~i change in one bit.
+// code order, so that from one row to the next the masks z ^ ~i change in one bit. The
+// zero rows, struck whole first, have no live cell left to take the code, and are not
+// skipped: which rows are zero follows no pattern that a branch could predict.
 void StrikeZeroRowsOfOneWord(Card& card) {
   const ColumnTables& tables = ColumnTablesOf(card.VarCount);
   const std::uint64_t zeros = RowsWhere<1>(card, IsZeroRow).Words[0];
@@ -89,7 +91,6 @@ void StrikeZeroRowsOfOneWord(Card& card) {
   for (int k = 0; k < rows; ++k) {
     const int i = k ^ (k >> 1);
     if (k > 0) agree = Swap(agree, std::countr_zero(static_cast<unsigned>(k)));
-    if (zeros >> i & 1) continue;
     const std::uint64_t masks = WithSubMasks(agree, varCount);
     ColumnSet shared;
     for (int j = 0; j < bytes; ++j) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "engine/masks.h"
-
 namespace mincard {
 
 void CandidateTable::Read(const Card& card) {
@@ -16,8 +14,10 @@ void CandidateTable::Read(const Card& card) {
   for (int q = 0; q < card.ChoiceRowCount; ++q) {
     const ChoiceRow& choice = card.ChoiceRows[q];
     for (int d = 0; d < choice.CandidateCount; ++d) {
-      const std::uint8_t mask = card.ColumnOrder[choice.Candidates[d]].Mask;
-      entries.push_back({ConjunctionId(mask, choice.Row), static_cast<int>(entries.size())});
+      const int column = choice.Candidates[d];
+      const int values = choice.Row & card.ColumnOrder[column].Mask;
+      entries.push_back(
+          {static_cast<std::uint16_t>(column << 8 | values), static_cast<int>(entries.size())});
     }
     rowStart_.push_back(static_cast<int>(entries.size()));
   }
@@ -28,7 +28,7 @@ void CandidateTable::Read(const Card& card) {
   });
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (i == 0 || entries[i].id != entries[i - 1].id) {
-      const auto mask = static_cast<std::uint8_t>(entries[i].id >> 8);
+      const std::uint8_t mask = card.ColumnOrder[entries[i].id >> 8].Mask;
       const auto row = static_cast<std::uint8_t>(entries[i].id & 0xFF);
       letters_.push_back(std::popcount(mask));
       std::string& text = texts_[count++];

@@ -1,5 +1,6 @@
 // The candidates of the choice rows, with one number for each distinct conjunction:
-// several rows may offer the same one.
+// several rows may offer the same one. The conjunctions are numbered in the order of
+// their columns, so the numbers of a row's candidates ascend as its candidates do.
 #pragma once
 
 #include <string>
@@ -37,7 +38,7 @@ class CandidateTable {
   std::vector<int> letters_;   // per number
   std::vector<std::string> texts_;
   struct Entry {
-    std::uint16_t id;
+    std::uint16_t id;  // the column, then the values of its variables
     int place;  // in numbers_
   };
   std::vector<Entry> entries_;  // while the card is read

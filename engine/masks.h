@@ -24,9 +24,4 @@ std::string MaskLetters(std::uint8_t mask, std::uint8_t top);
 // For each bit of the mask, from 128 down: "1" where the row has it, else "0".
 std::string RowPattern(std::uint8_t row, std::uint8_t mask);
 
-// The key of a conjunction: two conjunctions are the same exactly when their keys are.
-constexpr std::uint16_t ConjunctionId(std::uint8_t mask, std::uint8_t row) {
-  return static_cast<std::uint16_t>(mask << 8 | (row & mask));
-}
-
 }  // namespace mincard

@@ -42,28 +42,81 @@ void CoverOrder::PlaceDigits(const CandidateTable& table, std::size_t count) {
 
 namespace {
 
+// A cover's members as the bits of one word, for at most 64 conjunctions. A row's first
+// candidate in the cover is the lowest number that both hold, since the numbers ascend
+// along the row. No branch depends on the cover.
+class CoverBits {
+ public:
+  template <class Cover>
+  void Hold(Cover cover) {
+    held_ = 0;
+    picked_ = 0;
+    for (std::uint16_t c : cover) held_ |= std::uint64_t{1} << c;
+  }
+  int FirstDigit(const RowDigits& row) const {
+    return row.DigitOf[std::countr_zero(held_ & row.Candidates)];
+  }
+  // True when the member is picked for the first time.
+  bool Pick(int number) {
+    const std::uint64_t bit = std::uint64_t{1} << number;
+    const bool first = (picked_ & bit) == 0;
+    picked_ |= bit;
+    return first;
+  }
+  template <class Cover>
+  void Release(Cover) {}
+
+ private:
+  std::uint64_t held_ = 0;
+  std::uint64_t picked_ = 0;
+};
+
+// A cover's members as marks per conjunction, for any number of conjunctions: a row's
+// candidates are read until one is marked.
+class CoverMarks {
+ public:
+  explicit CoverMarks(std::vector<std::uint8_t>& mark) : mark_(mark) {}
+  template <class Cover>
+  void Hold(Cover cover) {
+    for (std::uint16_t c : cover) mark_[c] = kIn;
+  }
+  int FirstDigit(const RowDigits& row) const {
+    int d = 0;
+    while (mark_[row.Numbers[d]] == kOut) ++d;
+    return d;
+  }
+  bool Pick(int number) {
+    if (mark_[number] != kIn) return false;
+    mark_[number] = kPicked;
+    return true;
+  }
+  template <class Cover>
+  void Release(Cover cover) {
+    for (std::uint16_t c : cover) mark_[c] = kOut;
+  }
+
+ private:
+  enum : std::uint8_t { kOut, kIn, kPicked };
+  std::vector<std::uint8_t>& mark_;
+};
+
 // The smallest combination that picks exactly the cover: each choice row picks its
 // first candidate in it. Writes each choice row's digit to its field at place i, and
 // puts the members of the cover in the order in which the combination first picks
 // them, the order of the answer's text (each is picked: in a least-cost cover every
 // member is the only member on some row).
-template <class Cover>
-void ReadSmallestCombination(std::span<const RowDigits> rows, Cover cover,
-                             std::vector<std::uint8_t>& mark, std::size_t i) {
-  enum : std::uint8_t { kOut, kIn, kPicked };
-  for (std::uint16_t c : cover) mark[c] = kIn;
+template <class Members, class Cover>
+void ReadSmallestCombination(std::span<const RowDigits> rows, Cover cover, Members& members,
+                             std::size_t i) {
+  members.Hold(cover);
   auto placed = cover.begin();
   for (const RowDigits& row : rows) {
-    int d = 0;
-    while (mark[row.Numbers[d]] == kOut) ++d;
+    const int d = members.FirstDigit(row);
     row.Column->Set(i, static_cast<unsigned>(d) << row.Shift);
     const int number = row.Numbers[d];
-    if (mark[number] == kIn) {
-      mark[number] = kPicked;
-      *placed++ = static_cast<std::uint16_t>(number);
-    }
+    if (members.Pick(number)) *placed++ = static_cast<std::uint16_t>(number);
   }
-  for (std::uint16_t c : cover) mark[c] = kOut;
+  members.Release(cover);
 }
 
 }  // namespace
@@ -86,17 +139,36 @@ bool CoverOrder::List(const CandidateTable& table, CoverResult& covers, const De
     if (deadline.Passed()) return false;
     columns_[g].Reset(fieldBits_[g], count);
   }
+  const bool asBits = table.ConjunctionCount() <= 64;
+  digitOf_.assign(asBits ? table.RowCount() * 64 : 0, 0);
   rowDigits_.clear();
   for (int q = 0; q < table.RowCount(); ++q) {
-    rowDigits_.push_back({table.NumbersOf(q), &columns_[fields_[q].Column], fields_[q].Shift});
+    std::uint64_t candidates = 0;
+    std::uint8_t* digitOf = asBits ? digitOf_.data() + 64 * q : nullptr;
+    for (int d = 0; asBits && d < table.CandidateCount(q); ++d) {
+      candidates |= std::uint64_t{1} << table.NumberOf(q, d);
+      digitOf[table.NumberOf(q, d)] = static_cast<std::uint8_t>(d);
+    }
+    rowDigits_.push_back(
+        {table.NumbersOf(q), candidates, digitOf, &columns_[fields_[q].Column], fields_[q].Shift});
   }
-  mark_.assign(table.ConjunctionCount(), 0);
-  const auto first = covers.Members.begin();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (overdue(i)) return false;
-    const auto cover =
-        std::ranges::subrange(first + covers.Starts[i], first + covers.Starts[i + 1]);
-    ReadSmallestCombination(rowDigits_, cover, mark_, i);
+  const auto readAll = [&](auto& members) {
+    const auto first = covers.Members.begin();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (overdue(i)) return false;
+      const auto cover =
+          std::ranges::subrange(first + covers.Starts[i], first + covers.Starts[i + 1]);
+      ReadSmallestCombination(rowDigits_, cover, members, i);
+    }
+    return true;
+  };
+  if (asBits) {
+    CoverBits bits;
+    if (!readAll(bits)) return false;
+  } else {
+    mark_.assign(table.ConjunctionCount(), 0);
+    CoverMarks marks(mark_);
+    if (!readAll(marks)) return false;
   }
 
   order_.clear();

@@ -41,9 +41,13 @@ struct DigitField {
   int Shift = 0;
 };
 
-// A choice row as the order reads it: its candidates' numbers, and where its digit goes.
+// A choice row as the order reads it: its candidates' numbers; when there are at most 64
+// conjunctions, also the numbers as bits and each number's digit; and where its digit
+// goes.
 struct RowDigits {
   const int* Numbers = nullptr;
+  std::uint64_t Candidates = 0;
+  const std::uint8_t* DigitOf = nullptr;  // per conjunction number
   DigitColumn* Column = nullptr;
   int Shift = 0;
 };
@@ -66,7 +70,8 @@ class CoverOrder {
   std::vector<int> fieldBits_;      // per column in use: the bits of its field
   std::vector<DigitField> fields_;  // per choice row
   std::vector<RowDigits> rowDigits_;
-  std::vector<std::uint8_t> mark_;  // per conjunction
+  std::vector<std::uint8_t> digitOf_;  // 64 per choice row
+  std::vector<std::uint8_t> mark_;     // per conjunction, when there are more than 64
   std::vector<std::uint32_t> order_, sorted_;
   std::vector<std::size_t> start_;
   AnswerList::Store store_;  // what the covers are handed over in

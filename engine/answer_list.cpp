@@ -63,31 +63,23 @@ void AnswerList::Clear() {
 
 void AnswerList::AppendText(std::size_t i, std::string& out) const {
   const auto members = Members(i);
-  // Without unique conjunctions the first conjunction comes without a separator.
-  const std::size_t skip = uniqueText_.empty() ? AnswerSeparator.size() : 0;
-  std::size_t length = uniqueText_.size();
-  for (std::uint16_t member : members) length += conjunctionTexts_[member].Size;
-  if (!members.empty()) length -= skip;
+  // Room for a whole slot per member; what is not written is cut off at the end.
   const std::size_t start = out.size();
-  out.resize(start + length);
+  out.resize(start + uniqueText_.size() + members.size() * kSlot);
   char* at = out.data() + start;
-  char* const end = at + length;
   uniqueText_.copy(at, uniqueText_.size());
   at += uniqueText_.size();
-  for (auto member = members.begin(); member != members.end(); ++member) {
-    const SeparatedText& slot = conjunctionTexts_[*member];
-    if (member == members.begin() && skip > 0) {
-      const std::string_view text = slot.Text();
-      text.copy(at, text.size());
-      at += text.size();
-    } else if (end - at >= static_cast<std::ptrdiff_t>(kSlot)) {
-      std::memcpy(at, slot.Chars, kSlot);
-      at += slot.Size;
-    } else {
-      std::memcpy(at, slot.Chars, slot.Size);
-      at += slot.Size;
-    }
+  for (std::uint16_t member : members) {
+    const SeparatedText& slot = conjunctionTexts_[member];
+    std::memcpy(at, slot.Chars, kSlot);
+    at += slot.Size;
   }
+  // Without unique conjunctions the first conjunction comes without its separator.
+  if (uniqueText_.empty() && !members.empty()) {
+    out.erase(start, AnswerSeparator.size());
+    at -= AnswerSeparator.size();
+  }
+  out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 // Ranks the texts on the first key asked for: most lists are only written out.

@@ -74,8 +74,8 @@ class AnswerList {
   }
 
   // A conjunction's text after the separator, in a slot of 32 bytes: an answer's text is
-  // written a whole slot at a time while room is left, each slot over the tail of the one
-  // before, and the last ones exactly.
+  // written a whole slot at a time, each slot over the tail of the one before, in room
+  // that is cut back to the text at the end.
   struct SeparatedText {
     char Chars[31];
     std::uint8_t Size;

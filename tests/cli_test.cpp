@@ -127,9 +127,17 @@ TEST(Cli, ManyVariablesAndTheTimeLimit) {
   EXPECT_EQ(many.out, "");
   EXPECT_NE(many.err.find("кратчайших ответов больше 4194304"), std::string::npos) << many.err;
 
-  const CliRun bad = RunCli("--time-limit soon");
-  EXPECT_EQ(bad.status, 2);
-  EXPECT_NE(bad.err.find("от 0 до"), std::string::npos) << bad.err;
+  // Seconds are a decimal number from 0 to a million, in no other form.
+  for (const char* seconds : {"0", "0.5", "-0", ".5", "5.", "1E2", "1e+06"}) {
+    const CliRun good = RunCli("--vars 2 --number 5 --time-limit '" + std::string(seconds) + "'");
+    EXPECT_EQ(good.status, 0) << seconds << ": " << good.err;
+  }
+  for (const char* seconds :
+       {"soon", "1000001", "1e-400", " 5", "+5", "0x10", "inf", "nan", "1e", ".", "-", ""}) {
+    const CliRun bad = RunCli("--vars 2 --number 5 --time-limit '" + std::string(seconds) + "'");
+    EXPECT_EQ(bad.status, 2) << seconds;
+    EXPECT_NE(bad.err.find("от 0 до"), std::string::npos) << seconds << ": " << bad.err;
+  }
 }
 
 TEST(Cli, TracePrintsTheCardAfterEachStep) {

@@ -133,7 +133,8 @@ inline bool IsSingleRow(std::uint8_t state) {
   return state == csSingle;
 }
 
-// A set of the card's rows, numbered as its columns are.
+// A set of the card's rows, numbered as its columns are. Row 0 may be in it, so an
+// empty set is told by IsEmpty, not by FirstColumn.
 using RowNumbers = ColumnSet;
 
 // The rows whose state passes the test. The states follow no pattern that a branch on

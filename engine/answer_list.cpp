@@ -16,7 +16,6 @@ AnswerList AnswerList::Constant(std::string_view text) {
 void AnswerList::Reset(std::string_view uniqueText, std::span<const std::string> conjunctionTexts) {
   uniqueText_.assign(uniqueText);
   constant_ = false;
-  static_assert(kSlot == 32);
   conjunctionTexts_.resize(conjunctionTexts.size());
   for (std::size_t c = 0; c < conjunctionTexts.size(); ++c) {
     SeparatedText& slot = conjunctionTexts_[c];

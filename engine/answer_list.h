@@ -84,6 +84,7 @@ class AnswerList {
     }
   };
   static constexpr std::size_t kSlot = sizeof(SeparatedText);
+  static_assert(kSlot == 32);
 
   std::string uniqueText_;  // or the constant answer
   bool constant_ = false;

@@ -144,10 +144,13 @@ bool CoverOrder::List(const CandidateTable& table, CoverResult& covers, const De
   rowDigits_.clear();
   for (int q = 0; q < table.RowCount(); ++q) {
     std::uint64_t candidates = 0;
-    std::uint8_t* digitOf = asBits ? digitOf_.data() + 64 * q : nullptr;
-    for (int d = 0; asBits && d < table.CandidateCount(q); ++d) {
-      candidates |= std::uint64_t{1} << table.NumberOf(q, d);
-      digitOf[table.NumberOf(q, d)] = static_cast<std::uint8_t>(d);
+    std::uint8_t* digitOf = nullptr;
+    if (asBits) {
+      digitOf = digitOf_.data() + 64 * q;
+      for (int d = 0; d < table.CandidateCount(q); ++d) {
+        candidates |= std::uint64_t{1} << table.NumberOf(q, d);
+        digitOf[table.NumberOf(q, d)] = static_cast<std::uint8_t>(d);
+      }
     }
     rowDigits_.push_back(
         {table.NumbersOf(q), candidates, digitOf, &columns_[fields_[q].Column], fields_[q].Shift});

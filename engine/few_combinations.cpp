@@ -9,29 +9,25 @@ namespace mincard {
 
 namespace {
 
-// The conjunctions of a combination given as one digit per choice row.
-std::uint64_t ChosenSet(const CandidateTable& table, const std::uint8_t* digits, int rows) {
-  std::uint64_t set = 0;
-  for (int q = 0; q < rows; ++q) set |= std::uint64_t{1} << table.NumberOf(q, digits[q]);
-  return set;
-}
+// The conjunctions that a combination chooses: as a set, and as members in the order
+// first picked, which is the order of the answer's text.
+struct Choice {
+  std::uint64_t Set = 0;
+  int Count = 0;
+  std::uint16_t Members[MaxWalkedRows];
+};
 
-// The members of the smallest combination that chooses exactly the set, in the order of
-// its text: each row picks its first candidate in the set.
-int SmallestCombinationMembers(const CandidateTable& table, std::uint64_t set, int rows,
-                               std::uint16_t* members) {
-  std::uint64_t placed = 0;
-  int count = 0;
+Choice Choose(const CandidateTable& table, const std::uint8_t* digits, int rows) {
+  Choice choice;
   for (int q = 0; q < rows; ++q) {
-    const int* numbers = table.NumbersOf(q);
-    int d = 0;
-    while (!(set >> numbers[d] & 1)) ++d;
-    if (!(placed >> numbers[d] & 1)) {
-      placed |= std::uint64_t{1} << numbers[d];
-      members[count++] = static_cast<std::uint16_t>(numbers[d]);
-    }
+    const int number = table.NumberOf(q, digits[q]);
+    const std::uint64_t bit = std::uint64_t{1} << number;
+    // Kept only when new, without a branch: whether it is follows no pattern.
+    choice.Members[choice.Count] = static_cast<std::uint16_t>(number);
+    choice.Count += (choice.Set & bit) == 0;
+    choice.Set |= bit;
   }
-  return count;
+  return choice;
 }
 
 }  // namespace
@@ -49,9 +45,9 @@ bool ListFewCombinations(const CandidateTable& table, int uniqueCost, std::size_
   for (int c = 0; c < table.ConjunctionCount(); ++c)
     cost[c] = ConjunctionCost(table.LetterCount(c));
 
-  // The sets of the least cost, each once, in the order first chosen: the order of their
-  // smallest combinations.
-  std::uint64_t least[MaxWalkedCombinations];
+  // The sets of the least cost, each once, as their first combinations chose them: the
+  // walk meets each set first at its smallest combination.
+  Choice least[MaxWalkedCombinations];
   int found = 0;
   int leastCost = 0;
   std::uint8_t digits[MaxWalkedRows] = {};
@@ -60,26 +56,23 @@ bool ListFewCombinations(const CandidateTable& table, int uniqueCost, std::size_
       int q = 0;
       while (++digits[q] == table.CandidateCount(q)) digits[q++] = 0;
     }
-    const std::uint64_t set = ChosenSet(table, digits, rows);
-    int setCost = 0;
-    for (std::uint64_t bits = set; bits != 0; bits &= bits - 1)
-      setCost += cost[std::countr_zero(bits)];
-    if (found > 0 && setCost > leastCost) continue;
-    if (found == 0 || setCost < leastCost) {
-      leastCost = setCost;
+    const Choice choice = Choose(table, digits, rows);
+    int choiceCost = 0;
+    for (int m = 0; m < choice.Count; ++m) choiceCost += cost[choice.Members[m]];
+    if (found > 0 && choiceCost > leastCost) continue;
+    if (found == 0 || choiceCost < leastCost) {
+      leastCost = choiceCost;
       found = 0;
     }
     bool known = false;
-    for (int k = 0; k < found && !known; ++k) known = least[k] == set;
-    if (!known) least[found++] = set;
+    for (int k = 0; k < found && !known; ++k) known = least[k].Set == choice.Set;
+    if (!known) least[found++] = choice;
   }
   if (static_cast<std::size_t>(found) > maxAnswers) return false;
 
   list.Reset(uniqueText, table.Texts());
-  std::uint16_t members[MaxWalkedRows];
   for (int k = 0; k < found; ++k) {
-    const int count = SmallestCombinationMembers(table, least[k], rows, members);
-    list.AddNewAnswer({members, static_cast<std::size_t>(count)});
+    list.AddNewAnswer({least[k].Members, static_cast<std::size_t>(least[k].Count)});
   }
   progress = {combinations, uniqueCost + leastCost - 3, static_cast<std::uint64_t>(found)};
   return true;

@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "engine/method.h"
+#include "entry/function_column.h"
 #include "entry/function_number.h"
 #include "entry/random.h"
 
 namespace {
 
-using mincard::FunctionBits;
+using mincard::BooleanFunction;
 using mincard::Method;
+using mincard::Step;
 
 // Composes the text of every answer, as mincard-cli writes them; gives their count.
 std::size_t ComposeTexts(const mincard::AnswerList& list) {
@@ -47,16 +49,15 @@ void SetPathLabel(benchmark::State& state) {
 void StepTen(benchmark::State& state) {
   const auto vars = static_cast<std::uint8_t>(state.range(2));
   Method method;
-  method.SetFunction(
-      mincard::FunctionColumnBits(static_cast<std::uint64_t>(state.range(1)), 1u << vars));
+  method.SetFunction(mincard::FunctionWithNumber(vars, static_cast<std::uint64_t>(state.range(1))));
   ChoosePath(method, state);
   std::size_t answers = 0;
   for (auto _ : state) {
     state.PauseTiming();
     method.Restart(vars);
-    for (std::uint32_t k = 1; k <= 9; ++k) method.RunStep(k);
+    for (int k = 1; k <= 9; ++k) method.RunStep(mincard::StepNumbered(k));
     state.ResumeTiming();
-    method.RunStep(10);
+    method.RunStep(Step::ListAnswers);
     answers = ComposeTexts(method.Outcome().List);
     benchmark::DoNotOptimize(answers);
   }
@@ -72,13 +73,13 @@ BENCHMARK(StepTen)
     ->Unit(benchmark::kMillisecond);
 
 // Steps 0 to 10 over a list of functions.
-void RunAll(benchmark::State& state, const std::vector<FunctionBits>& columns, std::uint8_t vars) {
+void RunAll(benchmark::State& state, const std::vector<BooleanFunction>& functions) {
   Method method;
   ChoosePath(method, state);
   for (auto _ : state) {
-    for (const FunctionBits& column : columns) {
-      method.Restart(vars);
-      method.SetFunction(column);
+    for (const BooleanFunction& function : functions) {
+      method.Restart(static_cast<std::uint8_t>(function.VarCount()));
+      method.SetFunction(function);
       while (method.Next()) {
       }
       benchmark::DoNotOptimize(ComposeTexts(method.Outcome().List));
@@ -88,11 +89,11 @@ void RunAll(benchmark::State& state, const std::vector<FunctionBits>& columns, s
 }
 
 void EveryFourVariableFunction(benchmark::State& state) {
-  std::vector<FunctionBits> columns;
+  std::vector<BooleanFunction> functions;
   for (std::uint64_t number = 0; number < 65536; ++number) {
-    columns.push_back(mincard::FunctionColumnBits(number, 16));
+    functions.push_back(mincard::FunctionWithNumber(4, number));
   }
-  RunAll(state, columns, 4);
+  RunAll(state, functions);
 }
 BENCHMARK(EveryFourVariableFunction)
     ->ArgName("path")
@@ -104,11 +105,11 @@ BENCHMARK(EveryFourVariableFunction)
 // is not run: some of them have more combinations than it can try.
 void RandomFiveVariableFunctions(benchmark::State& state) {
   mincard::RandomGenerator random;
-  std::vector<FunctionBits> columns;
+  std::vector<BooleanFunction> functions;
   for (int i = 0; i < 10000; ++i) {
-    columns.push_back(mincard::FunctionColumnBits(random.RandomBelow(4294967295u), 32));
+    functions.push_back(mincard::FunctionWithNumber(5, random.RandomBelow(4294967295u)));
   }
-  RunAll(state, columns, 5);
+  RunAll(state, functions);
 }
 BENCHMARK(RandomFiveVariableFunctions)->ArgName("path")->Arg(kExact)->Unit(benchmark::kMillisecond);
 
@@ -116,12 +117,13 @@ BENCHMARK(RandomFiveVariableFunctions)->ArgName("path")->Arg(kExact)->Unit(bench
 // 10 with every shortest answer listed: the counters give the median, the 90th
 // percentile and the largest of their times, in seconds.
 void EightVariableFunctions(benchmark::State& state) {
-  std::vector<FunctionBits> columns;
+  std::vector<BooleanFunction> functions;
   std::ifstream file(MINCARD_EIGHT_VARIABLE_SET);
   for (std::string line; std::getline(file, line);) {
-    if (!line.empty() && line[0] != '#') columns.push_back(mincard::ColumnBits(line));
+    if (line.empty() || line[0] == '#') continue;
+    if (auto function = mincard::ReadFunctionColumn(line).Function) functions.push_back(*function);
   }
-  if (columns.empty()) {
+  if (functions.empty()) {
     state.SkipWithError("no functions in " MINCARD_EIGHT_VARIABLE_SET);
     return;
   }
@@ -130,10 +132,10 @@ void EightVariableFunctions(benchmark::State& state) {
   std::vector<double> seconds;
   for (auto _ : state) {
     seconds.clear();
-    for (const FunctionBits& column : columns) {
+    for (const BooleanFunction& function : functions) {
       const auto start = std::chrono::steady_clock::now();
       method.Restart(8);
-      method.SetFunction(column);
+      method.SetFunction(function);
       while (method.Next()) {
       }
       benchmark::DoNotOptimize(ComposeTexts(method.Outcome().List));

@@ -72,13 +72,13 @@ void Step(benchmark::State& state) {
     window->SetVarCount(5);
     QApplication::processEvents();
     for (std::uint32_t before = 1; before < k; ++before) {
-      window->RunStep(before);
+      window->RunStep(mincard::StepNumbered(static_cast<int>(before)));
       QApplication::processEvents();
     }
     std::optional<BoxCloser> closer;
     if (k == LastStepOfTheSample) closer.emplace([&state] { state.PauseTiming(); });
     state.ResumeTiming();
-    window->RunStep(k);
+    window->RunStep(mincard::StepNumbered(static_cast<int>(k)));
     // What the step left to the event loop counts too; at step 10 the box's own loop
     // has painted the window, and the time stopped before the box closed.
     QApplication::processEvents();
@@ -110,7 +110,7 @@ void FirstWalk(benchmark::State& state) {
       if (k == LastStepOfTheSample) {
         closer.emplace([&] { ms = static_cast<double>(timer.nsecsElapsed()) / 1e6; });
       }
-      fresh.RunStep(k);
+      fresh.RunStep(mincard::StepNumbered(static_cast<int>(k)));
       QApplication::processEvents();
       if (k < LastStepOfTheSample) ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
       sums[k] += ms;
@@ -130,11 +130,12 @@ void BuildCardModel(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     controller.Restart(5);
-    controller.RunStep(0);
+    controller.RunStep(mincard::Step::TruthTable);
     state.ResumeTiming();
-    controller.RunStep(1);
+    controller.RunStep(mincard::Step::BuildCard);
   }
-  if (controller.Step() != 1 || controller.Model().Mode() != mincard::TableMode::Card ||
+  if (controller.CurrentStep() != mincard::Step::BuildCard ||
+      controller.Model().Mode() != mincard::TableMode::Card ||
       controller.Model().rowCount() != 33) {
     state.SkipWithError("step 1 did not build the card");
   }
@@ -151,7 +152,7 @@ void Back(benchmark::State& state) {
     window->SetVarCount(5);
     for (std::uint32_t step = 1; step <= k; ++step) {
       if (step == 10) CloseTheMessageBox();
-      window->RunStep(step);
+      window->RunStep(mincard::StepNumbered(static_cast<int>(step)));
       QApplication::processEvents();
     }
     state.ResumeTiming();
@@ -165,8 +166,9 @@ const std::vector<std::string>& ManyAnswers() {
   static const std::vector<std::string> answers = [] {
     mincard::Method method;
     method.Restart(5);
-    method.SetFunction(mincard::FunctionColumnBits(2147417832, 32));
-    for (std::uint32_t k = 1; k <= 10; ++k) method.RunStep(k);
+    method.SetFunction(mincard::FunctionWithNumber(5, 2147417832));
+    while (method.Next()) {
+    }
     return method.Outcome().List.Answers();
   }();
   return answers;
@@ -218,7 +220,7 @@ void ChooseAnswer(benchmark::State& state) {
   window->SetVarCount(5);
   for (std::uint32_t step = 1; step <= 10; ++step) {
     if (step == 10) CloseTheMessageBox();
-    window->RunStep(step);
+    window->RunStep(mincard::StepNumbered(static_cast<int>(step)));
   }
   auto* list = window->findChild<QListView*>(QStringLiteral("answerList"));
   for (auto _ : state) {

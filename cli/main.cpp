@@ -17,7 +17,6 @@
 #include "engine/answer_latex.h"
 #include "engine/method.h"
 #include "entry/function_number.h"
-#include "entry/sample_function.h"
 
 namespace mincard::cli {
 namespace {
@@ -81,15 +80,15 @@ void ChooseSearch(Method& method, const Options& options) {
   }
 }
 
-// Runs steps 0 to 10 on the column; the trace, when asked for, is appended to out.
-void Solve(Method& method, int vars, const FunctionBits& column, std::string* trace) {
-  method.Restart(static_cast<std::uint8_t>(vars));
-  method.SetFunction(column);
+// Runs steps 0 to 10 on the function; the trace, when asked for, is appended to out.
+void Solve(Method& method, const BooleanFunction& function, std::string* trace) {
+  method.Restart(static_cast<std::uint8_t>(function.VarCount()));
+  method.SetFunction(function);
   while (method.Next()) {
-    const std::int32_t step = method.Step();
-    if (!trace) continue;
-    if (step == 1) AppendTraceColumns(*trace, method.GetCard());
-    if (step >= 1 && step <= 9) AppendTraceStep(*trace, method.GetCard(), step, column);
+    const Step step = method.CurrentStep();
+    if (!trace || step == kLastStep) continue;
+    if (step == Step::BuildCard) AppendTraceColumns(*trace, method.GetCard());
+    AppendTraceStep(*trace, method.GetCard(), step, function);
   }
 }
 
@@ -122,7 +121,7 @@ int RunBatch(const Options& options, Output& output) {
       status = kBadInput;
       continue;
     }
-    Solve(method, vars, FunctionColumnBits(*number, 1u << vars), nullptr);
+    Solve(method, FunctionWithNumber(vars, *number), nullptr);
     if (const std::string why = Unfinished(method.Outcome(), options); !why.empty()) {
       Complain(where() + why);
       if (status == 0) status = kUnfinished;
@@ -142,18 +141,10 @@ int RunBatch(const Options& options, Output& output) {
 }
 
 int RunOne(const Options& options, Output& output) {
-  FunctionBits column;
-  if (options.Column) {
-    column = ColumnBits(*options.Column);
-  } else if (options.Number) {
-    column = FunctionColumnBits(*options.Number, 1u << options.Vars);
-  } else {
-    column = ColumnBits(SampleColumn(options.Vars));
-  }
   Method method;
   ChooseSearch(method, options);
   std::string trace;
-  Solve(method, options.Vars, column, options.Trace ? &trace : nullptr);
+  Solve(method, *options.Function, options.Trace ? &trace : nullptr);
   if (const std::string why = Unfinished(method.Outcome(), options); !why.empty()) {
     Complain(why);
     return kUnfinished;

@@ -7,8 +7,10 @@
 
 #include "cli/shown_input.h"
 #include "engine/answer_list.h"
+#include "entry/function_column.h"
 #include "entry/function_number.h"
 #include "entry/function_text.h"
+#include "entry/sample_function.h"
 
 namespace mincard::cli {
 
@@ -101,7 +103,7 @@ bool ParseFormat(std::string_view text, AnswerFormat& format) {
   return true;
 }
 
-// The function of --expr or --ones as its column, over at least o.Vars variables.
+// The function of --expr or --ones, over at least o.Vars variables.
 std::string ReadFunctionText(std::string_view name, std::string_view text, bool varsGiven,
                              Options& o) {
   const FunctionTextResult result = name == "--expr" ? ParseFunctionText(text, MaxTextVars, o.Vars)
@@ -110,9 +112,27 @@ std::string ReadFunctionText(std::string_view name, std::string_view text, bool 
     return std::string(name) + ", знак " + std::to_string(result.Error.Position + 1) + ": " +
            result.Error.Message;
   }
-  const int vars = result.Function->Vars;
+  const int vars = result.Function->VarCount();
   o.Vars = name == "--expr" && !varsGiven ? vars : std::max(o.Vars, vars);
-  o.Column = result.Function->ColumnText(o.Vars);
+  o.Function = WidenedFunction(*result.Function, o.Vars);
+  return "";
+}
+
+// The function of --column, of o.Vars variables when --vars is given.
+std::string ReadColumn(std::string_view bits, bool varsGiven, Options& o) {
+  const ColumnReading reading = ReadFunctionColumn(bits);
+  if (reading.Fault == ColumnFault::NotBinary) {
+    return "столбец функции " + Quoted(bits) + " содержит не только 0 и 1; допустимы цифры 0 и 1";
+  }
+  if (!reading.Function || (varsGiven && reading.Function->VarCount() != o.Vars)) {
+    const std::string want = varsGiven
+                                 ? "для " + std::to_string(o.Vars) + " переменных нужна длина " +
+                                       std::to_string(std::size_t{1} << o.Vars)
+                                 : "допустима длина 2^N при N от 1 до 8 (2, 4, 8, ..., 256)";
+    return "длина столбца функции " + std::to_string(bits.size()) + " не подходит; " + want;
+  }
+  o.Vars = reading.Function->VarCount();
+  o.Function = reading.Function;
   return "";
 }
 
@@ -154,7 +174,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   ParsedOptions parsed;
   Options& o = parsed.Values;
   std::set<std::string_view> seen;
-  std::string_view numberText;
+  std::string_view numberText, columnText;
   std::string_view functionOption, functionText;  // --expr or --ones, and its text
   auto fail = [&](std::string message) {
     parsed.Error = std::move(message);
@@ -197,7 +217,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     } else if (name == "--number") {
       numberText = *value;
     } else if (name == "--column") {
-      o.Column = std::string(*value);
+      columnText = *value;
     } else if (name == "--expr" || name == "--ones") {
       functionOption = name;
       functionText = *value;
@@ -230,7 +250,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   if (o.Help || o.Version) return parsed;
   const bool varsGiven = seen.contains("--vars");
   const bool hasNumber = seen.contains("--number");
-  if (hasNumber + o.Column.has_value() + seen.contains("--expr") + seen.contains("--ones") +
+  if (hasNumber + seen.contains("--column") + seen.contains("--expr") + seen.contains("--ones") +
           o.Batch >
       1) {
     return fail(
@@ -241,32 +261,19 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     return fail("число переменных " + std::to_string(o.Vars) +
                 " вне диапазона для номера функции; допустимы целые от 1 до 5");
   }
+  std::string error;
   if (hasNumber) {
-    std::string error;
-    o.Number = ParseFunctionNumber(numberText, o.Vars, error);
-    if (!o.Number) return fail(error);
+    const auto number = ParseFunctionNumber(numberText, o.Vars, error);
+    if (!number) return fail(error);
+    o.Function = FunctionWithNumber(o.Vars, *number);
+  } else if (!functionOption.empty()) {
+    error = ReadFunctionText(functionOption, functionText, varsGiven, o);
+  } else if (seen.contains("--column")) {
+    error = ReadColumn(columnText, varsGiven, o);
+  } else if (!o.Batch) {
+    o.Function = SampleFunction(o.Vars);
   }
-  if (!functionOption.empty()) {
-    const std::string error = ReadFunctionText(functionOption, functionText, varsGiven, o);
-    if (!error.empty()) return fail(error);
-  } else if (o.Column) {
-    const std::string& bits = *o.Column;
-    if (bits.find_first_not_of("01") != std::string::npos) {
-      return fail("столбец функции " + Quoted(bits) +
-                  " содержит не только 0 и 1; допустимы цифры 0 и 1");
-    }
-    int n = 1;
-    while (n < 8 && (std::size_t{1} << n) < bits.size()) ++n;
-    const std::size_t expected = std::size_t{1} << (varsGiven ? o.Vars : n);
-    if (bits.size() != expected || bits.size() < 2) {
-      const std::string want = varsGiven
-                                   ? "для " + std::to_string(o.Vars) + " переменных нужна длина " +
-                                         std::to_string(expected)
-                                   : "допустима длина 2^N при N от 1 до 8 (2, 4, 8, ..., 256)";
-      return fail("длина столбца функции " + std::to_string(bits.size()) + " не подходит; " + want);
-    }
-    o.Vars = varsGiven ? o.Vars : n;
-  }
+  if (!error.empty()) return fail(error);
   return parsed;
 }
 

@@ -8,14 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/boolean_function.h"
+
 namespace mincard::cli {
 
 enum class AnswerFormat { Text, Latex };
 
 struct Options {
   int Vars = 4;
-  std::optional<std::uint64_t> Number;
-  std::optional<std::string> Column;  // "0" and "1", row 0 first; also from --expr, --ones
+  // The function of --number, --column, --expr or --ones, or else the sample function;
+  // none with --batch, --help and --version.
+  std::optional<BooleanFunction> Function;
   bool Batch = false;
   bool Trace = false;
   bool Exhaustive = false;  // step 10 by trying every combination

@@ -50,13 +50,14 @@ void AppendTraceColumns(std::string& out, const Card& card) {
   out += '\n';
 }
 
-void AppendTraceStep(std::string& out, const Card& card, int step, const FunctionBits& values) {
+void AppendTraceStep(std::string& out, const Card& card, Step step,
+                     const BooleanFunction& function) {
   out += "step ";
-  out += std::to_string(step);
+  out += std::to_string(StepNumber(step));
   out += '\n';
   for (int r = 0; r < card.CombCount; ++r) {
     for (unsigned bit = card.TopBit; bit != 0; bit >>= 1) out += (r & bit) ? '1' : '0';
-    out += values[static_cast<std::size_t>(r)] ? " 1" : " 0";
+    out += function.IsOne(r) ? " 1" : " 0";
     for (int c = 0; c < card.CombCount; ++c) {
       out += ' ';
       out += std::to_string(card.CardState[r][c]);

@@ -6,8 +6,9 @@
 
 #include "cli/options.h"
 #include "engine/answer_list.h"
-#include "engine/build_card.h"
+#include "engine/boolean_function.h"
 #include "engine/card.h"
+#include "engine/step.h"
 
 namespace mincard::cli {
 
@@ -24,6 +25,7 @@ void AppendTraceColumns(std::string& out, const Card& card);
 
 // "step k" and one line per row: its bits, the function value, the row state and the
 // codes of columns 1 .. 2^n - 1.
-void AppendTraceStep(std::string& out, const Card& card, int step, const FunctionBits& values);
+void AppendTraceStep(std::string& out, const Card& card, Step step,
+                     const BooleanFunction& function);
 
 }  // namespace mincard::cli

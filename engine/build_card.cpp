@@ -6,9 +6,11 @@
 
 namespace mincard {
 
-void BuildCard(Card& card, const FunctionBits& values) {
+static_assert(kMaxFunctionRows == kMaxRows);
+
+void BuildCard(Card& card, const BooleanFunction& function) {
   for (int r = 0; r < card.CombCount; ++r) {
-    card.CardState[r][0] = values[static_cast<std::size_t>(r)] ? csLive : csZeroPending;
+    card.CardState[r][0] = function.IsOne(r) ? csLive : csZeroPending;
   }
   const ColumnTables& tables = ColumnTablesOf(card.VarCount);
   // The entries past the card are {0, 0} in both.

@@ -4,6 +4,7 @@
 #include <new>
 #include <type_traits>
 
+#include "engine/build_card.h"
 #include "engine/choices.h"
 #include "engine/strike.h"
 #include "engine/unique.h"
@@ -35,57 +36,56 @@ Method::Method() : card_(NewCard()) {
 void Method::Restart(std::uint8_t varCount) {
   SetCardSize(*card_, varCount);
   outcome_.Reset();
-  RunStep(0);
+  RunStep(Step::TruthTable);
 }
 
-void Method::RunStep(std::uint32_t k) {
+void Method::RunStep(Step k) {
   Card& card = *card_;
   switch (k) {
-    case 0:
+    case Step::TruthTable:
       ClearCardState(card);
       break;
-    case 1:
+    case Step::BuildCard:
       BuildCard(card, function_);
       break;
-    case 2:
+    case Step::StrikeFirstZeroRow:
       StrikeFirstZeroRow(card);
       break;
-    case 3:
+    case Step::StrikeZeroRows:
       StrikeZeroRows(card);
       break;
-    case 5:
+    case Step::RemainingConjunctions:
+      break;  // only its text
+    case Step::StrikeFirstLongConjunctions:
       StrikeFirstLongConjunctions(card);
       break;
-    case 6:
+    case Step::StrikeLongConjunctions:
       StrikeAllLongConjunctions(card);
       break;
-    case 7:
+    case Step::MarkUniqueConjunctions:
       FindUniqueRows(card);
       MarkUniqueCells(card);
       break;
-    case 8:
+    case Step::DiscardCoveredRows:
       DiscardCoveredRows(card);
       break;
-    case 9:
+    case Step::CollectChoices:
       CollectChoices(card);
       break;
-    case 10:
+    case Step::ListAnswers:
       if (exhaustive_) {
         outcome_ = ListAnswersExhaustive(card, limits_);
       } else {
         exact_.ListAnswers(card, limits_, outcome_);
       }
-      step_ = StepFinished;
-      return;
-    default:
-      break;  // step 4 only shows its text
+      break;
   }
-  step_ = static_cast<std::int32_t>(k);
+  step_ = k;
 }
 
 bool Method::Next() {
   if (Finished()) return false;
-  RunStep(static_cast<std::uint32_t>(step_) + 1);
+  RunStep(StepAfter(step_));
   return true;
 }
 

@@ -5,16 +5,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/build_card.h"
+#include "engine/boolean_function.h"
 #include "engine/card.h"
 #include "engine/enumerate.h"
 #include "engine/exact_search.h"
+#include "engine/step.h"
 
 namespace mincard {
-
-// Step after step 10 has run.
-inline constexpr std::int32_t StepFinished = 2147483647;
-inline constexpr std::uint32_t LastStep = 10;
 
 class Method {
  public:
@@ -23,14 +20,14 @@ class Method {
   // Takes n variables and restarts at step 0, with the card cleared.
   void Restart(std::uint8_t varCount);
 
-  // The function column that step 1 builds the card from; it is kept until it is set
-  // again.
-  void SetFunction(const FunctionBits& values) { function_ = values; }
-  const FunctionBits& Function() const { return function_; }
+  // The function that step 1 builds the card from, of the card's number of variables;
+  // it is kept until it is set again.
+  void SetFunction(const BooleanFunction& function) { function_ = function; }
+  const BooleanFunction& Function() const { return function_; }
 
-  // Does the work of step k and records it: Step becomes k, or StepFinished after step
-  // 10. Steps 0, 4 and above 10 do nothing to the card.
-  void RunStep(std::uint32_t k);
+  // Does the work of step k and records it as the current step. Steps 0 and 4 do
+  // nothing to the card.
+  void RunStep(Step k);
 
   // How step 10 finds the answers: the exact search, or the enumeration of every
   // combination, kept as the reference; either within the limits.
@@ -46,8 +43,8 @@ class Method {
   // Runs the step after the last one; false, doing nothing, once the method is finished.
   bool Next();
 
-  std::int32_t Step() const { return step_; }
-  bool Finished() const { return step_ == StepFinished; }
+  Step CurrentStep() const { return step_; }
+  bool Finished() const { return step_ == kLastStep; }
   const Card& GetCard() const { return *card_; }
   // The answers of step 10 (empty before it).
   const AnswerOutcome& Outcome() const { return outcome_; }
@@ -57,8 +54,8 @@ class Method {
     void operator()(Card* card) const;
   };
   std::unique_ptr<Card, FreeCard> card_;  // 93 KB: kept off the stack
-  std::int32_t step_ = 0;
-  FunctionBits function_;
+  Step step_ = Step::TruthTable;
+  BooleanFunction function_;
   AnswerOutcome outcome_;
   ExactSearch exact_;
   bool exhaustive_ = false;

@@ -2,7 +2,6 @@
 // that neither deep parentheses nor long chains of negations use the call stack.
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +14,7 @@ namespace {
 
 // The columns are worked out over eight variables (row bit 7 is A); the result keeps
 // the rows of the function's own variables.
-using Column8 = std::bitset<256>;
+using Column8 = BooleanFunction::Rows;
 
 const std::array<Column8, MaxTextVars>& LetterColumns() {
   static const std::array<Column8, MaxTextVars> columns = [] {
@@ -308,9 +307,10 @@ class FormulaReader {
 
   FunctionTextResult Result() const {
     FunctionTextResult result;
-    TextFunction& f = result.Function.emplace();
-    f.Vars = highest_ < 0 ? limits_.CurrentVars : highest_ + 1;
-    for (unsigned r = 0; r < (1u << f.Vars); ++r) f.Column[r] = values_.back()[r << (8 - f.Vars)];
+    BooleanFunction& f = result.Function.emplace(highest_ < 0 ? limits_.CurrentVars : highest_ + 1);
+    const int shift = MaxTextVars - f.VarCount();
+    for (int r = 0; r < f.RowCount(); ++r)
+      f.SetValue(r, values_.back()[static_cast<std::size_t>(r) << shift]);
     return result;
   }
 

@@ -1,27 +1,20 @@
 #include "entry/function_number.h"
 
+#include <algorithm>
+
 namespace mincard {
 
-std::uint64_t FunctionNumber(const FunctionBits& column, unsigned rowCount) {
-  const unsigned first = rowCount > 64 ? rowCount - 64 : 0;
-  std::uint64_t number = 0;
-  for (unsigned row = first; row < rowCount && row < column.size(); ++row) {
-    number = number << 1 | (column[row] ? 1u : 0u);
-  }
-  return number;
-}
+namespace {
 
-std::string FunctionColumn(std::uint64_t number, unsigned rowCount) {
-  std::string column(rowCount, '0');
-  for (unsigned i = 0; i < rowCount; ++i) {
-    if (FunctionBit(number, rowCount, i)) column[i] = '1';
-  }
-  return column;
-}
+constexpr int kNumberedVars = 6;  // 64 rows: one bit of a 64-bit number each
 
-FunctionBits FunctionColumnBits(std::uint64_t number, unsigned rowCount) {
-  // Row rowCount - 1 - k holds bit k of the number: the number's bits reversed, then
-  // moved to the last 64 rows.
+}  // namespace
+
+BooleanFunction FunctionWithNumber(int varCount, std::uint64_t number) {
+  varCount = std::clamp(varCount, 1, kNumberedVars);
+  const int rows = 1 << varCount;
+  // Row rows - 1 - k holds bit k of the number: the number's bits reversed, then moved
+  // down to the function's rows.
   std::uint64_t x = number;
   x = (x >> 1 & 0x5555555555555555) | (x & 0x5555555555555555) << 1;
   x = (x >> 2 & 0x3333333333333333) | (x & 0x3333333333333333) << 2;
@@ -29,15 +22,18 @@ FunctionBits FunctionColumnBits(std::uint64_t number, unsigned rowCount) {
   x = (x >> 8 & 0x00FF00FF00FF00FF) | (x & 0x00FF00FF00FF00FF) << 8;
   x = (x >> 16 & 0x0000FFFF0000FFFF) | (x & 0x0000FFFF0000FFFF) << 16;
   x = x >> 32 | x << 32;
-  if (rowCount == 0) return {};
-  if (rowCount < 64) return FunctionBits(x >> (64 - rowCount));
-  return FunctionBits(x) << (rowCount - 64);
+  return BooleanFunction(varCount, BooleanFunction::Rows(x >> (64 - rows)));
 }
 
-FunctionBits ColumnBits(std::string_view column) {
-  FunctionBits bits;
-  for (std::size_t i = 0; i < column.size() && i < bits.size(); ++i) bits[i] = column[i] == '1';
-  return bits;
+std::optional<std::uint64_t> FunctionNumber(const BooleanFunction& function) {
+  const int rows = function.RowCount();
+  if (function.VarCount() > kNumberedVars ||
+      function.Defined().count() != static_cast<std::size_t>(rows)) {
+    return std::nullopt;
+  }
+  std::uint64_t number = 0;
+  for (int row = 0; row < rows; ++row) number = number << 1 | (function.IsOne(row) ? 1u : 0u);
+  return number;
 }
 
 }  // namespace mincard

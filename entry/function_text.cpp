@@ -55,11 +55,8 @@ std::optional<FunctionTextResult> ConstantAnswer(std::string_view utf8, int vars
   utf8 = utf8.substr(first, utf8.find_last_not_of(" \t\r\n") + 1 - first);
   if (utf8 != ConstantOneAnswer && utf8 != ConstantZeroAnswer) return std::nullopt;
   FunctionTextResult result;
-  TextFunction& f = result.Function.emplace();
-  f.Vars = vars;
-  if (utf8 == ConstantOneAnswer) {
-    for (std::size_t r = 0; r < (std::size_t{1} << vars); ++r) f.Column.set(r);
-  }
+  result.Function.emplace(
+      vars, utf8 == ConstantOneAnswer ? BooleanFunction::Rows().set() : BooleanFunction::Rows());
   return result;
 }
 
@@ -124,15 +121,6 @@ FunctionTextResult Failure(std::string message, std::size_t position) {
   FunctionTextResult result;
   result.Error = {std::move(message), position};
   return result;
-}
-
-std::string TextFunction::ColumnText(int vars) const {
-  vars = std::clamp(vars, Vars, MaxTextVars);
-  std::string column(std::size_t{1} << vars, '0');
-  for (std::size_t r = 0; r < column.size(); ++r) {
-    if (Column[r >> (vars - Vars)]) column[r] = '1';
-  }
-  return column;
 }
 
 FunctionTextResult ParseFunctionText(std::string_view text, int maxVars, int currentVars) {

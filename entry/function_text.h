@@ -24,26 +24,17 @@
 // read back as those constants.
 #pragma once
 
-#include <bitset>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/boolean_function.h"
+
 namespace mincard {
 
-inline constexpr int MaxTextVars = 8;
+inline constexpr int MaxTextVars = kMaxFunctionVars;
 inline constexpr std::size_t MaxParenthesisDepth = 1000;
-
-struct TextFunction {
-  int Vars = 0;             // 1 .. the allowed highest
-  std::bitset<256> Column;  // bit r is the value on row r; rows 2^Vars and up are 0
-
-  // "0" and "1", row 0 first, for vars >= Vars variables: the extra variables come
-  // after the function's own and change nothing.
-  std::string ColumnText(int vars) const;
-  std::string ColumnText() const { return ColumnText(Vars); }
-};
 
 struct TextError {
   std::string Message;  // in Russian, lower case first: what is wrong
@@ -54,8 +45,8 @@ struct TextError {
 };
 
 struct FunctionTextResult {
-  std::optional<TextFunction> Function;
-  TextError Error;  // set when Function is empty
+  std::optional<BooleanFunction> Function;  // of 1 .. maxVars variables
+  TextError Error;                          // set when Function is empty
 };
 
 // Reads a formula or a row list. maxVars (1 to 8) gives the highest letter allowed and

@@ -1,6 +1,5 @@
 // The row list: m(1, 3, 5-7), Σm(...) or plain 1, 3, 5-7.
 #include <bit>
-#include <bitset>
 #include <optional>
 
 #include "entry/text_reading.h"
@@ -75,9 +74,7 @@ class RowListReader {
     }
     FunctionTextResult result;
     const int needed = static_cast<int>(std::bit_width(highest_));
-    TextFunction& f = result.Function.emplace();
-    f.Vars = std::max(limits_.CurrentVars, needed);
-    f.Column = rows_;
+    result.Function.emplace(std::max(limits_.CurrentVars, needed), rows_);
     return result;
   }
 
@@ -158,7 +155,7 @@ class RowListReader {
   bool marked_;
   std::size_t open_ = 0;                           // the "(" of m(
   std::size_t comma_ = std::u32string_view::npos;  // the last comma read
-  std::bitset<256> rows_;
+  BooleanFunction::Rows rows_;
   unsigned highest_ = 0;
 };
 

@@ -2,7 +2,7 @@
 
 namespace mincard {
 
-int SampleFunction(int n, std::span<const std::uint8_t> values) {
+int SampleValue(int n, std::span<const std::uint8_t> values) {
   const auto v = [&](int k) { return values[k] != 0; };
   bool f = false;
   switch (n) {
@@ -39,13 +39,16 @@ int SampleFunction(int n, std::span<const std::uint8_t> values) {
 int SampleFunctionOnRow(int n, unsigned row) {
   std::uint8_t values[8] = {};
   for (int k = 0; k < n && k < 8; ++k) values[k] = (row >> (n - 1 - k)) & 1u;
-  return SampleFunction(n, values);
+  return SampleValue(n, values);
 }
 
-std::string SampleColumn(int n) {
-  std::string column;
-  for (unsigned row = 0; row < (1u << n); ++row) column += SampleFunctionOnRow(n, row) ? '1' : '0';
-  return column;
+BooleanFunction SampleFunction(int n) {
+  BooleanFunction function(n);
+  for (int row = 0; row < function.RowCount(); ++row) {
+    function.SetValue(row,
+                      SampleFunctionOnRow(function.VarCount(), static_cast<unsigned>(row)) == 1);
+  }
+  return function;
 }
 
 }  // namespace mincard

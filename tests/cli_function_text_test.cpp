@@ -42,6 +42,30 @@ TEST(Cli, FormulasAndRowListsGiveTheSameAnswersAsTheirColumns) {
   }
 }
 
+// Each way of giving a function makes the same function: the trace, which shows its
+// value on every row, and the answers are the same; --batch gives those answers too.
+TEST(Cli, EverySourceOfAFunctionTracesTheSame) {
+  const std::string sources[] = {
+      "--vars 3",  // the sample function
+      "--vars 3 --number 230",
+      "--column 11100110",
+      "--vars 3 --ones '0-2, 5, 6'",
+      "--expr \"B'C + BC' + A'B'C'\"",
+  };
+  const CliRun sample = RunCli(sources[0] + std::string(" --trace"));
+  ASSERT_EQ(sample.status, 0) << sample.err;
+  EXPECT_NE(sample.out.find("step 1\n000 1 "), std::string::npos) << sample.out;
+  for (const std::string& source : sources) {
+    const CliRun run = RunCli(source + " --trace");
+    EXPECT_EQ(run.status, 0) << source << "\n" << run.err;
+    EXPECT_EQ(run.out, sample.out) << source;
+  }
+  const std::string first = "^B& C v  B&^C v ^A&^B";
+  const std::string second = "^B& C v  B&^C v ^A&^C";
+  EXPECT_TRUE(sample.out.ends_with("\n" + first + "\n" + second + "\n")) << sample.out;
+  EXPECT_EQ(RunCli("--vars 3 --batch", "230\n").out, "230\t2\t" + first + "\t" + second + "\n");
+}
+
 TEST(Cli, AnswersInLatex) {
   const CliRun sample = RunCli("--vars 3 --format latex");
   EXPECT_EQ(sample.status, 0);

@@ -1,18 +1,26 @@
-// Sample functions, the random generator and the function number.
+// Sample functions, the random generator, the function number and the column text.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "entry/function_column.h"
 #include "entry/function_number.h"
+#include "entry/function_text.h"
 #include "entry/random.h"
+#include "entry/random_function.h"
 #include "entry/sample_function.h"
 
 namespace mincard {
 namespace {
 
-std::uint64_t NumberOf(const std::string& column) {
-  return FunctionNumber(ColumnBits(column), static_cast<unsigned>(column.size()));
+BooleanFunction FunctionOf(const std::string& column) {
+  return ReadFunctionColumn(column).Function.value();
+}
+
+std::optional<std::uint64_t> NumberOf(const std::string& column) {
+  return FunctionNumber(FunctionOf(column));
 }
 
 TEST(SampleFunction, ColumnsAndNumbers) {
@@ -28,9 +36,9 @@ TEST(SampleFunction, ColumnsAndNumbers) {
       {5, "00110011001100110000000011110111", 858980599},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(SampleColumn(c.n), c.column) << c.n;
+    EXPECT_EQ(ColumnText(SampleFunction(c.n)), c.column) << c.n;
     EXPECT_EQ(NumberOf(c.column), c.number) << c.n;
-    EXPECT_EQ(FunctionColumn(c.number, 1u << c.n), c.column) << c.n;
+    EXPECT_EQ(ColumnText(FunctionWithNumber(c.n, c.number)), c.column) << c.n;
   }
 }
 
@@ -58,6 +66,10 @@ TEST(RandomGenerator, FirstDrawsFromSeedZero) {
   std::string column;
   for (std::uint32_t d : draws) column += d < 4 ? '1' : '0';
   EXPECT_EQ(NumberOf(column), 56235u);
+  // The random function draws the same numbers row by row.
+  RandomGenerator again;
+  EXPECT_EQ(RandomFunction(4, again), FunctionOf(column));
+  EXPECT_EQ(again.RandomSeed, random.RandomSeed);
 }
 
 TEST(RandomGenerator, FirstDefaultNumbers) {
@@ -69,38 +81,81 @@ TEST(RandomGenerator, FirstDefaultNumbers) {
 }
 
 TEST(FunctionNumber, ColumnsOfNumbers) {
-  EXPECT_EQ(FunctionColumn(6, 4), "0110");
-  EXPECT_EQ(FunctionColumn(2, 2), "10");
-  EXPECT_EQ(FunctionColumn(3000000000u, 32), "10110010110100000101111000000000");
-  EXPECT_EQ(FunctionColumn(4294967295u, 32), std::string(32, '1'));
-  EXPECT_EQ(FunctionColumn(~std::uint64_t{0}, 4), "1111");  // -1: its low bits
+  EXPECT_EQ(ColumnText(FunctionWithNumber(2, 6)), "0110");
+  EXPECT_EQ(ColumnText(FunctionWithNumber(1, 2)), "10");
+  EXPECT_EQ(ColumnText(FunctionWithNumber(5, 3000000000u)), "10110010110100000101111000000000");
+  EXPECT_EQ(ColumnText(FunctionWithNumber(5, 4294967295u)), std::string(32, '1'));
+  EXPECT_EQ(ColumnText(FunctionWithNumber(2, ~std::uint64_t{0})), "1111");  // -1: its low bits
   EXPECT_EQ(TopFunctionNumber(1), 3u);
   EXPECT_EQ(TopFunctionNumber(4), 65535u);
   EXPECT_EQ(TopFunctionNumber(5), 4294967295u);
-  EXPECT_EQ(NumberOf("1x71"), 0b1001u);  // only the character 1 counts
-  // Past 64 rows the number holds the last 64 values, as FunctionBit reads them.
-  const std::string wide = std::string(63, '1') + "0" + std::string(63, '0') + "1";
-  EXPECT_EQ(NumberOf(wide), 1u);
-  EXPECT_EQ(FunctionColumnBits(1, 128), ColumnBits(wide) & ~ColumnBits(std::string(63, '1')));
-  EXPECT_EQ(FunctionColumnBits(6, 4), ColumnBits("0110"));
+  // Sixty-four rows are the most that a number holds.
+  EXPECT_EQ(NumberOf(std::string(63, '0') + "1"), 1u);
+  EXPECT_EQ(NumberOf(std::string(127, '0') + "1"), std::nullopt);
 }
 
-TEST(FunctionNumber, ColumnBitsHoldTheNumbersBitsOnTheirRows) {
-  for (unsigned rows : {1u, 2u, 16u, 32u, 63u, 64u, 65u, 128u, 256u}) {
+TEST(FunctionNumber, EveryRowHoldsItsBitOfTheNumber) {
+  for (int n = 1; n <= 6; ++n) {
+    const int rows = 1 << n;
     for (std::uint64_t number :
          {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{0x8000000000000001},
           std::uint64_t{0x0123456789ABCDEF}, ~std::uint64_t{0}}) {
-      const FunctionBits bits = FunctionColumnBits(number, rows);
-      for (unsigned row = 0; row < 256; ++row) {
-        ASSERT_EQ(bits[row], row < rows && FunctionBit(number, rows, row))
-            << rows << " rows, number " << number << ", row " << row;
+      const BooleanFunction function = FunctionWithNumber(n, number);
+      ASSERT_EQ(function.VarCount(), n);
+      for (int row = 0; row < kMaxFunctionRows; ++row) {
+        const bool bit = row < rows && (number >> (rows - 1 - row) & 1);
+        ASSERT_EQ(function.Ones()[static_cast<std::size_t>(row)], bit)
+            << n << " variables, number " << number << ", row " << row;
+        ASSERT_EQ(function.Defined()[static_cast<std::size_t>(row)], row < rows);
       }
-      if (rows <= 64) {
-        const std::uint64_t lowBits = ~std::uint64_t{0} >> (64 - rows);
-        EXPECT_EQ(FunctionNumber(bits, rows), number & lowBits) << rows << " rows";
-      }
+      const std::uint64_t lowBits = ~std::uint64_t{0} >> (64 - rows);
+      EXPECT_EQ(FunctionNumber(function), number & lowBits) << n << " variables";
     }
   }
+}
+
+TEST(FunctionColumn, ReadsExactlyTheColumnsOfOneToEightVariables) {
+  const struct {
+    std::string text;
+    ColumnFault fault;
+  } cases[] = {
+      {"01", ColumnFault::None},        {std::string(256, '1'), ColumnFault::None},
+      {"1x71", ColumnFault::NotBinary}, {"0 1", ColumnFault::NotBinary},
+      {"", ColumnFault::BadLength},     {"1", ColumnFault::BadLength},
+      {"011", ColumnFault::BadLength},  {std::string(512, '0'), ColumnFault::BadLength},
+  };
+  for (const auto& c : cases) {
+    const ColumnReading reading = ReadFunctionColumn(c.text);
+    EXPECT_EQ(reading.Fault, c.fault) << c.text;
+    EXPECT_EQ(reading.Function.has_value(), c.fault == ColumnFault::None) << c.text;
+    if (reading.Function) {
+      EXPECT_EQ(ColumnText(*reading.Function), c.text);
+    }
+  }
+}
+
+// Every source makes the same value of a function: its number, its column, the list of
+// its rows and a formula of them; and the value gives its number back.
+TEST(FunctionSources, EveryThreeVariableFunctionFromEachSource) {
+  for (std::uint64_t number = 0; number <= TopFunctionNumber(3); ++number) {
+    const BooleanFunction function = FunctionWithNumber(3, number);
+    std::string rows = "m(";
+    std::string formula = "0";
+    for (int row = 0; row < 8; ++row) {
+      if (!function.IsOne(row)) continue;
+      rows += (rows.size() > 2 ? "," : "") + std::to_string(row);
+      formula += " v ";
+      for (int k = 0; k < 3; ++k) {
+        formula += std::string(k > 0 ? "&" : "") + (row >> (2 - k) & 1 ? "" : "^") + "ABC"[k];
+      }
+    }
+    rows += ")";
+    EXPECT_EQ(FunctionOf(ColumnText(function)), function) << number;
+    EXPECT_EQ(ParseRowList(rows, 8, 3).Function, function) << rows;
+    EXPECT_EQ(ParseFunctionText(formula, 8, 3).Function, function) << formula;
+    EXPECT_EQ(FunctionNumber(function), number);
+  }
+  EXPECT_EQ(FunctionWithNumber(3, 230), SampleFunction(3));
 }
 
 }  // namespace

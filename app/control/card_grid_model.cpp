@@ -1,19 +1,25 @@
 #include "app/control/card_grid_model.h"
 
+#include <optional>
+
 #include "engine/answer_composer.h"
 #include "engine/masks.h"
+#include "entry/function_number.h"
 
 namespace mincard {
 
-FunctionBits FunctionBitsOf(const QStringList& texts) {
-  FunctionBits column;
-  for (qsizetype row = 0; row < texts.size() && row < kMaxRows; ++row) {
-    column[static_cast<std::size_t>(row)] = texts[row].startsWith(QLatin1Char('1'));
-  }
-  return column;
+namespace {
+
+// A function value as its cell shows it and as it is typed.
+QString ValueText(bool one) {
+  return one ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-namespace {
+std::optional<bool> ValueOfText(const QString& text) {
+  if (text == ValueText(true)) return true;
+  if (text == ValueText(false)) return false;
+  return std::nullopt;
+}
 
 QString Latin(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -30,6 +36,15 @@ int ColumnOfMask(const Card& card, std::uint8_t mask) {
 }
 
 }  // namespace
+
+QString FunctionValueCharacters() {
+  return ValueText(false) + ValueText(true);
+}
+
+QString FunctionNumberText(const BooleanFunction& function) {
+  const std::optional<std::uint64_t> number = FunctionNumber(function);
+  return number ? QString::number(*number) : QString();
+}
 
 CardGridModel::CardGridModel(const Card& card, QObject* parent)
     : QAbstractTableModel(parent), card_(card) {}
@@ -58,16 +73,10 @@ void CardGridModel::Reshape(int rows, int columns) {
   if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
 }
 
-void CardGridModel::ShowTruthTable(const std::vector<bool>& values) {
-  QStringList texts;
-  for (bool one : values) texts.append(one ? QStringLiteral("1") : QStringLiteral("0"));
-  ShowTruthTable(texts);
-}
-
-void CardGridModel::ShowTruthTable(const QStringList& texts) {
+void CardGridModel::ShowTruthTable(const BooleanFunction& function) {
   mode_ = TableMode::TruthTable;
   shown_.clear();
-  functionTexts_ = texts;
+  function_ = function;
   Reshape(card_.CombCount + 1, card_.VarCount + 1);
 }
 
@@ -121,7 +130,7 @@ void CardGridModel::AnswerChanged() {
 }
 
 QVariant CardGridModel::CoverMarkOf(int row, int column) const {
-  if (!functionTexts_.value(row - 1).startsWith(QLatin1Char('1'))) return {};
+  if (!function_.IsOne(row - 1)) return {};
   for (const ShownConjunction& shown : shown_) {
     const Conjunction& c = shown.Value;
     if (shown.Column == column &&
@@ -141,17 +150,6 @@ QVariant CardGridModel::ColumnColoursOf(int column) const {
   return QVariant::fromValue(colours);
 }
 
-void CardGridModel::SetFunctionValue(int row, bool one) {
-  setData(index(row + 1, card_.VarCount), one ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void CardGridModel::NormaliseFunctionValue(int gridRow, int gridColumn) {
-  if (!IsFunctionCell(gridRow, gridColumn)) return;  // only function values are edited
-  if (functionTexts_[gridRow - 1] != QStringLiteral("1")) {
-    setData(index(gridRow, gridColumn), QStringLiteral("0"));
-  }
-}
-
 int CardGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : rows_;
 }
@@ -165,19 +163,19 @@ bool CardGridModel::IsFixed(int row, int column) const {
 }
 
 bool CardGridModel::IsFunctionCell(int row, int column) const {
-  return mode_ == TableMode::TruthTable && row >= 1 && row <= functionTexts_.size() &&
+  return mode_ == TableMode::TruthTable && row >= 1 && row <= function_.RowCount() &&
          column == card_.VarCount;
 }
 
 QString CardGridModel::Text(int row, int column) const {
   if (mode_ == TableMode::TruthTable) {
     if (column == card_.VarCount) {
-      return row == 0 ? QStringLiteral("Func") : functionTexts_.value(row - 1);
+      return row == 0 ? QStringLiteral("Func") : ValueText(function_.IsOne(row - 1));
     }
     if (row == 0) return QString(QChar('A' + column));
     return (row - 1) & (card_.TopBit >> column) ? QStringLiteral("1") : QStringLiteral("0");
   }
-  if (column == 0 && row > 0) return QStringLiteral("   ") + functionTexts_.value(row - 1);
+  if (column == 0 && row > 0) return QStringLiteral("   ") + ValueText(function_.IsOne(row - 1));
   return columnLetters_.value(column);
 }
 
@@ -215,7 +213,9 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
 
 bool CardGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (role != Qt::EditRole || !IsFunctionCell(index.row(), index.column())) return false;
-  functionTexts_[index.row() - 1] = value.toString();
+  const std::optional<bool> one = ValueOfText(value.toString());
+  if (!one) return false;
+  function_.SetValue(index.row() - 1, *one);
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
   return true;
 }

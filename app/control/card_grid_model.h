@@ -6,13 +6,12 @@
 #include <QStringList>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "display/answer_highlight.h"
 #include "display/grid_roles.h"
 #include "engine/answer_text.h"
-#include "engine/build_card.h"
+#include "engine/boolean_function.h"
 #include "engine/card.h"
 
 namespace mincard {
@@ -20,9 +19,11 @@ namespace mincard {
 // What the grid shows.
 enum class TableMode : std::uint8_t { TruthTable, Card, None };
 
-// The function column as the method takes it: a value counts as 1 exactly when its text
-// begins with "1".
-FunctionBits FunctionBitsOf(const QStringList& texts);
+// The characters that a cell of the function column may hold, one value each: 0 and 1.
+QString FunctionValueCharacters();
+
+// The function's number as the window shows it; empty for a function without one.
+QString FunctionNumberText(const BooleanFunction& function);
 
 // A conjunction of the answer shown on the card.
 struct ShownConjunction {
@@ -32,9 +33,10 @@ struct ShownConjunction {
 };
 
 // Row 0 holds the headers. In the truth table columns 0 .. n-1 hold the variables and
-// column n the function's values; on the card column 0 holds the row labels and column
-// c the conjunction of ColumnOrder[c]. A new table keeps the rows and columns that it
-// shares with the old one, with the sizes that the user gave them.
+// column n the function's values, which the user may edit; on the card column 0 holds
+// the function's values as labels and column c the conjunction of ColumnOrder[c]. A new
+// table keeps the rows and columns that it shares with the old one, with the sizes that
+// the user gave them.
 class CardGridModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -43,11 +45,10 @@ class CardGridModel : public QAbstractTableModel {
 
   TableMode Mode() const { return mode_; }
 
-  // The truth table of the card's variables with the given function values, or with
-  // the given texts in the function column. A new table shows no answer.
-  void ShowTruthTable(const std::vector<bool>& values);
-  void ShowTruthTable(const QStringList& texts);
-  // The card, labelled with the function column as it was typed.
+  // The truth table of the function, of the card's variables. A new table shows no
+  // answer.
+  void ShowTruthTable(const BooleanFunction& function);
+  // The card, labelled with the function's values.
   void ShowCard();
   // The card's cell states changed; the answer shown, if any, goes.
   void CardChanged();
@@ -61,16 +62,14 @@ class CardGridModel : public QAbstractTableModel {
   void ClearAnswer();
   const std::vector<ShownConjunction>& ShownAnswer() const { return shown_; }
 
-  // The function column as typed, one text per truth-table row.
-  const QStringList& FunctionTexts() const { return functionTexts_; }
-  FunctionBits FunctionColumn() const { return FunctionBitsOf(functionTexts_); }
-  void SetFunctionValue(int row, bool one);
-  // A value left as anything but 1 becomes 0, when the user leaves its cell.
-  void NormaliseFunctionValue(int gridRow, int gridColumn);
+  // The function of the truth table, as edited, or of the card.
+  const BooleanFunction& Function() const { return function_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  // A cell of the truth table's function column takes a text of one of the
+  // FunctionValueCharacters(); it refuses any other value, and every other cell.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
@@ -89,7 +88,7 @@ class CardGridModel : public QAbstractTableModel {
   TableMode mode_ = TableMode::None;
   int rows_ = 0;
   int columns_ = 0;
-  QStringList functionTexts_;
+  BooleanFunction function_;
   QStringList columnLetters_;  // the card's column headers
   std::vector<ShownConjunction> shown_;
 };

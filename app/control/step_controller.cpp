@@ -1,9 +1,11 @@
 #include "app/control/step_controller.h"
 
+#include <QAbstractItemView>
 #include <QTimer>
-#include <algorithm>
 
 #include "engine/answer_reading.h"
+#include "entry/function_number.h"
+#include "entry/random_function.h"
 #include "entry/sample_function.h"
 
 namespace mincard {
@@ -13,112 +15,140 @@ StepController::StepController(QObject* parent)
   timer_->setObjectName(QStringLiteral("advanceTimer"));
   timer_->setInterval(5000);
   timer_->setTimerType(Qt::PreciseTimer);  // the pause is given to the millisecond
+  connect(timer_, &QTimer::timeout, this, &StepController::Next);
+}
+
+void StepController::ShowModelIn(QAbstractItemView& grid) {
+  grid.setModel(&model_);
+}
+
+std::uint64_t StepController::ProposeFunctionNumber() {
+  const std::uint64_t top = TopFunctionNumber(GetCard().VarCount);
+  return std::uint64_t{random_.RandomBelow(static_cast<std::uint32_t>(top))} + 1;
 }
 
 void StepController::Restart(std::uint8_t n) {
   method_.Restart(n);  // empties the answers; counts above 8 are cut to 8
   answers_.Clear();
   model_.ClearAnswer();
-  stepOneColumn_.clear();
+  shownAnswer_ = -1;
+  stepOneFunction_.reset();
 }
 
-void StepController::RunStep(std::uint32_t k) {
+void StepController::RunStep(Step k) {
   if (busy_) return;
   busy_ = true;
   DoStepWork(k);
-  emit StepRan(Step());
+  emit StepRan(CurrentStep());
   busy_ = false;
 }
 
-void StepController::DoStepWork(std::uint32_t k) {
-  if (k != LastStep) answers_.Clear();
+void StepController::DoStepWork(Step k) {
+  if (k != kLastStep) answers_.Clear();
+  shownAnswer_ = -1;
   switch (k) {
-    case 0:
-      method_.RunStep(0);
+    case Step::TruthTable:
+      method_.RunStep(k);
       model_.ShowTruthTable(FunctionOfStepZero());
       emit TableShown(TableMode::TruthTable);
       break;
-    case 1:
-      stepOneColumn_ = model_.FunctionTexts();
-      method_.SetFunction(FunctionBitsOf(stepOneColumn_));
-      method_.RunStep(1);
+    case Step::BuildCard:
+      stepOneFunction_ = model_.Function();
+      method_.SetFunction(*stepOneFunction_);
+      method_.RunStep(k);
       model_.ShowCard();
       emit TableShown(TableMode::Card);
       break;
     default:
       method_.RunStep(k);
-      if (k == LastStep) answers_.ShowAnswers(method_.Outcome().List.Answers(), GetCard().VarCount);
+      if (k == kLastStep) {
+        answers_.ShowAnswers(method_.Outcome().List.Answers(), GetCard().VarCount);
+      }
       model_.CardChanged();
       break;
   }
 }
 
-std::vector<bool> StepController::FunctionOfStepZero() {
-  const Card& card = GetCard();
-  std::vector<bool> values(card.CombCount);
-  for (unsigned row = 0; row < card.CombCount; ++row) {
-    values[row] = randomFunction_ ? random_.RandomBelow(10) < 4
-                                  : SampleFunctionOnRow(card.VarCount, row) == 1;
+BooleanFunction StepController::FunctionOfStepZero() {
+  const int n = GetCard().VarCount;
+  return randomFunction_ ? RandomFunction(n, random_) : SampleFunction(n);
+}
+
+void StepController::EnterFunction(const BooleanFunction& function) {
+  model_.ShowTruthTable(function);
+}
+
+void StepController::SetAutoAdvance(bool on) {
+  if (on == timer_->isActive()) return;
+  if (on) {
+    timer_->start();
+  } else {
+    timer_->stop();
   }
-  return values;
+  emit AutoAdvanceChanged(on);
+}
+
+void StepController::SetPause(int seconds) {
+  timer_->setInterval(seconds * 1000 + 1);
+  RestartInterval();
 }
 
 void StepController::RestartInterval() {
   // A fresh interval: the next tick comes one full pause after this command.
-  const bool advancing = timer_->isActive();
-  timer_->stop();
-  if (advancing) timer_->start();
+  if (timer_->isActive()) timer_->start();
 }
 
 bool StepController::Next() {
   RestartInterval();
   if (method_.Finished()) {
-    timer_->stop();
+    SetAutoAdvance(false);
     return false;
   }
-  RunStep(static_cast<std::uint32_t>(Step()) + 1);
+  RunStep(StepAfter(CurrentStep()));
   return true;
 }
 
 bool StepController::CanGoBack() const {
-  // A step run without step 1 before it (only a test does that) has no column to go
+  // A step run without step 1 before it (only a test does that) has no function to go
   // back with.
-  return Step() != 0 && stepOneColumn_.size() == GetCard().CombCount;
+  return CurrentStep() != Step::TruthTable && stepOneFunction_.has_value();
 }
 
 bool StepController::Back() {
   if (busy_ || !CanGoBack()) return false;
   RestartInterval();
   busy_ = true;
-  const std::int32_t target = std::clamp<std::int32_t>(Step(), 1, LastStep) - 1;
-  // The method again from its start, with the column that step 1 read; no step 0, which
-  // would draw a new random function.
+  const Step target = StepBefore(CurrentStep());
+  // The method again from its start, with the function that step 1 read; no step 0,
+  // which would draw a new random function.
   method_.Restart(GetCard().VarCount);
   answers_.Clear();
-  if (target == 0) {
-    model_.ShowTruthTable(stepOneColumn_);
+  shownAnswer_ = -1;
+  if (target == Step::TruthTable) {
+    model_.ShowTruthTable(*stepOneFunction_);
     emit TableShown(TableMode::TruthTable);
   } else {
-    method_.SetFunction(FunctionBitsOf(stepOneColumn_));
-    for (std::int32_t k = 1; k <= target; ++k) method_.RunStep(static_cast<std::uint32_t>(k));
+    method_.SetFunction(*stepOneFunction_);
+    for (Step k = Step::BuildCard;; k = StepAfter(k)) {
+      method_.RunStep(k);
+      if (k == target) break;
+    }
     model_.CardChanged();
   }
-  emit StepRan(Step());
+  emit StepRan(CurrentStep());
   busy_ = false;
   return true;
 }
 
 bool StepController::ShowAnswer(int index) {
-  if (index < 0 || index >= answers_.rowCount()) {
-    model_.ClearAnswer();
-    return false;
+  shownAnswer_ = -1;
+  if (index >= 0 && index < answers_.rowCount()) {
+    const auto conjunctions = ReadAnswerText(answers_.Answer(index), answers_.VarCount());
+    if (conjunctions && model_.ShowAnswer(*conjunctions)) shownAnswer_ = index;
   }
-  const auto conjunctions = ReadAnswerText(answers_.Answer(index), answers_.VarCount());
-  if (!conjunctions || !model_.ShowAnswer(*conjunctions)) {
-    model_.ClearAnswer();
-    return false;
-  }
-  return true;
+  if (shownAnswer_ < 0) model_.ClearAnswer();
+  emit AnswerShown(shownAnswer_);
+  return shownAnswer_ >= 0;
 }
 
 }  // namespace mincard

@@ -1,21 +1,23 @@
 // The step controller: the method of one function, the grid's model over it, the list
-// of its answers, and the automatic advance by the timer. Each step runs whole, with its
-// display, before the next command is taken; a tick that comes while a step runs does
-// nothing. Back returns to the step before by running the method again up to it: the
-// steps are quick and always give the same card, so the history is only the function
-// column that step 1 read.
+// of its answers with the one shown on the card, and the automatic advance by the
+// timer. Each step runs whole, with its display, before the next command is taken; a
+// tick that comes while a step runs does nothing. Back returns to the step before by
+// running the method again up to it: the steps are quick and always give the same
+// card, so the history is only the function that step 1 read. The views read the
+// controller through const access and learn of its changes from its signals.
 #pragma once
 
 #include <QObject>
-#include <QStringList>
 #include <cstdint>
-#include <vector>
+#include <optional>
 
 #include "app/control/answer_list_model.h"
 #include "app/control/card_grid_model.h"
+#include "engine/boolean_function.h"
 #include "engine/method.h"
 #include "entry/random.h"
 
+class QAbstractItemView;
 class QTimer;
 
 namespace mincard {
@@ -28,35 +30,50 @@ class StepController : public QObject {
 
   const Method& GetMethod() const { return method_; }
   const Card& GetCard() const { return method_.GetCard(); }
-  std::int32_t Step() const { return method_.Step(); }
-  CardGridModel& Model() { return model_; }
+  Step CurrentStep() const { return method_.CurrentStep(); }
   const CardGridModel& Model() const { return model_; }
   // The answers of step 10; empty at every other step.
-  AnswerListModel& Answers() { return answers_; }
-  // The program's one random number generator.
-  RandomGenerator& Random() { return random_; }
-  // The automatic advance's timer, advanceTimer.
-  QTimer& Timer() { return *timer_; }
+  const AnswerListModel& Answers() const { return answers_; }
+  // The answer shown on the card: its number in the list, or -1.
+  int ShownAnswer() const { return shownAnswer_; }
+
+  // The views that show the models: the grid, whose editor changes the function through
+  // the model, and the panel of the answers, which takes its list's model by SetModel.
+  void ShowModelIn(QAbstractItemView& grid);
+  template <class AnswerPanel>
+  void ShowAnswersIn(AnswerPanel& panel) {
+    panel.SetModel(&answers_);
+  }
 
   // Step 0 fills the truth table with a random function instead of the sample.
   void SetRandomFunction(bool random) { randomFunction_ = random; }
+  // A function number for the user to start from: from 1 to the top number of the
+  // card's variables, drawn from the program's random numbers.
+  std::uint64_t ProposeFunctionNumber();
 
   // Takes n variables; the method restarts, and step 0 is still to run. The history
   // goes.
   void Restart(std::uint8_t n);
   // Runs step k and its display; nothing at all while a step runs.
-  void RunStep(std::uint32_t k);
+  void RunStep(Step k);
+  // Puts the function, of the card's variables, in the truth table of step 0.
+  void EnterFunction(const BooleanFunction& function);
   // Next: the timer's interval starts afresh, then the next step runs. False, with the
   // automatic advance stopped, once the method is finished.
   bool Next();
   // Back: the timer's interval starts afresh, then the state before the last step
   // returns: the card after step k - 1, or from step 1 the truth table with the function
-  // column as step 1 read it. False, doing nothing, at step 0 and while a step runs.
+  // as step 1 read it. False, doing nothing, at step 0 and while a step runs.
   bool Back();
   bool CanGoBack() const;
 
-  // Shows answer number index of the list on the card; false, showing none, when the
-  // answer cannot be read.
+  // The automatic advance: Next after each pause while it is on.
+  void SetAutoAdvance(bool on);
+  // The pause between automatic steps; a running advance starts its interval afresh.
+  void SetPause(int seconds);
+
+  // Shows answer number index of the list on the card, or none for -1; AnswerShown
+  // reports what the card shows.
   bool ShowAnswer(int index);
 
  signals:
@@ -64,11 +81,16 @@ class StepController : public QObject {
   void TableShown(TableMode mode);
   // A step has run, or Back has returned to it, and the model shows it; the step is
   // still running.
-  void StepRan(std::int32_t step);
+  void StepRan(Step step);
+  // The automatic advance was switched on or off, by a command or because the method
+  // finished.
+  void AutoAdvanceChanged(bool on);
+  // The card shows answer number index of the list, or none (-1).
+  void AnswerShown(int index);
 
  private:
-  void DoStepWork(std::uint32_t k);
-  std::vector<bool> FunctionOfStepZero();
+  void DoStepWork(Step k);
+  BooleanFunction FunctionOfStepZero();
   void RestartInterval();
 
   Method method_;
@@ -78,7 +100,8 @@ class StepController : public QObject {
   QTimer* timer_;
   bool busy_ = false;
   bool randomFunction_ = false;
-  QStringList stepOneColumn_;  // the function column that step 1 read
+  int shownAnswer_ = -1;
+  std::optional<BooleanFunction> stepOneFunction_;  // the function that step 1 read
 };
 
 }  // namespace mincard

@@ -65,6 +65,10 @@ StepTexts BuiltInStepTexts() {
   };
 }
 
+QString StepText(const StepTexts& texts, Step step) {
+  return step == kLastStep ? QString() : texts[static_cast<std::size_t>(StepNumber(step))];
+}
+
 QString DecodeCp1251(const QByteArray& bytes) {
   QString text;
   text.reserve(bytes.size());

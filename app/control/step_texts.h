@@ -5,9 +5,12 @@
 #include <QString>
 #include <array>
 
+#include "engine/step.h"
+
 namespace mincard {
 
-inline constexpr int StepTextCount = 10;
+// Every step but the last has a text; the last shows the answers instead.
+inline constexpr int StepTextCount = StepNumber(kLastStep);
 // The most of messages.txt that is read; the built-in texts take a few kilobytes.
 inline constexpr qint64 MessageFileMaxBytes = 1 << 20;
 // The longest step text: the memo lays out a long line without blanks in a time that
@@ -16,6 +19,9 @@ inline constexpr int StepTextMaxLength = 10000;
 
 // Entry k is shown after step k. A line break inside a text is a lone CR.
 using StepTexts = std::array<QString, StepTextCount>;
+
+// The text shown after the step: empty after the last.
+QString StepText(const StepTexts& texts, Step step);
 
 StepTexts BuiltInStepTexts();
 

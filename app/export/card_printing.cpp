@@ -12,7 +12,7 @@
 #include "app/control/answer_memo.h"
 #include "app/control/step_controller.h"
 #include "app/export/grid_picture.h"
-#include "entry/function_number.h"
+#include "entry/function_column.h"
 
 namespace mincard {
 
@@ -81,11 +81,12 @@ QFont PrintFont(double points, bool bold) {
 }
 
 // "1110 1100 0011 0111": the values in groups of four rows.
-QString GroupedValues(const QStringList& texts) {
+QString GroupedValues(const BooleanFunction& function) {
+  const std::string column = ColumnText(function);
   QString values;
-  for (qsizetype row = 0; row < texts.size(); ++row) {
+  for (std::size_t row = 0; row < column.size(); ++row) {
     if (row > 0 && row % 4 == 0) values += QLatin1Char(' ');
-    values += texts[row].startsWith(QLatin1Char('1')) ? QLatin1Char('1') : QLatin1Char('0');
+    values += QLatin1Char(column[row]);
   }
   return values;
 }
@@ -93,23 +94,23 @@ QString GroupedValues(const QStringList& texts) {
 }  // namespace
 
 PrintedCard DescribeCard(const StepController& controller, const QTableView& grid) {
-  const CardGridModel& model = controller.Model();
-  const int varCount = controller.GetCard().VarCount;
+  const BooleanFunction& function = controller.Model().Function();
+  const int varCount = function.VarCount();
 
   PrintedCard card;
   card.Heading =
       QStringLiteral("Функция № %1 от %2 %3")
-          .arg(FunctionNumber(model.FunctionColumn(), controller.GetCard().CombCount))
+          .arg(FunctionNumberText(function))
           .arg(varCount)
           .arg(varCount == 1 ? QStringLiteral("переменной") : QStringLiteral("переменных"));
   card.Values = QStringLiteral("Значения на строках 0–%1: %2")
-                    .arg(model.FunctionTexts().size() - 1)
-                    .arg(GroupedValues(model.FunctionTexts()));
+                    .arg(function.RowCount() - 1)
+                    .arg(GroupedValues(function));
   card.Grid = GridImage(grid, grid.devicePixelRatioF());
   const Method& method = controller.GetMethod();
   if (!method.Finished()) {
-    card.Answers
-        << QStringLiteral("Ответы будут получены на шаге 10; сейчас шаг %1.").arg(method.Step());
+    card.Answers << QStringLiteral("Ответы будут получены на шаге 10; сейчас шаг %1.")
+                        .arg(StepNumber(method.CurrentStep()));
   } else if (const QString unlisted = UnlistedAnswersText(method.Outcome()); !unlisted.isEmpty()) {
     card.Answers << unlisted;
   } else {

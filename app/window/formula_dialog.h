@@ -24,7 +24,7 @@ class FormulaDialog : public QDialog {
   FormulaDialog(int currentVars, const QString& text, QWidget* parent = nullptr);
 
   // The function read when the dialog was accepted.
-  const std::optional<TextFunction>& Function() const { return function_; }
+  const std::optional<BooleanFunction>& Function() const { return function_; }
   QString Text() const;
 
   // Closes the dialog only when the text reads as a function; otherwise it stays open
@@ -37,7 +37,7 @@ class FormulaDialog : public QDialog {
   int currentVars_;
   QLineEdit* textEdit_;
   QLabel* errorLabel_;
-  std::optional<TextFunction> function_;
+  std::optional<BooleanFunction> function_;
 };
 
 }  // namespace mincard

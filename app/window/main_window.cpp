@@ -5,7 +5,8 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QTimer>
+#include <QSignalBlocker>
+#include <algorithm>
 
 #include "app/control/answer_list_model.h"
 #include "app/control/answer_memo.h"
@@ -45,14 +46,14 @@ MainWindow::MainWindow(const QString& messageDirectory, QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::MainWindow>()),
       controller_(new StepController(this)),
-      truthTableDelegate_(new DigitEditDelegate(this)),
+      truthTableDelegate_(new DigitEditDelegate(FunctionValueCharacters(), this)),
       cardDelegate_(new CardCellDelegate(legends_, this)),
       stepTexts_(BuiltInStepTexts()) {
   ui_->setupUi(this);
   move(508, 41);
   varMenuItems_ = {ui_->vars3Action, ui_->vars4Action, ui_->vars5Action, ui_->vars6Action,
                    ui_->vars7Action};
-  ui_->grid->setModel(&controller_->Model());
+  controller_->ShowModelIn(*ui_->grid);
   SetUpControls();
   ConnectSignals();
 
@@ -86,7 +87,7 @@ void MainWindow::SetUpControls() {
   ui_->mainSplitter->setStretchFactor(1, 1);
   ui_->mainSplitter->setStretchFactor(2, 0);
   ui_->mainSplitter->setSizes({kTopPanelHeight, height(), 0});
-  ui_->answerPanel->SetModel(&controller_->Answers());
+  controller_->ShowAnswersIn(*ui_->answerPanel);
   ui_->answerPanel->hide();  // shown with the answers
   ui_->topSplitter->setStretchFactor(0, 0);
   ui_->topSplitter->setStretchFactor(1, 1);
@@ -120,7 +121,9 @@ void MainWindow::ConnectSignals() {
           [this] { SetAutoAdvance(ui_->pauseAction); });
   connect(ui_->pauseBox, &SpinEdit::changed, this, &MainWindow::TakePauseLength);
   connect(ui_->randomAction, &QAction::toggled, controller_, &StepController::SetRandomFunction);
-  connect(&controller_->Timer(), &QTimer::timeout, this, &MainWindow::AdvanceOnTimer);
+  // The advance also stops by itself, when the method is finished.
+  connect(controller_, &StepController::AutoAdvanceChanged, ui_->pauseCheck,
+          &QCheckBox::setChecked);
   connect(ui_->functionNumberAction, &QAction::triggered, this, &MainWindow::AskFunctionNumber);
   connect(ui_->formulaAction, &QAction::triggered, this, &MainWindow::AskFormula);
   connect(ui_->displaySettingsAction, &QAction::triggered, this, &MainWindow::EditDisplaySettings);
@@ -131,9 +134,8 @@ void MainWindow::ConnectSignals() {
   connect(controller_, &StepController::StepRan, this, [this] {
     ui_->copyAnswersAction->setEnabled(controller_->GetMethod().Finished() && !Answers().empty());
   });
-  connect(ui_->grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          &MainWindow::FollowCurrentCell);
-  connect(ui_->answerPanel, &AnswerPanel::AnswerChosen, this, &MainWindow::ChooseAnswer);
+  connect(ui_->answerPanel, &AnswerPanel::AnswerChosen, controller_, &StepController::ShowAnswer);
+  connect(controller_, &StepController::AnswerShown, this, &MainWindow::ShowChosenAnswer);
   connect(ui_->answerPanel, &AnswerPanel::AnswerCopyRequested, this, &MainWindow::CopyAnswer);
   connect(controller_, &StepController::TableShown, this, &MainWindow::BuildTable);
   connect(controller_, &StepController::StepRan, this, &MainWindow::ShowStep);
@@ -144,24 +146,28 @@ void MainWindow::SetCellDelegate(QAbstractItemDelegate* delegate) {
 }
 
 void MainWindow::SetVarCount(std::uint8_t n) {
-  controller_->Restart(n);
-  // Writing the count limits it to the spin edit's range; when that changes the shown
-  // text, the change event runs SetVarCount again, whole, with the limited count.
-  ui_->varCountBox->SetValue(GetCard().VarCount);
-  const std::uint8_t count = GetCard().VarCount;
+  SpinEdit* box = ui_->varCountBox;
+  const auto count = static_cast<std::uint8_t>(std::clamp<int>(n, box->minimum(), box->maximum()));
+  {
+    // The box shows the count that the window takes; its change signal would take the
+    // count again.
+    const QSignalBlocker quiet(box);
+    box->SetValue(count);
+  }
+  controller_->Restart(count);
   if (count >= 3 && count <= 7 && !varMenuItems_[count - 3]->isChecked()) {
     varMenuItems_[count - 3]->setChecked(true);
   }
-  RunStep(0);
+  RunStep(Step::TruthTable);
 }
 
-void MainWindow::ShowStep(std::int32_t step) {
+void MainWindow::ShowStep(Step step) {
   const bool canGoBack = controller_->CanGoBack();
   ui_->backButton->setEnabled(canGoBack);
   ui_->backAction->setEnabled(canGoBack);
-  ShowAnswerPanel(step == StepFinished);
+  ShowAnswerPanel(step == kLastStep);
   bool boxShown = false;
-  if (step == StepFinished) {
+  if (step == kLastStep) {
     const QString unlisted = UnlistedAnswersText(controller_->GetMethod().Outcome());
     if (!unlisted.isEmpty()) {
       ShowMemoText(unlisted);
@@ -176,8 +182,8 @@ void MainWindow::ShowStep(std::int32_t step) {
     }
   }
   if (!boxShown) ui_->grid->RepaintNow();
-  if (step >= 0 && step < StepTextCount && !stepTexts_[step].isEmpty()) {
-    ShowMemoText(MemoText(stepTexts_[step]));
+  if (const QString text = StepText(stepTexts_, step); !text.isEmpty()) {
+    ShowMemoText(MemoText(text));
   }
 }
 
@@ -217,14 +223,10 @@ void MainWindow::BuildTable(TableMode mode) {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SetCellDelegate(cardDelegate_);
   }
-  // A fresh grid: the current cell alone is selected, nothing of an earlier one. The
-  // program moves it, not the user, so no value is normalised: Back shows the column
-  // as step 1 read it.
+  // A fresh grid: the current cell alone is selected, nothing of an earlier one.
   const QModelIndex current =
       grid->model()->index(1, mode == TableMode::TruthTable ? card.VarCount : 1);
-  buildingTable_ = true;
   grid->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
-  buildingTable_ = false;
   FitColumnWidths();
   ShowFunctionNumber();
 }
@@ -242,16 +244,7 @@ void MainWindow::FitColumnWidths() {
 }
 
 void MainWindow::ShowFunctionNumber() {
-  const CardGridModel& model = controller_->Model();
-  const auto rows = static_cast<unsigned>(model.FunctionTexts().size());
-  ui_->functionNumberLabel->setText(QString::number(FunctionNumber(model.FunctionColumn(), rows)));
-}
-
-void MainWindow::FollowCurrentCell(const QModelIndex& current, const QModelIndex& previous) {
-  CardGridModel& model = controller_->Model();
-  if (model.Mode() != TableMode::TruthTable || buildingTable_) return;
-  model.NormaliseFunctionValue(previous.row(), previous.column());
-  model.NormaliseFunctionValue(current.row(), current.column());
+  ui_->functionNumberLabel->setText(FunctionNumberText(controller_->Model().Function()));
 }
 
 void MainWindow::Quit() {
@@ -259,15 +252,14 @@ void MainWindow::Quit() {
 }
 
 void MainWindow::GoNext() {
-  if (!controller_->Next()) ui_->pauseCheck->setChecked(false);
+  controller_->Next();
 }
 
 void MainWindow::GoBack() {
   controller_->Back();
 }
 
-void MainWindow::ChooseAnswer(int index) {
-  controller_->ShowAnswer(index);
+void MainWindow::ShowChosenAnswer(int index) {
   ui_->answerPanel->ShowLegend(index, controller_->Model().ShownAnswer(), GetCard().TopBit);
 }
 
@@ -298,9 +290,7 @@ void MainWindow::SetAutoAdvance(QObject* sender) {
   }
   ui_->pauseCheck->setChecked(advance);
   ui_->pauseAction->setChecked(advance);
-  QTimer& timer = controller_->Timer();
-  if (advance && !timer.isActive()) timer.start();
-  if (!advance) timer.stop();
+  controller_->SetAutoAdvance(advance);
 
   const bool pauseEditable = ui_->pauseCheck->isChecked();
   ui_->pauseBox->setEnabled(pauseEditable);
@@ -311,22 +301,13 @@ void MainWindow::SetAutoAdvance(QObject* sender) {
 }
 
 void MainWindow::TakePauseLength() {
-  QTimer& timer = controller_->Timer();
-  timer.stop();
-  timer.setInterval(ui_->pauseBox->Value() * 1000 + 1);
-  timer.start();
-}
-
-void MainWindow::AdvanceOnTimer() {
-  GoNext();
+  controller_->SetPause(ui_->pauseBox->Value());
 }
 
 void MainWindow::AskFunctionNumber() {
   const unsigned varCount = GetCard().VarCount;
   const std::uint64_t top = TopFunctionNumber(varCount);
-  const std::uint64_t proposed =
-      std::uint64_t{controller_->Random().RandomBelow(static_cast<std::uint32_t>(top))} + 1;
-  const QString proposedText = QString::number(proposed);
+  const QString proposedText = QString::number(controller_->ProposeFunctionNumber());
 
   QInputDialog dialog(this);
   dialog.setWindowTitle(QStringLiteral("Введите номер функции"));
@@ -336,10 +317,7 @@ void MainWindow::AskFunctionNumber() {
   const auto number = static_cast<std::uint64_t>(ReadFunctionNumber(answer, top));
 
   StartOver();
-  const unsigned rows = GetCard().CombCount;
-  for (unsigned row = 0; row < rows; ++row) {
-    controller_->Model().SetFunctionValue(static_cast<int>(row), FunctionBit(number, rows, row));
-  }
+  controller_->EnterFunction(FunctionWithNumber(GetCard().VarCount, number));
   ShowFunctionNumber();
 }
 
@@ -347,12 +325,9 @@ void MainWindow::AskFormula() {
   FormulaDialog dialog(GetCard().VarCount, lastFormula_, this);
   if (dialog.exec() != QDialog::Accepted || !dialog.Function()) return;
   lastFormula_ = dialog.Text();
-  const TextFunction& function = *dialog.Function();
-  SetVarCount(static_cast<std::uint8_t>(function.Vars));
-  const unsigned rows = GetCard().CombCount;
-  for (unsigned row = 0; row < rows; ++row) {
-    controller_->Model().SetFunctionValue(static_cast<int>(row), function.Column[row]);
-  }
+  const BooleanFunction& function = *dialog.Function();
+  SetVarCount(static_cast<std::uint8_t>(function.VarCount()));
+  controller_->EnterFunction(function);
   ShowFunctionNumber();
 }
 

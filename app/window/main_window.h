@@ -38,7 +38,7 @@ class MainWindow : public QMainWindow {
                       QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  std::int32_t Step() const { return controller_->Step(); }
+  Step CurrentStep() const { return controller_->CurrentStep(); }
   TableMode GetTableMode() const { return controller_->Model().Mode(); }
   const Card& GetCard() const { return controller_->GetCard(); }
   const std::vector<std::string>& Answers() const {
@@ -54,7 +54,7 @@ class MainWindow : public QMainWindow {
   // Takes n variables and restarts at step 0.
   void SetVarCount(std::uint8_t n);
   // Runs step k with its display; nothing at all while a step runs.
-  void RunStep(std::uint32_t k) { controller_->RunStep(k); }
+  void RunStep(Step k) { controller_->RunStep(k); }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -72,20 +72,18 @@ class MainWindow : public QMainWindow {
   void TakeVarCountFromMenu(QObject* sender);
   void SetAutoAdvance(QObject* sender);
   void TakePauseLength();
-  void AdvanceOnTimer();
   void AskFunctionNumber();
   void AskFormula();
   void EditDisplaySettings();
   void SavePicture();
   void CopyAnswers();
   void Print();
-  void FollowCurrentCell(const QModelIndex& current, const QModelIndex& previous);
-  void ChooseAnswer(int index);
   void CopyAnswer(int index);
 
   // What the window shows of the controller's steps.
   void BuildTable(TableMode mode);
-  void ShowStep(std::int32_t step);
+  void ShowStep(Step step);
+  void ShowChosenAnswer(int index);
   void ShowMemoText(const QString& text);
   void FitColumnWidths();
   void ShowFunctionNumber();
@@ -98,7 +96,6 @@ class MainWindow : public QMainWindow {
   CardCellDelegate* cardDelegate_;
   LegendTable legends_;
   SettingsDialog* settingsDialog_ = nullptr;  // the display settings window, hidden until used
-  bool buildingTable_ = false;
   StepTexts stepTexts_;
   QString lastFormula_;      // the text of the last function set by formula
   QString lastPictureName_;  // where the last picture was saved

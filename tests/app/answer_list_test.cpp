@@ -21,6 +21,7 @@
 #include "app/export/answer_clipboard.h"
 #include "engine/answer_composer.h"
 #include "engine/answer_reading.h"
+#include "entry/function_column.h"
 #include "entry/function_number.h"
 #include "window_test_support.h"
 
@@ -77,12 +78,13 @@ void CheckCovers(mincard::StepController& controller, const QString& name, int e
   const mincard::Card& card = controller.GetCard();
   const QAbstractItemModel& grid = controller.Model();
   const std::vector<mincard::Conjunction> unique = mincard::UniqueConjunctions(card);
-  const QStringList& function = controller.Model().FunctionTexts();
-  const auto one = [&function](int row) { return function[row].startsWith(QChar('1')); };
+  const mincard::BooleanFunction& function = controller.Model().Function();
+  const auto one = [&function](int row) { return function.IsOne(row); };
   for (int answer = 0; answer < controller.Answers().rowCount(); answer += every) {
     const std::string& text = controller.Answers().Answer(answer);
     const QString where = QStringLiteral("%1, answer %2").arg(name, QString::fromStdString(text));
     QVERIFY2(controller.ShowAnswer(answer), qPrintable(where));
+    QCOMPARE(controller.ShownAnswer(), answer);
     const auto conjunctions = mincard::ReadAnswerText(text, card.VarCount);
     QVERIFY2(conjunctions, qPrintable(where));
     for (int row = 0; row < card.CombCount; ++row) {
@@ -118,16 +120,17 @@ void CheckCovers(mincard::StepController& controller, const QString& name, int e
   }
 }
 
-// A controller of its own at step 10 of the function with the given column.
-void RunFunction(mincard::StepController& controller, const std::string& column) {
-  int n = 0;
-  while ((std::size_t{1} << n) < column.size()) ++n;
-  controller.Restart(static_cast<std::uint8_t>(n));
-  controller.RunStep(0);
-  for (std::size_t row = 0; row < column.size(); ++row) {
-    controller.Model().SetFunctionValue(static_cast<int>(row), column[row] == '1');
+// A controller of its own at step 10 of the function.
+void RunFunction(mincard::StepController& controller, const mincard::BooleanFunction& function) {
+  controller.Restart(static_cast<std::uint8_t>(function.VarCount()));
+  controller.RunStep(mincard::Step::TruthTable);
+  controller.EnterFunction(function);
+  while (controller.Next()) {
   }
-  for (std::uint32_t step = 1; step <= 10; ++step) controller.RunStep(step);
+}
+
+void RunFunction(mincard::StepController& controller, const std::string& column) {
+  RunFunction(controller, mincard::ReadFunctionColumn(column).Function.value());
 }
 
 }  // namespace
@@ -307,7 +310,7 @@ class AnswerListTest : public QObject {
   void everyRowOfTheFunctionIsFramed() {
     mincard::StepController controller;
     for (std::uint64_t number = 0; number < 256; ++number) {
-      RunFunction(controller, mincard::FunctionColumn(number, 8));
+      RunFunction(controller, mincard::FunctionWithNumber(3, number));
       CheckCovers(controller, QString::number(number));
       if (QTest::currentTestFailed()) return;
     }
@@ -326,7 +329,7 @@ class AnswerListTest : public QObject {
       RunFunction(controller, column);
       CheckCovers(controller, QString::fromLatin1(column));
     }
-    RunFunction(controller, mincard::FunctionColumn(2147417832, 32));
+    RunFunction(controller, mincard::FunctionWithNumber(5, 2147417832));
     QCOMPARE(controller.Answers().rowCount(), 25434);
     CheckCovers(controller, QStringLiteral("2147417832"), 397);
   }

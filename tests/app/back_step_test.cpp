@@ -15,13 +15,18 @@
 #include <set>
 
 #include "app/control/step_controller.h"
+#include "entry/function_column.h"
+#include "entry/function_number.h"
+#include "entry/function_text.h"
+#include "entry/random_function.h"
+#include "entry/sample_function.h"
 #include "window_test_support.h"
 
 namespace {
 
 // What the window shows of one state of the method.
 struct Shown {
-  std::int32_t step = 0;
+  mincard::Step step = mincard::Step::TruthTable;
   mincard::TableMode mode = mincard::TableMode::None;
   QString memo;
   QStringList cells;  // every grid cell's text, row by row
@@ -36,7 +41,7 @@ struct Shown {
 // the column order from step 1 on, each row's first live column from step 7 on (rows
 // where F = 1), the zero, unique and choice rows from step 9 on. Until a step fills a
 // table it holds what an earlier card left there, which no step reads.
-QByteArray CardBytes(const mincard::Card& card, std::int32_t step) {
+QByteArray CardBytes(const mincard::Card& card, int step) {
   QByteArray bytes;
   const auto add = [&bytes](const void* data, std::size_t size) {
     bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -60,7 +65,7 @@ QByteArray CardBytes(const mincard::Card& card, std::int32_t step) {
 
 Shown Read(MainWindow& window) {
   Shown shown;
-  shown.step = window.Step();
+  shown.step = window.CurrentStep();
   shown.mode = window.GetTableMode();
   shown.memo = Child<QPlainTextEdit>(window, "stepText")->toPlainText();
   const QAbstractItemModel* grid = Child<FixedCellsTable>(window, "grid")->model();
@@ -71,7 +76,7 @@ Shown Read(MainWindow& window) {
     }
     shown.cells << line.join(QChar('|'));
   }
-  shown.card = CardBytes(window.GetCard(), shown.step);
+  shown.card = CardBytes(window.GetCard(), mincard::StepNumber(shown.step));
   shown.answers = window.Answers();
   const QAbstractItemModel* list = Child<QListView>(window, "answerList")->model();
   for (int row = 0; row < list->rowCount(); ++row) {
@@ -135,7 +140,7 @@ class BackStepTest : public QObject {
     window->SetVarCount(static_cast<std::uint8_t>(varCount));
     std::vector<Shown> forward{Read(*window)};
     QVERIFY(!BackEnabled(*window));
-    while (window->Step() != mincard::StepFinished) {
+    while (window->CurrentStep() != mincard::kLastStep) {
       PressNext(*window);
       forward.push_back(Read(*window));
       QVERIFY(BackEnabled(*window));
@@ -178,15 +183,17 @@ class BackStepTest : public QObject {
     auto* grid = Child<FixedCellsTable>(*window, "grid");
     SetCurrentCell(*grid, 1, 4);  // the cell that a rebuilt table makes current
     grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_7);  // left in its editor: the cell reads "7"
+    const bool drawn = CellText(*grid, 1, 4) == QStringLiteral("1");
+    const QString typed = drawn ? QStringLiteral("0") : QStringLiteral("1");
+    QTest::keyClick(grid, drawn ? Qt::Key_0 : Qt::Key_1);  // left in its editor
     const QString column = ColumnText(grid, 4);
-    QVERIFY(column.contains(QChar('7')));
+    QCOMPARE(column.front(), typed.front());
     for (int step = 1; step <= 3; ++step) PressNext(*window);
-    QCOMPARE(CellText(*grid, 1, 0), QStringLiteral("   7"));
+    QCOMPARE(CellText(*grid, 1, 0), QStringLiteral("   ") + typed);
     for (int step = 1; step <= 3; ++step) Back(*window, step);
     QCOMPARE(window->GetTableMode(), mincard::TableMode::TruthTable);
     QCOMPARE(ColumnText(grid, 4), column);
-    QCOMPARE(CellText(*grid, 1, 4), QStringLiteral("7"));
+    QCOMPARE(CellText(*grid, 1, 4), typed);
     QTest::mouseClick(Child<QPushButton>(*window, "restartButton"), Qt::LeftButton);
 
     ShownWindow straight;
@@ -195,6 +202,36 @@ class BackStepTest : public QObject {
       QTest::mouseClick(Child<QPushButton>(*straight, "restartButton"), Qt::LeftButton);
     }
     QCOMPARE(ColumnText(grid, 4), ColumnText(Child<FixedCellsTable>(*straight, "grid"), 4));
+  }
+
+  // The function in the truth table, from each source, is the one that step 1 gives the
+  // method and labels the card with, and the one that Back brings back.
+  void oneFunctionFromEachSource() {
+    mincard::RandomGenerator random;
+    const mincard::BooleanFunction sources[] = {
+        mincard::SampleFunction(4),
+        mincard::RandomFunction(4, random),
+        mincard::FunctionWithNumber(4, 27703),
+        *mincard::ParseFunctionText("A xor B xor C xor D", 5, 4).Function,
+        *mincard::ParseRowList("m(0, 5, 15)", 5, 4).Function,
+    };
+    mincard::StepController controller;
+    for (const mincard::BooleanFunction& function : sources) {
+      const QString column = QString::fromStdString(mincard::ColumnText(function));
+      controller.Restart(4);
+      controller.RunStep(mincard::Step::TruthTable);
+      controller.EnterFunction(function);
+      QVERIFY2(controller.Model().Function() == function, qPrintable(column));
+      QVERIFY(controller.Next());
+      QVERIFY2(controller.GetMethod().Function() == function, qPrintable(column));
+      QString labels;
+      for (int row = 1; row <= 16; ++row) {
+        labels += controller.Model().index(row, 0).data().toString().trimmed();
+      }
+      QCOMPARE(labels, column);
+      QVERIFY(controller.Back());
+      QVERIFY2(controller.Model().Function() == function, qPrintable(column));
+    }
   }
 
   // Whatever restarts the method leaves nothing to go back to.
@@ -210,7 +247,7 @@ class BackStepTest : public QObject {
     QFETCH(QString, how);
     ShownWindow window;
     RunToTheAnswers(*window);
-    QCOMPARE(window->Step(), mincard::StepFinished);
+    QCOMPARE(window->CurrentStep(), mincard::kLastStep);
     if (how == QStringLiteral("varCountBox")) {
       Type(Child<QSpinBox>(*window, "varCountBox"), QStringLiteral("2"));
     } else if (how == QStringLiteral("restartButton")) {
@@ -221,7 +258,7 @@ class BackStepTest : public QObject {
       }
       Child<QAction>(*window, how.toLatin1().constData())->trigger();
     }
-    QCOMPARE(window->Step(), 0);
+    QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
     QVERIFY(!BackEnabled(*window));
     const Shown restarted = Read(*window);
     QVERIFY(!restarted.answerPanel);
@@ -241,7 +278,7 @@ class BackStepTest : public QObject {
     QTest::qWait(300);
     QVERIFY(timer->remainingTime() <= 4750);
     QTest::mouseClick(Child<QPushButton>(*window, "backButton"), Qt::LeftButton);
-    QCOMPARE(window->Step(), 3);
+    QCOMPARE(window->CurrentStep(), mincard::Step::StrikeZeroRows);
     QVERIFY(timer->isActive());
     QVERIFY(timer->remainingTime() > 4750);
   }
@@ -265,18 +302,18 @@ class BackStepTest : public QObject {
     RunToTheAnswers(*window);
     Child<QListView>(*window, "answerList")->setFocus();
     QTest::keyClick(window->windowHandle(), Qt::Key_B, Qt::ControlModifier);
-    QCOMPARE(window->Step(), 9);
+    QCOMPARE(window->CurrentStep(), mincard::Step::CollectChoices);
   }
 
   // A step run without step 1 before it has no column to go back with.
   void noBackWithoutStepOne() {
     mincard::StepController controller;
     controller.Restart(3);
-    controller.RunStep(0);
-    controller.RunStep(3);
+    controller.RunStep(mincard::Step::TruthTable);
+    controller.RunStep(mincard::Step::StrikeZeroRows);
     QVERIFY(!controller.CanGoBack());
     QVERIFY(!controller.Back());
-    QCOMPARE(controller.Step(), 3);
+    QCOMPARE(controller.CurrentStep(), mincard::Step::StrikeZeroRows);
   }
 
   // What a walk through the five-variable sample keeps for Back, there and back again,
@@ -287,12 +324,12 @@ class BackStepTest : public QObject {
 #endif
     mincard::StepController controller;
     controller.Restart(5);
-    controller.RunStep(0);
+    controller.RunStep(mincard::Step::TruthTable);
     const std::size_t before = mallinfo2().uordblks;
     for (int step = 1; step <= 9; ++step) controller.Next();
     for (int step = 1; step <= 8; ++step) QVERIFY(controller.Back());
     for (int step = 2; step <= 9; ++step) controller.Next();
-    QCOMPARE(controller.Step(), 9);
+    QCOMPARE(controller.CurrentStep(), mincard::Step::CollectChoices);
     const std::size_t after = mallinfo2().uordblks;
     const auto kept = static_cast<long long>(after) - static_cast<long long>(before);
     qInfo("heap kept by a walk through steps 1 to 9 of five variables and back: %lld bytes", kept);

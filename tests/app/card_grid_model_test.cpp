@@ -8,13 +8,19 @@
 
 #include "app/control/card_grid_model.h"
 #include "engine/method.h"
+#include "entry/function_column.h"
 
 using namespace mincard;
 
 namespace {
 
+// The function of a column written row 0 first.
+BooleanFunction Column(const char* text) {
+  return ReadFunctionColumn(text).Function.value();
+}
+
 // Two variables, F = 1 on rows 00, 01 and 11.
-const std::vector<bool> kValues = {true, true, false, true};
+const BooleanFunction kValues = Column("1101");
 
 QString Text(const CardGridModel& model, int row, int column) {
   return model.index(row, column).data().toString();
@@ -24,10 +30,10 @@ QString Text(const CardGridModel& model, int row, int column) {
 struct CardOfKValues {
   CardOfKValues() {
     method.Restart(2);
-    method.RunStep(0);
+    method.RunStep(Step::TruthTable);
     model.ShowTruthTable(kValues);
-    method.SetFunction(model.FunctionColumn());
-    method.RunStep(1);
+    method.SetFunction(model.Function());
+    method.RunStep(Step::BuildCard);
     model.ShowCard();
   }
   Method method;
@@ -64,36 +70,52 @@ class CardGridModelTest : public QObject {
     }
   }
 
-  // The function column takes what is typed, as typed, until its cell is left.
+  // The function column takes the values that a cell may hold, 0 and 1, each change
+  // at once; it refuses any other text and leaves the cell as it was.
   void functionColumnEdits() {
     Method method;
     method.Restart(2);
     CardGridModel model(method.GetCard());
     model.ShowTruthTable(kValues);
+    QCOMPARE(FunctionValueCharacters(), QStringLiteral("01"));
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
-    QVERIFY(model.setData(model.index(3, 2), QStringLiteral("7")));
+    QVERIFY(model.setData(model.index(3, 2), QStringLiteral("1")));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.front().at(0).toModelIndex(), model.index(3, 2));
-    QCOMPARE(Text(model, 3, 2), QStringLiteral("7"));
-    QCOMPARE(model.FunctionTexts(), (QStringList{"1", "1", "7", "1"}));
-    // A value counts as 1 exactly when its text begins with 1.
-    QVERIFY(model.setData(model.index(2, 2), QStringLiteral("10")));
-    QCOMPARE(model.FunctionColumn(), FunctionBits().set(0).set(1).set(3));  // 1, 10, 7, 1
-    QVERIFY(model.setData(model.index(2, 2), QStringLiteral("1")));
+    QCOMPARE(Text(model, 3, 2), QStringLiteral("1"));
+    QVERIFY(model.setData(model.index(1, 2), QStringLiteral("0")));
+    QCOMPARE(model.Function(), Column("0111"));
 
-    // Fixed cells, other roles and cells off the table take nothing.
+    // Any other text, in the function column or anywhere, other roles and cells off the
+    // table: nothing changes.
+    changed.clear();
+    for (const QString& refused : {QStringLiteral("7"), QStringLiteral("10"), QStringLiteral(""),
+                                   QStringLiteral(" 1"), QStringLiteral("x")}) {
+      QVERIFY2(!model.setData(model.index(2, 2), refused), qPrintable(refused));
+    }
+    QVERIFY(!model.setData(model.index(2, 2), true));
     QVERIFY(!model.setData(model.index(3, 1), QStringLiteral("1")));
     QVERIFY(!model.setData(model.index(0, 2), QStringLiteral("1")));
     QVERIFY(!model.setData(model.index(2, 2), QStringLiteral("0"), Qt::DisplayRole));
-    QCOMPARE(model.FunctionTexts(), (QStringList{"1", "1", "7", "1"}));
+    QVERIFY(!model.setData(model.index(5, 2), QStringLiteral("1")));
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(model.Function(), Column("0111"));
+    QCOMPARE(Text(model, 2, 2), QStringLiteral("1"));
+  }
 
-    model.NormaliseFunctionValue(3, 2);  // 7 is not 1
-    model.NormaliseFunctionValue(4, 2);  // 1 stays
-    model.NormaliseFunctionValue(3, 1);  // not a function cell
-    QCOMPARE(model.FunctionTexts(), (QStringList{"1", "1", "0", "1"}));
-    model.SetFunctionValue(0, false);
-    QCOMPARE(Text(model, 1, 2), QStringLiteral("0"));
+  // The card's labels are the values of the function that step 1 read; the card's
+  // cells refuse every value.
+  void cardLabelsShowTheFunction() {
+    CardOfKValues fixture;
+    CardGridModel& model = fixture.model;
+    QStringList labels;
+    for (int row = 1; row <= 4; ++row) labels << Text(model, row, 0);
+    QCOMPARE(labels, (QStringList{"   1", "   1", "   0", "   1"}));
+    QCOMPARE(model.Function(), kValues);
+    QVERIFY(!model.setData(model.index(3, 0), QStringLiteral("1")));
+    QVERIFY(!model.setData(model.index(3, 1), QStringLiteral("1")));
+    QCOMPARE(model.Function(), kValues);
   }
 
   void card() {
@@ -128,7 +150,7 @@ class CardGridModelTest : public QObject {
   void stepSignalsTheCard() {
     CardOfKValues fixture;
     QSignalSpy changed(&fixture.model, &QAbstractItemModel::dataChanged);
-    fixture.method.RunStep(2);
+    fixture.method.RunStep(Step::StrikeFirstZeroRow);
     fixture.model.CardChanged();
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.front().at(0).toModelIndex(), fixture.model.index(1, 0));
@@ -142,7 +164,7 @@ class CardGridModelTest : public QObject {
   void newTableKeepsSharedSections() {
     Method method;
     method.Restart(2);
-    method.RunStep(0);
+    method.RunStep(Step::TruthTable);
     CardGridModel model(method.GetCard());
     model.ShowTruthTable(kValues);
     QTableView view;
@@ -153,8 +175,8 @@ class CardGridModelTest : public QObject {
     QSignalSpy rowsInserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy columnsInserted(&model, &QAbstractItemModel::columnsInserted);
 
-    method.SetFunction(model.FunctionColumn());
-    method.RunStep(1);
+    method.SetFunction(model.Function());
+    method.RunStep(Step::BuildCard);
     model.ShowCard();
     QCOMPARE(reset.size(), 0);
     QCOMPARE(rowsInserted.size(), 0);
@@ -164,14 +186,14 @@ class CardGridModelTest : public QObject {
 
     // Three variables: rows and columns are added; two variables again: taken away.
     method.Restart(3);
-    method.RunStep(0);
-    model.ShowTruthTable(std::vector<bool>(8, true));
+    method.RunStep(Step::TruthTable);
+    model.ShowTruthTable(Column("11111111"));
     QCOMPARE(model.rowCount(), 9);
     QCOMPARE(model.columnCount(), 4);
     QCOMPARE(view.rowHeight(2), 40);
     method.Restart(1);
-    method.RunStep(0);
-    model.ShowTruthTable({false, true});
+    method.RunStep(Step::TruthTable);
+    model.ShowTruthTable(Column("01"));
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.columnCount(), 2);
     QCOMPARE(Text(model, 2, 1), QStringLiteral("1"));

@@ -34,10 +34,10 @@ constexpr char kSampleLatex[] =
 
 // Runs the steps after the current one up to the last one given; the message box of
 // step 10 is closed.
-void RunTo(MainWindow& window, std::uint32_t lastStep) {
+void RunTo(MainWindow& window, int lastStep) {
   if (lastStep >= 10) WhenModal(&window, [](QWidget* modal) { modal->close(); });
-  for (auto step = static_cast<std::uint32_t>(window.Step()) + 1; step <= lastStep; ++step) {
-    window.RunStep(step);
+  for (int step = mincard::StepNumber(window.CurrentStep()) + 1; step <= lastStep; ++step) {
+    window.RunStep(mincard::StepNumbered(step));
   }
 }
 
@@ -165,7 +165,7 @@ class FileCommandsTest : public QObject {
     QCOMPARE(clipboard->text(), QStringLiteral("untouched"));
 
     RunTo(*window, 10);
-    QCOMPARE(window->Step(), mincard::StepFinished);
+    QCOMPARE(window->CurrentStep(), mincard::kLastStep);
     QVERIFY(copy->isEnabled());
     PressShortcut(*window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QMimeData* data = clipboard->mimeData();
@@ -174,7 +174,7 @@ class FileCommandsTest : public QObject {
     QCOMPARE(data->data(mincard::kLatexMimeType), QByteArray(kSampleLatex));
 
     PressShortcut(*window, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(window->Step(), 0);
+    QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
     QVERIFY(!copy->isEnabled());
   }
 
@@ -325,7 +325,7 @@ class FileCommandsTest : public QObject {
       });
       PressShortcut(*window, Qt::Key_Q, Qt::ControlModifier);
     }
-    RunTo(*window, static_cast<std::uint32_t>(lastStep));
+    RunTo(*window, lastStep);
     const auto& grid = *Child<FixedCellsTable>(*window, "grid");
     const mincard::PrintedCard card = mincard::DescribeCard(window->Controller(), grid);
     QCOMPARE(card.Heading, heading);

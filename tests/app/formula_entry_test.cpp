@@ -52,7 +52,7 @@ DialogSeen EnterFormula(MainWindow& window, const QString& text, Answer answer) 
 
 // What the window shows of the method and the function.
 struct WindowState {
-  std::int32_t step;
+  mincard::Step step;
   int varCount;
   QString column;
   QString number;
@@ -70,12 +70,12 @@ WindowState StateOf(MainWindow& window) {
   } else {
     column = ColumnText(grid, 0);  // the card's labels hold the values
   }
-  return {window.Step(), n, column, Child<QLabel>(window, "functionNumberLabel")->text(),
+  return {window.CurrentStep(), n, column, Child<QLabel>(window, "functionNumberLabel")->text(),
           Child<QSpinBox>(window, "varCountBox")->value()};
 }
 
-void RunTo(MainWindow& window, std::uint32_t lastStep) {
-  for (std::uint32_t step = 1; step <= lastStep; ++step) window.RunStep(step);
+void RunTo(MainWindow& window, int lastStep) {
+  for (int step = 1; step <= lastStep; ++step) window.RunStep(mincard::StepNumbered(step));
 }
 
 }  // namespace
@@ -120,9 +120,10 @@ class FormulaEntryTest : public QObject {
     QVERIFY(seen.opened);
     QVERIFY(!seen.stayedOpen);
     QCOMPARE(window->GetTableMode(), mincard::TableMode::TruthTable);
-    QCOMPARE(StateOf(*window), (WindowState{0, varCount, column, number, varCount}));
+    QCOMPARE(StateOf(*window),
+             (WindowState{mincard::Step::TruthTable, varCount, column, number, varCount}));
     // The method goes on from there with that function.
-    window->RunStep(1);
+    window->RunStep(mincard::Step::BuildCard);
     QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), number);
   }
 

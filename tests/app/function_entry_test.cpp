@@ -125,7 +125,7 @@ class FunctionEntryTest : public QObject {
     auto* grid = Child<FixedCellsTable>(*window, "grid");
     QCOMPARE(ColumnText(grid, varCount), column);
     QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), number);
-    QCOMPARE(window->Step(), 0);
+    QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
   }
 
   void prompt_data() {
@@ -209,7 +209,7 @@ class FunctionEntryTest : public QObject {
     for (int step = 1; step <= 3; ++step) Next(*window);
     const QString answer = QStringLiteral("6");
     EnterNumber(*window, &answer);
-    QCOMPARE(window->Step(), 0);
+    QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
     QCOMPARE(ColumnText(Child<FixedCellsTable>(*window, "grid"), 4),
              QStringLiteral("0000000000000110"));
     QVERIFY(Child<QTimer>(*window, "advanceTimer")->isActive());
@@ -233,8 +233,8 @@ class FunctionEntryTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("afterMoving");
-    QTest::newRow("7 becomes 0") << 1 << int(Qt::Key_7) << "7"
-                                 << "0";
+    QTest::newRow("7 is refused") << 1 << int(Qt::Key_7) << "1"
+                                  << "1";
     QTest::newRow("1 stays") << 4 << int(Qt::Key_1) << "1"
                              << "1";
     QTest::newRow("0 over 1") << 1 << int(Qt::Key_0) << "0"
@@ -271,7 +271,7 @@ class FunctionEntryTest : public QObject {
     } else {
       Next(*window);
     }
-    QCOMPARE(window->Step(), 1);
+    QCOMPARE(window->CurrentStep(), mincard::Step::BuildCard);
     QCOMPARE(CellText(*grid, 1, 0), QStringLiteral("   0"));
     QCOMPARE(window->GetCard().CardState[0][0], mincard::csZeroPending);
     QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), QStringLiteral("27703"));

@@ -160,8 +160,8 @@ class GridInputTest : public QObject {
     ShownWindow window;
     window->resize(640, 480);
     window->SetVarCount(static_cast<std::uint8_t>(varCount));
-    if (step == 1) window->RunStep(1);
-    QCOMPARE(window->Step(), step);
+    if (step == 1) window->RunStep(mincard::Step::BuildCard);
+    QCOMPARE(window->CurrentStep(), mincard::StepNumbered(step));
     for (const Gesture& gesture : {kWheelDown, kWheelUp, kWheelRight, kWheelLeft, kShiftWheelDown,
                                    kShiftWheelUp, kTouchpadDown, kTouchpadRight, kFlickUp}) {
       CheckGesture(*window, area, gesture);
@@ -174,7 +174,7 @@ class GridInputTest : public QObject {
     window->SetVarCount(5);
     for (std::uint32_t step = 1; step <= 10; ++step) {
       if (step == 10) CloseMessageBoxWhenItOpens(&*window);
-      window->RunStep(step);
+      window->RunStep(mincard::StepNumbered(static_cast<int>(step)));
       for (Area area : {Area::Body, Area::HeaderRow, Area::LabelColumn}) {
         CheckGesture(*window, area, kWheelDown);
         CheckGesture(*window, area, kShiftWheelUp);
@@ -187,7 +187,7 @@ class GridInputTest : public QObject {
   void wheelMovesWholeRowsAndColumns() {
     ShownWindow window;
     window->SetVarCount(5);
-    window->RunStep(1);
+    window->RunStep(mincard::Step::BuildCard);
     auto* grid = Child<FixedCellsTable>(*window, "grid");
     Send(*window, grid->viewport(), {200, 200}, kTouchpadDown);
     Send(*window, grid->viewport(), {200, 200}, kTouchpadRight);
@@ -209,7 +209,7 @@ class GridInputTest : public QObject {
     QFETCH(bool, restart);
     ShownWindow window;
     auto* grid = Child<FixedCellsTable>(*window, "grid");
-    if (restart) window->RunStep(1);
+    if (restart) window->RunStep(mincard::Step::BuildCard);
     SetCurrentCell(*grid, 5, restart ? 3 : 4);
     SelectRange(*grid, 3, 1, 9, grid->model()->columnCount() - 1);
     QVERIFY(grid->selectionModel()->selectedIndexes().size() > 1);

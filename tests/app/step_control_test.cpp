@@ -5,13 +5,17 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "app/control/answer_memo.h"
 #include "app/control/step_texts.h"
 #include "app/window/spin_edit.h"
+#include "entry/function_column.h"
+#include "entry/random_function.h"
 #include "window_test_support.h"
 
 class StepControlTest : public QObject {
@@ -26,7 +30,7 @@ class StepControlTest : public QObject {
       message = box ? box->text() : QStringLiteral("not a message box");
       modal->close();
     });
-    while (window.Step() != mincard::StepFinished) {
+    while (window.CurrentStep() != mincard::kLastStep) {
       QTest::mouseClick(Child<QPushButton>(window, "nextButton"), Qt::LeftButton);
     }
     return message;
@@ -55,7 +59,7 @@ class StepControlTest : public QObject {
     QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), QStringLiteral("60471"));
     QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(),
              mincard::BuiltInStepTexts()[0]);
-    QCOMPARE(window->Step(), 0);
+    QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
   }
 
   void menuShortcuts_data() {
@@ -123,11 +127,43 @@ class StepControlTest : public QObject {
     auto* grid = Child<FixedCellsTable>(*window, "grid");
     QTest::mouseClick(Child<QPushButton>(*window, "nextButton"), Qt::LeftButton);
     Child<QAction>(*window, name.toLatin1().constData())->trigger();
-    QCOMPARE(window->Step(), 0);
+    QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
     QCOMPARE(Child<QSpinBox>(*window, "varCountBox")->text(), QString::number(varCount));
     QVERIFY(Child<QAction>(*window, name.toLatin1().constData())->isChecked());
     QCOMPARE(grid->model()->rowCount(), (1 << varCount) + 1);
     QCOMPARE(grid->model()->columnCount(), varCount + 1);
+  }
+
+  // Another count, from the menu or typed, runs step 0 once: one new table, one random
+  // function drawn.
+  void newCountRunsStepZeroOnce_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("varCount");
+    QTest::newRow("menu") << "vars3Action" << 3;
+    QTest::newRow("typed") << "varCountBox" << 2;
+    QTest::newRow("typed past the limit") << "varCountBox" << 9;
+  }
+  void newCountRunsStepZeroOnce() {
+    QFETCH(QString, how);
+    QFETCH(int, varCount);
+    ShownWindow window;
+    Child<QAction>(*window, "randomAction")->trigger();  // used from the next restart on
+    QSignalSpy steps(&window->Controller(), &mincard::StepController::StepRan);
+    QSignalSpy tables(&window->Controller(), &mincard::StepController::TableShown);
+    if (how == QStringLiteral("varCountBox")) {
+      Type(Child<QSpinBox>(*window, "varCountBox"), QString::number(varCount));
+    } else {
+      Child<QAction>(*window, how.toLatin1().constData())->trigger();
+    }
+    const int taken = std::min(varCount, 5);
+    QCOMPARE(steps.size(), 1);
+    QCOMPARE(steps.front().at(0).value<mincard::Step>(), mincard::Step::TruthTable);
+    QCOMPARE(tables.size(), 1);
+    QCOMPARE(Child<QSpinBox>(*window, "varCountBox")->text(), QString::number(taken));
+    mincard::RandomGenerator random;
+    const mincard::BooleanFunction drawn = mincard::RandomFunction(taken, random);
+    QCOMPARE(ColumnText(Child<FixedCellsTable>(*window, "grid"), taken),
+             QString::fromStdString(mincard::ColumnText(drawn)));
   }
 
   void typedVarCount_data() {
@@ -207,6 +243,23 @@ class StepControlTest : public QObject {
     QCOMPARE(timer->interval(), afterFocusLoss);
   }
 
+  // Switching the advance off while a pause past the limit is still being typed: the
+  // box, disabled, writes the pause back limited, and the advance stays off.
+  void advanceOffWhileThePauseIsTyped() {
+    ShownWindow window;
+    auto* timer = Child<QTimer>(*window, "advanceTimer");
+    auto* pauseBox = Child<SpinEdit>(*window, "pauseBox");
+    auto* check = Child<QCheckBox>(*window, "pauseCheck");
+    check->setChecked(true);
+    Type(pauseBox, QStringLiteral("99"));
+    QCOMPARE(timer->interval(), 99001);
+    check->setChecked(false);
+    QCOMPARE(pauseBox->text(), QStringLiteral("60"));
+    QCOMPARE(timer->interval(), 60001);
+    QVERIFY(!timer->isActive());
+    QVERIFY(!Child<QAction>(*window, "pauseAction")->isChecked());
+  }
+
   // Next while the advance runs does one step, and the next tick is a full pause away.
   void nextRestartsTheInterval() {
     ShownWindow window;
@@ -215,7 +268,7 @@ class StepControlTest : public QObject {
     QTest::qWait(300);
     QVERIFY(timer->remainingTime() <= 4750);
     QTest::mouseClick(Child<QPushButton>(*window, "nextButton"), Qt::LeftButton);
-    QCOMPARE(window->Step(), 1);
+    QCOMPARE(window->CurrentStep(), mincard::Step::BuildCard);
     QVERIFY(timer->isActive());
     QVERIFY(timer->remainingTime() > 4750);
   }
@@ -237,7 +290,7 @@ class StepControlTest : public QObject {
     const mincard::StepTexts texts = mincard::BuiltInStepTexts();
     for (int step = 1; step <= 9; ++step) {
       QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
-      QCOMPARE(window->Step(), step);
+      QCOMPARE(window->CurrentStep(), mincard::StepNumbered(step));
       QCOMPARE(memo->toPlainText(), mincard::MemoText(texts[step]));
     }
     QCOMPARE(CellText(*grid, 0, 0), QStringLiteral("Func"));
@@ -264,7 +317,7 @@ class StepControlTest : public QObject {
       QVERIFY(!Child<QCheckBox>(*window, "pauseCheck")->isChecked());
       QVERIFY(!Child<QAction>(*window, "pauseAction")->isChecked());
       QVERIFY(!Child<SpinEdit>(*window, "pauseBox")->isEnabled());
-      QCOMPARE(window->Step(), mincard::StepFinished);
+      QCOMPARE(window->CurrentStep(), mincard::kLastStep);
       QCOMPARE(memo->toPlainText(), answers);
       QCOMPARE(ColumnText(grid, 0), labels);
     }
@@ -272,7 +325,7 @@ class StepControlTest : public QObject {
     window->activateWindow();  // back from the message box
     QVERIFY(QTest::qWaitForWindowActive(&*window));
     QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(window->Step(), 0);
+    QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
     QCOMPARE(ColumnText(grid, 4), QStringLiteral("1110110000110111"));
     QCOMPARE(memo->toPlainText(), mincard::MemoText(texts[0]));
   }
@@ -284,7 +337,7 @@ class StepControlTest : public QObject {
     }
     const auto before = std::make_unique<mincard::Card>(window->GetCard());
     QTest::mouseClick(Child<QPushButton>(*window, "nextButton"), Qt::LeftButton);
-    QCOMPARE(window->Step(), 4);
+    QCOMPARE(window->CurrentStep(), mincard::Step::RemainingConjunctions);
     QVERIFY(std::memcmp(before->CardState, window->GetCard().CardState, sizeof before->CardState) ==
             0);
   }
@@ -305,7 +358,7 @@ class StepControlTest : public QObject {
     });
     Child<QCheckBox>(*window, "pauseCheck")->setChecked(true);
     Type(Child<SpinEdit>(*window, "pauseBox"), QStringLiteral("0"));
-    QTRY_COMPARE(window->Step(), mincard::StepFinished);
+    QTRY_COMPARE(window->CurrentStep(), mincard::kLastStep);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(stoppedWhileOpen);
   }

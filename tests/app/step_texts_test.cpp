@@ -44,6 +44,16 @@ class StepTextsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Each step but the last has its text; the last shows the answers instead.
+  void textOfEachStep() {
+    const StepTexts texts = BuiltInStepTexts();
+    for (int k = 0; k < mincard::StepTextCount; ++k) {
+      QCOMPARE(mincard::StepText(texts, mincard::StepNumbered(k)), texts[k]);
+    }
+    QCOMPARE(mincard::StepTextCount, 10);
+    QVERIFY(mincard::StepText(texts, mincard::kLastStep).isEmpty());
+  }
+
   // The texts are single-byte text in code page 1251, of exactly these lengths.
   void builtInTextsInCp1251() {
     const int lengths[] = {56, 18, 78, 77, 186, 163, 62, 120, 92, 124};

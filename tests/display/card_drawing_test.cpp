@@ -395,7 +395,8 @@ void CardDrawingTest::repaintShowsTheCurrentCardAndLegends() {
   QVERIFY(PixelsOf(card.Grab(), cell, ToQColor(clRed)).isEmpty());
 
   QTest::mouseClick(Child<QPushButton>(card.Window(), "nextButton"), Qt::LeftButton);
-  QCOMPARE(card.Window().Step(), 2);  // step 2 strikes row 000
+  QCOMPARE(card.Window().CurrentStep(),
+           mincard::Step::StrikeFirstZeroRow);  // step 2 strikes row 000
   QCOMPARE(PixelsOf(card.Shown(), cell, ToQColor(clRed)), line);
   QCOMPARE(PixelsOf(card.Grab(), cell, ToQColor(clRed)), line);
 

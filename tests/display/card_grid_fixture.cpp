@@ -22,7 +22,7 @@ CardGrid::CardGrid(std::uint8_t varCount, std::span<const std::string_view> valu
 }
 
 void CardGrid::RunStep(std::uint32_t step) {
-  window_->RunStep(step);
+  window_->RunStep(StepNumbered(static_cast<int>(step)));
   ShowWholeGrid();
 }
 

@@ -36,15 +36,16 @@ namespace {
 TEST(Allocation, StepsOneToNineAllocateNothing) {
   for (const std::string& column :
        {std::string("1110110000110111"), std::string("00110011001100110000000011110111"),
-        std::string("01111111111111111111111111111110"), std::string("01"), SampleColumn(7),
-        SampleColumn(8)}) {
+        std::string("01111111111111111111111111111110"), std::string("01"),
+        ColumnText(SampleFunction(7)), ColumnText(SampleFunction(8))}) {
+    const BooleanFunction function = ReadFunctionColumn(column).Function.value();
     Method method;
-    method.Restart(static_cast<std::uint8_t>(testing::VarCountOf(column)));
-    method.SetFunction(ColumnBits(column));
+    method.Restart(static_cast<std::uint8_t>(function.VarCount()));
+    method.SetFunction(function);
     const long before = allocations;
-    for (std::uint32_t k = 1; k <= 9; ++k) method.RunStep(k);
+    for (int k = 1; k <= 9; ++k) method.RunStep(StepNumbered(k));
     EXPECT_EQ(allocations, before) << column;
-    method.RunStep(10);
+    method.RunStep(Step::ListAnswers);
     if (!method.Outcome().List.Answers().empty()) {
       EXPECT_GT(allocations.load(), before) << "the counter sees step 10's answer list";
     }
@@ -63,7 +64,7 @@ TEST(Allocation, ARunOfFunctionsReusesTheMemoryOfTheFirstRun) {
   const auto run = [&] {
     for (std::uint64_t number = 0; number < 65536; number += 7, ++functions) {
       method.Restart(4);
-      method.SetFunction(FunctionColumnBits(number, 16));
+      method.SetFunction(FunctionWithNumber(4, number));
       while (method.Next()) {
       }
       const AnswerList& list = method.Outcome().List;

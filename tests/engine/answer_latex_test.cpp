@@ -5,7 +5,6 @@
 
 #include "engine/answer_text.h"
 #include "engine/method.h"
-#include "entry/function_number.h"
 #include "entry/sample_function.h"
 
 namespace mincard {
@@ -14,7 +13,7 @@ namespace {
 TEST(AnswerLatex, TheThreeVariableSampleAsAnAlignBlock) {
   Method method;
   method.Restart(3);
-  method.SetFunction(ColumnBits(SampleColumn(3)));
+  method.SetFunction(SampleFunction(3));
   while (method.Next()) {
   }
   EXPECT_EQ(AnswersLatex(method.Outcome().List.Answers()),

@@ -99,7 +99,7 @@ void ExpectAnswersReadBack(std::string_view column) {
 
 TEST(AnswerReading, EveryAnswerOfEveryThreeVariableFunction) {
   for (std::uint64_t number = 0; number < 256; ++number) {
-    ExpectAnswersReadBack(FunctionColumn(number, 8));
+    ExpectAnswersReadBack(testing::NumberedColumn(3, number));
   }
 }
 
@@ -112,7 +112,7 @@ TEST(AnswerReading, EveryAnswerOfRandomFourAndFiveVariableFunctions) {
       ExpectAnswersReadBack(column);
     }
   }
-  ExpectAnswersReadBack(FunctionColumn(2147417832, 32));  // 25,434 answers
+  ExpectAnswersReadBack(testing::NumberedColumn(5, 2147417832));  // 25,434 answers
 }
 
 }  // namespace

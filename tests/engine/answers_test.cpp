@@ -183,7 +183,7 @@ TEST(Answers, EnumerationKeepsItsLimits) {
   EXPECT_EQ(capped.Progress.Nodes, 64u);
 
   // 1,934,917,632 combinations: seconds of work, stopped after a twentieth of one.
-  const Method many = MethodAfter(FunctionColumn(1532883903, 32), 9);
+  const Method many = MethodAfter(testing::NumberedColumn(5, 1532883903), 9);
   const AnswerOutcome timed = ListAnswersExhaustive(many.GetCard(), {0.05});
   EXPECT_TRUE(timed.TimedOut);
   EXPECT_FALSE(timed.TooManyAnswers);
@@ -216,9 +216,11 @@ std::pair<Answers, Answers> ListByIndex(const Card& card) {
 
 TEST(Answers, EnumerationAgreesWithComposingEveryIndex) {
   std::vector<std::string> columns;
-  for (unsigned number = 0; number < 256; ++number) columns.push_back(FunctionColumn(number, 8));
+  for (unsigned number = 0; number < 256; ++number) {
+    columns.push_back(testing::NumberedColumn(3, number));
+  }
   for (unsigned number = 1; number < 65535; number += 97) {
-    columns.push_back(FunctionColumn(number, 16));
+    columns.push_back(testing::NumberedColumn(4, number));
   }
   for (const std::string& column : columns) {
     const Method method = MethodAfter(column, 9);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/method.h"
+#include "entry/function_column.h"
 #include "entry/function_number.h"
 
 namespace mincard::testing {
@@ -16,12 +17,18 @@ inline int VarCountOf(std::string_view bits) {
   return n;
 }
 
-// The method after the given step, on the function with this column ("0110" ...).
-inline Method MethodAfter(std::string_view bits, std::uint32_t lastStep) {
+// The column ("0110" ...) of the function of n variables with the number.
+inline std::string NumberedColumn(int n, std::uint64_t number) {
+  return ColumnText(FunctionWithNumber(n, number));
+}
+
+// The method after the step numbered lastStep, on the function with this column.
+inline Method MethodAfter(std::string_view bits, int lastStep) {
+  const BooleanFunction function = ReadFunctionColumn(bits).Function.value();
   Method method;
-  method.Restart(static_cast<std::uint8_t>(VarCountOf(bits)));
-  method.SetFunction(ColumnBits(bits));
-  for (std::uint32_t k = 1; k <= lastStep; ++k) method.RunStep(k);
+  method.Restart(static_cast<std::uint8_t>(function.VarCount()));
+  method.SetFunction(function);
+  for (int k = 1; k <= lastStep; ++k) method.RunStep(StepNumbered(k));
   return method;
 }
 

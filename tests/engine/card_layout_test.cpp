@@ -123,10 +123,9 @@ TEST(MaskHelpers, TextsAndTests) {
 TEST(CardLayout, RowStatesFollowTheFunctionBitsOfTheCardsRows) {
   Method method;
   method.Restart(2);
-  FunctionBits values;
-  values.set(1).set(2).set(4).set(255);  // rows 4 and 255 lie past a card of two variables
-  method.SetFunction(values);
-  method.RunStep(1);
+  // Rows 4 and 255 lie past a function of two variables.
+  method.SetFunction(BooleanFunction(2, BooleanFunction::Rows().set(1).set(2).set(4).set(255)));
+  method.RunStep(Step::BuildCard);
   const Card& card = method.GetCard();
   EXPECT_EQ(card.CardState[0][0], csZeroPending);
   EXPECT_EQ(card.CardState[1][0], csLive);
@@ -143,7 +142,7 @@ TEST(CardLayout, RestartClearsEveryByteOfTheCard) {
   for (const auto& row : method.GetCard().CardState) {
     for (std::uint8_t code : row) ASSERT_EQ(code, csLive);
   }
-  EXPECT_EQ(method.Step(), 0);
+  EXPECT_EQ(method.CurrentStep(), Step::TruthTable);
 }
 
 }  // namespace

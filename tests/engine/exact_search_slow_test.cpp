@@ -13,7 +13,7 @@ namespace {
 
 TEST(ExactSearchSlow, AgreesWithEnumerationOnEveryFourVariableFunction) {
   for (std::uint32_t number = 0; number < 65536; ++number) {
-    const Method method = testing::MethodAfter(FunctionColumn(number, 16), 9);
+    const Method method = testing::MethodAfter(testing::NumberedColumn(4, number), 9);
     const AnswerOutcome exact = ListAnswersExact(method.GetCard());
     const AnswerOutcome all = ListAnswersExhaustive(method.GetCard());
     ASSERT_EQ(exact.List.Answers(), all.List.Answers()) << number;

@@ -19,7 +19,7 @@ namespace {
 using testing::MethodAfter;
 
 std::string ColumnOf(std::uint64_t number, int n) {
-  return FunctionColumn(number, 1u << n);
+  return testing::NumberedColumn(n, number);
 }
 
 void ExpectSameLists(std::uint64_t number, int n) {

@@ -52,7 +52,7 @@ TEST(Method, EveryAnswerOfEveryFourVariableFunctionIsTheFunction) {
   Method method;
   for (std::uint64_t number = 0; number < 65536; ++number) {
     method.Restart(4);
-    method.SetFunction(FunctionColumnBits(number, 16));
+    method.SetFunction(FunctionWithNumber(4, number));
     while (method.Next()) {
     }
     const std::vector<std::string>& answers = method.Outcome().List.Answers();
@@ -108,20 +108,22 @@ TEST(Method, OneMethodForCardsOfOtherSizesGivesTheCardsOfFreshOnes) {
   // Five variables with thirty choice rows, three, five with few, eight, and two: each
   // card is smaller or larger than the one before and leaves cells, picks and choice
   // records that the next must not see.
-  const std::string columns[] = {FunctionColumn(2147483646, 32), "01111110", SampleColumn(5),
-                                 SampleColumn(8), "1101"};
+  const std::string columns[] = {testing::NumberedColumn(5, 2147483646), "01111110",
+                                 ColumnText(SampleFunction(5)), ColumnText(SampleFunction(8)),
+                                 "1101"};
   Method reused;
   for (const std::string& column : columns) {
-    const auto n = static_cast<std::uint8_t>(testing::VarCountOf(column));
+    const BooleanFunction function = ReadFunctionColumn(column).Function.value();
+    const auto n = static_cast<std::uint8_t>(function.VarCount());
     reused.Restart(n);
-    reused.SetFunction(ColumnBits(column));
+    reused.SetFunction(function);
     Method fresh;
     fresh.Restart(n);
-    fresh.SetFunction(ColumnBits(column));
-    for (std::uint32_t step = 0; step <= LastStep; ++step) {
+    fresh.SetFunction(function);
+    for (int step = 0; step <= StepNumber(kLastStep); ++step) {
       if (step > 0) {
-        reused.RunStep(step);
-        fresh.RunStep(step);
+        reused.RunStep(StepNumbered(step));
+        fresh.RunStep(StepNumbered(step));
       }
       ExpectSameCard(reused.GetCard(), fresh.GetCard(),
                      column + " after step " + std::to_string(step));

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/function_column.h"
 #include "entry/function_text.h"
 #include "entry/utf8.h"
 
@@ -260,10 +261,12 @@ std::string Noise(Random& random) {
 // What holds for every answer, whatever the input.
 void ExpectWellFormed(const std::string& text, const FunctionTextResult& result, int maxVars) {
   if (result.Function) {
-    const TextFunction& f = *result.Function;
-    ASSERT_GE(f.Vars, 1) << text;
-    ASSERT_LE(f.Vars, maxVars) << text;
-    for (std::size_t r = std::size_t{1} << f.Vars; r < 256; ++r) ASSERT_FALSE(f.Column[r]) << text;
+    const BooleanFunction& f = *result.Function;
+    ASSERT_GE(f.VarCount(), 1) << text;
+    ASSERT_LE(f.VarCount(), maxVars) << text;
+    for (std::size_t r = std::size_t{1} << f.VarCount(); r < 256; ++r) {
+      ASSERT_FALSE(f.Ones()[r]) << text;
+    }
     return;
   }
   const DecodedText decoded = DecodeUtf8(text);
@@ -311,14 +314,14 @@ TEST(FunctionTextFuzz, GeneratedTextsAndTheirMutations) {
     ExpectWellFormed(text, rows, maxVars);
     if (kind >= 3 && kind < 5) {
       ASSERT_TRUE(rows.Function) << text << "\n" << rows.Error.Message;
-      ASSERT_EQ(rows.Function->ColumnText(), expected->column) << text;
+      ASSERT_EQ(ColumnText(*rows.Function), expected->column) << text;
     }
     if (expected) {
       ++checked;
       ASSERT_TRUE(result.Function) << "run " << run << ": " << text << "\n"
                                    << result.Error.Message << " at " << result.Error.Position;
-      ASSERT_EQ(result.Function->Vars, expected->vars) << "run " << run << ": " << text;
-      ASSERT_EQ(result.Function->ColumnText(), expected->column) << "run " << run << ": " << text;
+      ASSERT_EQ(result.Function->VarCount(), expected->vars) << "run " << run << ": " << text;
+      ASSERT_EQ(ColumnText(*result.Function), expected->column) << "run " << run << ": " << text;
     }
     if (HasFatalFailure()) return;
   }

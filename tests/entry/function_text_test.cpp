@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <string>
 
 #include "engine/method.h"
-#include "entry/function_number.h"
+#include "entry/function_column.h"
 #include "entry/sample_function.h"
 
 namespace mincard {
@@ -31,10 +30,10 @@ struct GoodCase {
 void ExpectReads(const GoodCase& c, const FunctionTextResult& result) {
   ASSERT_TRUE(result.Function) << c.text << ": " << result.Error.Message << " at "
                                << result.Error.Position;
-  EXPECT_EQ(result.Function->Vars, c.vars) << c.text;
-  EXPECT_EQ(result.Function->ColumnText(), c.column) << c.text;
-  for (std::size_t r = std::size_t{1} << result.Function->Vars; r < 256; ++r) {
-    ASSERT_FALSE(result.Function->Column[r]) << c.text << " row " << r;
+  EXPECT_EQ(result.Function->VarCount(), c.vars) << c.text;
+  EXPECT_EQ(ColumnText(*result.Function), c.column) << c.text;
+  for (std::size_t r = std::size_t{1} << result.Function->VarCount(); r < 256; ++r) {
+    ASSERT_FALSE(result.Function->Ones()[r]) << c.text << " row " << r;
   }
 }
 
@@ -129,29 +128,35 @@ TEST(FunctionText, RowLists) {
 }
 
 TEST(FunctionText, TheProgramsOwnAnswersReadBackAsTheirFunction) {
-  const std::string columns[] = {SampleColumn(1), SampleColumn(2), SampleColumn(3), SampleColumn(4),
-                                 SampleColumn(5), "0000",          "11111111"};
-  for (const std::string& bits : columns) {
-    const int n = std::countr_zero(bits.size());
+  const BooleanFunction functions[] = {SampleFunction(1),
+                                       SampleFunction(2),
+                                       SampleFunction(3),
+                                       SampleFunction(4),
+                                       SampleFunction(5),
+                                       BooleanFunction(2),
+                                       BooleanFunction(3, BooleanFunction::Rows().set())};
+  for (const BooleanFunction& function : functions) {
+    const int n = function.VarCount();
+    const std::string bits = ColumnText(function);
     Method method;
     method.Restart(static_cast<std::uint8_t>(n));
-    method.SetFunction(ColumnBits(bits));
+    method.SetFunction(function);
     while (method.Next()) {
     }
     ASSERT_FALSE(method.Outcome().List.Answers().empty()) << n;
     for (const std::string& answer : method.Outcome().List.Answers()) {
       const FunctionTextResult result = ParseFunctionText(answer, 5, n);
       ASSERT_TRUE(result.Function) << answer << ": " << result.Error.Message;
-      EXPECT_EQ(result.Function->ColumnText(n), bits) << answer;
+      EXPECT_EQ(ColumnText(WidenedFunction(*result.Function, n)), bits) << answer;
     }
   }
 }
 
-TEST(FunctionText, ColumnTextWidensWithVariablesThatChangeNothing) {
-  const TextFunction f = *ParseFunctionText("^A v B", 5, 1).Function;
-  EXPECT_EQ(f.ColumnText(), "1101");
-  EXPECT_EQ(f.ColumnText(3), "11110011");
-  EXPECT_EQ(f.ColumnText(1), "1101");  // never narrower than the function
+TEST(FunctionText, WidenedWithVariablesThatChangeNothing) {
+  const BooleanFunction f = *ParseFunctionText("^A v B", 5, 1).Function;
+  EXPECT_EQ(ColumnText(f), "1101");
+  EXPECT_EQ(ColumnText(WidenedFunction(f, 3)), "11110011");
+  EXPECT_EQ(ColumnText(WidenedFunction(f, 1)), "1101");  // never narrower than the function
 }
 
 struct BadCase {

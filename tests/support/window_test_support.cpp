@@ -41,12 +41,13 @@ void Type(QAbstractSpinBox* spin, const QString& text) {
 }
 
 void PressNext(MainWindow& window) {
-  if (window.Step() == 9) WhenModal(&window, [](QWidget* box) { box->close(); });
+  if (window.CurrentStep() == mincard::Step::CollectChoices)
+    WhenModal(&window, [](QWidget* box) { box->close(); });
   QTest::mouseClick(Child<QPushButton>(window, "nextButton"), Qt::LeftButton);
 }
 
 void RunToTheAnswers(MainWindow& window) {
-  while (window.Step() != mincard::StepFinished) PressNext(window);
+  while (window.CurrentStep() != mincard::kLastStep) PressNext(window);
   window.activateWindow();  // the offscreen platform leaves it inactive after a dialog
   if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
 }

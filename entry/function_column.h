@@ -1,0 +1,29 @@
+// The function column as text, row 0 first: "1" where the function is 1, "0" where it
+// is 0. mincard-cli takes a function so, the printed card shows its values so, and the
+// tests write their functions so.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/boolean_function.h"
+
+namespace mincard {
+
+enum class ColumnFault {
+  None,
+  NotBinary,  // a character other than 0 and 1
+  BadLength,  // not 2^n characters for an n from 1 to 8
+};
+
+struct ColumnReading {
+  std::optional<BooleanFunction> Function;
+  ColumnFault Fault = ColumnFault::None;  // why there is no function
+};
+
+ColumnReading ReadFunctionColumn(std::string_view column);
+
+std::string ColumnText(const BooleanFunction& function);
+
+}  // namespace mincard

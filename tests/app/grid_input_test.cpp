@@ -250,7 +250,7 @@ class GridInputTest : public QObject {
     QFETCH(QPoint, to);
     ShownWindow window;
     window->SetVarCount(5);
-    window->RunStep(1);
+    window->RunStep(mincard::Step::BuildCard);
     auto* grid = Child<FixedCellsTable>(*window, "grid");
     const int rows = grid->model()->rowCount();
     const int columns = grid->model()->columnCount();

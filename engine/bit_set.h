@@ -20,10 +20,11 @@ struct BitSet {
 
 // The functions below read and write only the first W words of a set, so that a set made
 // for the largest card is worked on for the words that a smaller one takes; the numbers
-// past them must not be in it.
+// past them must not be in it. They are declared inline, as members defined in a class
+// are, so that GCC inlines them into the search's loops as it would members.
 
 template <int W, int N>
-bool IsEmpty(const BitSet<N>& s) {
+inline bool IsEmpty(const BitSet<N>& s) {
   static_assert(W <= N);
   std::uint64_t any = 0;
   for (int w = 0; w < W; ++w) any |= s.Words[w];
@@ -31,7 +32,7 @@ bool IsEmpty(const BitSet<N>& s) {
 }
 
 template <int W, int N>
-int Count(const BitSet<N>& s) {
+inline int Count(const BitSet<N>& s) {
   static_assert(W <= N);
   int count = 0;
   for (int w = 0; w < W; ++w) count += std::popcount(s.Words[w]);
@@ -40,7 +41,7 @@ int Count(const BitSet<N>& s) {
 
 // How many numbers both sets hold.
 template <int W, int N>
-int CountCommon(const BitSet<N>& a, const BitSet<N>& b) {
+inline int CountCommon(const BitSet<N>& a, const BitSet<N>& b) {
   static_assert(W <= N);
   int count = 0;
   for (int w = 0; w < W; ++w) count += std::popcount(a.Words[w] & b.Words[w]);
@@ -49,7 +50,7 @@ int CountCommon(const BitSet<N>& a, const BitSet<N>& b) {
 
 // The lowest number of the set, 0 when it is empty.
 template <int W, int N>
-int Lowest(const BitSet<N>& s) {
+inline int Lowest(const BitSet<N>& s) {
   static_assert(W <= N);
   for (int w = 0; w < W; ++w) {
     if (s.Words[w]) return w * 64 + std::countr_zero(s.Words[w]);
@@ -59,7 +60,7 @@ int Lowest(const BitSet<N>& s) {
 
 // True when the set holds exactly one number.
 template <int W, int N>
-bool IsSingle(const BitSet<N>& s) {
+inline bool IsSingle(const BitSet<N>& s) {
   static_assert(W <= N);
   int seen = 0;
   for (int w = 0; w < W; ++w) {
@@ -73,21 +74,21 @@ bool IsSingle(const BitSet<N>& s) {
 
 // Adds the numbers of s to `to`.
 template <int W, int N>
-void AddAll(BitSet<N>& to, const BitSet<N>& s) {
+inline void AddAll(BitSet<N>& to, const BitSet<N>& s) {
   static_assert(W <= N);
   for (int w = 0; w < W; ++w) to.Words[w] |= s.Words[w];
 }
 
 // to keeps only the numbers that s holds too.
 template <int W, int N>
-void KeepCommon(BitSet<N>& to, const BitSet<N>& s) {
+inline void KeepCommon(BitSet<N>& to, const BitSet<N>& s) {
   static_assert(W <= N);
   for (int w = 0; w < W; ++w) to.Words[w] &= s.Words[w];
 }
 
 // The numbers of a that b does not hold.
 template <int W, int N>
-BitSet<N> Without(const BitSet<N>& a, const BitSet<N>& b) {
+inline BitSet<N> Without(const BitSet<N>& a, const BitSet<N>& b) {
   static_assert(W <= N);
   BitSet<N> rest;
   for (int w = 0; w < W; ++w) rest.Words[w] = a.Words[w] & ~b.Words[w];
@@ -96,7 +97,7 @@ BitSet<N> Without(const BitSet<N>& a, const BitSet<N>& b) {
 
 // Removes the numbers below i.
 template <int W, int N>
-void DropBelow(BitSet<N>& s, int i) {
+inline void DropBelow(BitSet<N>& s, int i) {
   static_assert(W <= N);
   for (int w = 0; w < W; ++w) {
     const int below = std::clamp(i - 64 * w, 0, 64);
@@ -106,7 +107,7 @@ void DropBelow(BitSet<N>& s, int i) {
 
 // Removes the numbers that s also holds from `from`, and returns them.
 template <int W, int N>
-BitSet<N> TakeCommon(BitSet<N>& from, const BitSet<N>& s) {
+inline BitSet<N> TakeCommon(BitSet<N>& from, const BitSet<N>& s) {
   static_assert(W <= N);
   BitSet<N> common;
   for (int w = 0; w < W; ++w) {
@@ -118,7 +119,7 @@ BitSet<N> TakeCommon(BitSet<N>& from, const BitSet<N>& s) {
 
 // Calls f(i) for each number i of the set, lowest first.
 template <int W, int N, class F>
-void ForEach(const BitSet<N>& s, F f) {
+inline void ForEach(const BitSet<N>& s, F f) {
   static_assert(W <= N);
   for (int w = 0; w < W; ++w) {
     for (std::uint64_t x = s.Words[w]; x != 0; x &= x - 1) f(w * 64 + std::countr_zero(x));
@@ -127,7 +128,7 @@ void ForEach(const BitSet<N>& s, F f) {
 
 // ForEach while f returns true.
 template <int W, int N, class F>
-void ForEachWhile(const BitSet<N>& s, F f) {
+inline void ForEachWhile(const BitSet<N>& s, F f) {
   static_assert(W <= N);
   for (int w = 0; w < W; ++w) {
     for (std::uint64_t x = s.Words[w]; x != 0; x &= x - 1) {

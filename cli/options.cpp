@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <set>
 
-#include "cli/shown_input.h"
 #include "engine/answer_list.h"
 #include "entry/function_number.h"
 #include "entry/function_text.h"
+#include "entry/shown_text.h"
 
 namespace mincard::cli {
 
@@ -50,8 +50,9 @@ const char* const UsageText =
 
 namespace {
 
+// The user's input in a message, cut after 60 places.
 std::string Quoted(std::string_view text) {
-  return "«" + ShownInput(text) + "»";
+  return "«" + ShownText(text, 60) + "»";
 }
 
 // A number written as std::from_chars reads one: an optional minus, digits with an

@@ -39,7 +39,7 @@ class CandidateTable {
   std::vector<std::string> texts_;
   struct Entry {
     std::uint16_t id;  // the column, then the values of its variables
-    int place;  // in numbers_
+    int place;         // in numbers_
   };
   std::vector<Entry> entries_;  // while the card is read
 };

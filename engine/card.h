@@ -45,7 +45,7 @@ void WithCardWords(int combCount, F&& f) {
   }
 }
 
-struct TColumnEntry {
+struct ColumnEntry {
   std::uint8_t Literals = 0;
   std::uint8_t Mask = 0;
 };
@@ -67,7 +67,7 @@ struct Card {
   // Per row of the card: the columns whose cell is csLive. The steps work on these sets
   // and write every change of a cell into CardState as well.
   BitSet<kCardWords> LiveCells[kMaxRows] = {};
-  TColumnEntry ColumnOrder[kMaxRows] = {};
+  ColumnEntry ColumnOrder[kMaxRows] = {};
   std::uint8_t RowPick[kMaxRows] = {};  // each live row's first live column (step 7)
 
   std::int32_t ZeroRowCount = 0;

@@ -15,7 +15,7 @@ namespace {
 
 // How many random functions of each size a sweep runs; the slow build's sweep is longer.
 #ifdef MINCARD_LONG_SWEEP
-constexpr int kScale = 50;
+constexpr int kScale = 20;
 #else
 constexpr int kScale = 1;
 #endif

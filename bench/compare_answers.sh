@@ -47,9 +47,9 @@ run_set() {
     eight) eight_columns | while read -r column; do "$cli" --column "$column" --time-limit 0; done ;;
     traces)
       for ((k = 0; k < 65536; k += 97)); do "$cli" --vars 4 --number $k --trace; done
-      five_numbers | head -300 | while read -r k; do "$cli" --vars 5 --number "$k" --trace; done
+      five_numbers | sed -n 1,300p | while read -r k; do "$cli" --vars 5 --number "$k" --trace; done
       for n in 1 2 3 4 5 6 7 8; do "$cli" --vars $n --trace; done
-      eight_columns | head -3 | while read -r column; do
+      eight_columns | sed -n 1,3p | while read -r column; do
         "$cli" --column "$column" --trace --time-limit 0
       done
       ;;

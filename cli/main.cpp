@@ -1,5 +1,4 @@
 // mincard-cli: the method of the minimizing card from the command line.
-#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -192,10 +191,6 @@ int Run(int argc, char** argv) {
 }  // namespace mincard::cli
 
 int main(int argc, char** argv) {
-  // Blocks from 64 KiB up come straight from the system, which hands them out zeroed:
-  // the card is then not cleared page by page before the first step, which on a small
-  // function is most of the run.
-  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   // A write past the file size limit then fails and is reported, as on a full disk.
   std::signal(SIGXFSZ, SIG_IGN);
   return mincard::cli::Run(argc, argv);

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <set>
 
-#include "cli/shown_input.h"
 #include "engine/answer_list.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
 #include "entry/function_text.h"
 #include "entry/sample_function.h"
+#include "entry/shown_text.h"
 
 namespace mincard::cli {
 
@@ -52,8 +52,9 @@ const char* const UsageText =
 
 namespace {
 
+// The user's input in a message, cut after 60 places.
 std::string Quoted(std::string_view text) {
-  return "«" + ShownInput(text) + "»";
+  return "«" + ShownText(text, 60) + "»";
 }
 
 // A number written as std::from_chars reads one: an optional minus, digits with an
@@ -81,8 +82,9 @@ bool IsDecimal(std::string_view text) {
 }
 
 // Read with strtod, not std::from_chars: the library's from_chars for floating point needs
-// the maths library, whose loading alone would take a third of a millisecond at every
-// start. The program never sets a locale, so strtod reads the point as the C locale does.
+// the maths library, whose loading took 0.3 to 0.4 ms more of the 3.4 ms that a trivial
+// run takes from start to exit (measured). The program never sets a locale, so strtod
+// reads the point as the C locale does.
 bool ParseSeconds(std::string_view text, double& seconds) {
   if (!IsDecimal(text)) return false;
   const std::string copy(text);

@@ -21,7 +21,7 @@ void ClearCardState(Card& card) {
     for (const std::uint64_t zeros = 0; c + 8 <= columns; c += 8) std::memcpy(row + c, &zeros, 8);
     if (c < columns) std::memset(row + c, csLive, static_cast<std::size_t>(columns - c));
   }
-  ColumnSet all;
+  BitSet<kCardWords> all;
   for (int w = 0; w * 64 < card.CombCount; ++w) {
     const int columns = card.CombCount - w * 64;
     all.Words[w] = columns >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << columns) - 1;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/card.h"
-#include "engine/column_set.h"
 
 namespace mincard {
 
@@ -15,9 +14,9 @@ struct ColumnTables {
   ColumnEntry Order[kMaxRows] = {};
   // Per variable mask m: the columns whose variables are all in m. Two rows share the
   // conjunctions of exactly these columns when m is the mask of the bits they agree on.
-  ColumnSet Within[kMaxRows] = {};
+  BitSet<kCardWords> Within[kMaxRows] = {};
   // Per column: the columns whose variables include its own and more.
-  ColumnSet Above[kMaxRows] = {};
+  BitSet<kCardWords> Above[kMaxRows] = {};
   // Up to six variables, a set of variable masks as the bits of one word (bit m for
   // mask m) turned into the columns of those masks, a byte at a time: for byte k of the
   // word and its value v, the columns of the masks 8k + j for each bit j of v (mask 0,

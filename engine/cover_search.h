@@ -4,74 +4,22 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "engine/bit_set.h"
+#include "engine/deadline.h"
 #include "engine/known_costs.h"
 
 namespace mincard {
 
 template <int Words>
-class RowSet {
- public:
-  void Set(int i) { words_[i >> 6] |= std::uint64_t{1} << (i & 63); }
-  bool Test(int i) const { return words_[i >> 6] >> (i & 63) & 1; }
-  bool Empty() const {
-    for (std::uint64_t w : words_) {
-      if (w) return false;
-    }
-    return true;
-  }
-  int CountCommon(const RowSet& other) const {
-    int count = 0;
-    for (int i = 0; i < Words; ++i) count += std::popcount(words_[i] & other.words_[i]);
-    return count;
-  }
-  RowSet Without(const RowSet& other) const {
-    RowSet result;
-    for (int i = 0; i < Words; ++i) result.words_[i] = words_[i] & ~other.words_[i];
-    return result;
-  }
-  RowSet& operator|=(const RowSet& other) {
-    for (int i = 0; i < Words; ++i) words_[i] |= other.words_[i];
-    return *this;
-  }
-  RowSet& operator&=(const RowSet& other) {
-    for (int i = 0; i < Words; ++i) words_[i] &= other.words_[i];
-    return *this;
-  }
-  bool operator==(const RowSet&) const = default;
-  // The lowest row of a set that is not empty.
-  int First() const {
-    int i = 0;
-    while (words_[i] == 0) ++i;
-    return i * 64 + std::countr_zero(words_[i]);
-  }
-  // Calls f(row) for each row in ascending order while f returns true.
-  template <class F>
-  void ForEach(F f) const {
-    for (int i = 0; i < Words; ++i) {
-      for (std::uint64_t w = words_[i]; w; w &= w - 1) {
-        if (!f(i * 64 + std::countr_zero(w))) return;
-      }
-    }
-  }
-
- private:
-  std::array<std::uint64_t, Words> words_{};
-};
-
-template <int Words>
 struct CoverProblem {
   int Rows = 0;
   std::vector<int> Cost;                     // per candidate
-  std::vector<RowSet<Words>> Covers;         // per candidate: the rows it stands on
+  std::vector<BitSet<Words>> Covers;         // per candidate: the rows it stands on
   std::vector<std::vector<int>> Candidates;  // per row
 };
 
@@ -97,16 +45,13 @@ struct CoverResult {
 template <int Words>
 class CoverSearch {
  public:
-  using Clock = std::chrono::steady_clock;
-
   // Finds every least-cost cover of the problem into result, in the memory of the last
-  // search. The search stops once the deadline has passed, when limited; it keeps at most
-  // maxCovers covers, and says so when the least cost has more.
-  void Run(const CoverProblem<Words>& problem, Clock::time_point deadline, bool limited,
-           std::size_t maxCovers, CoverResult& result) {
+  // search. The search stops once the deadline has passed; it keeps at most maxCovers
+  // covers, and says so when the least cost has more.
+  void Run(const CoverProblem<Words>& problem, const Deadline& deadline, std::size_t maxCovers,
+           CoverResult& result) {
     p_ = &problem;
-    deadline_ = deadline;
-    limited_ = limited;
+    deadline_ = &deadline;
     maxCovers_ = maxCovers;
     result_ = &result;
     result.Members.clear();
@@ -143,8 +88,10 @@ class CoverSearch {
   }
 
  private:
-  using Rows = RowSet<Words>;
+  using Rows = BitSet<Words>;
   static constexpr int kNone = 1 << 30;
+  // The candidates are distinct conjunctions of a card: at most 255.
+  static constexpr int kCandidateWords = 4;
 
   // Where found covers go: their members past the first `base` chosen ones.
   struct Sink {
@@ -160,18 +107,13 @@ class CoverSearch {
   // bound gives each row what its candidates have left, so rows that leave most to
   // others go first).
   void NumberTheKeptRows() {
-    const std::size_t words = (p_->Cost.size() + 63) / 64;
-    std::vector<std::uint64_t>& sets = rowCandidateSets_;
-    sets.assign(static_cast<std::size_t>(p_->Rows) * words, 0);
-    const auto setOf = [&](int r) { return sets.data() + static_cast<std::size_t>(r) * words; };
+    std::vector<BitSet<kCandidateWords>>& sets = rowCandidateSets_;
+    sets.assign(static_cast<std::size_t>(p_->Rows), {});
     for (int r = 0; r < p_->Rows; ++r) {
-      for (int c : p_->Candidates[r]) setOf(r)[c >> 6] |= std::uint64_t{1} << (c & 63);
+      for (int c : p_->Candidates[r]) sets[r].Set(c);
     }
     const auto within = [&](int a, int b) {  // a's candidates are all b's
-      for (std::size_t w = 0; w < words; ++w) {
-        if (setOf(a)[w] & ~setOf(b)[w]) return false;
-      }
-      return true;
+      return IsEmpty<kCandidateWords>(Without<kCandidateWords>(sets[a], sets[b]));
     };
     Rows kept;
     std::vector<int>& order = keptOrder_;
@@ -191,8 +133,8 @@ class CoverSearch {
     shared.assign(p_->Rows, 0);
     for (int r : order) {
       Rows neighbours;
-      for (int c : p_->Candidates[r]) neighbours |= p_->Covers[c];
-      shared[r] = neighbours.CountCommon(kept);
+      for (int c : p_->Candidates[r]) AddAll<Words>(neighbours, p_->Covers[c]);
+      shared[r] = CountCommon<Words>(neighbours, kept);
     }
     std::sort(order.begin(), order.end(),
               [&](int a, int b) { return shared[a] != shared[b] ? shared[a] < shared[b] : a < b; });
@@ -212,7 +154,7 @@ class CoverSearch {
     neighbours_.assign(order.size(), Rows{});
     excludedOn_.assign(order.size(), 0);
     for (std::size_t i = 0; i < order.size(); ++i) {
-      for (int c : p_->Candidates[order[i]]) neighbours_[i] |= covers_[c];
+      for (int c : p_->Candidates[order[i]]) AddAll<Words>(neighbours_[i], covers_[c]);
     }
   }
 
@@ -221,10 +163,10 @@ class CoverSearch {
   void RecordGreedyCover() {
     Rows uncovered = all_;
     int total = 0;
-    while (!uncovered.Empty()) {
+    while (!IsEmpty<Words>(uncovered)) {
       int best = -1, bestGain = 0;
       for (int c = 0; c < static_cast<int>(p_->Cost.size()); ++c) {
-        const int gain = covers_[c].CountCommon(uncovered);
+        const int gain = CountCommon<Words>(covers_[c], uncovered);
         if (gain > 0 && (best < 0 || p_->Cost[c] * bestGain < p_->Cost[best] * gain)) {
           best = c;
           bestGain = gain;
@@ -232,7 +174,7 @@ class CoverSearch {
       }
       total += p_->Cost[best];
       result_->Members.push_back(static_cast<std::uint16_t>(best));
-      uncovered = uncovered.Without(covers_[best]);
+      uncovered = Without<Words>(uncovered, covers_[best]);
     }
     result_->Cost = total;
     result_->Starts.push_back(static_cast<std::uint32_t>(result_->Members.size()));
@@ -247,7 +189,7 @@ class CoverSearch {
   // Counts a step of the work, a node or a cover listed; false once the search must stop.
   bool Tick() {
     if (result_->Stop != SearchStop::None) return false;
-    if ((++ticks_ & 1023) == 0 && limited_ && Clock::now() > deadline_) {
+    if ((++ticks_ & 1023) == 0 && deadline_->Passed()) {
       result_->Stop = SearchStop::TimeLimit;
       return false;
     }
@@ -257,10 +199,7 @@ class CoverSearch {
   // A candidate tried already in a branch is left out below it.
   void Exclude(int c, bool excluded) {
     excluded_[c] = excluded;
-    covers_[c].ForEach([&](int r) {
-      excludedOn_[r] += excluded ? 1 : -1;
-      return true;
-    });
+    ForEach<Words>(covers_[c], [&](int r) { excludedOn_[r] += excluded ? 1 : -1; });
   }
 
   template <class F>
@@ -275,30 +214,29 @@ class CoverSearch {
   int Split(const Rows& rows) {
     int count = 0;
     Rows rest = rows;
-    while (!rest.Empty()) {
+    while (!IsEmpty<Words>(rest)) {
       Rows part;
       Rows frontier;
-      part.Set(rest.First());
+      part.Set(Lowest<Words>(rest));
       frontier = part;
-      while (!frontier.Empty()) {
+      while (!IsEmpty<Words>(frontier)) {
         Rows reach;
-        frontier.ForEach([&](int r) {
+        ForEach<Words>(frontier, [&](int r) {
           if (excludedOn_[r] == 0) {
-            reach |= neighbours_[r];
+            AddAll<Words>(reach, neighbours_[r]);
           } else {
-            ForEachAvailable(r, [&](int c) { reach |= covers_[c]; });
+            ForEachAvailable(r, [&](int c) { AddAll<Words>(reach, covers_[c]); });
           }
-          return true;
         });
-        reach &= rest;
-        frontier = reach.Without(part);
-        part |= frontier;
+        KeepCommon<Words>(reach, rest);
+        frontier = Without<Words>(reach, part);
+        AddAll<Words>(part, frontier);
       }
       if (count == 0 && part == rows) return 1;
       parts_.push_back(part);
       partCosts_.push_back(0);
       ++count;
-      rest = rest.Without(part);
+      rest = Without<Words>(rest, part);
     }
     return count;
   }
@@ -309,7 +247,7 @@ class CoverSearch {
   int LowerBound(const Rows& rows) {
     ++epoch_;
     int total = 0;
-    rows.ForEach([&](int r) {
+    ForEachWhile<Words>(rows, [&](int r) {
       int least = kNone;
       ForEachAvailable(r, [&](int c) { least = std::min(least, Residual(c)); });
       if (least == kNone) {
@@ -336,7 +274,7 @@ class CoverSearch {
   // that good covers come early; returns how many.
   int BranchCandidates(const Rows& rows, int* order) const {
     int branchRow = -1, fewest = kNone;
-    rows.ForEach([&](int r) {
+    ForEachWhile<Words>(rows, [&](int r) {
       int available = 0;
       ForEachAvailable(r, [&](int) { ++available; });
       if (available <= fewest) {
@@ -348,7 +286,7 @@ class CoverSearch {
     int gain[256];
     int count = 0;
     ForEachAvailable(branchRow, [&](int c) {
-      gain[count] = covers_[c].CountCommon(rows);
+      gain[count] = CountCommon<Words>(covers_[c], rows);
       order[count++] = c;
     });
     for (int i = 1; i < count; ++i) {
@@ -387,7 +325,7 @@ class CoverSearch {
   // The least cost of covering the rows, when it is at most the limit; kNone otherwise.
   int LeastCost(const Rows& rows, int limit) {
     if (!Enter()) return kNone;
-    if (rows.Empty()) return 0;
+    if (IsEmpty<Words>(rows)) return 0;
     const std::size_t first = parts_.size();
     const int parts = Split(rows);
     if (parts > 1) {
@@ -410,7 +348,7 @@ class CoverSearch {
       const int c = order[tried];
       const int cap = std::min(limit, best - 1) - p_->Cost[c];
       if (cap >= 0) {
-        const int rest = LeastCost(rows.Without(covers_[c]), cap);
+        const int rest = LeastCost(Without<Words>(rows, covers_[c]), cap);
         if (rest != kNone) best = p_->Cost[c] + rest;
       }
       Exclude(c, true);
@@ -424,13 +362,12 @@ class CoverSearch {
   int RememberedLeastCost(const Rows& rows, int limit, int bound) {
     key_.assign(reinterpret_cast<const char*>(&rows), sizeof rows);
     const std::size_t start = key_.size();
-    rows.ForEach([&](int r) {
+    ForEach<Words>(rows, [&](int r) {
       ForEachAvailable(r, [&](int c) {
         const std::size_t byte = start + static_cast<std::size_t>(c >> 3);
         if (key_.size() <= byte) key_.resize(byte + 1, 0);
         key_[byte] = static_cast<char>(key_[byte] | (1 << (c & 7)));
       });
-      return true;
     });
     if (const KnownCosts::Known* known = known_.Find(key_)) {
       if (known->Exact) return known->Cost <= limit ? known->Cost : kNone;
@@ -447,7 +384,7 @@ class CoverSearch {
   // Every cover of the rows whose cost is the budget, which is their least cost or less.
   void List(const Rows& rows, int budget) {
     if (!Enter()) return;
-    if (rows.Empty()) {
+    if (IsEmpty<Words>(rows)) {
       if (budget == 0) Record();
       return;
     }
@@ -470,7 +407,7 @@ class CoverSearch {
       const int c = order[i];
       if (p_->Cost[c] <= budget) {
         chosen_.push_back(static_cast<std::uint16_t>(c));
-        List(rows.Without(covers_[c]), budget - p_->Cost[c]);
+        List(Without<Words>(rows, covers_[c]), budget - p_->Cost[c]);
         chosen_.pop_back();
       }
       Exclude(c, true);
@@ -544,8 +481,7 @@ class CoverSearch {
   }
 
   const CoverProblem<Words>* p_ = nullptr;
-  Clock::time_point deadline_;
-  bool limited_ = false;
+  const Deadline* deadline_ = nullptr;
   std::size_t maxCovers_ = 0;
   CoverResult* result_ = nullptr;
   // The rows that the search covers, as NumberTheKeptRows numbers them.
@@ -567,7 +503,7 @@ class CoverSearch {
   Sink sink_{};
   std::uint64_t ticks_ = 0;
   // What NumberTheKeptRows works in.
-  std::vector<std::uint64_t> rowCandidateSets_;
+  std::vector<BitSet<kCandidateWords>> rowCandidateSets_;
   std::vector<int> keptOrder_;
   std::vector<int> sharedCounts_;
   std::deque<CoverResult> lists_;  // the covers of groups of rows, a stack that keeps its place

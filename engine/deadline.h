@@ -15,8 +15,6 @@ class Deadline {
         at_(Clock::now() +
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds))) {}
 
-  bool Limited() const { return limited_; }
-  Clock::time_point At() const { return at_; }
   bool Passed() const { return limited_ && Clock::now() > at_; }
 
  private:

@@ -24,7 +24,7 @@ void MakeProblem(const CandidateTable& table, CoverProblem<Words>& problem) {
   for (int number = 0; number < table.ConjunctionCount(); ++number) {
     problem.Cost.push_back(ConjunctionCost(table.LetterCount(number)));
   }
-  problem.Covers.assign(table.ConjunctionCount(), RowSet<Words>{});
+  problem.Covers.assign(table.ConjunctionCount(), BitSet<Words>{});
   if (problem.Candidates.size() < static_cast<std::size_t>(table.RowCount())) {
     problem.Candidates.resize(table.RowCount());
   }
@@ -76,7 +76,7 @@ void ExactSearch::Memory::Search(const Card& card, const SearchLimits& limits,
   }
   MakeProblem<Words>(Table, memory.Problem);
   const Deadline deadline(limits.Seconds);
-  memory.Search.Run(memory.Problem, deadline.At(), deadline.Limited(), maxAnswers, Covers);
+  memory.Search.Run(memory.Problem, deadline, maxAnswers, Covers);
 
   const int bestLength = Covers.Found == 0 ? 0 : uniqueCost + Covers.Cost - 3;
   outcome.Progress = {Covers.Nodes, bestLength, Covers.Found};

@@ -1,9 +1,5 @@
 #include "engine/method.h"
 
-#include <cstdlib>
-#include <new>
-#include <type_traits>
-
 #include "engine/build_card.h"
 #include "engine/choices.h"
 #include "engine/strike.h"
@@ -11,25 +7,7 @@
 
 namespace mincard {
 
-namespace {
-
-// A new card is all zeros. Zeroed memory from calloc is a Card already (an aggregate
-// of zeros), and memory fresh from the system is not written again to clear it, so the
-// pages of the large tables are touched only as the steps use them.
-Card* NewCard() {
-  static_assert(std::is_aggregate_v<Card> && std::is_trivially_destructible_v<Card>);
-  void* memory = std::calloc(1, sizeof(Card));
-  if (!memory) throw std::bad_alloc();
-  return static_cast<Card*>(memory);
-}
-
-}  // namespace
-
-void Method::FreeCard::operator()(Card* card) const {
-  std::free(card);
-}
-
-Method::Method() : card_(NewCard()) {
+Method::Method() : card_(std::make_unique<Card>()) {
   Restart(4);
 }
 

@@ -50,10 +50,7 @@ class Method {
   const AnswerOutcome& Outcome() const { return outcome_; }
 
  private:
-  struct FreeCard {
-    void operator()(Card* card) const;
-  };
-  std::unique_ptr<Card, FreeCard> card_;  // 93 KB: kept off the stack
+  std::unique_ptr<Card> card_;  // 93 KB: kept off the stack
   Step step_ = Step::TruthTable;
   BooleanFunction function_;
   AnswerOutcome outcome_;

@@ -34,14 +34,14 @@ void StrikeRows(Card& card, const std::uint8_t* zeros, int count) {
   for (int i = 0; i < rows; ++i) {
     // A row struck whole has no live cell left.
     if (card.CardState[i][0] == csZero) continue;
-    ColumnSet shared;
-    for (int k = 0; k < count; ++k) AddColumns<W>(shared, tables.Within[~(i ^ zeros[k]) & allBits]);
+    BitSet<kCardWords> shared;
+    for (int k = 0; k < count; ++k) AddAll<W>(shared, tables.Within[~(i ^ zeros[k]) & allBits]);
     PaintCells<W>(card, i, TakeCommon<W>(card.LiveCells[i], shared), csZeroDup);
   }
 }
 
 void StrikeRows(Card& card, const std::uint8_t* zeros, int count) {
-  WithColumnWords(card.CombCount, [&](auto words) { StrikeRows<words>(card, zeros, count); });
+  WithCardWords(card.CombCount, [&](auto words) { StrikeRows<words>(card, zeros, count); });
 }
 
 // StrikeRows for one zero row of a card of up to six variables.
@@ -51,7 +51,7 @@ void StrikeZeroRowOfOneWord(Card& card, int z) {
   const unsigned allBits = card.CombCount - 1u;
   for (int i = 0; i < card.CombCount; ++i) {
     if (card.CardState[i][0] == csZero) continue;
-    const ColumnSet& shared = tables.Within[~(i ^ z) & allBits];
+    const BitSet<kCardWords>& shared = tables.Within[~(i ^ z) & allBits];
     PaintCells<1>(card, i, TakeCommon<1>(card.LiveCells[i], shared), csZeroDup);
   }
 }
@@ -92,7 +92,7 @@ void StrikeZeroRowsOfOneWord(Card& card) {
     const int i = k ^ (k >> 1);
     if (k > 0) agree = Swap(agree, std::countr_zero(static_cast<unsigned>(k)));
     const std::uint64_t masks = WithSubMasks(agree, varCount);
-    ColumnSet shared;
+    BitSet<kCardWords> shared;
     for (int j = 0; j < bytes; ++j) {
       shared.Words[0] |= tables.MaskByteColumns[j][masks >> (8 * j) & 0xFF];
     }
@@ -105,21 +105,21 @@ void StrikeZeroRowsOfOneWord(Card& card) {
 // cell too, so every live cell may strike its supersets.
 template <int W>
 void StrikeLongCells(Card& card, const ColumnTables& tables, int r) {
-  ColumnSet longer;
-  ForEachColumn<W>(card.LiveCells[r], [&](int c) { AddColumns<W>(longer, tables.Above[c]); });
+  BitSet<kCardWords> longer;
+  ForEach<W>(card.LiveCells[r], [&](int c) { AddAll<W>(longer, tables.Above[c]); });
   PaintCells<W>(card, r, TakeCommon<W>(card.LiveCells[r], longer), csLong);
 }
 
 // Strikes the long conjunctions of the first live row, or of every live row.
 void StrikeLongCellsOfLiveRows(Card& card, bool firstOnly) {
   const ColumnTables& tables = ColumnTablesOf(card.VarCount);
-  WithColumnWords(card.CombCount, [&](auto words) {
-    const RowNumbers live = RowsWhere<words>(card, IsLiveRow);
+  WithCardWords(card.CombCount, [&](auto words) {
+    const auto live = RowsWhere<words>(card, IsLiveRow);
     if (firstOnly) {
-      if (!IsEmpty<words>(live)) StrikeLongCells<words>(card, tables, FirstColumn<words>(live));
+      if (!IsEmpty<words>(live)) StrikeLongCells<words>(card, tables, Lowest<words>(live));
       return;
     }
-    ForEachColumn<words>(live, [&](int r) { StrikeLongCells<words>(card, tables, r); });
+    ForEach<words>(live, [&](int r) { StrikeLongCells<words>(card, tables, r); });
   });
 }
 
@@ -134,10 +134,10 @@ void StrikeZeroRow(Card& card, std::uint8_t z) {
 }
 
 void StrikeFirstZeroRow(Card& card) {
-  WithColumnWords(card.CombCount, [&](auto words) {
-    const RowNumbers zeros = RowsWhere<words>(card, IsZeroRow);
+  WithCardWords(card.CombCount, [&](auto words) {
+    const auto zeros = RowsWhere<words>(card, IsZeroRow);
     if (!IsEmpty<words>(zeros))
-      StrikeZeroRow(card, static_cast<std::uint8_t>(FirstColumn<words>(zeros)));
+      StrikeZeroRow(card, static_cast<std::uint8_t>(Lowest<words>(zeros)));
   });
 }
 
@@ -151,16 +151,16 @@ void StrikeZeroRows(Card& card) {
   }
   std::uint8_t zeros[kMaxRows];
   int count = 0;
-  WithColumnWords(card.CombCount, [&](auto words) {
-    ForEachColumn<words>(RowsWhere<words>(card, IsZeroRow),
-                         [&](int r) { zeros[count++] = static_cast<std::uint8_t>(r); });
+  WithCardWords(card.CombCount, [&](auto words) {
+    ForEach<words>(RowsWhere<words>(card, IsZeroRow),
+                   [&](int r) { zeros[count++] = static_cast<std::uint8_t>(r); });
   });
   StrikeRows(card, zeros, count);
 }
 
 void StrikeLongConjunctions(Card& card, std::uint8_t r) {
   const ColumnTables& tables = ColumnTablesOf(card.VarCount);
-  WithColumnWords(card.CombCount, [&](auto words) { StrikeLongCells<words>(card, tables, r); });
+  WithCardWords(card.CombCount, [&](auto words) { StrikeLongCells<words>(card, tables, r); });
 }
 
 void StrikeFirstLongConjunctions(Card& card) {

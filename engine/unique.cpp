@@ -6,17 +6,17 @@ namespace mincard {
 
 void FindUniqueRows(Card& card) {
   std::memset(card.RowPick, 0, card.CombCount);
-  WithColumnWords(card.CombCount, [&](auto words) {
-    ForEachColumn<words>(RowsWhere<words>(card, IsLiveRow), [&](int r) {
-      card.RowPick[r] = static_cast<std::uint8_t>(FirstColumn<words>(card.LiveCells[r]));
+  WithCardWords(card.CombCount, [&](auto words) {
+    ForEach<words>(RowsWhere<words>(card, IsLiveRow), [&](int r) {
+      card.RowPick[r] = static_cast<std::uint8_t>(Lowest<words>(card.LiveCells[r]));
       if (IsSingle<words>(card.LiveCells[r])) card.CardState[r][0] = csSingle;
     });
   });
 }
 
 void MarkUniqueCells(Card& card) {
-  WithColumnWords(card.CombCount, [&](auto words) {
-    ForEachColumn<words>(RowsWhere<words>(card, IsSingleRow), [&](int r) {
+  WithCardWords(card.CombCount, [&](auto words) {
+    ForEach<words>(RowsWhere<words>(card, IsSingleRow), [&](int r) {
       const int pick = card.RowPick[r];
       if (card.LiveCells[r].Test(pick)) {
         card.CardState[r][pick] = csSingle;
@@ -41,7 +41,7 @@ void CoverRow(Card& card, int j, int column) {
 template <int W>
 void DiscardCoveredRows(Card& card) {
   const unsigned allBits = card.CombCount - 1u;
-  ForEachColumn<W>(RowsWhere<W>(card, IsSingleRow), [&](int i) {
+  ForEach<W>(RowsWhere<W>(card, IsSingleRow), [&](int i) {
     // An earlier unique row may have taken this one's conjunction (csAgain).
     if (card.CardState[i][0] != csSingle) return;
     const int a = card.RowPick[i];
@@ -67,7 +67,7 @@ void DiscardCoveredRows(Card& card) {
 }  // namespace
 
 void DiscardCoveredRows(Card& card) {
-  WithColumnWords(card.CombCount, [&](auto words) { DiscardCoveredRows<words>(card); });
+  WithCardWords(card.CombCount, [&](auto words) { DiscardCoveredRows<words>(card); });
 }
 
 }  // namespace mincard

@@ -1,9 +1,9 @@
 #include "entry/function_text.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/answer_text.h"
+#include "entry/shown_text.h"
 #include "entry/text_reading.h"
 #include "entry/utf8.h"
 
@@ -92,21 +92,7 @@ std::size_t SkipBlanks(std::u32string_view text, std::size_t pos) {
 }
 
 std::string Excerpt(std::u32string_view text) {
-  constexpr std::size_t kShown = 24;
-  std::string out;
-  for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
-    const char32_t c = text[i];
-    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xFEFF ||
-        (c >= 0x2000 && c <= 0x200F) || c == 0x2028 || c == 0x2029) {
-      char code[16];
-      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-      out += code;
-    } else {
-      AppendUtf8(out, c);
-    }
-  }
-  if (text.size() > kShown) out += "…";
-  return out;
+  return ShownText(text, 24);
 }
 
 std::string Quoted(std::u32string_view text) {

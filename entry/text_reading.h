@@ -31,7 +31,7 @@ constexpr bool IsDash(char32_t c) {
 
 std::size_t SkipBlanks(std::u32string_view text, std::size_t pos);
 
-// The text as UTF-8 for a message, cut to a few characters; invisible ones as U+XXXX.
+// The text as a message shows it (ShownText), cut after 24 places.
 std::string Excerpt(std::u32string_view text);
 // The excerpt in guillemets.
 std::string Quoted(std::u32string_view text);

@@ -8,9 +8,9 @@ bool IsContinuation(unsigned char byte) {
   return (byte & 0xC0u) == 0x80u;
 }
 
-// The length of the well-formed sequence that starts at text[i] and its code point,
-// or length 0 when the bytes there are not one.
-std::size_t ReadSequence(std::string_view text, std::size_t i, char32_t& c) {
+}  // namespace
+
+std::size_t ReadUtf8(std::string_view text, std::size_t i, char32_t& c) {
   const auto lead = static_cast<unsigned char>(text[i]);
   std::size_t length = 0;
   char32_t least = 0;
@@ -36,14 +36,12 @@ std::size_t ReadSequence(std::string_view text, std::size_t i, char32_t& c) {
   return length;
 }
 
-}  // namespace
-
 DecodedText DecodeUtf8(std::string_view text) {
   DecodedText decoded;
   decoded.CodePoints.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     char32_t c = 0;
-    const std::size_t length = ReadSequence(text, i, c);
+    const std::size_t length = ReadUtf8(text, i, c);
     if (length == 0) {
       decoded.Valid = false;
       break;

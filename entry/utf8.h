@@ -9,14 +9,18 @@
 
 namespace mincard {
 
+// Reads strictly: overlong forms, surrogates, code points past U+10FFFF and sequences cut
+// short are not well-formed. The length of the well-formed sequence that starts at
+// text[i], with its code point in c; 0 when the bytes there are not one.
+std::size_t ReadUtf8(std::string_view text, std::size_t i, char32_t& c);
+
 struct DecodedText {
   std::u32string CodePoints;  // the text up to the first bad sequence
   bool Valid = true;          // false when a byte sequence is not well-formed UTF-8
 };
 
-// Decodes strictly: overlong forms, surrogates, code points past U+10FFFF and cut
-// sequences make the text invalid; CodePoints then ends just before the bad sequence,
-// so its size is the position of the fault.
+// The whole text by ReadUtf8; when it is not valid, CodePoints ends just before the bad
+// sequence, so its size is the position of the fault.
 DecodedText DecodeUtf8(std::string_view text);
 
 void AppendUtf8(std::string& out, char32_t c);

@@ -237,6 +237,46 @@ TEST(Cli, EchoedInputIsEscapedAndCut) {
   EXPECT_NE(option.err.find("\\x1B]0;title\\x07"), std::string::npos) << option.err;
 }
 
+// Characters that reorder or hide text (general category Cf) reach the terminal only as
+// escapes, through every option that may show its value and every message of the
+// formula reader.
+TEST(Cli, FormatCharactersAreShownEscapedByEveryOption) {
+  const struct {
+    std::string args;  // through the shell, the values in single quotes
+    std::string input;
+    const char* shown;  // in the line on standard error
+  } cases[] = {
+      {"--number '1\u061C'", "", "номер функции «1\\u061C» не целое число"},
+      {"--vars 2 --batch", "1\u061C\n", "строка 1: номер функции «1\\u061C» не целое число"},
+      {"--vars '\u061C4'", "", "число переменных «\\u061C4» вне диапазона"},
+      {"--column '01\u061C10'", "", "столбец функции «01\\u061C10» содержит не только 0 и 1"},
+      {"--expr 'A&\u202EB'", "", "--expr, знак 3: неизвестный знак «\\u202E»"},
+      {"--expr 'A\u061CB'", "", "--expr, знак 2: неизвестный знак «\\u061C»"},
+      {"--expr 'A\u2066B'", "", "--expr, знак 2: неизвестный знак «\\u2066»"},
+      {"--ones '1, \u2066'", "",
+       "--ones, знак 4: в списке строк допустимы номера, запятые и дефисы, а не «\\u2066»"},
+      {"--ones '\u061C1'", "",
+       "--ones, знак 1: в списке строк допустимы номера, запятые и дефисы, а не «\\u061C»"},
+      {"--ones 'm(1) \u202A'", "", "--ones, знак 6: после списка строк лишний текст «\\u202A»"},
+      {"--format 'te\u061Cxt'", "", "запись ответов «te\\u061Cxt» неизвестна"},
+      {"--time-limit '1\u061C'", "", "время поиска «1\\u061C» не подходит"},
+      {"--max-answers '5\u061C'", "", "число ответов «5\\u061C» не подходит"},
+      {"'--\u061Cx'", "", "неизвестный параметр «--\\u061Cx»"},
+      {"--number '\u00AD1\u2069\uFEFF\U000E0001'", "",
+       "номер функции «\\u00AD1\\u2069\\uFEFF\\U000E0001» не целое число"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli(c.args, c.input);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_NE(run.err.find(c.shown), std::string::npos) << c.args << "\n" << run.err;
+    for (const char* raw :
+         {"\u061C", "\u202E", "\u2066", "\u202A", "\u00AD", "\u2069", "\uFEFF", "\U000E0001"}) {
+      EXPECT_EQ(run.err.find(raw), std::string::npos) << c.args;
+    }
+  }
+}
+
 TEST(Cli, MaxAnswersSetsTheCapOfBothSearches) {
   const struct {
     const char* args;

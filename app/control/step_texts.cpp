@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "app/files/regular_file.h"
+#include "entry/utf8.h"
 
 namespace mincard {
 
@@ -32,13 +33,6 @@ bool HasHighBytes(const QByteArray& bytes) {
     if (static_cast<unsigned char>(c) > 127) return true;
   }
   return false;
-}
-
-bool IsValidUtf8(const QByteArray& bytes) {
-  // Stateless: a sequence cut short at the end is an error, not a wait for more bytes.
-  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  const QString ignored = utf8.decode(bytes);
-  return !utf8.hasError();
 }
 
 }  // namespace
@@ -86,8 +80,18 @@ QString DecodeCp1251(const QByteArray& bytes) {
 }
 
 QString DecodeMessageFile(const QByteArray& bytes) {
-  if (HasHighBytes(bytes) && IsValidUtf8(bytes)) {
-    return QStringDecoder(QStringConverter::Utf8).decode(bytes);  // drops a byte-order mark
+  if (HasHighBytes(bytes)) {
+    // A sequence cut short at the end makes the file not UTF-8.
+    const DecodedText utf8 = DecodeUtf8(std::string_view(bytes.constData(), bytes.size()));
+    if (utf8.Valid) {
+      std::u32string_view codes = utf8.CodePoints;
+      if (codes.starts_with(U'\uFEFF')) codes.remove_prefix(1);  // a byte-order mark
+      // Character by character: QString::fromUcs4 would drop a second byte-order mark.
+      QString text;
+      text.reserve(static_cast<qsizetype>(codes.size()));
+      for (const char32_t c : codes) text.append(QChar::fromUcs4(c));
+      return text;
+    }
   }
   QStringDecoder cp1251("windows-1251");
   // A Qt built without ICU knows no 1251 converter.

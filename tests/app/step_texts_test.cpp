@@ -110,6 +110,11 @@ class StepTextsTest : public QObject {
     QTest::newRow("UTF-8, a letter last") << QByteArray("Variant \xD0\x92") << "Variant В";
     QTest::newRow("UTF-8 cut in a three-byte sequence")
         << QByteArray("x \xE2\x84") << QString::fromUtf8("x в„");
+    // Only the first byte-order mark is dropped: a second one is text.
+    QTest::newRow("UTF-8 after two byte-order marks")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xD0\x92") << QChar(0xFEFF) + QStringLiteral("В");
+    QTest::newRow("1251: a surrogate's three bytes are not UTF-8")
+        << QByteArray("\xD0\x92\xED\xA0\x80") << QString::fromUtf8("Р’н\u00A0Ђ");
   }
   void encodingIsDecidedByTheWholeFile() {
     QFETCH(QByteArray, bytes);

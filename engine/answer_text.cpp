@@ -8,34 +8,51 @@ namespace mincard {
 
 namespace {
 
-// A letter as written: its sign, itself and the '&' that joins it to the next, with a
-// fourth character of no meaning, so that one store writes it.
-struct LetterChars {
-  char Chars[4];
+// The letters of four neighbouring variables, A to D or E to H, as written: each letter
+// of the mask as its sign, itself and the '&' that joins it to the next, Size characters
+// in all. One copy of 16 bytes writes them.
+struct QuarterText {
+  char Chars[15];
+  std::uint8_t Size;
 };
+static_assert(sizeof(QuarterText) == 16);
 
-constexpr auto kLetters = [] {
-  std::array<std::array<LetterChars, 2>, 8> letters{};  // per letter from A, negated or plain
-  for (int k = 0; k < 8; ++k) {
-    letters[k][0] = {{'^', static_cast<char>('A' + k), '&', 0}};
-    letters[k][1] = {{' ', static_cast<char>('A' + k), '&', 0}};
+// Per half of the variables, per mask (high four bits) and row (low four bits).
+constexpr auto kHalfTexts = [] {
+  std::array<std::array<QuarterText, 256>, 2> halves{};
+  for (int half = 0; half < 2; ++half) {
+    for (unsigned mask = 0; mask < 16; ++mask) {
+      for (unsigned row = 0; row < 16; ++row) {
+        QuarterText& text = halves[half][mask << 4 | row];
+        for (int k = 0; k < 4; ++k) {
+          const unsigned bit = 8u >> k;
+          if ((mask & bit) == 0) continue;
+          text.Chars[text.Size] = (row & bit) ? ' ' : '^';
+          text.Chars[text.Size + 1] = static_cast<char>('A' + 4 * half + k);
+          text.Chars[text.Size + 2] = '&';
+          text.Size = static_cast<std::uint8_t>(text.Size + 3);
+        }
+      }
+    }
   }
-  return letters;
+  return halves;
 }();
 
-// Writes each letter of the conjunction as its sign, itself and '&', from A down, and
-// gives the place of the last '&', which the caller writes over or cuts off: 3k - 1
-// characters for k letters. Every variable is written and only those of the mask are
-// kept, so that no branch depends on the letters, which vary from one conjunction to the
-// next: it needs room for 4 characters past the letters kept.
-char* WriteLetters(char* at, std::uint8_t mask, std::uint8_t row, std::uint8_t top) {
-  char* const first = at;
-  int letter = 0;
-  for (unsigned bit = top; bit != 0; bit >>= 1, ++letter) {
-    std::memcpy(at, kLetters[letter][(row & bit) != 0].Chars, sizeof(LetterChars));
-    at += (mask & bit) ? 3 : 0;
-  }
-  return at == first ? at : at - 1;
+// Writes the conjunction's letters and gives the place of the last '&', which the
+// caller writes over or cuts off: 3k - 1 characters for k letters. The mask and the row
+// are shifted so that A is the top bit of a byte; each half of that byte is copied whole
+// from its table, so that no branch depends on the letters, which vary from one
+// conjunction to the next. It needs room for 16 characters past the letters.
+char* WriteLetters(char* at, std::uint8_t mask, std::uint8_t row, int shift) {
+  const unsigned m = (unsigned{mask} << shift) & 0xFF;
+  const unsigned r = (unsigned{row} << shift) & 0xFF;
+  const QuarterText& high = kHalfTexts[0][(m >> 4) << 4 | r >> 4];
+  const QuarterText& low = kHalfTexts[1][(m & 15) << 4 | (r & 15)];
+  std::memcpy(at, &high, sizeof high);
+  at += high.Size;
+  std::memcpy(at, &low, sizeof low);
+  at += low.Size;
+  return high.Size + low.Size == 0 ? at : at - 1;
 }
 
 }  // namespace
@@ -56,8 +73,10 @@ std::string ConjunctionText(std::uint8_t mask, std::uint8_t row, std::uint8_t to
 // cut back to the text.
 void AppendAnswerDisplay(std::string& out, std::span<const Conjunction> conjunctions,
                          std::uint8_t top) {
-  const std::size_t variables = static_cast<std::size_t>(std::bit_width(top));
-  const std::size_t room = conjunctions.size() * (3 * variables + AnswerSeparator.size());
+  const int variables = std::bit_width(top);
+  const std::size_t room =
+      conjunctions.size() * (3 * static_cast<std::size_t>(variables) + AnswerSeparator.size()) +
+      sizeof(QuarterText);
   const std::size_t start = out.size();
   out.resize(start + room);
   char* const first = out.data() + start;
@@ -67,7 +86,9 @@ void AppendAnswerDisplay(std::string& out, std::span<const Conjunction> conjunct
       AnswerSeparator.copy(at, AnswerSeparator.size());
       at += AnswerSeparator.size();
     }
-    at = WriteLetters(at, conjunctions[i].Mask, conjunctions[i].Row, top);
+    // No variables: no letters.
+    const std::uint8_t mask = variables == 0 ? 0 : conjunctions[i].Mask;
+    at = WriteLetters(at, mask, conjunctions[i].Row, 8 - variables);
   }
   out.resize(start + static_cast<std::size_t>(at - first));
 }

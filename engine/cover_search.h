@@ -508,10 +508,7 @@ class CoverSearch {
     for (std::size_t k = 0; k < list.Count() && result_->Stop == SearchStop::None; ++k) {
       const std::size_t size = chosen_.size();
       // Member by member: a range insert costs more than the few members of a cover.
-      const auto last = list.Members.begin() + list.Starts[k + 1];
-      for (auto member = list.Members.begin() + list.Starts[k]; member != last; ++member) {
-        chosen_.push_back(*member);
-      }
+      for (std::uint16_t member : list.Cover(k)) chosen_.push_back(member);
       Combine(i + 1, end);
       chosen_.resize(size);
     }

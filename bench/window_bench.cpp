@@ -18,15 +18,15 @@
 #include <memory>
 #include <optional>
 
-#include "app/answer_list_model.h"
-#include "app/answer_panel.h"
-#include "app/main_window.h"
-#include "app/step_controller.h"
+#include "app/control/answer_list_model.h"
+#include "app/control/step_controller.h"
+#include "app/window/answer_panel.h"
+#include "app/window/main_window.h"
 #include "entry/function_number.h"
 
 namespace {
 
-std::unique_ptr<mincard::TfmMinimizingCard> window;
+std::unique_ptr<mincard::MainWindow> window;
 constexpr std::uint32_t LastStepOfTheSample = 10;
 
 // Closes the answers' message box once it has been painted, and with it what the
@@ -95,7 +95,7 @@ void FirstWalk(benchmark::State& state) {
   std::array<double, LastStepOfTheSample + 1> sums{};
   for (auto _ : state) {
     state.PauseTiming();
-    mincard::TfmMinimizingCard fresh(QStringLiteral("/nonexistent"));
+    mincard::MainWindow fresh(QStringLiteral("/nonexistent"));
     fresh.resize(window->size());
     fresh.show();
     while (!fresh.windowHandle()->isExposed()) QApplication::processEvents();
@@ -134,7 +134,7 @@ void BuildCardModel(benchmark::State& state) {
     state.ResumeTiming();
     controller.RunStep(1);
   }
-  if (controller.Step() != 1 || controller.Model().Mode() != mincard::tmCard ||
+  if (controller.Step() != 1 || controller.Model().Mode() != mincard::TableMode::Card ||
       controller.Model().rowCount() != 33) {
     state.SkipWithError("step 1 did not build the card");
   }
@@ -145,7 +145,7 @@ BENCHMARK(BuildCardModel)->Unit(benchmark::kMillisecond);
 // by the menu entry (the button would add its own repaint).
 void Back(benchmark::State& state) {
   const auto k = static_cast<std::uint32_t>(state.range(0));
-  auto* entry = window->findChild<QAction*>(QStringLiteral("miBack"));
+  auto* entry = window->findChild<QAction*>(QStringLiteral("backAction"));
   for (auto _ : state) {
     state.PauseTiming();
     window->SetVarCount(5);
@@ -220,7 +220,7 @@ void ChooseAnswer(benchmark::State& state) {
     if (step == 10) CloseTheMessageBox();
     window->RunStep(step);
   }
-  auto* list = window->findChild<QListView*>(QStringLiteral("lvAnswers"));
+  auto* list = window->findChild<QListView*>(QStringLiteral("answerList"));
   for (auto _ : state) {
     list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
     QApplication::processEvents();  // the card's repaint, as the event loop runs it
@@ -237,7 +237,7 @@ BENCHMARK(ChooseAnswer)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  window = std::make_unique<mincard::TfmMinimizingCard>(QStringLiteral("/nonexistent"));
+  window = std::make_unique<mincard::MainWindow>(QStringLiteral("/nonexistent"));
   window->resize(1280, 1000);
   window->show();
   // Painting needs a window on the screen.

@@ -19,7 +19,7 @@ constexpr int kMaxBars = 8;
 
 // The figures of a selected cell get a pale outline, so that they stand out from the
 // selection's fill in any colour.
-void DrawOutlinedFigures(QPainter& painter, EdgeRect rect, const TLegendEntry& legend,
+void DrawOutlinedFigures(QPainter& painter, EdgeRect rect, const LegendEntry& legend,
                          FigureInsets insets, const QColor& fill) {
   const QColor outline = QColor::fromRgbF(
       0.75f + 0.25f * fill.redF(), 0.75f + 0.25f * fill.greenF(), 0.75f + 0.25f * fill.blueF());
@@ -51,7 +51,7 @@ CardCellDelegate::CardCellDelegate(const LegendTable& legends, QObject* parent)
 void CardCellDelegate::PaintMarks(QPainter& painter, const QModelIndex& index, EdgeRect rect,
                                   CellDrawState state, const QStyleOptionViewItem& item,
                                   const CellColours& colours) const {
-  sgTableDrawCell(painter, index, rect, state, item.font, colours.Background);
+  DrawCell(painter, index, rect, state, item.font, colours.Background);
   if (state.Fixed) DrawRaisedEdge(painter, rect, item.palette);
   // The shown answer over the marks: frames along the cell's edges, bands under headers.
   const QVariant cover = index.data(CoverFrameRole);
@@ -88,15 +88,14 @@ void CardCellDelegate::AddMarksLook(CellLookKey& key, const QModelIndex& index, 
   for (const QColor& colour : band) key.AddNumber(colour.rgba());
 }
 
-void CardCellDelegate::sgTableDrawCell(QPainter& painter, const QModelIndex& index, EdgeRect rect,
-                                       CellDrawState state, const QFont& font,
-                                       const QColor& fill) const {
+void CardCellDelegate::DrawCell(QPainter& painter, const QModelIndex& index, EdgeRect rect,
+                                CellDrawState state, const QFont& font, const QColor& fill) const {
   const QVariant cellState = index.data(CellStateRole);
   if (!cellState.isValid()) return;  // the header row
 
   const int code = cellState.toInt();
   if (LegendTable::IsCategory(code)) {
-    const TLegendEntry& legend = legends_[code];
+    const LegendEntry& legend = legends_[code];
     const FigureInsets insets = index.column() == 0 ? kLabelColumnInsets : kCardInsets;
     if (state.Selected && !state.Focused) {
       DrawOutlinedFigures(painter, rect, legend, insets, fill);

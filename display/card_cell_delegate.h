@@ -22,8 +22,8 @@ class CardCellDelegate : public CellTextDelegate {
 
   // The marks of one cell: its category's figures, then the bars over its negated
   // letters. Draws nothing on the header row. Fill is the colour the cell was filled with.
-  void sgTableDrawCell(QPainter& painter, const QModelIndex& index, EdgeRect rect,
-                       CellDrawState state, const QFont& font, const QColor& fill) const;
+  void DrawCell(QPainter& painter, const QModelIndex& index, EdgeRect rect, CellDrawState state,
+                const QFont& font, const QColor& fill) const;
 
  protected:
   void PaintMarks(QPainter& painter, const QModelIndex& index, EdgeRect rect, CellDrawState state,

@@ -38,14 +38,14 @@ QPolygon LinePixels(QPoint from, QPoint to) {
   return pixels;
 }
 
-QColor ToQColor(TColor color) {
+QColor ToQColor(BgrColour color) {
   return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                 static_cast<int>((color >> 16) & 0xFF));
 }
 
-TColor FromQColor(const QColor& color) {
-  return static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8 |
-         static_cast<TColor>(color.blue()) << 16;
+BgrColour FromQColor(const QColor& color) {
+  return static_cast<BgrColour>(color.red()) | static_cast<BgrColour>(color.green()) << 8 |
+         static_cast<BgrColour>(color.blue()) << 16;
 }
 
 void SetMarkPen(QPainter& painter, const QColor& color) {

@@ -35,9 +35,9 @@ struct FigureInsets {
 // to the upper one, or the left one for a steep line.
 QPolygon LinePixels(QPoint from, QPoint to);
 
-// The colour of a TColor; its highest byte is not drawn.
-QColor ToQColor(TColor color);
-TColor FromQColor(const QColor& color);
+// The colour of a BgrColour; its highest byte is not drawn.
+QColor ToQColor(BgrColour color);
+BgrColour FromQColor(const QColor& color);
 
 // Sets a 1-pixel solid cosmetic pen, no brush and no antialiasing.
 void SetMarkPen(QPainter& painter, const QColor& color);

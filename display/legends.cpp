@@ -21,7 +21,7 @@ void SetDefaultLegends(LegendTable& legends) {
 LegendBytes EncodeLegends(const LegendTable& legends) {
   LegendBytes bytes{};
   for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
-    const TLegendEntry& entry = legends[state];
+    const LegendEntry& entry = legends[state];
     std::uint8_t* record = bytes.data() + kLegendRecordSize * (state - LegendTable::kFirst);
     for (int k = 0; k < 4; ++k) record[k] = static_cast<std::uint8_t>(entry.Color >> (8 * k));
     record[4] = entry.Figures;
@@ -33,8 +33,8 @@ LegendTable DecodeLegends(std::span<const std::uint8_t, kLegendFileSize> bytes) 
   LegendTable legends;
   for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
     const std::uint8_t* record = bytes.data() + kLegendRecordSize * (state - LegendTable::kFirst);
-    TColor color = 0;
-    for (int k = 0; k < 4; ++k) color |= static_cast<TColor>(record[k]) << (8 * k);
+    BgrColour color = 0;
+    for (int k = 0; k < 4; ++k) color |= static_cast<BgrColour>(record[k]) << (8 * k);
     legends[state] = {color, record[4]};
   }
   return legends;

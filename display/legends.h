@@ -10,16 +10,16 @@ namespace mincard {
 
 // A colour as the settings file holds it: little-endian, lowest byte red, then green,
 // then blue; the highest byte is 0 for a plain RGB colour.
-using TColor = std::uint32_t;
+using BgrColour = std::uint32_t;
 
-inline constexpr TColor clRed = 0x0000FF;
-inline constexpr TColor clBlue = 0xFF0000;
-inline constexpr TColor clFuchsia = 0xFF00FF;
-inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clBlack = 0x000000;
+inline constexpr BgrColour clRed = 0x0000FF;
+inline constexpr BgrColour clBlue = 0xFF0000;
+inline constexpr BgrColour clFuchsia = 0xFF00FF;
+inline constexpr BgrColour clWhite = 0xFFFFFF;
+inline constexpr BgrColour clBlack = 0x000000;
 
 // The figures drawn over a cell; the ordinal is the figure's bit in a figure set.
-enum TFigure : std::uint8_t {
+enum Figure : std::uint8_t {
   fgLine = 0,
   fgDoubleLine = 1,
   fgSlash = 2,
@@ -31,19 +31,19 @@ inline constexpr int kFigureCount = 5;
 // The bits of a figure set that name figures; the others are ignored.
 inline constexpr std::uint8_t kFigureBits = 0x1F;
 
-constexpr std::uint8_t FigureBit(TFigure figure) {
+constexpr std::uint8_t FigureBit(Figure figure) {
   return static_cast<std::uint8_t>(1u << figure);
 }
 
-constexpr bool HasFigure(std::uint8_t figures, TFigure figure) {
+constexpr bool HasFigure(std::uint8_t figures, Figure figure) {
   return (figures & FigureBit(figure)) != 0;
 }
 
-struct TLegendEntry {
-  TColor Color = clBlack;
+struct LegendEntry {
+  BgrColour Color = clBlack;
   std::uint8_t Figures = 0;  // a figure set: bit k for figure k
 
-  friend bool operator==(const TLegendEntry&, const TLegendEntry&) = default;
+  friend bool operator==(const LegendEntry&, const LegendEntry&) = default;
 };
 
 // The eight categories, indexed by their cell state codes 1 to 8.
@@ -54,13 +54,13 @@ class LegendTable {
 
   static constexpr bool IsCategory(int state) { return state >= kFirst && state <= kLast; }
 
-  TLegendEntry& operator[](int state) { return entries_.at(state - kFirst); }
-  const TLegendEntry& operator[](int state) const { return entries_.at(state - kFirst); }
+  LegendEntry& operator[](int state) { return entries_.at(state - kFirst); }
+  const LegendEntry& operator[](int state) const { return entries_.at(state - kFirst); }
 
   friend bool operator==(const LegendTable&, const LegendTable&) = default;
 
  private:
-  std::array<TLegendEntry, kLast - kFirst + 1> entries_{};
+  std::array<LegendEntry, kLast - kFirst + 1> entries_{};
 };
 
 // Fills every category with its default colour and figures.

@@ -29,7 +29,7 @@ enum CellState : std::uint8_t {
 inline constexpr int kMaxRows = 256;
 inline constexpr int kMaxCandidates = 70;  // no antichain of subsets of 8 variables is larger
 
-struct TColumnEntry {
+struct ColumnEntry {
   std::uint8_t Literals = 0;
   std::uint8_t Mask = 0;
 };
@@ -51,7 +51,7 @@ struct Card {
   // Per row of the card: the columns whose cell is csLive. The steps work on these sets
   // and write every change of a cell into CardState as well.
   ColumnSet LiveCells[kMaxRows] = {};
-  TColumnEntry ColumnOrder[kMaxRows] = {};
+  ColumnEntry ColumnOrder[kMaxRows] = {};
   std::uint8_t RowPick[kMaxRows] = {};  // each live row's first live column (step 7)
 
   std::int32_t ZeroRowCount = 0;

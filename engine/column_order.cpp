@@ -7,7 +7,7 @@
 
 namespace mincard {
 
-int CompareColumns(TColumnEntry x, TColumnEntry y) {
+int CompareColumns(ColumnEntry x, ColumnEntry y) {
   if (x.Literals != y.Literals) return x.Literals > y.Literals ? 1 : -1;
   if (x.Mask != y.Mask) return x.Mask < y.Mask ? 1 : -1;
   return 0;
@@ -22,7 +22,7 @@ void MakeTables(ColumnTables& t, int varCount) {
     t.Order[m] = {static_cast<std::uint8_t>(std::popcount(mask)), mask};
   }
   std::sort(t.Order + 1, t.Order + count,
-            [](TColumnEntry x, TColumnEntry y) { return CompareColumns(x, y) < 0; });
+            [](ColumnEntry x, ColumnEntry y) { return CompareColumns(x, y) < 0; });
   if (varCount <= 6) {
     for (int c = 1; c < count; ++c) {
       const int mask = t.Order[c].Mask;

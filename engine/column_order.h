@@ -8,11 +8,11 @@
 namespace mincard {
 
 // -1, 0 or +1: fewer literals first, then the greater mask first (AB before AC).
-int CompareColumns(TColumnEntry x, TColumnEntry y);
+int CompareColumns(ColumnEntry x, ColumnEntry y);
 
 struct ColumnTables {
   // Column 0 is the label column and every entry past the card is {0, 0}.
-  TColumnEntry Order[kMaxRows] = {};
+  ColumnEntry Order[kMaxRows] = {};
   // Per variable mask m: the columns whose variables are all in m. Two rows share the
   // conjunctions of exactly these columns when m is the mask of the bits they agree on.
   ColumnSet Within[kMaxRows] = {};

@@ -16,9 +16,9 @@
 #include <QSplitter>
 #include <QTimer>
 
-#include "app/answer_clipboard.h"
-#include "app/answer_list_model.h"
-#include "app/step_controller.h"
+#include "app/control/answer_list_model.h"
+#include "app/control/step_controller.h"
+#include "app/export/answer_clipboard.h"
 #include "engine/answer_composer.h"
 #include "engine/answer_reading.h"
 #include "entry/function_number.h"
@@ -59,7 +59,7 @@ QStringList Framed(const QAbstractItemModel* grid) {
 }
 
 // Enters the function number by Ctrl+Q and restarts with it.
-void EnterNumber(TfmMinimizingCard& window, const QString& number) {
+void EnterNumber(MainWindow& window, const QString& number) {
   WhenModal(&window, [number](QWidget* modal) {
     auto* box = qobject_cast<QInputDialog*>(modal);
     if (!box) return;
@@ -138,31 +138,31 @@ class AnswerListTest : public QObject {
  private slots:
   void panelAtTheLastStepOnly() {
     ShownWindow window;
-    auto* panel = Child<QWidget>(*window, "pnAnswers");
-    auto* list = Child<QListView>(*window, "lvAnswers");
-    auto* memo = Child<QPlainTextEdit>(*window, "meInfo");
+    auto* panel = Child<QWidget>(*window, "answerPanel");
+    auto* list = Child<QListView>(*window, "answerList");
+    auto* memo = Child<QPlainTextEdit>(*window, "stepText");
     QVERIFY(panel->isHidden());
     RunToTheAnswers(*window);
     QVERIFY(panel->isVisible());
     QCOMPARE(Lines(list->model()), kSampleAnswers);
     QVERIFY(list->uniformItemSizes());
-    QCOMPARE(Child<QLabel>(*window, "lbAnswerCount")->text(),
+    QCOMPARE(Child<QLabel>(*window, "answerCount")->text(),
              QStringLiteral("Всего вариантов: 4 (длина каждого — в буквах)"));
     QVERIFY(memo->toPlainText().startsWith(QStringLiteral("Варианты ответов:\n^A&^C v")));
     // The panel takes its room from the grid, which keeps the most of it.
-    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
     QVERIFY(panel->height() >= 100);
     QVERIFY(grid->height() > panel->height());
 
     // The size that the user gives it stays for the next time it shows.
-    auto* splitter = Child<QSplitter>(*window, "Splitter1");
+    auto* splitter = Child<QSplitter>(*window, "mainSplitter");
     QList<int> sizes = splitter->sizes();
     sizes[1] -= 60;
     sizes[2] += 60;
     splitter->setSizes(sizes);
     const int height = panel->height();
 
-    QTest::mouseClick(Child<QPushButton>(*window, "bnBack"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*window, "backButton"), Qt::LeftButton);
     QVERIFY(panel->isHidden());
     QCOMPARE(list->model()->rowCount(), 0);
     RunToTheAnswers(*window);
@@ -172,14 +172,14 @@ class AnswerListTest : public QObject {
 
   void constantAnswerHasNoLength() {
     ShownWindow window;
-    Type(Child<QSpinBox>(*window, "seVarsAmo"), QStringLiteral("2"));
+    Type(Child<QSpinBox>(*window, "varCountBox"), QStringLiteral("2"));
     EnterNumber(*window, QStringLiteral("15"));
     RunToTheAnswers(*window);
-    auto* list = Child<QListView>(*window, "lvAnswers");
+    auto* list = Child<QListView>(*window, "answerList");
     QCOMPARE(Lines(list->model()), QStringList{"1.  F = 1 (тождественная истина)"});
     // The constant 1 stands in the label column, on every row.
     ClickAnswer(*list, 0);
-    QCOMPARE(Framed(Child<FixedCellsTable>(*window, "sgTable")->model()),
+    QCOMPARE(Framed(Child<FixedCellsTable>(*window, "grid")->model()),
              (QStringList{"0:0", "1:0", "2:0", "3:0", "4:0"}));
   }
 
@@ -207,9 +207,9 @@ class AnswerListTest : public QObject {
   void choosingAnAnswer() {
     ShownWindow window;
     RunToTheAnswers(*window);
-    auto* list = Child<QListView>(*window, "lvAnswers");
-    const QAbstractItemModel* grid = Child<FixedCellsTable>(*window, "sgTable")->model();
-    auto* legend = Child<QLabel>(*window, "lbAnswerLegend");
+    auto* list = Child<QListView>(*window, "answerList");
+    const QAbstractItemModel* grid = Child<FixedCellsTable>(*window, "grid")->model();
+    auto* legend = Child<QLabel>(*window, "answerLegend");
     QVERIFY(Framed(grid).isEmpty());
     const QString guide = legend->text();
 
@@ -241,7 +241,7 @@ class AnswerListTest : public QObject {
   void copyingOneAnswer() {
     ShownWindow window;
     RunToTheAnswers(*window);
-    auto* list = Child<QListView>(*window, "lvAnswers");
+    auto* list = Child<QListView>(*window, "answerList");
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("untouched"));
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);  // nothing chosen
@@ -275,22 +275,22 @@ class AnswerListTest : public QObject {
   void choiceGoesWithTheState_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("stays");
-    QTest::newRow("Next at the end") << "bnContinue" << true;
-    QTest::newRow("Back") << "bnBack" << false;
-    QTest::newRow("restart") << "bnStart" << false;
-    QTest::newRow("another count") << "mi5vars" << false;
+    QTest::newRow("Next at the end") << "nextButton" << true;
+    QTest::newRow("Back") << "backButton" << false;
+    QTest::newRow("restart") << "restartButton" << false;
+    QTest::newRow("another count") << "vars5Action" << false;
   }
   void choiceGoesWithTheState() {
     QFETCH(QString, command);
     QFETCH(bool, stays);
     ShownWindow window;
     RunToTheAnswers(*window);
-    auto* list = Child<QListView>(*window, "lvAnswers");
-    const QAbstractItemModel* grid = Child<FixedCellsTable>(*window, "sgTable")->model();
+    auto* list = Child<QListView>(*window, "answerList");
+    const QAbstractItemModel* grid = Child<FixedCellsTable>(*window, "grid")->model();
     ClickAnswer(*list, 3);
     const QStringList chosen = Framed(grid);
     QVERIFY(!chosen.isEmpty());
-    if (command.startsWith(QStringLiteral("bn"))) {
+    if (command.endsWith(QStringLiteral("Button"))) {
       QTest::mouseClick(Child<QPushButton>(*window, command.toLatin1().constData()),
                         Qt::LeftButton);
     } else {
@@ -335,10 +335,10 @@ class AnswerListTest : public QObject {
   // less than a frame.
   void manyAnswersListAndScroll() {
     ShownWindow window;
-    Type(Child<QSpinBox>(*window, "seVarsAmo"), QStringLiteral("5"));
+    Type(Child<QSpinBox>(*window, "varCountBox"), QStringLiteral("5"));
     EnterNumber(*window, QStringLiteral("2147417832"));
     RunToTheAnswers(*window);
-    auto* list = Child<QListView>(*window, "lvAnswers");
+    auto* list = Child<QListView>(*window, "answerList");
     auto* model = qobject_cast<mincard::AnswerListModel*>(list->model());
     QVERIFY(model);
     QCOMPARE(model->rowCount(), 25434);

@@ -14,7 +14,7 @@
 #include <QSpinBox>
 #include <set>
 
-#include "app/step_controller.h"
+#include "app/control/step_controller.h"
 #include "window_test_support.h"
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 // What the window shows of one state of the method.
 struct Shown {
   std::int32_t step = 0;
-  int mode = 0;
+  mincard::TableMode mode = mincard::TableMode::None;
   QString memo;
   QStringList cells;  // every grid cell's text, row by row
   QByteArray card;    // the card's tables as far as the card reaches
@@ -42,7 +42,7 @@ QByteArray CardBytes(const mincard::Card& card, std::int32_t step) {
     bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
   };
   for (int row = 0; row < card.CombCount; ++row) add(card.CardState[row], card.CombCount);
-  if (step >= 1) add(card.ColumnOrder, sizeof(mincard::TColumnEntry) * card.CombCount);
+  if (step >= 1) add(card.ColumnOrder, sizeof(mincard::ColumnEntry) * card.CombCount);
   if (step >= 7) {
     for (int row = 0; row < card.CombCount; ++row) {
       const int state = card.CardState[row][0];
@@ -58,12 +58,12 @@ QByteArray CardBytes(const mincard::Card& card, std::int32_t step) {
   return bytes;
 }
 
-Shown Read(TfmMinimizingCard& window) {
+Shown Read(MainWindow& window) {
   Shown shown;
   shown.step = window.Step();
   shown.mode = window.GetTableMode();
-  shown.memo = Child<QPlainTextEdit>(window, "meInfo")->toPlainText();
-  const QAbstractItemModel* grid = Child<FixedCellsTable>(window, "sgTable")->model();
+  shown.memo = Child<QPlainTextEdit>(window, "stepText")->toPlainText();
+  const QAbstractItemModel* grid = Child<FixedCellsTable>(window, "grid")->model();
   for (int row = 0; row < grid->rowCount(); ++row) {
     QStringList line;
     for (int column = 0; column < grid->columnCount(); ++column) {
@@ -73,12 +73,12 @@ Shown Read(TfmMinimizingCard& window) {
   }
   shown.card = CardBytes(window.GetCard(), shown.step);
   shown.answers = window.Answers();
-  const QAbstractItemModel* list = Child<QListView>(window, "lvAnswers")->model();
+  const QAbstractItemModel* list = Child<QListView>(window, "answerList")->model();
   for (int row = 0; row < list->rowCount(); ++row) {
     shown.listed << list->index(row, 0).data().toString();
   }
-  shown.answerPanel = !Child<QWidget>(window, "pnAnswers")->isHidden();
-  shown.number = Child<QLabel>(window, "lbFnNumber")->text();
+  shown.answerPanel = !Child<QWidget>(window, "answerPanel")->isHidden();
+  shown.number = Child<QLabel>(window, "functionNumberLabel")->text();
   return shown;
 }
 
@@ -95,10 +95,10 @@ void Compare(const Shown& actual, const Shown& expected) {
 }
 
 // Back by each of its three commands in turn.
-void Back(TfmMinimizingCard& window, int how) {
+void Back(MainWindow& window, int how) {
   switch (how % 3) {
     case 0:
-      QTest::mouseClick(Child<QPushButton>(window, "bnBack"), Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(window, "backButton"), Qt::LeftButton);
       break;
     case 1:
       window.activateWindow();  // back from the message box
@@ -106,14 +106,14 @@ void Back(TfmMinimizingCard& window, int how) {
       QTest::keyClick(window.windowHandle(), Qt::Key_B, Qt::ControlModifier);
       break;
     default:
-      Child<QAction>(window, "miBack")->trigger();
+      Child<QAction>(window, "backAction")->trigger();
       break;
   }
 }
 
-bool BackEnabled(TfmMinimizingCard& window) {
-  const bool button = Child<QPushButton>(window, "bnBack")->isEnabled();
-  const bool entry = Child<QAction>(window, "miBack")->isEnabled();
+bool BackEnabled(MainWindow& window) {
+  const bool button = Child<QPushButton>(window, "backButton")->isEnabled();
+  const bool entry = Child<QAction>(window, "backAction")->isEnabled();
   if (button != entry) qFatal("the button and the menu entry disagree");
   return button;
 }
@@ -173,9 +173,9 @@ class BackStepTest : public QObject {
   // that never went back.
   void theColumnThatStepOneRead() {
     ShownWindow window;
-    Child<QAction>(*window, "miRandom")->trigger();
-    QTest::mouseClick(Child<QPushButton>(*window, "bnStart"), Qt::LeftButton);
-    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    Child<QAction>(*window, "randomAction")->trigger();
+    QTest::mouseClick(Child<QPushButton>(*window, "restartButton"), Qt::LeftButton);
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
     SetCurrentCell(*grid, 1, 4);  // the cell that a rebuilt table makes current
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_7);  // left in its editor: the cell reads "7"
@@ -184,39 +184,39 @@ class BackStepTest : public QObject {
     for (int step = 1; step <= 3; ++step) PressNext(*window);
     QCOMPARE(CellText(*grid, 1, 0), QStringLiteral("   7"));
     for (int step = 1; step <= 3; ++step) Back(*window, step);
-    QCOMPARE(window->GetTableMode(), mincard::tmTruthTable);
+    QCOMPARE(window->GetTableMode(), mincard::TableMode::TruthTable);
     QCOMPARE(ColumnText(grid, 4), column);
     QCOMPARE(CellText(*grid, 1, 4), QStringLiteral("7"));
-    QTest::mouseClick(Child<QPushButton>(*window, "bnStart"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*window, "restartButton"), Qt::LeftButton);
 
     ShownWindow straight;
-    Child<QAction>(*straight, "miRandom")->trigger();
+    Child<QAction>(*straight, "randomAction")->trigger();
     for (int start = 0; start < 2; ++start) {
-      QTest::mouseClick(Child<QPushButton>(*straight, "bnStart"), Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(*straight, "restartButton"), Qt::LeftButton);
     }
-    QCOMPARE(ColumnText(grid, 4), ColumnText(Child<FixedCellsTable>(*straight, "sgTable"), 4));
+    QCOMPARE(ColumnText(grid, 4), ColumnText(Child<FixedCellsTable>(*straight, "grid"), 4));
   }
 
   // Whatever restarts the method leaves nothing to go back to.
   void restartsClearTheHistory_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("С начала <<") << "bnStart";
-    QTest::newRow("В начало") << "miStart";
-    QTest::newRow("another count in the menu") << "mi3vars";
-    QTest::newRow("a count typed") << "seVarsAmo";
-    QTest::newRow("function number") << "miSetFnNum";
+    QTest::newRow("С начала <<") << "restartButton";
+    QTest::newRow("В начало") << "restartAction";
+    QTest::newRow("another count in the menu") << "vars3Action";
+    QTest::newRow("a count typed") << "varCountBox";
+    QTest::newRow("function number") << "functionNumberAction";
   }
   void restartsClearTheHistory() {
     QFETCH(QString, how);
     ShownWindow window;
     RunToTheAnswers(*window);
     QCOMPARE(window->Step(), mincard::StepFinished);
-    if (how == QStringLiteral("seVarsAmo")) {
-      Type(Child<QSpinBox>(*window, "seVarsAmo"), QStringLiteral("2"));
-    } else if (how == QStringLiteral("bnStart")) {
-      QTest::mouseClick(Child<QPushButton>(*window, "bnStart"), Qt::LeftButton);
+    if (how == QStringLiteral("varCountBox")) {
+      Type(Child<QSpinBox>(*window, "varCountBox"), QStringLiteral("2"));
+    } else if (how == QStringLiteral("restartButton")) {
+      QTest::mouseClick(Child<QPushButton>(*window, "restartButton"), Qt::LeftButton);
     } else {
-      if (how == QStringLiteral("miSetFnNum")) {
+      if (how == QStringLiteral("functionNumberAction")) {
         WhenModal(&*window, [](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
       }
       Child<QAction>(*window, how.toLatin1().constData())->trigger();
@@ -235,12 +235,12 @@ class BackStepTest : public QObject {
   // away.
   void backRestartsTheInterval() {
     ShownWindow window;
-    auto* timer = Child<QTimer>(*window, "Timer1");
+    auto* timer = Child<QTimer>(*window, "advanceTimer");
     for (int step = 1; step <= 4; ++step) PressNext(*window);
-    Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
+    Child<QCheckBox>(*window, "pauseCheck")->setChecked(true);
     QTest::qWait(300);
     QVERIFY(timer->remainingTime() <= 4750);
-    QTest::mouseClick(Child<QPushButton>(*window, "bnBack"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*window, "backButton"), Qt::LeftButton);
     QCOMPARE(window->Step(), 3);
     QVERIFY(timer->isActive());
     QVERIFY(timer->remainingTime() > 4750);
@@ -248,11 +248,11 @@ class BackStepTest : public QObject {
 
   void menuEntryAndShortcut() {
     ShownWindow window;
-    auto* entry = Child<QAction>(*window, "miBack");
+    auto* entry = Child<QAction>(*window, "backAction");
     QCOMPARE(entry->text(), QStringLiteral("Назад"));
     QCOMPARE(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
-    QCOMPARE(Child<QPushButton>(*window, "bnBack")->text(), QStringLiteral("< Назад"));
-    const QList<QAction*> menu = Child<QMenu>(*window, "miAlgorhytm")->actions();
+    QCOMPARE(Child<QPushButton>(*window, "backButton")->text(), QStringLiteral("< Назад"));
+    const QList<QAction*> menu = Child<QMenu>(*window, "methodMenu")->actions();
     QVERIFY(menu.indexOf(entry) >= 0);
     // No two commands share a shortcut; two that did would both stop working.
     std::set<QString> shortcuts;
@@ -263,7 +263,7 @@ class BackStepTest : public QObject {
     }
     // The shortcut works wherever the focus is in the window, the answer list included.
     RunToTheAnswers(*window);
-    Child<QListView>(*window, "lvAnswers")->setFocus();
+    Child<QListView>(*window, "answerList")->setFocus();
     QTest::keyClick(window->windowHandle(), Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(window->Step(), 9);
   }

@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/card_grid_model.h"
+#include "app/control/card_grid_model.h"
 #include "engine/method.h"
 
 using namespace mincard;
@@ -45,7 +45,7 @@ class CardGridModelTest : public QObject {
     method.Restart(2);
     CardGridModel model(method.GetCard());
     model.ShowTruthTable(kValues);
-    QCOMPARE(model.Mode(), tmTruthTable);
+    QCOMPARE(model.Mode(), TableMode::TruthTable);
     QCOMPARE(model.rowCount(), 5);
     QCOMPARE(model.columnCount(), 3);
     QStringList rows;
@@ -100,7 +100,7 @@ class CardGridModelTest : public QObject {
     CardOfKValues fixture;
     const CardGridModel& model = fixture.model;
     const Card& card = fixture.method.GetCard();
-    QCOMPARE(model.Mode(), tmCard);
+    QCOMPARE(model.Mode(), TableMode::Card);
     QCOMPARE(model.rowCount(), 5);
     QCOMPARE(model.columnCount(), 4);
     QCOMPARE(Text(model, 0, 0), QStringLiteral("Func"));

@@ -1,5 +1,7 @@
 // The menu "Файл": the answers on the clipboard as text and LaTeX, the grid saved as a
 // picture through the file dialog, and the printed document's pages in a PDF file.
+#include <sys/stat.h>
+
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -14,10 +16,11 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
-#include "app/answer_clipboard.h"
-#include "app/card_printing.h"
-#include "app/picture_saving.h"
-#include "display/grid_picture.h"
+#include "../fifo_guard.h"
+#include "app/export/answer_clipboard.h"
+#include "app/export/card_printing.h"
+#include "app/export/grid_picture.h"
+#include "app/export/picture_saving.h"
 #include "window_test_support.h"
 
 namespace {
@@ -31,14 +34,14 @@ constexpr char kSampleLatex[] =
 
 // Runs the steps after the current one up to the last one given; the message box of
 // step 10 is closed.
-void RunTo(TfmMinimizingCard& window, std::uint32_t lastStep) {
+void RunTo(MainWindow& window, std::uint32_t lastStep) {
   if (lastStep >= 10) WhenModal(&window, [](QWidget* modal) { modal->close(); });
   for (auto step = static_cast<std::uint32_t>(window.Step()) + 1; step <= lastStep; ++step) {
     window.RunStep(step);
   }
 }
 
-void PressShortcut(TfmMinimizingCard& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+void PressShortcut(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   window.activateWindow();  // the offscreen platform leaves it inactive after a dialog
   if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
   QTest::keyClick(window.windowHandle(), key, modifiers);
@@ -65,7 +68,7 @@ struct SaveSeen {
 
 // Saves the grid's picture through the menu's shortcut, answering the file dialog and
 // closing a message box that comes after it.
-SaveSeen SavePicture(TfmMinimizingCard& window, const QString& name) {
+SaveSeen SavePicture(MainWindow& window, const QString& name) {
   SaveSeen seen;
   QObject command;  // the wait for a message box ends with the command
   WhenModal(&window, [&command, &seen, name](QWidget* modal) {
@@ -120,7 +123,7 @@ class FileCommandsTest : public QObject {
  private slots:
   void fileMenuComesFirst() {
     ShownWindow window;
-    const QList<QAction*> menus = Child<QMenuBar>(*window, "MainMenu1")->actions();
+    const QList<QAction*> menus = Child<QMenuBar>(*window, "menuBar")->actions();
     QStringList titles;
     for (const QAction* menu : menus) titles << menu->text();
     QCOMPARE(titles, (QStringList{"Файл", "Параметры", "Алгоритм", "Выход"}));
@@ -139,10 +142,10 @@ class FileCommandsTest : public QObject {
       QVERIFY2(it.value().size() == 1,
                qPrintable(it.key() + QLatin1Char(' ') + it.value().join(' ')));
     }
-    const QMap<QString, QString> added{{"Ctrl+F", "miSetFormula"},
-                                       {"Ctrl+Shift+S", "miSavePicture"},
-                                       {"Ctrl+Shift+C", "miCopyAnswers"},
-                                       {"Ctrl+Shift+P", "miPrint"}};
+    const QMap<QString, QString> added{{"Ctrl+F", "formulaAction"},
+                                       {"Ctrl+Shift+S", "savePictureAction"},
+                                       {"Ctrl+Shift+C", "copyAnswersAction"},
+                                       {"Ctrl+Shift+P", "printAction"}};
     for (auto it = added.cbegin(); it != added.cend(); ++it) {
       QCOMPARE(holders.value(it.key()), QStringList{it.value()});
     }
@@ -153,7 +156,7 @@ class FileCommandsTest : public QObject {
   void copyAnswersOfTheThreeVariableSample() {
     ShownWindow window;
     window->SetVarCount(3);
-    auto* copy = Child<QAction>(*window, "miCopyAnswers");
+    auto* copy = Child<QAction>(*window, "copyAnswersAction");
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("untouched"));
     RunTo(*window, 9);
@@ -192,7 +195,7 @@ class FileCommandsTest : public QObject {
     ShownWindow window;
     window->SetVarCount(3);
     RunTo(*window, 9);
-    const auto& grid = *Child<FixedCellsTable>(*window, "sgTable");
+    const auto& grid = *Child<FixedCellsTable>(*window, "grid");
     const SaveSeen seen = SavePicture(*window, dir.filePath(typed));
     QCOMPARE(seen.message, QString());
     QCOMPARE(seen.proposed, QStringLiteral("Карта 230.png"));
@@ -254,6 +257,22 @@ class FileCommandsTest : public QObject {
              QStringList{QStringLiteral("plain")});
   }
 
+  // A FIFO or a device where the picture should go stays what it is: nothing replaces
+  // it, and the reason is given.
+  void specialFileIsRefused() {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("card.png"));
+    mincard::testing::FifoGuard fifo(QFile::encodeName(name).toStdString());
+    QVERIFY(fifo.Made());
+    ShownWindow window;
+    const QString message =
+        mincard::SaveGridPicture(*Child<FixedCellsTable>(*window, "grid"), name);
+    QVERIFY2(message.contains(QStringLiteral("не обычный файл")), qPrintable(message));
+    struct stat info {};
+    QCOMPARE(stat(QFile::encodeName(name).constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+  }
+
   void cancelWritesNothing() {
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
@@ -307,7 +326,7 @@ class FileCommandsTest : public QObject {
       PressShortcut(*window, Qt::Key_Q, Qt::ControlModifier);
     }
     RunTo(*window, static_cast<std::uint32_t>(lastStep));
-    const auto& grid = *Child<FixedCellsTable>(*window, "sgTable");
+    const auto& grid = *Child<FixedCellsTable>(*window, "grid");
     const mincard::PrintedCard card = mincard::DescribeCard(window->Controller(), grid);
     QCOMPARE(card.Heading, heading);
     QCOMPARE(card.Values, values);

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "app/fixed_cells_table.h"
+#include "display/grid/fixed_cells_table.h"
 #include "window_test_support.h"
 
 namespace {
@@ -26,11 +26,11 @@ enum class Answer { Ok, Cancel };
 
 // Opens the dialog by its shortcut, replaces the line's text by the given one and
 // presses Return (OK) or Escape (Cancel); a dialog still open after that is cancelled.
-DialogSeen EnterFormula(TfmMinimizingCard& window, const QString& text, Answer answer) {
+DialogSeen EnterFormula(MainWindow& window, const QString& text, Answer answer) {
   DialogSeen seen;
   WhenModal(&window, [&seen, text, answer](QWidget* modal) {
-    auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("edFunctionText"));
-    auto* error = modal->findChild<QLabel*>(QStringLiteral("lbFunctionError"));
+    auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("functionText"));
+    auto* error = modal->findChild<QLabel*>(QStringLiteral("functionError"));
     seen.opened = edit && error && qobject_cast<QDialog*>(modal);
     if (!seen.opened) return;
     seen.startText = edit->text();
@@ -61,20 +61,20 @@ struct WindowState {
   friend bool operator==(const WindowState&, const WindowState&) = default;
 };
 
-WindowState StateOf(TfmMinimizingCard& window) {
-  auto* grid = Child<FixedCellsTable>(window, "sgTable");
+WindowState StateOf(MainWindow& window) {
+  auto* grid = Child<FixedCellsTable>(window, "grid");
   const int n = window.GetCard().VarCount;
   QString column;
-  if (window.GetTableMode() == mincard::tmTruthTable) {
+  if (window.GetTableMode() == mincard::TableMode::TruthTable) {
     column = ColumnText(grid, n);
   } else {
     column = ColumnText(grid, 0);  // the card's labels hold the values
   }
-  return {window.Step(), n, column, Child<QLabel>(window, "lbFnNumber")->text(),
-          Child<QSpinBox>(window, "seVarsAmo")->value()};
+  return {window.Step(), n, column, Child<QLabel>(window, "functionNumberLabel")->text(),
+          Child<QSpinBox>(window, "varCountBox")->value()};
 }
 
-void RunTo(TfmMinimizingCard& window, std::uint32_t lastStep) {
+void RunTo(MainWindow& window, std::uint32_t lastStep) {
   for (std::uint32_t step = 1; step <= lastStep; ++step) window.RunStep(step);
 }
 
@@ -119,11 +119,11 @@ class FormulaEntryTest : public QObject {
     const DialogSeen seen = EnterFormula(*window, text, Answer::Ok);
     QVERIFY(seen.opened);
     QVERIFY(!seen.stayedOpen);
-    QCOMPARE(window->GetTableMode(), mincard::tmTruthTable);
+    QCOMPARE(window->GetTableMode(), mincard::TableMode::TruthTable);
     QCOMPARE(StateOf(*window), (WindowState{0, varCount, column, number, varCount}));
     // The method goes on from there with that function.
     window->RunStep(1);
-    QCOMPARE(Child<QLabel>(*window, "lbFnNumber")->text(), number);
+    QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), number);
   }
 
   void badTextKeepsTheDialogOpen_data() {
@@ -171,7 +171,7 @@ class FormulaEntryTest : public QObject {
     QVERIFY(seen.opened);
     QVERIFY(!seen.stayedOpen);
     QCOMPARE(StateOf(*window), before);
-    QCOMPARE(window->GetTableMode(), mincard::tmCard);
+    QCOMPARE(window->GetTableMode(), mincard::TableMode::Card);
   }
 
   // The line starts with the last text that set a function; a refused or cancelled
@@ -190,7 +190,7 @@ class FormulaEntryTest : public QObject {
     ShownWindow window;
     QString reminder;
     WhenModal(&*window, [&reminder](QWidget* modal) {
-      if (auto* label = modal->findChild<QLabel*>(QStringLiteral("lbNotations"))) {
+      if (auto* label = modal->findChild<QLabel*>(QStringLiteral("notations"))) {
         reminder = label->text();
       }
     });

@@ -13,7 +13,7 @@
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 
-#include "app/fixed_cells_table.h"
+#include "display/grid/fixed_cells_table.h"
 #include "window_test_support.h"
 
 namespace {
@@ -32,7 +32,7 @@ class FunctionEntryTest : public QObject {
  private:
   // Runs the function-number command by its shortcut; answers the input box with the
   // text, or cancels it when there is none.
-  static InputBoxSeen EnterNumber(TfmMinimizingCard& window, const QString* answer) {
+  static InputBoxSeen EnterNumber(MainWindow& window, const QString* answer) {
     InputBoxSeen seen;
     WhenModal(&window, [&seen, answer](QWidget* modal) {
       auto* box = qobject_cast<QInputDialog*>(modal);
@@ -54,8 +54,8 @@ class FunctionEntryTest : public QObject {
     return seen;
   }
 
-  static void ChooseVarCount(TfmMinimizingCard& window, int varCount) {
-    Type(Child<QSpinBox>(window, "seVarsAmo"), QString::number(varCount));
+  static void ChooseVarCount(MainWindow& window, int varCount) {
+    Type(Child<QSpinBox>(window, "varCountBox"), QString::number(varCount));
   }
 
   static void ClickCell(FixedCellsTable* grid, int row, int column) {
@@ -63,8 +63,8 @@ class FunctionEntryTest : public QObject {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
   }
 
-  static void Next(TfmMinimizingCard& window) {
-    QTest::mouseClick(Child<QPushButton>(window, "bnContinue"), Qt::LeftButton);
+  static void Next(MainWindow& window) {
+    QTest::mouseClick(Child<QPushButton>(window, "nextButton"), Qt::LeftButton);
   }
 
  private slots:
@@ -122,9 +122,9 @@ class FunctionEntryTest : public QObject {
     ShownWindow window;
     ChooseVarCount(*window, varCount);
     EnterNumber(*window, &answer);
-    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
     QCOMPARE(ColumnText(grid, varCount), column);
-    QCOMPARE(Child<QLabel>(*window, "lbFnNumber")->text(), number);
+    QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), number);
     QCOMPARE(window->Step(), 0);
   }
 
@@ -156,7 +156,7 @@ class FunctionEntryTest : public QObject {
     ChooseVarCount(*window, 5);
     const QString number = QStringLiteral("2147417832");
     EnterNumber(*window, &number);
-    auto* next = Child<QPushButton>(*window, "bnContinue");
+    auto* next = Child<QPushButton>(*window, "nextButton");
     for (int step = 1; step <= 9; ++step) QTest::mouseClick(next, Qt::LeftButton);
     QString message;
     WhenModal(&*window, [&message](QWidget* modal) {
@@ -168,7 +168,7 @@ class FunctionEntryTest : public QObject {
     QTest::mouseClick(next, Qt::LeftButton);
     qInfo("step 10 of 2147417832, message box included: %lld ms", elapsed.elapsed());
     QCOMPARE(message, QStringLiteral("Ответ получен! Всего вариантов: 25434"));
-    auto* memo = Child<QPlainTextEdit>(*window, "meInfo");
+    auto* memo = Child<QPlainTextEdit>(*window, "stepText");
     QCOMPARE(memo->blockCount(), 25435);
     QCOMPARE(memo->document()->findBlockByNumber(0).text(), QStringLiteral("Варианты ответов:"));
     QVERIFY(elapsed.elapsed() < 2000 * kSlowdown);
@@ -183,20 +183,20 @@ class FunctionEntryTest : public QObject {
   // applies the proposal.
   void cancelAppliesTheProposal() {
     ShownWindow window;
-    auto* label = Child<QLabel>(*window, "lbFnNumber");
+    auto* label = Child<QLabel>(*window, "functionNumberLabel");
     QCOMPARE(EnterNumber(*window, nullptr).proposed, QStringLiteral("1"));
     QCOMPARE(label->text(), QStringLiteral("1"));
     QCOMPARE(EnterNumber(*window, nullptr).proposed, QStringLiteral("2057"));
     QCOMPARE(label->text(), QStringLiteral("2057"));
-    QCOMPARE(ColumnText(Child<FixedCellsTable>(*window, "sgTable"), 4),
+    QCOMPARE(ColumnText(Child<FixedCellsTable>(*window, "grid"), 4),
              QStringLiteral("0000100000001001"));
   }
 
   // The random function and the proposal draw from the one generator, in turn.
   void oneGeneratorServesBoth() {
     ShownWindow window;
-    Child<QAction>(*window, "miRandom")->trigger();
-    QTest::mouseClick(Child<QPushButton>(*window, "bnStart"), Qt::LeftButton);
+    Child<QAction>(*window, "randomAction")->trigger();
+    QTest::mouseClick(Child<QPushButton>(*window, "restartButton"), Qt::LeftButton);
     mincard::RandomGenerator generator;
     for (int row = 0; row < 16; ++row) generator.RandomBelow(10);
     const std::uint32_t expected = generator.RandomBelow(65535) + 1;
@@ -205,26 +205,26 @@ class FunctionEntryTest : public QObject {
 
   void numberRestartsMidMethod() {
     ShownWindow window;
-    Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
+    Child<QCheckBox>(*window, "pauseCheck")->setChecked(true);
     for (int step = 1; step <= 3; ++step) Next(*window);
     const QString answer = QStringLiteral("6");
     EnterNumber(*window, &answer);
     QCOMPARE(window->Step(), 0);
-    QCOMPARE(ColumnText(Child<FixedCellsTable>(*window, "sgTable"), 4),
+    QCOMPARE(ColumnText(Child<FixedCellsTable>(*window, "grid"), 4),
              QStringLiteral("0000000000000110"));
-    QVERIFY(Child<QTimer>(*window, "Timer1")->isActive());
+    QVERIFY(Child<QTimer>(*window, "advanceTimer")->isActive());
   }
 
   void randomFunction() {
     ShownWindow window;
-    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
     QTest::keyClick(window->windowHandle(), Qt::Key_R, Qt::ControlModifier);
-    QVERIFY(Child<QAction>(*window, "miRandom")->isChecked());
+    QVERIFY(Child<QAction>(*window, "randomAction")->isChecked());
     QCOMPARE(ColumnText(grid, 4), QStringLiteral("1110110000110111"));  // until the restart
-    QTest::mouseClick(Child<QPushButton>(*window, "bnStart"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*window, "restartButton"), Qt::LeftButton);
     QCOMPARE(ColumnText(grid, 4), QStringLiteral("1101101110101011"));
-    QCOMPARE(Child<QLabel>(*window, "lbFnNumber")->text(), QStringLiteral("56235"));
-    QTest::mouseClick(Child<QPushButton>(*window, "bnStart"), Qt::LeftButton);
+    QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), QStringLiteral("56235"));
+    QTest::mouseClick(Child<QPushButton>(*window, "restartButton"), Qt::LeftButton);
     QVERIFY(ColumnText(grid, 4) != QStringLiteral("1101101110101011"));
   }
 
@@ -246,7 +246,7 @@ class FunctionEntryTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, afterMoving);
     ShownWindow window;
-    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
     ClickCell(grid, row, 4);
     QTest::keyClick(grid, Qt::Key(key));
     QCOMPARE(CellText(*grid, row, 4), typed);  // each change reaches the cell at once
@@ -263,7 +263,7 @@ class FunctionEntryTest : public QObject {
   void zeroThenNextAtOnce() {
     QFETCH(bool, byShortcut);
     ShownWindow window;
-    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
     ClickCell(grid, 1, 4);
     QTest::keyClick(grid, Qt::Key_0);
     if (byShortcut) {
@@ -274,12 +274,12 @@ class FunctionEntryTest : public QObject {
     QCOMPARE(window->Step(), 1);
     QCOMPARE(CellText(*grid, 1, 0), QStringLiteral("   0"));
     QCOMPARE(window->GetCard().CardState[0][0], mincard::csZeroPending);
-    QCOMPARE(Child<QLabel>(*window, "lbFnNumber")->text(), QStringLiteral("27703"));
+    QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), QStringLiteral("27703"));
   }
 
   void fixedCellsCannotBeEntered() {
     ShownWindow window;
-    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
     ClickCell(grid, 1, 4);
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Home}) {
       QTest::keyClick(grid, key);
@@ -302,9 +302,9 @@ class FunctionEntryTest : public QObject {
   void columnWidthsFollowTheHeaders() {
     QFETCH(int, steps);
     ShownWindow window;
-    Child<QAction>(*window, "mi5vars")->trigger();
+    Child<QAction>(*window, "vars5Action")->trigger();
     for (int step = 0; step < steps; ++step) Next(*window);
-    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
     const QFontMetrics metrics(grid->font());
     for (int column = 0; column < grid->model()->columnCount(); ++column) {
       const QString header = CellText(*grid, 0, column);
@@ -317,9 +317,9 @@ class FunctionEntryTest : public QObject {
   // labels stay in view.
   void fixedCellsStayInView() {
     ShownWindow window;
-    Child<QAction>(*window, "mi5vars")->trigger();
+    Child<QAction>(*window, "vars5Action")->trigger();
     Next(*window);
-    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
     QTableView* top = grid->TopRowsView();
     QTableView* left = grid->LeftColumnsView();
     QVERIFY(top->isVisible() && left->isVisible() && grid->CornerView()->isVisible());
@@ -354,7 +354,7 @@ class FunctionEntryTest : public QObject {
     ShownWindow window;
     QStyledItemDelegate delegate;
     window->SetCellDelegate(&delegate);
-    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
     for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{
              grid, grid->TopRowsView(), grid->LeftColumnsView(), grid->CornerView()}) {
       QCOMPARE(view->itemDelegate(), &delegate);
@@ -365,7 +365,7 @@ class FunctionEntryTest : public QObject {
   void draggingGridLines() {
     ShownWindow window;
     Next(*window);
-    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
     const int width = grid->columnWidth(2);
     QWidget* header = grid->TopRowsView()->viewport();
     const QPoint edge(grid->columnViewportPosition(2) + width, 5);

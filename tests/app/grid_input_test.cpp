@@ -9,9 +9,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "app/fixed_cells_table.h"
-#include "app/qt_translations.h"
-#include "display/legends_window.h"
+#include "app/window/qt_translations.h"
+#include "app/window/settings_dialog.h"
+#include "display/grid/fixed_cells_table.h"
 #include "window_test_support.h"
 
 namespace {
@@ -31,7 +31,7 @@ enum class Area { Body, HeaderRow, LabelColumn, Corner, FarCorner };
 
 // Sends the wheel events of the gesture at a point of the grid, through the window as
 // the window system delivers them.
-void Send(TfmMinimizingCard& window, QWidget* over, QPoint at, const Gesture& gesture) {
+void Send(MainWindow& window, QWidget* over, QPoint at, const Gesture& gesture) {
   QWindow* handle = window.windowHandle();
   const QPoint inWindow = over->mapTo(&window, at);
   const QPointF global = over->mapToGlobal(at);
@@ -112,8 +112,8 @@ class GridInputTest : public QObject {
  private:
   // Sends the gesture from the middle of the scroll ranges and from both of their ends;
   // each scroll bar moves the expected way when it can, and stays where it cannot.
-  static void CheckGesture(TfmMinimizingCard& window, Area area, const Gesture& gesture) {
-    auto* grid = Child<FixedCellsTable>(window, "sgTable");
+  static void CheckGesture(MainWindow& window, Area area, const Gesture& gesture) {
+    auto* grid = Child<FixedCellsTable>(window, "grid");
     QScrollBar* bars[] = {grid->horizontalScrollBar(), grid->verticalScrollBar()};
     const int expected[] = {gesture.horizontal, gesture.vertical};
     for (int start : {0, 1, 2}) {  // the minimum, the middle, the maximum
@@ -187,7 +187,7 @@ class GridInputTest : public QObject {
     ShownWindow window;
     window->SetVarCount(5);
     window->RunStep(1);
-    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
     Send(*window, grid->viewport(), {200, 200}, kTouchpadDown);
     Send(*window, grid->viewport(), {200, 200}, kTouchpadRight);
     const int firstRow = grid->rowAt(0);
@@ -207,15 +207,15 @@ class GridInputTest : public QObject {
   void rebuiltGridSelectsOnlyTheCurrentCell() {
     QFETCH(bool, restart);
     ShownWindow window;
-    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
     if (restart) window->RunStep(1);
     SetCurrentCell(*grid, 5, restart ? 3 : 4);
     SelectRange(*grid, 3, 1, 9, grid->model()->columnCount() - 1);
     QVERIFY(grid->selectionModel()->selectedIndexes().size() > 1);
     if (restart) {
-      QTest::mouseClick(Child<QPushButton>(*window, "bnStart"), Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(*window, "restartButton"), Qt::LeftButton);
     } else {
-      QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(*window, "nextButton"), Qt::LeftButton);
     }
     const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
     QCOMPARE(selected.size(), 1);
@@ -225,7 +225,7 @@ class GridInputTest : public QObject {
   // Every caption of both windows fits its control in the font it is shown in.
   void captionsShowWhole() {
     ShownWindow window;
-    mincard::TForm2 settings(&*window);
+    mincard::SettingsDialog settings(&*window);
     settings.show();
     for (QWidget* top : std::initializer_list<QWidget*>{&*window, &settings}) {
       for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {

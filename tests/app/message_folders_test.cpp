@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/message_folders.h"
+#include "app/control/message_folders.h"
 
 class MessageFoldersTest : public QObject {
   Q_OBJECT

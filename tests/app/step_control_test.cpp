@@ -9,9 +9,9 @@
 #include <cstring>
 #include <memory>
 
-#include "app/answer_memo.h"
-#include "app/spin_edit.h"
-#include "app/step_texts.h"
+#include "app/control/answer_memo.h"
+#include "app/control/step_texts.h"
+#include "app/window/spin_edit.h"
 #include "window_test_support.h"
 
 class StepControlTest : public QObject {
@@ -19,7 +19,7 @@ class StepControlTest : public QObject {
 
  private:
   // Presses Next until the step-10 message box opens, and returns its text.
-  static QString NextUntilAnswered(TfmMinimizingCard& window) {
+  static QString NextUntilAnswered(MainWindow& window) {
     QString message;
     WhenModal(&window, [&message](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
@@ -27,7 +27,7 @@ class StepControlTest : public QObject {
       modal->close();
     });
     while (window.Step() != mincard::StepFinished) {
-      QTest::mouseClick(Child<QPushButton>(window, "bnContinue"), Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(window, "nextButton"), Qt::LeftButton);
     }
     return message;
   }
@@ -35,25 +35,25 @@ class StepControlTest : public QObject {
  private slots:
   void startState() {
     ShownWindow window;
-    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
-    auto* sePause = Child<SpinEdit>(*window, "sePause");
-    auto* timer = Child<QTimer>(*window, "Timer1");
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
+    auto* pauseBox = Child<SpinEdit>(*window, "pauseBox");
+    auto* timer = Child<QTimer>(*window, "advanceTimer");
     QCOMPARE(window->windowTitle(), QStringLiteral("Минимизация ДНФ"));
-    QCOMPARE(Child<QSpinBox>(*window, "seVarsAmo")->text(), QStringLiteral("4"));
-    QVERIFY(Child<QAction>(*window, "mi4vars")->isChecked());
-    QVERIFY(!Child<QCheckBox>(*window, "cbxPause")->isChecked());
-    QVERIFY(!Child<QAction>(*window, "miPause5")->isChecked());
-    QCOMPARE(sePause->text(), QStringLiteral("3"));
-    QVERIFY(!sePause->isEnabled());
-    QCOMPARE(sePause->palette().color(QPalette::Base),
+    QCOMPARE(Child<QSpinBox>(*window, "varCountBox")->text(), QStringLiteral("4"));
+    QVERIFY(Child<QAction>(*window, "vars4Action")->isChecked());
+    QVERIFY(!Child<QCheckBox>(*window, "pauseCheck")->isChecked());
+    QVERIFY(!Child<QAction>(*window, "pauseAction")->isChecked());
+    QCOMPARE(pauseBox->text(), QStringLiteral("3"));
+    QVERIFY(!pauseBox->isEnabled());
+    QCOMPARE(pauseBox->palette().color(QPalette::Base),
              QApplication::palette().color(QPalette::Button));
     QVERIFY(!timer->isActive());
     QCOMPARE(timer->interval(), 5000);
     QCOMPARE(grid->model()->rowCount(), 17);
     QCOMPARE(grid->model()->columnCount(), 5);
     QCOMPARE(ColumnText(grid, 4), QStringLiteral("1110110000110111"));
-    QCOMPARE(Child<QLabel>(*window, "lbFnNumber")->text(), QStringLiteral("60471"));
-    QCOMPARE(Child<QPlainTextEdit>(*window, "meInfo")->toPlainText(),
+    QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), QStringLiteral("60471"));
+    QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(),
              mincard::BuiltInStepTexts()[0]);
     QCOMPARE(window->Step(), 0);
   }
@@ -62,25 +62,25 @@ class StepControlTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shortcut");
-    QTest::newRow("pause") << "miPause5"
+    QTest::newRow("pause") << "pauseAction"
                            << "Пауза 5 сек"
                            << "Ctrl+P";
-    QTest::newRow("random") << "miRandom"
+    QTest::newRow("random") << "randomAction"
                             << "Случайная функция"
                             << "Ctrl+R";
-    QTest::newRow("number") << "miSetFnNum"
+    QTest::newRow("number") << "functionNumberAction"
                             << "Номер функции"
                             << "Ctrl+Q";
-    QTest::newRow("legends") << "miLegends"
+    QTest::newRow("legends") << "displaySettingsAction"
                              << "Настройки отображения"
                              << "Ctrl+T";
-    QTest::newRow("exit") << "miExit1"
+    QTest::newRow("exit") << "quitAction"
                           << "Выход"
                           << "Alt+X";
-    QTest::newRow("start") << "miStart"
+    QTest::newRow("start") << "restartAction"
                            << "В начало"
                            << "Ctrl+S";
-    QTest::newRow("next") << "miNext"
+    QTest::newRow("next") << "nextAction"
                           << "Далее"
                           << "Ctrl+N";
   }
@@ -96,8 +96,8 @@ class StepControlTest : public QObject {
 
   void sixAndSevenCannotBeChosen_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("6") << "mi6vars";
-    QTest::newRow("7") << "mi7vars";
+    QTest::newRow("6") << "vars6Action";
+    QTest::newRow("7") << "vars7Action";
   }
   void sixAndSevenCannotBeChosen() {
     QFETCH(QString, name);
@@ -106,25 +106,25 @@ class StepControlTest : public QObject {
     QVERIFY(!action->isEnabled());
     action->trigger();
     QCOMPARE(window->GetCard().VarCount, 4);
-    QVERIFY(Child<QAction>(*window, "mi4vars")->isChecked());
+    QVERIFY(Child<QAction>(*window, "vars4Action")->isChecked());
   }
 
   void radioEntries_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("varCount");
-    QTest::newRow("3") << "mi3vars" << 3;
-    QTest::newRow("4 again") << "mi4vars" << 4;
-    QTest::newRow("5") << "mi5vars" << 5;
+    QTest::newRow("3") << "vars3Action" << 3;
+    QTest::newRow("4 again") << "vars4Action" << 4;
+    QTest::newRow("5") << "vars5Action" << 5;
   }
   void radioEntries() {
     QFETCH(QString, name);
     QFETCH(int, varCount);
     ShownWindow window;
-    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
-    QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
+    QTest::mouseClick(Child<QPushButton>(*window, "nextButton"), Qt::LeftButton);
     Child<QAction>(*window, name.toLatin1().constData())->trigger();
     QCOMPARE(window->Step(), 0);
-    QCOMPARE(Child<QSpinBox>(*window, "seVarsAmo")->text(), QString::number(varCount));
+    QCOMPARE(Child<QSpinBox>(*window, "varCountBox")->text(), QString::number(varCount));
     QVERIFY(Child<QAction>(*window, name.toLatin1().constData())->isChecked());
     QCOMPARE(grid->model()->rowCount(), (1 << varCount) + 1);
     QCOMPARE(grid->model()->columnCount(), varCount + 1);
@@ -148,28 +148,28 @@ class StepControlTest : public QObject {
     QFETCH(QString, shown);
     QFETCH(int, varCount);
     ShownWindow window;
-    Child<QAction>(*window, "mi5vars")->trigger();
-    auto* spin = Child<QSpinBox>(*window, "seVarsAmo");
+    Child<QAction>(*window, "vars5Action")->trigger();
+    auto* spin = Child<QSpinBox>(*window, "varCountBox");
     Type(spin, typed);
     QCOMPARE(spin->text(), shown);
     QCOMPARE(window->GetCard().VarCount, varCount);
-    QCOMPARE(Child<FixedCellsTable>(*window, "sgTable")->model()->rowCount(), (1 << varCount) + 1);
-    QVERIFY(Child<QAction>(*window, "mi5vars")->isChecked());
-    QCOMPARE(Child<QPlainTextEdit>(*window, "meInfo")->toPlainText(),
+    QCOMPARE(Child<FixedCellsTable>(*window, "grid")->model()->rowCount(), (1 << varCount) + 1);
+    QVERIFY(Child<QAction>(*window, "vars5Action")->isChecked());
+    QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(),
              mincard::BuiltInStepTexts()[0]);
   }
 
   // The menu entry and the check box are two switches of the one automatic advance.
   void pauseSwitches() {
     ShownWindow window;
-    auto* box = Child<QCheckBox>(*window, "cbxPause");
-    auto* entry = Child<QAction>(*window, "miPause5");
-    auto* sePause = Child<SpinEdit>(*window, "sePause");
-    auto* timer = Child<QTimer>(*window, "Timer1");
+    auto* box = Child<QCheckBox>(*window, "pauseCheck");
+    auto* entry = Child<QAction>(*window, "pauseAction");
+    auto* pauseBox = Child<SpinEdit>(*window, "pauseBox");
+    auto* timer = Child<QTimer>(*window, "advanceTimer");
     const auto advancing = [&](bool on) {
       return box->isChecked() == on && entry->isChecked() == on && timer->isActive() == on &&
-             sePause->isEnabled() == on &&
-             sePause->palette().color(QPalette::Base) ==
+             pauseBox->isEnabled() == on &&
+             pauseBox->palette().color(QPalette::Base) ==
                  QApplication::palette().color(on ? QPalette::Base : QPalette::Button);
     };
     QTest::keyClick(window->windowHandle(), Qt::Key_P, Qt::ControlModifier);
@@ -197,24 +197,24 @@ class StepControlTest : public QObject {
     QFETCH(int, interval);
     QFETCH(int, afterFocusLoss);
     ShownWindow window;
-    auto* timer = Child<QTimer>(*window, "Timer1");
-    auto* sePause = Child<SpinEdit>(*window, "sePause");
-    Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
-    Type(sePause, typed);
+    auto* timer = Child<QTimer>(*window, "advanceTimer");
+    auto* pauseBox = Child<SpinEdit>(*window, "pauseBox");
+    Child<QCheckBox>(*window, "pauseCheck")->setChecked(true);
+    Type(pauseBox, typed);
     QCOMPARE(timer->interval(), interval);
     QVERIFY(timer->isActive());
-    Child<QPushButton>(*window, "bnStart")->setFocus();
+    Child<QPushButton>(*window, "restartButton")->setFocus();
     QCOMPARE(timer->interval(), afterFocusLoss);
   }
 
   // Next while the advance runs does one step, and the next tick is a full pause away.
   void nextRestartsTheInterval() {
     ShownWindow window;
-    auto* timer = Child<QTimer>(*window, "Timer1");
-    Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
+    auto* timer = Child<QTimer>(*window, "advanceTimer");
+    Child<QCheckBox>(*window, "pauseCheck")->setChecked(true);
     QTest::qWait(300);
     QVERIFY(timer->remainingTime() <= 4750);
-    QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*window, "nextButton"), Qt::LeftButton);
     QCOMPARE(window->Step(), 1);
     QVERIFY(timer->isActive());
     QVERIFY(timer->remainingTime() > 4750);
@@ -222,18 +222,18 @@ class StepControlTest : public QObject {
 
   void arrowsChangeThePause() {
     ShownWindow window;
-    auto* sePause = Child<SpinEdit>(*window, "sePause");
-    Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
-    sePause->setFocus();
-    QTest::keyClick(sePause, Qt::Key_Up);
-    QCOMPARE(sePause->text(), QStringLiteral("4"));
-    QCOMPARE(Child<QTimer>(*window, "Timer1")->interval(), 4001);
+    auto* pauseBox = Child<SpinEdit>(*window, "pauseBox");
+    Child<QCheckBox>(*window, "pauseCheck")->setChecked(true);
+    pauseBox->setFocus();
+    QTest::keyClick(pauseBox, Qt::Key_Up);
+    QCOMPARE(pauseBox->text(), QStringLiteral("4"));
+    QCOMPARE(Child<QTimer>(*window, "advanceTimer")->interval(), 4001);
   }
 
   void stepsToTheAnswers() {
     ShownWindow window;
-    auto* memo = Child<QPlainTextEdit>(*window, "meInfo");
-    auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+    auto* memo = Child<QPlainTextEdit>(*window, "stepText");
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
     const mincard::StepTexts texts = mincard::BuiltInStepTexts();
     for (int step = 1; step <= 9; ++step) {
       QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
@@ -256,14 +256,14 @@ class StepControlTest : public QObject {
     QCOMPARE(memo->toPlainText(), answers);
 
     // Next once more stops the advance and changes nothing else.
-    Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
+    Child<QCheckBox>(*window, "pauseCheck")->setChecked(true);
     const QString labels = ColumnText(grid, 0);
     for (int press = 0; press < 2; ++press) {
-      QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
-      QVERIFY(!Child<QTimer>(*window, "Timer1")->isActive());
-      QVERIFY(!Child<QCheckBox>(*window, "cbxPause")->isChecked());
-      QVERIFY(!Child<QAction>(*window, "miPause5")->isChecked());
-      QVERIFY(!Child<SpinEdit>(*window, "sePause")->isEnabled());
+      QTest::mouseClick(Child<QPushButton>(*window, "nextButton"), Qt::LeftButton);
+      QVERIFY(!Child<QTimer>(*window, "advanceTimer")->isActive());
+      QVERIFY(!Child<QCheckBox>(*window, "pauseCheck")->isChecked());
+      QVERIFY(!Child<QAction>(*window, "pauseAction")->isChecked());
+      QVERIFY(!Child<SpinEdit>(*window, "pauseBox")->isEnabled());
       QCOMPARE(window->Step(), mincard::StepFinished);
       QCOMPARE(memo->toPlainText(), answers);
       QCOMPARE(ColumnText(grid, 0), labels);
@@ -280,10 +280,10 @@ class StepControlTest : public QObject {
   void stepFourChangesOnlyTheText() {
     ShownWindow window;
     for (int step = 1; step <= 3; ++step) {
-      QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(*window, "nextButton"), Qt::LeftButton);
     }
     const auto before = std::make_unique<mincard::Card>(window->GetCard());
-    QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*window, "nextButton"), Qt::LeftButton);
     QCOMPARE(window->Step(), 4);
     QVERIFY(std::memcmp(before->CardState, window->GetCard().CardState, sizeof before->CardState) ==
             0);
@@ -293,17 +293,18 @@ class StepControlTest : public QObject {
   void tickDuringTheAnswerBox() {
     ShownWindow window;
     for (int step = 1; step <= 9; ++step) {
-      QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(*window, "nextButton"), Qt::LeftButton);
     }
-    auto* timer = Child<QTimer>(*window, "Timer1");
+    auto* timer = Child<QTimer>(*window, "advanceTimer");
     bool stoppedWhileOpen = false;
     WhenModal(&*window, [&](QWidget* modal) {
       QTest::qWait(50);  // ticks of 1 ms arrive while the box is open
-      stoppedWhileOpen = !timer->isActive() && !Child<QCheckBox>(*window, "cbxPause")->isChecked();
+      stoppedWhileOpen =
+          !timer->isActive() && !Child<QCheckBox>(*window, "pauseCheck")->isChecked();
       modal->close();
     });
-    Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
-    Type(Child<SpinEdit>(*window, "sePause"), QStringLiteral("0"));
+    Child<QCheckBox>(*window, "pauseCheck")->setChecked(true);
+    Type(Child<SpinEdit>(*window, "pauseBox"), QStringLiteral("0"));
     QTRY_COMPARE(window->Step(), mincard::StepFinished);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(stoppedWhileOpen);
@@ -323,26 +324,26 @@ class StepControlTest : public QObject {
   void exits_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("advancing");
-    QTest::newRow("button") << "bnExit" << false;
-    QTest::newRow("menu entry") << "miExit1" << false;
-    QTest::newRow("menu bar entry") << "miExit2" << false;
+    QTest::newRow("button") << "exitButton" << false;
+    QTest::newRow("menu entry") << "quitAction" << false;
+    QTest::newRow("menu bar entry") << "quitMenuAction" << false;
     QTest::newRow("Alt+X") << "Alt+X" << false;
     QTest::newRow("Alt+X while advancing") << "Alt+X" << true;
-    QTest::newRow("menu bar entry while advancing") << "miExit2" << true;
+    QTest::newRow("menu bar entry while advancing") << "quitMenuAction" << true;
   }
   void exits() {
     QFETCH(QString, how);
     QFETCH(bool, advancing);
     ShownWindow window;
     if (advancing) {
-      Child<QCheckBox>(*window, "cbxPause")->setChecked(true);
+      Child<QCheckBox>(*window, "pauseCheck")->setChecked(true);
       for (int step = 1; step <= 3; ++step) {
-        QTest::mouseClick(Child<QPushButton>(*window, "bnContinue"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(*window, "nextButton"), Qt::LeftButton);
       }
-      QVERIFY(Child<QTimer>(*window, "Timer1")->isActive());
+      QVERIFY(Child<QTimer>(*window, "advanceTimer")->isActive());
     }
-    if (how == QStringLiteral("bnExit")) {
-      QTest::mouseClick(Child<QPushButton>(*window, "bnExit"), Qt::LeftButton);
+    if (how == QStringLiteral("exitButton")) {
+      QTest::mouseClick(Child<QPushButton>(*window, "exitButton"), Qt::LeftButton);
     } else if (how == QStringLiteral("Alt+X")) {
       QTest::keyClick(window->windowHandle(), Qt::Key_X, Qt::AltModifier);
     } else {

@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "../fifo_guard.h"
-#include "app/main_window.h"
-#include "app/step_texts.h"
+#include "app/control/step_texts.h"
+#include "app/window/main_window.h"
 
 namespace {
 
@@ -209,11 +209,11 @@ class StepTextsTest : public QObject {
     WriteMessageFile(directory, bytes);
     QElapsedTimer clock;
     clock.start();
-    mincard::TfmMinimizingCard window(directory.path());
+    mincard::MainWindow window(directory.path());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("meInfo"));
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("bnContinue")), Qt::LeftButton);
+    auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("stepText"));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("nextButton")), Qt::LeftButton);
     memo->grab();  // lays out what the memo shows
     const qint64 elapsed = clock.elapsed();
     QCOMPARE(memo->toPlainText().size(), shownLength);
@@ -248,9 +248,9 @@ class StepTextsTest : public QObject {
     QFETCH(QStringList, shown);
     QTemporaryDir directory;
     if (!bytes.isEmpty()) WriteMessageFile(directory, bytes);
-    mincard::TfmMinimizingCard window(directory.path());
-    auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("meInfo"));
-    auto* next = window.findChild<QPushButton*>(QStringLiteral("bnContinue"));
+    mincard::MainWindow window(directory.path());
+    auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("stepText"));
+    auto* next = window.findChild<QPushButton*>(QStringLiteral("nextButton"));
     for (qsizetype step = 0; step < shown.size(); ++step) {
       if (step > 0) QTest::mouseClick(next, Qt::LeftButton);
       QCOMPARE(memo->toPlainText(), mincard::MemoText(shown[step]));

@@ -130,7 +130,7 @@ QListView* RunToTheAnswers(CardGrid& card) {
   card.RunStep(10);
   card.Window().activateWindow();  // back from the message box
   if (!QTest::qWaitForWindowActive(&card.Window())) qFatal("the main window is not active");
-  auto* list = Child<QListView>(card.Window(), "lvAnswers");
+  auto* list = Child<QListView>(card.Window(), "answerList");
   list->setFocus();
   return list;
 }

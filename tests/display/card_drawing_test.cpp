@@ -8,9 +8,9 @@
 #include <QtTest>
 #include <array>
 
-#include "app/cell_delegates.h"
 #include "card_grid_fixture.h"
 #include "display/card_cell_delegate.h"
+#include "display/grid/digit_edit_delegate.h"
 #include "engine/masks.h"
 
 using namespace mincard;
@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 8> kValues = {"0", "1", "1", "0", "1", "1
 // 5 variables; after step 9 its card holds categories 1, 2, 3, 4, 6, 7 and 8.
 constexpr std::string_view kFiveVariableColumn = "11010011101001100111010010110101";
 constexpr int kZeroRow = 8;
-constexpr TColor kMarkColour = 0x00A000;  // a green that no cell text or fill uses
+constexpr BgrColour kMarkColour = 0x00A000;  // a green that no cell text or fill uses
 
 QList<QPoint> PixelsOf(const QImage& image, EdgeRect rect, const QColor& color) {
   QList<QPoint> pixels;
@@ -65,7 +65,7 @@ QList<QPoint> Sorted(QList<QPoint> points) {
 }
 
 // The lines of a figure, from the card's geometry.
-QList<QPoint> FigureLinePixels(TFigure figure, EdgeRect r) {
+QList<QPoint> FigureLinePixels(Figure figure, EdgeRect r) {
   const int m = (r.Top + r.Bottom) / 2;
   QList<std::pair<QPoint, QPoint>> lines;
   switch (figure) {
@@ -144,10 +144,10 @@ void CardDrawingTest::lineFigures_data() {
   QTest::addColumn<int>("figure");
   QTest::addColumn<int>("column");
   QTest::addColumn<int>("figureByte");
-  const std::pair<const char*, TFigure> figures[] = {{"line", fgLine},
-                                                     {"double line", fgDoubleLine},
-                                                     {"slash", fgSlash},
-                                                     {"backslash", fgBackslash}};
+  const std::pair<const char*, Figure> figures[] = {{"line", fgLine},
+                                                    {"double line", fgDoubleLine},
+                                                    {"slash", fgSlash},
+                                                    {"backslash", fgBackslash}};
   for (const auto& [name, figure] : figures) {
     QTest::addRow("%s, column ABC", name) << int{figure} << 7 << int{FigureBit(figure)};
     QTest::addRow("%s, label column", name) << int{figure} << 0 << int{FigureBit(figure)};
@@ -170,7 +170,7 @@ void CardDrawingTest::lineFigures() {
   const EdgeRect seen = column == 0 ? Inside(cell) : cell;
 
   QList<QPoint> expected;
-  for (QPoint p : FigureLinePixels(static_cast<TFigure>(figure), cell)) {
+  for (QPoint p : FigureLinePixels(static_cast<Figure>(figure), cell)) {
     if (p.x() >= seen.Left && p.x() < seen.Right && p.y() >= seen.Top && p.y() < seen.Bottom) {
       expected.append(p);
     }
@@ -265,7 +265,7 @@ void CardDrawingTest::selectedCellsOutsideTheFocusGetWhiteBars() {
     grid.setFocus();
     QVERIFY(grid.hasFocus());
   } else {
-    Child<QPushButton>(card.Window(), "bnContinue")->setFocus();
+    Child<QPushButton>(card.Window(), "nextButton")->setFocus();
     QVERIFY(!grid.hasFocus());
   }
   const QImage image = card.Grab();
@@ -334,7 +334,7 @@ void CardDrawingTest::marksStandOutOnASelectedCell() {
   legends[csZero] = {FromQColor(selection), FigureBit(fgLine)};
   QVERIFY(card.LoadLegends(legends));
   SetCurrentCell(grid, kZeroRow, 7);
-  Child<QPushButton>(card.Window(), "bnContinue")->setFocus();
+  Child<QPushButton>(card.Window(), "nextButton")->setFocus();
   const QImage image = card.Grab();
   const EdgeRect cell = card.CellRect(kZeroRow, 7);
   const int middle = (cell.Top + cell.Bottom) / 2;
@@ -375,9 +375,9 @@ void CardDrawingTest::truthTableHasNoMarks() {
   if (backFromTheCard) {
     const QImage marked = card.Grab();
     QVERIFY(!PixelsOf(marked, whole, ToQColor(kMarkColour)).isEmpty());
-    QTest::mouseClick(Child<QPushButton>(card.Window(), "bnStart"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(card.Window(), "restartButton"), Qt::LeftButton);
   }
-  QCOMPARE(card.Window().GetTableMode(), tmTruthTable);
+  QCOMPARE(card.Window().GetTableMode(), TableMode::TruthTable);
   const QImage image = card.Grab();
   QVERIFY(PixelsOf(image, whole, ToQColor(kMarkColour)).isEmpty());
 
@@ -396,7 +396,7 @@ void CardDrawingTest::repaintShowsTheCurrentCardAndLegends() {
   const QList<QPoint> line = MiddleLine(cell);
   QVERIFY(PixelsOf(card.Grab(), cell, ToQColor(clRed)).isEmpty());
 
-  QTest::mouseClick(Child<QPushButton>(card.Window(), "bnContinue"), Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(card.Window(), "nextButton"), Qt::LeftButton);
   QCOMPARE(card.Window().Step(), 2);  // step 2 strikes row 000
   QCOMPARE(PixelsOf(card.Shown(), cell, ToQColor(clRed)), line);
   QCOMPARE(PixelsOf(card.Grab(), cell, ToQColor(clRed)), line);
@@ -409,14 +409,14 @@ void CardDrawingTest::repaintShowsTheCurrentCardAndLegends() {
 
 void CardDrawingTest::settingsWindowRepaintsTheCardAtOnce_data() {
   QTest::addColumn<QString>("button");
-  QTest::addColumn<TColor>("zeroColour");
-  QTest::newRow("OK") << "bnOK" << kMarkColour;
-  QTest::newRow("Cancel") << "bnCancel" << clRed;
+  QTest::addColumn<BgrColour>("zeroColour");
+  QTest::newRow("OK") << "okButton" << kMarkColour;
+  QTest::newRow("Cancel") << "cancelButton" << clRed;
 }
 
 void CardDrawingTest::settingsWindowRepaintsTheCardAtOnce() {
   QFETCH(QString, button);
-  QFETCH(TColor, zeroColour);
+  QFETCH(BgrColour, zeroColour);
   CardGrid card(3, kValues, 9);
   const EdgeRect cell = card.CellRect(kZeroRow, 3);
   const QList<QPoint> line = MiddleLine(cell);
@@ -434,7 +434,7 @@ void CardDrawingTest::settingsWindowRepaintsTheCardAtOnce() {
       dialog->setCurrentColor(ToQColor(kMarkColour));
       dialog->accept();
     });
-    QTest::mouseClick(Child<QWidget>(*settings, "shZero"), Qt::LeftButton);
+    QTest::mouseClick(Child<QWidget>(*settings, "zeroSwatch"), Qt::LeftButton);
     QTest::mouseClick(Child<QPushButton>(*settings, qPrintable(button)), Qt::LeftButton);
   });
   QTest::keyClick(card.Window().windowHandle(), Qt::Key_T, Qt::ControlModifier);
@@ -500,7 +500,7 @@ void CardDrawingTest::cellsDrawnBeforeAreNeverShownStale() {
   SelectRange(grid, 2, 2, 9, 12);
   QVERIFY(grid.hasFocus());
   compareWithFreshDrawing("a block selected, the current cell in it");
-  Child<QPushButton>(card.Window(), "bnContinue")->setFocus();
+  Child<QPushButton>(card.Window(), "nextButton")->setFocus();
   compareWithFreshDrawing("the focus elsewhere");
   LegendTable legends = card.Legends();
   legends[csLong] = {kMarkColour, FigureBit(fgCircle) | FigureBit(fgSlash)};

@@ -9,7 +9,7 @@ namespace mincard::testing {
 
 CardGrid::CardGrid(std::uint8_t varCount, std::span<const std::string_view> values,
                    std::uint32_t lastStep)
-    : grid_(Child<FixedCellsTable>(*window_, "sgTable")) {
+    : grid_(Child<FixedCellsTable>(*window_, "grid")) {
   window_->SetVarCount(varCount);
   for (std::size_t row = 0; row < values.size(); ++row) {
     QAbstractItemModel* model = grid_->model();
@@ -49,8 +49,8 @@ bool CardGrid::LoadLegends(const LegendTable& table) {
       static_cast<QDialog*>(dialog)->accept();  // as the dialog's Open button does
       loaded = true;
     });
-    Child<QAction>(*settings, "miLoad")->trigger();
-    QTest::mouseClick(Child<QPushButton>(*settings, "bnOK"), Qt::LeftButton);
+    Child<QAction>(*settings, "loadAction")->trigger();
+    QTest::mouseClick(Child<QPushButton>(*settings, "okButton"), Qt::LeftButton);
   });
   QTest::keyClick(window_->windowHandle(), Qt::Key_T, Qt::ControlModifier);
   return loaded;

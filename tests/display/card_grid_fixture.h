@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "app/fixed_cells_table.h"
 #include "display/figure_painter.h"
+#include "display/grid/fixed_cells_table.h"
 #include "display/legends.h"
 #include "window_test_support.h"
 
@@ -22,7 +22,7 @@ class CardGrid {
   CardGrid(std::uint8_t varCount, std::span<const std::string_view> values, std::uint32_t lastStep);
 
   void RunStep(std::uint32_t step);
-  TfmMinimizingCard& Window() { return *window_; }
+  MainWindow& Window() { return *window_; }
   const Card& GetCard() { return window_->GetCard(); }
   const LegendTable& Legends() { return window_->GetLegends(); }
   FixedCellsTable& Grid() { return *grid_; }

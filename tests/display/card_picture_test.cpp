@@ -8,9 +8,9 @@
 #include <map>
 #include <memory>
 
+#include "app/export/grid_picture.h"
+#include "app/export/grid_svg.h"
 #include "card_grid_fixture.h"
-#include "display/grid_picture.h"
-#include "display/grid_svg.h"
 
 using namespace mincard;
 using mincard::testing::CardGrid;

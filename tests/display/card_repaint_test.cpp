@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <array>
 
-#include "app/cell_panel_style.h"
 #include "card_grid_fixture.h"
+#include "display/grid/cell_panel_style.h"
 
 using namespace mincard;
 using mincard::testing::CardGrid;
@@ -57,7 +57,7 @@ class CardRepaintTest : public QObject {
 void CardRepaintTest::eachStepPaintsTheCardOnce() {
   ShownWindow window;
   window->resize(1280, 1000);
-  auto* grid = Child<FixedCellsTable>(*window, "sgTable");
+  auto* grid = Child<FixedCellsTable>(*window, "grid");
   window->SetVarCount(5);
   const auto values = FiveVariableValues();
   for (int row = 0; row < 32; ++row) {
@@ -114,7 +114,7 @@ void CardRepaintTest::activationAndFocusLeaveNoCellStale() {
   grid.setFocus();
   QTRY_VERIFY2(card.Shown() == card.Grab(), "the window active again, the grid focused");
 
-  Child<QPushButton>(card.Window(), "bnContinue")->setFocus();
+  Child<QPushButton>(card.Window(), "nextButton")->setFocus();
   QTRY_VERIFY2(card.Shown() == card.Grab(), "the focus on a button");
 }
 

@@ -41,10 +41,10 @@ void LegendsTest::decodeReadsColourLittleEndianThenFigures() {
   const std::uint8_t record[] = {0x11, 0x22, 0x33, 0x44, 0xE5};
   std::copy(std::begin(record), std::end(record), bytes.begin() + 5 * (csLong - 1));
   const LegendTable legends = DecodeLegends(bytes);
-  QCOMPARE(legends[csLong].Color, TColor{0x44332211});
+  QCOMPARE(legends[csLong].Color, BgrColour{0x44332211});
   QCOMPARE(legends[csLong].Figures, std::uint8_t{0xE5});
-  QCOMPARE(legends[csZeroDup], TLegendEntry{});
-  QCOMPARE(legends[csSingle], TLegendEntry{});
+  QCOMPARE(legends[csZeroDup], LegendEntry{});
+  QCOMPARE(legends[csSingle], LegendEntry{});
 }
 
 void LegendsTest::encodeAndDecodeKeepEveryByte() {
@@ -57,7 +57,7 @@ void LegendsTest::colourKeepsRedInTheLowestByte() {
   QCOMPARE(ToQColor(clRed), QColor(255, 0, 0));
   QCOMPARE(ToQColor(clBlue), QColor(0, 0, 255));
   QCOMPARE(ToQColor(0x01332211), QColor(0x11, 0x22, 0x33));  // the highest byte is not drawn
-  QCOMPARE(FromQColor(QColor(0x11, 0x22, 0x33)), TColor{0x332211});
+  QCOMPARE(FromQColor(QColor(0x11, 0x22, 0x33)), BgrColour{0x332211});
 }
 
 void LegendsTest::linePixels_data() {

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "../random_inputs.h"
-#include "display/legends_file.h"
+#include "app/files/settings_file.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void CheckSpecialNames(RandomInputs& input, const QTemporaryDir& folder) {
 void CheckSaved(RandomInputs& input, const QString& name) {
   LegendTable table;
   for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
-    table[state] = {static_cast<mincard::TColor>(input.Generator()()),
+    table[state] = {static_cast<mincard::BgrColour>(input.Generator()()),
                     static_cast<std::uint8_t>(input.Below(256))};
   }
   QString error;

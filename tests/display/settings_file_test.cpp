@@ -119,7 +119,7 @@ QString SettingsFileTest::Save(const LegendTable& table, const QString& name) {
   WhenModal(w_->scope.get(), [&](QWidget* modal) {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
   });
-  w_->form->miSaveClick();
+  w_->form->SaveFile();
   w_->scope = std::make_unique<QObject>();  // no longer waits for a box that did not come
   return message;
 }
@@ -146,7 +146,7 @@ void WithFileSizeLimit(rlim_t bytes, Action action) {
 void SettingsFileTest::defaultsSaveToTheirFortyBytes() {
   w_->form->LegendsToControls(Defaults());
   w_->dialogs->fileAnswer = w_->Path("defaults");
-  w_->form->miSaveClick();
+  w_->form->SaveFile();
   QCOMPARE(ReadFile(w_->Path("defaults")),
            QByteArray::fromHex("FF00000001 FF0000000C 0000FF0001 0000FF0010"
                                "0000FF0014 0000FF0018 0000FF000C FF00FF0010"));
@@ -168,11 +168,11 @@ void SettingsFileTest::loadTakesExactlyFortyBytes() {
   w_->form->LegendsToControls(Defaults());
   WriteFile(w_->Path("file"), content);
   w_->dialogs->fileAnswer = w_->Path("file");
-  w_->form->miLoadClick();
+  w_->form->LoadFile();
   QVERIFY(Shown(*w_->form) == (loaded ? Sample() : Defaults()));
 
   w_->dialogs->fileAnswer = w_->Path("missing");
-  w_->form->miLoadClick();
+  w_->form->LoadFile();
   QVERIFY(Shown(*w_->form) == (loaded ? Sample() : Defaults()));
 }
 
@@ -181,15 +181,17 @@ void SettingsFileTest::highFigureBitsTickAllAndSaveAsFiveBits() {
   for (int record = 0; record < 8; ++record) content[5 * record + 4] = '\xFF';
   WriteFile(w_->Path("all"), content);
   w_->dialogs->fileAnswer = w_->Path("all");
-  w_->form->miLoadClick();
+  w_->form->LoadFile();
   for (const char* name : kCategoryNames) {
-    const auto* figures = w_->form->findChild<QListWidget*>(QStringLiteral("clb") + name);
+    const QString category = QString::fromLatin1(name);
+    const auto* figures = w_->form->findChild<QListWidget*>(
+        category.left(1).toLower() + category.mid(1) + QStringLiteral("Figures"));
     for (int k = 0; k < kFigureCount; ++k) {
       QCOMPARE(figures->item(k)->checkState(), Qt::Checked);
     }
   }
   w_->dialogs->fileAnswer = w_->Path("again");
-  w_->form->miSaveClick();
+  w_->form->SaveFile();
   QByteArray expected = content;
   for (int record = 0; record < 8; ++record) expected[5 * record + 4] = '\x1F';
   QCOMPARE(ReadFile(w_->Path("again")), expected);
@@ -198,12 +200,12 @@ void SettingsFileTest::highFigureBitsTickAllAndSaveAsFiveBits() {
 void SettingsFileTest::loadAndSaveStartWithTheLastName() {
   WriteFile(w_->Path("first"), Bytes(Sample()));
   w_->dialogs->fileAnswer = w_->Path("first");
-  w_->form->miLoadClick();
+  w_->form->LoadFile();
   w_->dialogs->fileAnswer = w_->Path("second");
-  w_->form->miSaveClick();
+  w_->form->SaveFile();
   w_->dialogs->fileAnswer.reset();  // cancelled: nothing changes
-  w_->form->miLoadClick();
-  w_->form->miSaveClick();
+  w_->form->LoadFile();
+  w_->form->SaveFile();
   QCOMPARE(w_->dialogs->fileStarts,
            (QStringList{"", w_->Path("first"), w_->Path("second"), w_->Path("second")}));
   QCOMPARE(w_->form->LastFileName(), w_->Path("second"));
@@ -326,7 +328,7 @@ void SettingsFileTest::loadReadsOnlyRegularFiles() {
   w_->form->LegendsToControls(Defaults());
   for (const char* name : {"fifo", "zeros", "folder"}) {
     w_->dialogs->fileAnswer = w_->Path(name);
-    w_->form->miLoadClick();
+    w_->form->LoadFile();
     QVERIFY2(Shown(*w_->form) == Defaults(), name);
   }
   QVERIFY2(!fifo.WasOpened(), "the FIFO was opened");

@@ -61,7 +61,7 @@ TEST(CardLayout, EveryColumnOrderHoldsEachMaskOnceInAscendingOrder) {
     const ColumnTables& tables = ColumnTablesOf(n);
     std::vector<int> seen(256, 0);
     for (int c = 1; c < (1 << n); ++c) {
-      const TColumnEntry entry = tables.Order[c];
+      const ColumnEntry entry = tables.Order[c];
       ++seen[entry.Mask];
       EXPECT_EQ(entry.Literals, std::popcount(entry.Mask)) << n << " " << c;
       if (c > 1) {

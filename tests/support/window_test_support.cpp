@@ -40,12 +40,12 @@ void Type(QAbstractSpinBox* spin, const QString& text) {
   }
 }
 
-void PressNext(TfmMinimizingCard& window) {
+void PressNext(MainWindow& window) {
   if (window.Step() == 9) WhenModal(&window, [](QWidget* box) { box->close(); });
-  QTest::mouseClick(Child<QPushButton>(window, "bnContinue"), Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(window, "nextButton"), Qt::LeftButton);
 }
 
-void RunToTheAnswers(TfmMinimizingCard& window) {
+void RunToTheAnswers(MainWindow& window) {
   while (window.Step() != mincard::StepFinished) PressNext(window);
   window.activateWindow();  // the offscreen platform leaves it inactive after a dialog
   if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
@@ -76,7 +76,7 @@ std::optional<QString> ScriptedDialogs::ChooseFile(QWidget*, const QString& last
 WindowFixture::WindowFixture() {
   auto scripted = std::make_unique<ScriptedDialogs>();
   dialogs = scripted.get();
-  form = std::make_unique<TForm2>(nullptr, std::move(scripted));
+  form = std::make_unique<SettingsDialog>(nullptr, std::move(scripted));
 }
 
 LegendTable Defaults() {
@@ -88,7 +88,7 @@ LegendTable Defaults() {
 LegendTable Sample() {
   LegendTable table;
   for (int i = LegendTable::kFirst; i <= LegendTable::kLast; ++i) {
-    table[i] = {static_cast<TColor>(0x102030 * i),
+    table[i] = {static_cast<BgrColour>(0x102030 * i),
                 static_cast<std::uint8_t>((i * 5) & kFigureBits)};
   }
   return table;
@@ -99,7 +99,7 @@ QByteArray Bytes(const LegendTable& table) {
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), kLegendFileSize);
 }
 
-LegendTable Shown(const TForm2& form) {
+LegendTable Shown(const SettingsDialog& form) {
   LegendTable table;
   form.ControlsToLegends(table);
   return table;

@@ -15,16 +15,16 @@
 #include <memory>
 #include <optional>
 
-#include "app/fixed_cells_table.h"
-#include "app/main_window.h"
-#include "app/spin_edit.h"
-#include "display/legend_dialogs.h"
+#include "app/window/legend_dialogs.h"
+#include "app/window/main_window.h"
+#include "app/window/settings_dialog.h"
+#include "app/window/spin_edit.h"
+#include "display/grid/fixed_cells_table.h"
 #include "display/legends.h"
-#include "display/legends_window.h"
 
 using mincard::FixedCellsTable;
+using mincard::MainWindow;
 using mincard::SpinEdit;
-using mincard::TfmMinimizingCard;
 
 // How many times longer the window's work may take in the sanitizer build, where every
 // memory access is checked, than the figures that users see.
@@ -81,9 +81,9 @@ QRect CellRect(const QAbstractItemView& grid, int row, int column);
 void Type(QAbstractSpinBox* spin, const QString& text);
 
 // Next by its button; the answers' message box is closed when it opens.
-void PressNext(TfmMinimizingCard& window);
+void PressNext(MainWindow& window);
 // Next until the answers are listed, then the main window made active again.
-void RunToTheAnswers(TfmMinimizingCard& window);
+void RunToTheAnswers(MainWindow& window);
 // Clicks the answer's line in the list.
 void ClickAnswer(QAbstractItemView& list, int row);
 
@@ -91,12 +91,12 @@ void ClickAnswer(QAbstractItemView& list, int row);
 class ShownWindow {
  public:
   ShownWindow();
-  TfmMinimizingCard& operator*() { return window_; }
-  TfmMinimizingCard* operator->() { return &window_; }
+  MainWindow& operator*() { return window_; }
+  MainWindow* operator->() { return &window_; }
 
  private:
   QTemporaryDir messages_;
-  TfmMinimizingCard window_;
+  MainWindow window_;
 };
 
 namespace mincard::testing {
@@ -123,7 +123,7 @@ struct WindowFixture {
   QTemporaryDir dir;
   std::unique_ptr<QObject> scope = std::make_unique<QObject>();  // the waits of WhenModal
   ScriptedDialogs* dialogs;                                      // owned by form
-  std::unique_ptr<TForm2> form;
+  std::unique_ptr<SettingsDialog> form;
 };
 
 LegendTable Defaults();
@@ -132,7 +132,7 @@ LegendTable Sample();
 // The table's 40 bytes in the settings file.
 QByteArray Bytes(const LegendTable& table);
 // What the window's controls hold.
-LegendTable Shown(const TForm2& form);
+LegendTable Shown(const SettingsDialog& form);
 void WriteFile(const QString& name, const QByteArray& content);
 QByteArray ReadFile(const QString& name);
 

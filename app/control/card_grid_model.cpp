@@ -1,0 +1,231 @@
+#include "app/control/card_grid_model.h"
+
+#include "engine/answer_composer.h"
+#include "engine/masks.h"
+
+namespace mincard {
+
+FunctionBits FunctionBitsOf(const QStringList& texts) {
+  FunctionBits column;
+  for (qsizetype row = 0; row < texts.size() && row < kMaxRows; ++row) {
+    column[static_cast<std::size_t>(row)] = texts[row].startsWith(QLatin1Char('1'));
+  }
+  return column;
+}
+
+namespace {
+
+QString Latin(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The card column of the mask's conjunctions; the label column for the empty mask, the
+// constant 1; -1 for a mask that the card has no column of.
+int ColumnOfMask(const Card& card, std::uint8_t mask) {
+  if (mask == 0) return 0;
+  for (int column = 1; column < card.CombCount; ++column) {
+    if (card.ColumnOrder[column].Mask == mask) return column;
+  }
+  return -1;
+}
+
+}  // namespace
+
+CardGridModel::CardGridModel(const Card& card, QObject* parent)
+    : QAbstractTableModel(parent), card_(card) {}
+
+void CardGridModel::Reshape(int rows, int columns) {
+  if (columns < columns_) {
+    beginRemoveColumns({}, columns, columns_ - 1);
+    columns_ = columns;
+    endRemoveColumns();
+  }
+  if (rows < rows_) {
+    beginRemoveRows({}, rows, rows_ - 1);
+    rows_ = rows;
+    endRemoveRows();
+  }
+  if (columns > columns_) {
+    beginInsertColumns({}, columns_, columns - 1);
+    columns_ = columns;
+    endInsertColumns();
+  }
+  if (rows > rows_) {
+    beginInsertRows({}, rows_, rows - 1);
+    rows_ = rows;
+    endInsertRows();
+  }
+  if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
+}
+
+void CardGridModel::ShowTruthTable(const std::vector<bool>& values) {
+  QStringList texts;
+  for (bool one : values) texts.append(one ? QStringLiteral("1") : QStringLiteral("0"));
+  ShowTruthTable(texts);
+}
+
+void CardGridModel::ShowTruthTable(const QStringList& texts) {
+  mode_ = TableMode::TruthTable;
+  shown_.clear();
+  functionTexts_ = texts;
+  Reshape(card_.CombCount + 1, card_.VarCount + 1);
+}
+
+void CardGridModel::ShowCard() {
+  mode_ = TableMode::Card;
+  shown_.clear();
+  columnLetters_.clear();
+  columnLetters_.append(QStringLiteral("Func"));
+  for (int column = 1; column < card_.CombCount; ++column) {
+    columnLetters_.append(Latin(MaskLetters(card_.ColumnOrder[column].Mask, card_.TopBit)));
+  }
+  Reshape(card_.CombCount + 1, card_.CombCount);
+}
+
+void CardGridModel::CardChanged() {
+  if (mode_ != TableMode::Card) return;
+  ClearAnswer();
+  emit dataChanged(index(1, 0), index(rows_ - 1, columns_ - 1), {CellStateRole});
+}
+
+bool CardGridModel::ShowAnswer(std::span<const Conjunction> conjunctions) {
+  if (mode_ != TableMode::Card) return false;
+  const std::vector<Conjunction> unique = UniqueConjunctions(card_);
+  std::vector<ShownConjunction> shown;
+  for (const Conjunction& conjunction : conjunctions) {
+    const int column = ColumnOfMask(card_, conjunction.Mask);
+    if (column < 0) return false;
+    bool isUnique = conjunction.Mask == 0;  // the constant is the only answer
+    for (const Conjunction& u : unique) {
+      isUnique |= u.Mask == conjunction.Mask && SameConjunction(u.Mask, u.Row, conjunction.Row);
+    }
+    const CoverMark mark{ConjunctionColour(static_cast<int>(shown.size())), isUnique};
+    shown.push_back({conjunction, column, mark});
+  }
+  shown_ = std::move(shown);
+  AnswerChanged();
+  return true;
+}
+
+void CardGridModel::ClearAnswer() {
+  if (shown_.empty()) return;
+  shown_.clear();
+  AnswerChanged();
+}
+
+void CardGridModel::AnswerChanged() {
+  if (rows_ > 0 && columns_ > 0) {
+    emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1),
+                     {CoverFrameRole, ColumnHighlightRole});
+  }
+}
+
+QVariant CardGridModel::CoverMarkOf(int row, int column) const {
+  if (!functionTexts_.value(row - 1).startsWith(QLatin1Char('1'))) return {};
+  for (const ShownConjunction& shown : shown_) {
+    const Conjunction& c = shown.Value;
+    if (shown.Column == column &&
+        SameConjunction(c.Mask, static_cast<std::uint8_t>(row - 1), c.Row)) {
+      return QVariant::fromValue(shown.Mark);
+    }
+  }
+  return {};
+}
+
+QVariant CardGridModel::ColumnColoursOf(int column) const {
+  QList<QColor> colours;
+  for (const ShownConjunction& shown : shown_) {
+    if (shown.Column == column) colours.append(shown.Mark.Colour);
+  }
+  if (colours.isEmpty()) return {};
+  return QVariant::fromValue(colours);
+}
+
+void CardGridModel::SetFunctionValue(int row, bool one) {
+  setData(index(row + 1, card_.VarCount), one ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void CardGridModel::NormaliseFunctionValue(int gridRow, int gridColumn) {
+  if (!IsFunctionCell(gridRow, gridColumn)) return;  // only function values are edited
+  if (functionTexts_[gridRow - 1] != QStringLiteral("1")) {
+    setData(index(gridRow, gridColumn), QStringLiteral("0"));
+  }
+}
+
+int CardGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : rows_;
+}
+
+int CardGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : columns_;
+}
+
+bool CardGridModel::IsFixed(int row, int column) const {
+  return row == 0 || column < (mode_ == TableMode::TruthTable ? card_.VarCount : 1);
+}
+
+bool CardGridModel::IsFunctionCell(int row, int column) const {
+  return mode_ == TableMode::TruthTable && row >= 1 && row <= functionTexts_.size() &&
+         column == card_.VarCount;
+}
+
+QString CardGridModel::Text(int row, int column) const {
+  if (mode_ == TableMode::TruthTable) {
+    if (column == card_.VarCount) {
+      return row == 0 ? QStringLiteral("Func") : functionTexts_.value(row - 1);
+    }
+    if (row == 0) return QString(QChar('A' + column));
+    return (row - 1) & (card_.TopBit >> column) ? QStringLiteral("1") : QStringLiteral("0");
+  }
+  if (column == 0 && row > 0) return QStringLiteral("   ") + functionTexts_.value(row - 1);
+  return columnLetters_.value(column);
+}
+
+QVariant CardGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || mode_ == TableMode::None || index.row() >= rows_ ||
+      index.column() >= columns_) {
+    return {};
+  }
+  const int row = index.row();
+  const int column = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return Text(row, column);
+    case FixedCellRole:
+      return IsFixed(row, column);
+    case CellStateRole:
+      if (mode_ != TableMode::Card || row == 0) return {};
+      return int{card_.CardState[row - 1][column]};
+    case RowPatternRole: {
+      if (mode_ != TableMode::Card || row == 0) return {};
+      return QByteArray::fromStdString(
+          RowPattern(static_cast<std::uint8_t>(row - 1), card_.ColumnOrder[column].Mask));
+    }
+    case CoverFrameRole:
+      if (mode_ != TableMode::Card || row == 0) return {};
+      return CoverMarkOf(row, column);
+    case ColumnHighlightRole:
+      if (mode_ != TableMode::Card || row != 0) return {};
+      return ColumnColoursOf(column);
+    default:
+      return {};
+  }
+}
+
+bool CardGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !IsFunctionCell(index.row(), index.column())) return false;
+  functionTexts_[index.row() - 1] = value.toString();
+  emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+  return true;
+}
+
+Qt::ItemFlags CardGridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid() || IsFixed(index.row(), index.column())) return Qt::ItemIsEnabled;
+  if (IsFunctionCell(index.row(), index.column())) {
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+  }
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+}  // namespace mincard

@@ -1,0 +1,148 @@
+#include "app/control/step_texts.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+
+#include "app/files/regular_file.h"
+
+namespace mincard {
+
+namespace {
+
+QString Lines(std::initializer_list<const char*> lines) {
+  QStringList parts;
+  for (const char* line : lines) parts << QString::fromUtf8(line);
+  return parts.join(QChar('\r'));
+}
+
+// Code page 1251 from 0x80 to 0xBF; 0xC0 to 0xFF are the Cyrillic letters in order.
+constexpr char16_t kCp1251High[64] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  //
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  //
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
+    0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  //
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  //
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  //
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  //
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+};
+
+bool HasHighBytes(const QByteArray& bytes) {
+  for (char c : bytes) {
+    if (static_cast<unsigned char>(c) > 127) return true;
+  }
+  return false;
+}
+
+bool IsValidUtf8(const QByteArray& bytes) {
+  // Stateless: a sequence cut short at the end is an error, not a wait for more bytes.
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  const QString ignored = utf8.decode(bytes);
+  return !utf8.hasError();
+}
+
+}  // namespace
+
+StepTexts BuiltInStepTexts() {
+  return {
+      Lines({"Задаём значения функции (это выполняется автоматически)."}),
+      Lines({"Заполняем таблицу."}),
+      Lines({"Вычёркнем \"нулевую\" строку, а также все вхождения всех конъюнкций этой строки."}),
+      Lines({"Вычёркиваем все \"нулевые\" строки и  все вхождения всех конъюнкций этих строк."}),
+      Lines({"В таблице остались конъюнкции, которые могут входить в минимальную ДНФ.",
+             "Ответ можно получить только перебором возможных вариантов.",
+             "Следующие шаги позволят уменьшить количество вариантов."}),
+      Lines({"В незачёркнутой строке оставим только самые короткие конъюнкции.",
+             "\"Длинная\" конъюнкция равна \"короткой\" конъюнкции, умноженной на что-то, "
+             "например:  A·B·C = (A·C)·B"}),
+      Lines({"Во всех незачёркнутых строках вычеркнем \"длинные\" конъюнкции. "}),
+      Lines({"Пометим конъюнкции, оставшиеся единственными на своих строках.",
+             "Эти конъюнкции обязательно входят в любой вариант ответа."}),
+      Lines({"Выбросим все конъюнкции, находящиеся на строках, в которых встречаются помеченные "
+             "конъюнкции"}),
+      Lines({"Теперь осталось выбрать конъюнкции так, чтобы на каждой незачёркнутой строке была "
+             "по крайней мере одна выбранная конъюнкция."}),
+  };
+}
+
+QString DecodeCp1251(const QByteArray& bytes) {
+  QString text;
+  text.reserve(bytes.size());
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      text += QChar(byte);
+    } else if (byte < 0xC0) {
+      text += QChar(kCp1251High[byte - 0x80]);
+    } else {
+      text += QChar(0x0410 + (byte - 0xC0));
+    }
+  }
+  return text;
+}
+
+QString DecodeMessageFile(const QByteArray& bytes) {
+  if (HasHighBytes(bytes) && IsValidUtf8(bytes)) {
+    return QStringDecoder(QStringConverter::Utf8).decode(bytes);  // drops a byte-order mark
+  }
+  QStringDecoder cp1251("windows-1251");
+  // A Qt built without ICU knows no 1251 converter.
+  if (!cp1251.isValid()) return DecodeCp1251(bytes);
+  return cp1251.decode(bytes);
+}
+
+void ApplyMessageFile(StepTexts& texts, const QString& fileText) {
+  QStringList lines = fileText.split(QChar('\n'));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the final LF ends a line
+
+  int index = 0;
+  bool inSection = false;
+  int pendingEmptyLines = 0;  // kept only when another text line of the section follows
+  for (QString line : lines) {
+    line.remove(QChar('\r'));  // the CR of CR LF, and any lone CR, are not part of the line
+    if (line.startsWith(QChar(';'))) continue;
+    if (line.startsWith(QChar('='))) {
+      ++index;
+      inSection = false;
+      pendingEmptyLines = 0;
+      continue;
+    }
+    if (index >= StepTextCount) continue;
+    if (line.isEmpty()) {
+      if (inSection) ++pendingEmptyLines;
+      continue;
+    }
+    if (inSection) {
+      texts[index] += QString(pendingEmptyLines + 1, QChar('\r')) + line;
+    } else {
+      texts[index] = line;
+      inSection = true;
+    }
+    pendingEmptyLines = 0;
+  }
+  for (QString& text : texts) {
+    if (text.size() <= StepTextMaxLength) continue;
+    // Not between the two halves of a character outside the basic plane.
+    text.truncate(text[StepTextMaxLength - 1].isHighSurrogate() ? StepTextMaxLength - 1
+                                                                : StepTextMaxLength);
+  }
+}
+
+void ApplyMessageBytes(StepTexts& texts, QByteArray bytes, bool whole) {
+  if (!whole) bytes.truncate(bytes.lastIndexOf('\n') + 1);
+  ApplyMessageFile(texts, DecodeMessageFile(bytes));
+}
+
+void LoadStepTexts(StepTexts& texts, const QString& directory) {
+  const std::optional<FileStart> file =
+      ReadFileStart(directory + QStringLiteral("/messages.txt"), MessageFileMaxBytes);
+  if (!file) return;  // missing, not a regular file or unreadable: the texts stay
+  ApplyMessageBytes(texts, file->Bytes, file->Whole);
+}
+
+QString MemoText(const QString& stepText) {
+  QString text = stepText;
+  return text.replace(QChar('\r'), QChar('\n'));
+}
+
+}  // namespace mincard

@@ -1,0 +1,156 @@
+#include "app/export/card_printing.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTableView>
+#include <algorithm>
+#include <climits>
+
+#include "app/control/answer_memo.h"
+#include "app/control/step_controller.h"
+#include "app/export/grid_picture.h"
+#include "entry/function_number.h"
+
+namespace mincard {
+
+namespace {
+
+constexpr double kTextPoints = 11;
+constexpr double kHeadingPoints = 13;
+
+// Places blocks down the page, starting a new page for a block that does not fit on the
+// rest of the current one.
+class PageFlow {
+ public:
+  PageFlow(QPainter& painter, QPagedPaintDevice& device)
+      : painter_(painter), device_(device), width_(device.width()), height_(device.height()) {}
+
+  void Text(const QString& text, const QFont& font) {
+    painter_.setFont(font);
+    const QRect bounds =
+        painter_.boundingRect(QRect(0, 0, width_, INT_MAX / 4), Qt::TextWordWrap, text);
+    StartBlock(bounds.height());
+    painter_.drawText(QRect(0, top_, width_, bounds.height()), Qt::TextWordWrap, text);
+    top_ += bounds.height();
+  }
+
+  // As wide as the page, or smaller, so that it fits on the rest of the page with the
+  // given height left below it. Scaled without smoothing, so that every pixel of the
+  // grid stays a sharp square, and kept lossless in a PDF file, which would otherwise
+  // take it as a JPEG and blur the one-pixel marks.
+  void Picture(const QImage& image, int below) {
+    const QSizeF size = image.deviceIndependentSize();
+    if (size.isEmpty()) return;
+    const int room = std::max(height_ - top_ - below, height_ / 2);
+    const double scale = std::min(width_ / size.width(), room / size.height());
+    const QSize target = (size * scale).toSize();
+    StartBlock(target.height());
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter_.setRenderHint(QPainter::LosslessImageRendering, true);
+    painter_.drawImage(QRect(QPoint(0, top_), target), image);
+    top_ += target.height();
+  }
+
+  void Gap(const QFont& font) { top_ += LineHeight(font) / 2; }
+
+  int LineHeight(const QFont& font) const { return QFontMetrics(font, &device_).lineSpacing(); }
+
+ private:
+  void StartBlock(int height) {
+    if (top_ > 0 && top_ + height > height_) {
+      device_.newPage();
+      top_ = 0;
+    }
+  }
+
+  QPainter& painter_;
+  QPagedPaintDevice& device_;
+  int width_;
+  int height_;
+  int top_ = 0;
+};
+
+QFont PrintFont(double points, bool bold) {
+  QFont font = QGuiApplication::font();
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// "1110 1100 0011 0111": the values in groups of four rows.
+QString GroupedValues(const QStringList& texts) {
+  QString values;
+  for (qsizetype row = 0; row < texts.size(); ++row) {
+    if (row > 0 && row % 4 == 0) values += QLatin1Char(' ');
+    values += texts[row].startsWith(QLatin1Char('1')) ? QLatin1Char('1') : QLatin1Char('0');
+  }
+  return values;
+}
+
+}  // namespace
+
+PrintedCard DescribeCard(const StepController& controller, const QTableView& grid) {
+  const CardGridModel& model = controller.Model();
+  const int varCount = controller.GetCard().VarCount;
+
+  PrintedCard card;
+  card.Heading =
+      QStringLiteral("Функция № %1 от %2 %3")
+          .arg(FunctionNumber(model.FunctionColumn(), controller.GetCard().CombCount))
+          .arg(varCount)
+          .arg(varCount == 1 ? QStringLiteral("переменной") : QStringLiteral("переменных"));
+  card.Values = QStringLiteral("Значения на строках 0–%1: %2")
+                    .arg(model.FunctionTexts().size() - 1)
+                    .arg(GroupedValues(model.FunctionTexts()));
+  card.Grid = GridImage(grid, grid.devicePixelRatioF());
+  const Method& method = controller.GetMethod();
+  if (!method.Finished()) {
+    card.Answers
+        << QStringLiteral("Ответы будут получены на шаге 10; сейчас шаг %1.").arg(method.Step());
+  } else if (const QString unlisted = UnlistedAnswersText(method.Outcome()); !unlisted.isEmpty()) {
+    card.Answers << unlisted;
+  } else {
+    const std::vector<std::string>& answers = method.Outcome().List.Answers();
+    card.Answers << QStringLiteral("Варианты ответов (%1):").arg(answers.size());
+    for (const std::string& answer : answers) card.Answers << QString::fromStdString(answer);
+  }
+  return card;
+}
+
+bool PrintCard(QPagedPaintDevice& device, const PrintedCard& card) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const QFont heading = PrintFont(kHeadingPoints, true);
+  const QFont text = PrintFont(kTextPoints, false);
+  PageFlow flow(painter, device);
+  flow.Text(card.Heading, heading);
+  flow.Text(card.Values, text);
+  flow.Gap(text);
+  // The answers' first lines stay on the page of the picture.
+  const auto keptLines = static_cast<int>(std::min<qsizetype>(card.Answers.size(), 3));
+  flow.Picture(card.Grid, flow.LineHeight(text) * (keptLines + 1));
+  flow.Gap(text);
+  for (const QString& line : card.Answers) flow.Text(line, text);
+  return painter.end();
+}
+
+void PrintCardWithDialog(QWidget* parent, const StepController& controller,
+                         const QTableView& grid) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Минимизация ДНФ"));
+  QPrintDialog dialog(&printer, parent);
+  // Every page is printed: the document has no page ranges or selection to offer.
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                    QAbstractPrintDialog::PrintCollateCopies);
+  if (dialog.exec() != QDialog::Accepted) return;
+  // The document as the window shows it now: the timer may have run steps meanwhile.
+  if (!PrintCard(printer, DescribeCard(controller, grid))) {
+    QMessageBox::warning(parent, dialog.windowTitle(),
+                         QStringLiteral("Не удалось напечатать: принтер или файл недоступен."));
+  }
+}
+
+}  // namespace mincard

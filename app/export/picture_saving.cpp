@@ -1,0 +1,82 @@
+#include "app/export/picture_saving.h"
+
+#include <QBuffer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+
+#include "app/export/grid_picture.h"
+#include "app/export/grid_svg.h"
+#include "app/files/safe_save.h"
+
+namespace mincard {
+
+namespace {
+
+const QString kPngFilter = QStringLiteral("Рисунок PNG (*.png)");
+const QString kSvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
+
+bool IsSvgName(const QString& fileName) {
+  return QFileInfo(fileName).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
+}
+
+bool IsPngName(const QString& fileName) {
+  return QFileInfo(fileName).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0;
+}
+
+QString WriteFailure(const QString& fileName, const QString& reason) {
+  return QStringLiteral("не удалось записать файл «%1»: %2")
+      .arg(QFileInfo(fileName).fileName(),
+           reason.isEmpty() ? QStringLiteral("ошибка записи") : reason);
+}
+
+}  // namespace
+
+QString SaveGridPicture(const QTableView& grid, const QString& fileName) {
+  const bool svg = IsSvgName(fileName);
+  if (!svg && !IsPngName(fileName)) {
+    return QStringLiteral(
+               "рисунок сохраняется в формате PNG или SVG: имя файла «%1» должно "
+               "кончаться на .png или .svg")
+        .arg(QFileInfo(fileName).fileName());
+  }
+  QByteArray bytes;
+  if (svg) {
+    bytes = GridSvg(grid);
+  } else {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!GridPng(grid).save(&buffer, "PNG")) return WriteFailure(fileName, {});
+  }
+  QString error;
+  if (!SaveWhole(fileName, bytes, error)) return WriteFailure(fileName, error);
+  return {};
+}
+
+QString SaveGridPictureAs(QWidget* parent, const QTableView& grid, const QString& proposed) {
+  QFileDialog dialog(parent, QStringLiteral("Сохранить карту как рисунок"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters({kPngFilter, kSvgFilter});
+  const bool svg = IsSvgName(proposed);
+  dialog.selectNameFilter(svg ? kSvgFilter : kPngFilter);
+  dialog.setDefaultSuffix(svg ? QStringLiteral("svg") : QStringLiteral("png"));
+  // A name typed without an extension takes that of the chosen format.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& filter) {
+                     dialog.setDefaultSuffix(filter == kSvgFilter ? QStringLiteral("svg")
+                                                                  : QStringLiteral("png"));
+                   });
+  dialog.selectFile(proposed);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+
+  const QString fileName = dialog.selectedFiles().first();
+  const QString failure = SaveGridPicture(grid, fileName);
+  if (!failure.isEmpty()) {
+    QMessageBox::warning(parent, dialog.windowTitle(),
+                         QStringLiteral("Рисунок не сохранён: ") + failure + QLatin1Char('.'));
+  }
+  return fileName;
+}
+
+}  // namespace mincard

@@ -1,0 +1,128 @@
+#include "app/window/answer_panel.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "app/control/answer_list_model.h"
+
+namespace mincard {
+
+namespace {
+
+// A conjunction in its colour, after a square of that colour.
+QString ColouredConjunction(const ShownConjunction& shown, std::uint8_t top) {
+  const Conjunction& c = shown.Value;
+  const QString text = c.Mask == 0 ? QStringLiteral("1")
+                                   : QString::fromStdString(ConjunctionText(c.Mask, c.Row, top));
+  return QStringLiteral("<span style=\"color:%1; white-space:nowrap\">&#9632;&nbsp;%2</span>")
+      .arg(shown.Mark.Colour.name(), text.trimmed().toHtmlEscaped());
+}
+
+QString Group(const QString& heading, const QStringList& items) {
+  if (items.isEmpty()) return {};
+  return heading + QStringLiteral(": ") + items.join(QStringLiteral("&nbsp;&nbsp; "));
+}
+
+}  // namespace
+
+AnswerPanel::AnswerPanel(QWidget* parent)
+    : QFrame(parent),
+      count_(new QLabel(this)),
+      list_(new QListView(this)),
+      legend_(new QLabel(this)),
+      copy_(new QAction(QStringLiteral("Копировать"), this)) {
+  count_->setObjectName(QStringLiteral("answerCount"));
+  list_->setObjectName(QStringLiteral("answerList"));
+  legend_->setObjectName(QStringLiteral("answerLegend"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 2, 4, 2);
+  layout->setSpacing(2);
+  layout->addWidget(count_);
+  layout->addWidget(list_, 1);
+  layout->addWidget(legend_);
+
+  // Thousands of answers: every line the same height, laid out without measuring each.
+  list_->setUniformItemSizes(true);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  mono.setPixelSize(13);
+  list_->setFont(mono);
+  legend_->setWordWrap(true);
+
+  auto* clear = new QAction(list_);
+  clear->setShortcut(Qt::Key_Escape);
+  clear->setShortcutContext(Qt::WidgetShortcut);
+  list_->addAction(clear);
+  connect(clear, &QAction::triggered, this, [this] {
+    list_->clearSelection();
+    list_->selectionModel()->clearCurrentIndex();
+  });
+
+  copy_->setObjectName(QStringLiteral("acCopyAnswer"));
+  copy_->setShortcut(QKeySequence::Copy);
+  copy_->setShortcutContext(Qt::WidgetShortcut);
+  list_->addAction(copy_);
+  connect(copy_, &QAction::triggered, this, [this] {
+    const QModelIndexList chosen = list_->selectionModel()->selectedRows();
+    if (!chosen.isEmpty()) emit AnswerCopyRequested(chosen.front().row());
+  });
+  // The menu over an answer chooses it first, so that what is copied is what is framed.
+  list_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const QModelIndex answer = list_->indexAt(at);
+    if (!answer.isValid()) return;
+    list_->setCurrentIndex(answer);
+    QMenu menu(list_);
+    menu.addAction(copy_);
+    menu.exec(list_->viewport()->mapToGlobal(at));
+  });
+}
+
+void AnswerPanel::SetModel(AnswerListModel* model) {
+  list_->setModel(model);
+  // The choice is the selected answer, not the current one: the list makes its first
+  // answer current when it takes the focus, which chooses nothing.
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    const QModelIndexList chosen = list_->selectionModel()->selectedRows();
+    emit AnswerChosen(chosen.isEmpty() ? -1 : chosen.front().row());
+  });
+}
+
+void AnswerPanel::ShowCount(int count, bool listed) {
+  count_->setText(listed
+                      ? QStringLiteral("Всего вариантов: %1 (длина каждого — в буквах)").arg(count)
+                      : QStringLiteral("Ответы не получены."));
+}
+
+void AnswerPanel::ShowLegend(int index, const std::vector<ShownConjunction>& shown,
+                             std::uint8_t top) {
+  // The hint is plain text, which a label lays out for a fraction of what rich text costs.
+  legend_->setTextFormat(index < 0 ? Qt::PlainText : Qt::RichText);
+  if (index < 0) {
+    legend_->setText(QStringLiteral(
+        "Выберите ответ: его конъюнкции обводятся на карте, каждая своим цветом, там, где "
+        "она покрывает строку функции. Сплошная рамка — конъюнкция, входящая во все ответы, "
+        "штриховая — выбранная. Esc снимает выбор."));
+    return;
+  }
+  QStringList unique;
+  QStringList chosen;
+  for (const ShownConjunction& conjunction : shown) {
+    (conjunction.Mark.Unique ? unique : chosen) << ColouredConjunction(conjunction, top);
+  }
+  QStringList parts{QStringLiteral("Ответ %1").arg(index + 1)};
+  if (shown.empty()) parts << QStringLiteral("F = 0: покрывать нечего");
+  for (const QString& group : {Group(QStringLiteral("Во всех ответах (сплошная рамка)"), unique),
+                               Group(QStringLiteral("Выбранные (штриховая рамка)"), chosen)}) {
+    if (!group.isEmpty()) parts << group;
+  }
+  legend_->setText(parts.join(QStringLiteral(". ")));
+}
+
+}  // namespace mincard

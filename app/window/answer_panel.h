@@ -1,0 +1,49 @@
+// The panel under the card that lists the answers of step 10: a line with their count,
+// the list with each answer's length in letters, and a line that names the colours of
+// the answer chosen in the list. Choosing an answer (click, arrow keys) reports its
+// number; Escape in the list clears the choice; "Копировать" (the list's context menu,
+// or Ctrl+C in the list) asks for the chosen answer to be copied.
+#pragma once
+
+#include <QFrame>
+#include <cstdint>
+#include <vector>
+
+#include "app/control/card_grid_model.h"
+
+class QLabel;
+class QListView;
+
+namespace mincard {
+
+class AnswerListModel;
+
+class AnswerPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit AnswerPanel(QWidget* parent = nullptr);
+
+  void SetModel(AnswerListModel* model);
+  QListView* List() const { return list_; }
+
+  // The count line: how many answers the list holds, or that none could be listed.
+  void ShowCount(int count, bool listed);
+  // The legend line for answer number index as the card shows it; for no answer
+  // (index -1), how the answers are shown.
+  void ShowLegend(int index, const std::vector<ShownConjunction>& shown, std::uint8_t top);
+
+ signals:
+  // Another answer was chosen: its number, or -1 when the choice was cleared.
+  void AnswerChosen(int index);
+  // "Копировать" on answer number index.
+  void AnswerCopyRequested(int index);
+
+ private:
+  QLabel* count_;
+  QListView* list_;
+  QLabel* legend_;
+  QAction* copy_;
+};
+
+}  // namespace mincard

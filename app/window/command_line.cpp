@@ -1,0 +1,57 @@
+#include "app/window/command_line.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QString>
+#include <cstdio>
+#include <string_view>
+
+#include "app/control/message_folders.h"
+
+namespace mincard {
+namespace {
+
+void Print(const QString& text) {
+  std::fputs(text.toUtf8().constData(), stdout);
+}
+
+QString HelpText() {
+  QString text = QStringLiteral(
+      "Использование: mincard [--help | --version]\n"
+      "Показывает по шагам, как методом минимизирующей карты находятся все кратчайшие ДНФ\n"
+      "булевой функции от одной до пяти переменных.\n"
+      "\n"
+      "  --help      эта справка\n"
+      "  --version   версия программы\n"
+      "\n"
+      "Тексты шагов берутся из первого найденного файла messages.txt в папках:\n");
+  const QStringList folders = MessageFileFolders();
+  for (const QString& folder : folders)
+    text += QStringLiteral("  ") + QDir::toNativeSeparators(folder) + '\n';
+  const std::optional<QString> found = FindMessageFolder(folders);
+  text += found ? QStringLiteral("Сейчас используется %1.\n")
+                      .arg(QDir::toNativeSeparators(*found + QStringLiteral("/messages.txt")))
+                : QStringLiteral("Такого файла нет: используются встроенные тексты.\n");
+  return text;
+}
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--version") {
+      Print(QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() +
+            '\n');
+      return 0;
+    }
+    if (arg == "--help") {
+      QCoreApplication core(argc, argv);  // the program's folder is known only with it
+      Print(HelpText());
+      return 0;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace mincard

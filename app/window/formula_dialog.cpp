@@ -1,0 +1,94 @@
+#include "app/window/formula_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace mincard {
+
+namespace {
+
+QString Reminder(int currentVars) {
+  return QStringLiteral(
+             "Формула из букв A–E, как в ответах программы: ^A&B v C\n"
+             "(^ перед буквой — «не», & — «и», v — «или»),\n"
+             "или в привычной записи: A'B + C, !A & B | C, ~A*B + C, ¬A∧B ∨ C, A·B,\n"
+             "not A and B or C; AB — тоже «и»; скобки; 0 и 1;\n"
+             "⊕ или ^ между двумя операндами — исключающее «или».\n"
+             "Число переменных — по старшей букве формулы.\n\n"
+             "Или номера строк, где функция равна 1: m(1,3,5-7), Σm(1,3,5,7), 1, 3, 5-7;\n"
+             "переменных столько же, сколько сейчас (%1), или больше, если нужно для номера.")
+      .arg(currentVars);
+}
+
+}  // namespace
+
+FormulaDialog::FormulaDialog(int currentVars, const QString& text, QWidget* parent)
+    : QDialog(parent),
+      currentVars_(currentVars),
+      textEdit_(new QLineEdit(text, this)),
+      errorLabel_(new QLabel(this)) {
+  setWindowTitle(QStringLiteral("Задать формулой"));
+  auto* reminder = new QLabel(Reminder(currentVars), this);
+  reminder->setObjectName(QStringLiteral("notations"));
+  reminder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  textEdit_->setObjectName(QStringLiteral("functionText"));
+  textEdit_->setMinimumWidth(textEdit_->fontMetrics().averageCharWidth() * 50);
+  textEdit_->selectAll();
+  errorLabel_->setObjectName(QStringLiteral("functionError"));
+  QPalette palette = errorLabel_->palette();
+  palette.setColor(QPalette::WindowText, Qt::darkRed);
+  errorLabel_->setPalette(palette);
+  errorLabel_->setWordWrap(true);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &FormulaDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &FormulaDialog::reject);
+  // The message speaks of the text it was given; an edit makes it stale.
+  connect(textEdit_, &QLineEdit::textEdited, errorLabel_, &QLabel::clear);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(reminder);
+  layout->addWidget(textEdit_);
+  layout->addWidget(errorLabel_);
+  layout->addWidget(buttons);
+  textEdit_->setFocus();
+}
+
+QString FormulaDialog::Text() const {
+  return textEdit_->text();
+}
+
+void FormulaDialog::accept() {
+  const QByteArray text = Text().toUtf8();
+  FunctionTextResult result =
+      ParseFunctionText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                        kWindowMaxVars, currentVars_);
+  if (!result.Function) {
+    function_.reset();
+    ShowError(result.Error);
+    return;
+  }
+  function_ = std::move(result.Function);
+  errorLabel_->clear();
+  QDialog::accept();
+}
+
+void FormulaDialog::ShowError(const TextError& error) {
+  errorLabel_->setText(QStringLiteral("Знак %1: %2")
+                           .arg(error.Position + 1)
+                           .arg(QString::fromStdString(error.Message)));
+  // The position counts code points, which is the QString index of the same text; a
+  // character outside the Basic Multilingual Plane takes two.
+  const QString text = Text();
+  const auto position = static_cast<qsizetype>(error.Position);
+  textEdit_->setFocus();
+  if (position < text.size()) {
+    const int length = text[position].isHighSurrogate() ? 2 : 1;
+    textEdit_->setSelection(static_cast<int>(position), length);
+  } else {
+    textEdit_->setCursorPosition(static_cast<int>(text.size()));
+  }
+}
+
+}  // namespace mincard

@@ -1,0 +1,43 @@
+// The dialog of the command "Задать формулой…": one line for a formula or a list of rows,
+// a reminder of the notations, and one line saying what is wrong and where.
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+#include "entry/function_text.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace mincard {
+
+// Letters A to E: the window offers at most five variables.
+inline constexpr int kWindowMaxVars = 5;
+
+class FormulaDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // currentVars: the number of variables that a list of rows, or a formula of constants,
+  // takes. The line starts with text.
+  FormulaDialog(int currentVars, const QString& text, QWidget* parent = nullptr);
+
+  // The function read when the dialog was accepted.
+  const std::optional<TextFunction>& Function() const { return function_; }
+  QString Text() const;
+
+  // Closes the dialog only when the text reads as a function; otherwise it stays open
+  // with the text as typed, the wrong character selected and the message below it.
+  void accept() override;
+
+ private:
+  void ShowError(const TextError& error);
+
+  int currentVars_;
+  QLineEdit* textEdit_;
+  QLabel* errorLabel_;
+  std::optional<TextFunction> function_;
+};
+
+}  // namespace mincard

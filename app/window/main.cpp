@@ -1,0 +1,19 @@
+#include <QApplication>
+
+#include "app/control/message_folders.h"
+#include "app/window/command_line.h"
+#include "app/window/main_window.h"
+#include "app/window/qt_translations.h"
+
+int main(int argc, char* argv[]) {
+  QApplication::setApplicationName(QStringLiteral("mincard"));
+  QApplication::setApplicationVersion(QStringLiteral(MINCARD_VERSION));
+  if (const auto status = mincard::AnswerCommandLine(argc, argv)) return *status;
+  QApplication application(argc, argv);
+  QApplication::setDesktopFileName(QStringLiteral(MINCARD_APP_ID));
+  mincard::InstallQtTranslations(application);
+  const QStringList folders = mincard::MessageFileFolders();
+  mincard::MainWindow window(mincard::FindMessageFolder(folders).value_or(folders.front()));
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,393 @@
+#include "app/window/main_window.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "app/control/answer_list_model.h"
+#include "app/control/answer_memo.h"
+#include "app/export/answer_clipboard.h"
+#include "app/export/card_printing.h"
+#include "app/export/picture_saving.h"
+#include "app/window/answer_panel.h"
+#include "app/window/formula_dialog.h"
+#include "app/window/function_number_entry.h"
+#include "app/window/one_look_palette.h"
+#include "app/window/settings_dialog.h"
+#include "display/card_cell_delegate.h"
+#include "display/grid/digit_edit_delegate.h"
+#include "entry/function_number.h"
+#include "ui_main_window.h"
+
+namespace mincard {
+
+namespace {
+
+// The layout names fonts that Linux seldom has; Qt then takes a near family.
+QFont PixelFont(int pixelSize, bool bold) {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+constexpr int kDefaultColumnWidth = 40;
+constexpr int kTopPanelHeight = 92;
+constexpr int kLeftPanelWidth = 164;
+constexpr int kAnswerPanelHeight = 170;
+
+}  // namespace
+
+MainWindow::MainWindow(const QString& messageDirectory, QWidget* parent)
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::MainWindow>()),
+      controller_(new StepController(this)),
+      truthTableDelegate_(new DigitEditDelegate(this)),
+      cardDelegate_(new CardCellDelegate(legends_, this)),
+      stepTexts_(BuiltInStepTexts()) {
+  ui_->setupUi(this);
+  move(508, 41);
+  varMenuItems_ = {ui_->vars3Action, ui_->vars4Action, ui_->vars5Action, ui_->vars6Action,
+                   ui_->vars7Action};
+  ui_->grid->setModel(&controller_->Model());
+  SetUpControls();
+  ConnectSignals();
+
+  controller_->SetRandomFunction(ui_->randomAction->isChecked());
+  SetDefaultLegends(legends_);
+  LoadStepTexts(stepTexts_, messageDirectory);
+  SetVarCount(4);
+  settingsDialog_ = new SettingsDialog(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+// A new palette of the application (a new desktop theme) reaches the window's active
+// colours; the inactive ones follow them.
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange &&
+      !palette().isEqual(QPalette::Active, QPalette::Inactive)) {
+    setPalette(WithOneLook(palette()));
+  }
+}
+
+void MainWindow::SetUpControls() {
+  setFont(PixelFont(11, false));
+  setPalette(WithOneLook(palette()));
+  ui_->stepText->setFont(PixelFont(13, true));
+  ui_->grid->setFont(PixelFont(16, true));
+  SetAutoAdvance(nullptr);  // the pause box starts disabled, with the button face behind it
+
+  ui_->mainSplitter->setStretchFactor(0, 0);
+  ui_->mainSplitter->setStretchFactor(1, 1);
+  ui_->mainSplitter->setStretchFactor(2, 0);
+  ui_->mainSplitter->setSizes({kTopPanelHeight, height(), 0});
+  ui_->answerPanel->SetModel(&controller_->Answers());
+  ui_->answerPanel->hide();  // shown with the answers
+  ui_->topSplitter->setStretchFactor(0, 0);
+  ui_->topSplitter->setStretchFactor(1, 1);
+  ui_->topSplitter->setSizes({kLeftPanelWidth, width()});
+
+  FixedCellsTable* grid = ui_->grid;
+  grid->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
+  grid->verticalHeader()->setDefaultSectionSize(CardRowHeight(grid->font()));
+  grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void MainWindow::ConnectSignals() {
+  connect(ui_->exitButton, &QPushButton::clicked, this, &MainWindow::Quit);
+  connect(ui_->quitAction, &QAction::triggered, this, &MainWindow::Quit);
+  connect(ui_->quitMenuAction, &QAction::triggered, this, &MainWindow::Quit);
+  connect(ui_->nextButton, &QPushButton::clicked, this, &MainWindow::GoNext);
+  connect(ui_->nextAction, &QAction::triggered, this, &MainWindow::GoNext);
+  connect(ui_->backButton, &QPushButton::clicked, this, &MainWindow::GoBack);
+  connect(ui_->backAction, &QAction::triggered, this, &MainWindow::GoBack);
+  connect(ui_->restartButton, &QPushButton::clicked, this, &MainWindow::StartOver);
+  connect(ui_->restartAction, &QAction::triggered, this, &MainWindow::StartOver);
+  connect(ui_->varCountBox, &SpinEdit::changed, this, &MainWindow::TakeVarCountFromBox);
+  for (QAction* item : varMenuItems_) {
+    connect(item, &QAction::triggered, this, [this, item] { TakeVarCountFromMenu(item); });
+  }
+  // The check box's toggled signal also follows a change made by the program, as a
+  // click does.
+  connect(ui_->pauseCheck, &QCheckBox::toggled, this, [this] { SetAutoAdvance(ui_->pauseCheck); });
+  connect(ui_->pauseAction, &QAction::triggered, this,
+          [this] { SetAutoAdvance(ui_->pauseAction); });
+  connect(ui_->pauseBox, &SpinEdit::changed, this, &MainWindow::TakePauseLength);
+  connect(ui_->randomAction, &QAction::toggled, controller_, &StepController::SetRandomFunction);
+  connect(&controller_->Timer(), &QTimer::timeout, this, &MainWindow::AdvanceOnTimer);
+  connect(ui_->functionNumberAction, &QAction::triggered, this, &MainWindow::AskFunctionNumber);
+  connect(ui_->formulaAction, &QAction::triggered, this, &MainWindow::AskFormula);
+  connect(ui_->displaySettingsAction, &QAction::triggered, this, &MainWindow::EditDisplaySettings);
+  connect(ui_->savePictureAction, &QAction::triggered, this, &MainWindow::SavePicture);
+  connect(ui_->copyAnswersAction, &QAction::triggered, this, &MainWindow::CopyAnswers);
+  connect(ui_->printAction, &QAction::triggered, this, &MainWindow::Print);
+  // The answers can be copied once step 10 has listed them.
+  connect(controller_, &StepController::StepRan, this, [this] {
+    ui_->copyAnswersAction->setEnabled(controller_->GetMethod().Finished() && !Answers().empty());
+  });
+  connect(ui_->grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &MainWindow::FollowCurrentCell);
+  connect(ui_->answerPanel, &AnswerPanel::AnswerChosen, this, &MainWindow::ChooseAnswer);
+  connect(ui_->answerPanel, &AnswerPanel::AnswerCopyRequested, this, &MainWindow::CopyAnswer);
+  connect(controller_, &StepController::TableShown, this, &MainWindow::BuildTable);
+  connect(controller_, &StepController::StepRan, this, &MainWindow::ShowStep);
+}
+
+void MainWindow::SetCellDelegate(QAbstractItemDelegate* delegate) {
+  ui_->grid->SetCellDelegate(delegate);
+}
+
+void MainWindow::SetVarCount(std::uint8_t n) {
+  controller_->Restart(n);
+  // Writing the count limits it to the spin edit's range; when that changes the shown
+  // text, the change event runs SetVarCount again, whole, with the limited count.
+  ui_->varCountBox->SetValue(GetCard().VarCount);
+  const std::uint8_t count = GetCard().VarCount;
+  if (count >= 3 && count <= 7 && !varMenuItems_[count - 3]->isChecked()) {
+    varMenuItems_[count - 3]->setChecked(true);
+  }
+  RunStep(0);
+}
+
+void MainWindow::ShowStep(std::int32_t step) {
+  const bool canGoBack = controller_->CanGoBack();
+  ui_->backButton->setEnabled(canGoBack);
+  ui_->backAction->setEnabled(canGoBack);
+  ShowAnswerPanel(step == StepFinished);
+  bool boxShown = false;
+  if (step == StepFinished) {
+    const QString unlisted = UnlistedAnswersText(controller_->GetMethod().Outcome());
+    if (!unlisted.isEmpty()) {
+      ShowMemoText(unlisted);
+    } else {
+      ShowMemoText(AnswerMemoText(Answers()));  // one replacement, however many
+      // The message box's own event loop paints the card under it, at the size that
+      // the answer panel leaves it; no second painting follows.
+      QMessageBox::information(
+          this, windowTitle(),
+          QStringLiteral("Ответ получен! Всего вариантов: %1").arg(Answers().size()));
+      boxShown = true;
+    }
+  }
+  if (!boxShown) ui_->grid->RepaintNow();
+  if (step >= 0 && step < StepTextCount && !stepTexts_[step].isEmpty()) {
+    ShowMemoText(MemoText(stepTexts_[step]));
+  }
+}
+
+// The panel takes its height from the grid the first time it shows; after that it
+// keeps what the user made of it.
+void MainWindow::ShowAnswerPanel(bool shown) {
+  AnswerPanel* panel = ui_->answerPanel;
+  if (shown) {
+    const int count = controller_->Answers().rowCount();
+    panel->ShowCount(count, count > 0);
+  }
+  panel->ShowLegend(-1, {}, GetCard().TopBit);
+  if (panel->isHidden() != shown) return;
+  panel->setVisible(shown);
+  QList<int> sizes = ui_->mainSplitter->sizes();
+  if (shown && sizes.size() == 3 && sizes[2] == 0) {
+    sizes[2] = std::min(kAnswerPanelHeight, sizes[1] / 2);
+    sizes[1] -= sizes[2];
+    ui_->mainSplitter->setSizes(sizes);
+  }
+}
+
+void MainWindow::ShowMemoText(const QString& text) {
+  ui_->stepText->setPlainText(text);
+}
+
+void MainWindow::BuildTable(TableMode mode) {
+  FixedCellsTable* grid = ui_->grid;
+  const Card& card = GetCard();
+  if (mode == TableMode::TruthTable) {
+    grid->SetFixedCells(1, card.VarCount);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    SetCellDelegate(truthTableDelegate_);
+  } else {
+    grid->SetFixedCells(1, 1);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SetCellDelegate(cardDelegate_);
+  }
+  // A fresh grid: the current cell alone is selected, nothing of an earlier one. The
+  // program moves it, not the user, so no value is normalised: Back shows the column
+  // as step 1 read it.
+  const QModelIndex current =
+      grid->model()->index(1, mode == TableMode::TruthTable ? card.VarCount : 1);
+  buildingTable_ = true;
+  grid->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+  buildingTable_ = false;
+  FitColumnWidths();
+  ShowFunctionNumber();
+}
+
+void MainWindow::FitColumnWidths() {
+  FixedCellsTable* grid = ui_->grid;
+  const QFontMetrics metrics(grid->font());
+  const QAbstractItemModel* model = grid->model();
+  QList<int> widths;
+  for (int column = 0; column < model->columnCount(); ++column) {
+    const QString header = model->index(0, column).data().toString();
+    widths.append(metrics.horizontalAdvance(header + QStringLiteral("  ")));
+  }
+  grid->SetColumnWidths(widths);
+}
+
+void MainWindow::ShowFunctionNumber() {
+  const CardGridModel& model = controller_->Model();
+  const auto rows = static_cast<unsigned>(model.FunctionTexts().size());
+  ui_->functionNumberLabel->setText(QString::number(FunctionNumber(model.FunctionColumn(), rows)));
+}
+
+void MainWindow::FollowCurrentCell(const QModelIndex& current, const QModelIndex& previous) {
+  CardGridModel& model = controller_->Model();
+  if (model.Mode() != TableMode::TruthTable || buildingTable_) return;
+  model.NormaliseFunctionValue(previous.row(), previous.column());
+  model.NormaliseFunctionValue(current.row(), current.column());
+}
+
+void MainWindow::Quit() {
+  close();
+}
+
+void MainWindow::GoNext() {
+  if (!controller_->Next()) ui_->pauseCheck->setChecked(false);
+}
+
+void MainWindow::GoBack() {
+  controller_->Back();
+}
+
+void MainWindow::ChooseAnswer(int index) {
+  controller_->ShowAnswer(index);
+  ui_->answerPanel->ShowLegend(index, controller_->Model().ShownAnswer(), GetCard().TopBit);
+}
+
+void MainWindow::StartOver() {
+  TakeVarCountFromBox();
+}
+
+void MainWindow::TakeVarCountFromBox() {
+  SetVarCount(static_cast<std::uint8_t>(ui_->varCountBox->Value()));
+}
+
+void MainWindow::TakeVarCountFromMenu(QObject* sender) {
+  for (std::uint8_t count = 3; count <= 7; ++count) {
+    if (varMenuItems_[count - 3] == sender) {
+      SetVarCount(count);
+      return;
+    }
+  }
+  SetVarCount(GetCard().VarCount);
+}
+
+void MainWindow::SetAutoAdvance(QObject* sender) {
+  bool advance = false;
+  if (sender == ui_->pauseCheck) {
+    advance = ui_->pauseCheck->isChecked();
+  } else if (sender == ui_->pauseAction) {
+    advance = ui_->pauseAction->isChecked();  // the entry has already inverted its mark
+  }
+  ui_->pauseCheck->setChecked(advance);
+  ui_->pauseAction->setChecked(advance);
+  QTimer& timer = controller_->Timer();
+  if (advance && !timer.isActive()) timer.start();
+  if (!advance) timer.stop();
+
+  const bool pauseEditable = ui_->pauseCheck->isChecked();
+  ui_->pauseBox->setEnabled(pauseEditable);
+  QPalette palette = ui_->pauseBox->palette();
+  palette.setColor(QPalette::Base, QApplication::palette().color(pauseEditable ? QPalette::Base
+                                                                               : QPalette::Button));
+  ui_->pauseBox->setPalette(palette);
+}
+
+void MainWindow::TakePauseLength() {
+  QTimer& timer = controller_->Timer();
+  timer.stop();
+  timer.setInterval(ui_->pauseBox->Value() * 1000 + 1);
+  timer.start();
+}
+
+void MainWindow::AdvanceOnTimer() {
+  GoNext();
+}
+
+void MainWindow::AskFunctionNumber() {
+  const unsigned varCount = GetCard().VarCount;
+  const std::uint64_t top = TopFunctionNumber(varCount);
+  const std::uint64_t proposed =
+      std::uint64_t{controller_->Random().RandomBelow(static_cast<std::uint32_t>(top))} + 1;
+  const QString proposedText = QString::number(proposed);
+
+  QInputDialog dialog(this);
+  dialog.setWindowTitle(QStringLiteral("Введите номер функции"));
+  dialog.setLabelText(FunctionNumberPrompt(varCount, top));
+  dialog.setTextValue(proposedText);
+  const QString answer = dialog.exec() == QDialog::Accepted ? dialog.textValue() : proposedText;
+  const auto number = static_cast<std::uint64_t>(ReadFunctionNumber(answer, top));
+
+  StartOver();
+  const unsigned rows = GetCard().CombCount;
+  for (unsigned row = 0; row < rows; ++row) {
+    controller_->Model().SetFunctionValue(static_cast<int>(row), FunctionBit(number, rows, row));
+  }
+  ShowFunctionNumber();
+}
+
+void MainWindow::AskFormula() {
+  FormulaDialog dialog(GetCard().VarCount, lastFormula_, this);
+  if (dialog.exec() != QDialog::Accepted || !dialog.Function()) return;
+  lastFormula_ = dialog.Text();
+  const TextFunction& function = *dialog.Function();
+  SetVarCount(static_cast<std::uint8_t>(function.Vars));
+  const unsigned rows = GetCard().CombCount;
+  for (unsigned row = 0; row < rows; ++row) {
+    controller_->Model().SetFunctionValue(static_cast<int>(row), function.Column[row]);
+  }
+  ShowFunctionNumber();
+}
+
+void MainWindow::EditDisplaySettings() {
+  if (settingsDialog_->EditLegends(legends_)) ui_->grid->RepaintNow();
+}
+
+void MainWindow::SavePicture() {
+  // Proposed: the last picture's folder and format, the name of what the grid shows.
+  const bool svg = QFileInfo(lastPictureName_).suffix().toLower() == QStringLiteral("svg");
+  const QString name =
+      QStringLiteral("%1 %2.%3")
+          .arg(GetTableMode() == TableMode::Card ? QStringLiteral("Карта")
+                                                 : QStringLiteral("Таблица истинности"))
+          .arg(ui_->functionNumberLabel->text())
+          .arg(svg ? QStringLiteral("svg") : QStringLiteral("png"));
+  const QDir folder(lastPictureName_.isEmpty() ? QDir::currentPath()
+                                               : QFileInfo(lastPictureName_).absolutePath());
+  const QString chosen = SaveGridPictureAs(this, *ui_->grid, folder.filePath(name));
+  if (!chosen.isEmpty()) lastPictureName_ = chosen;
+}
+
+void MainWindow::CopyAnswers() {
+  if (!controller_->GetMethod().Finished() || Answers().empty()) return;
+  QGuiApplication::clipboard()->setMimeData(AnswersMimeData(Answers()));
+}
+
+void MainWindow::CopyAnswer(int index) {
+  const AnswerListModel& listed = controller_->Answers();
+  if (index < 0 || index >= listed.rowCount()) return;
+  QGuiApplication::clipboard()->setMimeData(AnswersMimeData({listed.Answer(index)}));
+}
+
+void MainWindow::Print() {
+  PrintCardWithDialog(this, *controller_, *ui_->grid);
+}
+
+}  // namespace mincard

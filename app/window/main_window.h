@@ -1,0 +1,107 @@
+// The main window: the truth table or the card in the grid, the step explanations above
+// it, the answers under it after the last step, and the commands that walk the method
+// step by step, back, or by the timer. It is a view of the step controller, whose models
+// the grid and the answer list show; every signal is wired in ConnectSignals.
+#pragma once
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/control/step_controller.h"
+#include "app/control/step_texts.h"
+#include "display/legends.h"
+
+namespace Ui {
+class MainWindow;
+}
+
+class QAbstractItemDelegate;
+class QAction;
+
+namespace mincard {
+
+class CardCellDelegate;
+class DigitEditDelegate;
+class SettingsDialog;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Step texts are taken from messages.txt in the given directory when it holds one.
+  explicit MainWindow(const QString& messageDirectory = QCoreApplication::applicationDirPath(),
+                      QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  std::int32_t Step() const { return controller_->Step(); }
+  TableMode GetTableMode() const { return controller_->Model().Mode(); }
+  const Card& GetCard() const { return controller_->GetCard(); }
+  const std::vector<std::string>& Answers() const {
+    return controller_->GetMethod().Outcome().List.Answers();
+  }
+  const StepController& Controller() const { return *controller_; }
+  // The colours and figures of the cell categories.
+  const LegendTable& GetLegends() const { return legends_; }
+
+  // Installs the delegate that draws (and edits) the grid's cells, fixed cells included.
+  void SetCellDelegate(QAbstractItemDelegate* delegate);
+
+  // Takes n variables and restarts at step 0.
+  void SetVarCount(std::uint8_t n);
+  // Runs step k with its display; nothing at all while a step runs.
+  void RunStep(std::uint32_t k) { controller_->RunStep(k); }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void SetUpControls();
+  void ConnectSignals();
+
+  // Handlers of the controls and menu entries.
+  void Quit();
+  void GoNext();
+  void GoBack();
+  void StartOver();
+  void TakeVarCountFromBox();
+  void TakeVarCountFromMenu(QObject* sender);
+  void SetAutoAdvance(QObject* sender);
+  void TakePauseLength();
+  void AdvanceOnTimer();
+  void AskFunctionNumber();
+  void AskFormula();
+  void EditDisplaySettings();
+  void SavePicture();
+  void CopyAnswers();
+  void Print();
+  void FollowCurrentCell(const QModelIndex& current, const QModelIndex& previous);
+  void ChooseAnswer(int index);
+  void CopyAnswer(int index);
+
+  // What the window shows of the controller's steps.
+  void BuildTable(TableMode mode);
+  void ShowStep(std::int32_t step);
+  void ShowMemoText(const QString& text);
+  void FitColumnWidths();
+  void ShowFunctionNumber();
+  void ShowAnswerPanel(bool shown);
+
+  std::unique_ptr<Ui::MainWindow> ui_;
+  StepController* controller_;
+  std::array<QAction*, 5> varMenuItems_{};  // the radio entries of 3 to 7 variables
+  DigitEditDelegate* truthTableDelegate_;
+  CardCellDelegate* cardDelegate_;
+  LegendTable legends_;
+  SettingsDialog* settingsDialog_ = nullptr;  // the display settings window, hidden until used
+  bool buildingTable_ = false;
+  StepTexts stepTexts_;
+  QString lastFormula_;      // the text of the last function set by formula
+  QString lastPictureName_;  // where the last picture was saved
+};
+
+}  // namespace mincard

@@ -1,0 +1,168 @@
+#include "app/window/settings_dialog.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QMessageBox>
+
+#include "app/files/settings_file.h"
+#include "app/window/legend_widgets.h"
+#include "display/figure_painter.h"
+#include "ui_settings_dialog.h"
+
+namespace mincard {
+
+namespace {
+
+// The figure lists' items, in the order of the figures' bits.
+constexpr std::array<const char*, kFigureCount> kFigureLabels = {"[ --- ]", "[ = ]", "[ / ]",
+                                                                 "[ \\ ]", "[ O ]"};
+constexpr int kFigureItemHeight = 13;
+constexpr int kFontPixelSize = 11;
+constexpr QPoint kWindowPosition{200, 10};
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(QWidget* parent, std::unique_ptr<LegendDialogs> dialogs)
+    : QDialog(parent), ui_(std::make_unique<Ui::SettingsDialog>()), dialogs_(std::move(dialogs)) {
+  ui_->setupUi(this);
+  SetUpControls();
+  WireSignals();
+}
+
+SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::SetUpControls() {
+  // A small title bar and no resizing; the layout fixes the size.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  move(kWindowPosition);
+  // Designer stores fonts in points; the window's font is given in pixels. Where the
+  // layout's family is missing, narrow ones keep the captions and items within their
+  // places.
+  QFont windowFont = font();
+  windowFont.setFamilies({windowFont.family(), QStringLiteral("Microsoft Sans Serif"),
+                          QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                          QStringLiteral("DejaVu Sans Condensed")});
+  windowFont.setPixelSize(kFontPixelSize);
+  setFont(windowFont);
+
+  categories_ = {{
+      {ui_->zeroSwatch, ui_->zeroPreview, ui_->zeroFigures},
+      {ui_->zeroDupSwatch, ui_->zeroDupPreview, ui_->zeroDupFigures},
+      {ui_->longSwatch, ui_->longPreview, ui_->longFigures},
+      {ui_->singleSwatch, ui_->singlePreview, ui_->singleFigures},
+      {ui_->againSwatch, ui_->againPreview, ui_->againFigures},
+      {ui_->singleOnSwatch, ui_->singleOnPreview, ui_->singleOnFigures},
+      {ui_->coveredSwatch, ui_->coveredPreview, ui_->coveredFigures},
+      {ui_->multiSwatch, ui_->multiPreview, ui_->multiFigures},
+  }};
+  for (const CategoryControls& controls : categories_) {
+    QPalette palette = controls.Figures->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    controls.Figures->setPalette(palette);
+    controls.Figures->setTextElideMode(Qt::ElideNone);
+    for (const char* label : kFigureLabels) {
+      auto* item = new QListWidgetItem(QString::fromLatin1(label), controls.Figures);
+      item->setCheckState(Qt::Unchecked);
+      item->setSizeHint(QSize(controls.Figures->width(), kFigureItemHeight));
+    }
+  }
+}
+
+void SettingsDialog::WireSignals() {
+  connect(ui_->defaultsAction, &QAction::triggered, this, &SettingsDialog::RestoreDefaults);
+  connect(ui_->defaultsButton, &QPushButton::clicked, this, &SettingsDialog::RestoreDefaults);
+  connect(ui_->saveAction, &QAction::triggered, this, &SettingsDialog::SaveFile);
+  connect(ui_->loadAction, &QAction::triggered, this, &SettingsDialog::LoadFile);
+  connect(ui_->okAction, &QAction::triggered, this, &QDialog::accept);
+  connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ui_->cancelAction, &QAction::triggered, this, &QDialog::reject);
+  connect(ui_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  for (int category = LegendTable::kFirst; category <= LegendTable::kLast; ++category) {
+    const CategoryControls& controls = Controls(category);
+    connect(controls.Swatch, &ColourSwatch::released, this,
+            [this, category] { ChooseColour(category); });
+    connect(controls.Figures, &QListWidget::itemChanged, this,
+            [this, category] { PaintPreview(category); });
+  }
+}
+
+const SettingsDialog::CategoryControls& SettingsDialog::Controls(int category) const {
+  return categories_.at(category - LegendTable::kFirst);
+}
+
+bool SettingsDialog::EditLegends(LegendTable& table) {
+  LegendsToControls(table);
+  if (exec() != QDialog::Accepted) return false;
+  ControlsToLegends(table);
+  return true;
+}
+
+void SettingsDialog::LegendsToControls(const LegendTable& table) {
+  for (int category = LegendTable::kFirst; category <= LegendTable::kLast; ++category) {
+    const CategoryControls& controls = Controls(category);
+    controls.Swatch->SetColor(table[category].Color);
+    for (int k = 0; k < kFigureCount; ++k) {
+      const bool ticked = HasFigure(table[category].Figures, static_cast<Figure>(k));
+      controls.Figures->item(k)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    PaintPreview(category);
+  }
+}
+
+void SettingsDialog::ControlsToLegends(LegendTable& table) const {
+  for (int category = LegendTable::kFirst; category <= LegendTable::kLast; ++category) {
+    table[category] = ShownEntry(category);
+  }
+}
+
+LegendEntry SettingsDialog::ShownEntry(int category) const {
+  const CategoryControls& controls = Controls(category);
+  std::uint8_t figures = 0;
+  for (int k = 0; k < kFigureCount; ++k) {
+    if (controls.Figures->item(k)->checkState() == Qt::Checked) {
+      figures |= FigureBit(static_cast<Figure>(k));
+    }
+  }
+  return {controls.Swatch->Color(), figures};
+}
+
+void SettingsDialog::PaintPreview(int category) {
+  Controls(category).Preview->SetLegend(ShownEntry(category));
+}
+
+void SettingsDialog::RestoreDefaults() {
+  LegendTable defaults;
+  SetDefaultLegends(defaults);
+  LegendsToControls(defaults);
+}
+
+void SettingsDialog::LoadFile() {
+  const std::optional<QString> name = dialogs_->ChooseFile(this, lastFileName_);
+  if (!name) return;
+  lastFileName_ = *name;
+  if (const std::optional<LegendTable> loaded = ReadLegendFile(*name)) LegendsToControls(*loaded);
+}
+
+void SettingsDialog::SaveFile() {
+  const std::optional<QString> name = dialogs_->ChooseFile(this, lastFileName_);
+  if (!name) return;
+  lastFileName_ = *name;
+  LegendTable buffer;
+  ControlsToLegends(buffer);
+  QString reason;
+  if (WriteLegendFile(*name, buffer, reason)) return;
+  QMessageBox::warning(this, windowTitle(),
+                       tr("Не удалось сохранить настройки в файл \"%1\".\n%2")
+                           .arg(QDir::toNativeSeparators(*name), reason));
+}
+
+void SettingsDialog::ChooseColour(int category) {
+  ColourSwatch* swatch = Controls(category).Swatch;
+  const std::optional<QColor> chosen = dialogs_->ChooseColor(this, ToQColor(swatch->Color()));
+  if (!chosen || !chosen->isValid()) return;
+  swatch->SetColor(FromQColor(*chosen));
+  PaintPreview(category);
+}
+
+}  // namespace mincard

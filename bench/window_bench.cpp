@@ -161,8 +161,8 @@ void Back(benchmark::State& state) {
 BENCHMARK(Back)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 
 // The answers of the five-variable function 2147417832: 25,434 of them.
-const std::vector<std::string>& ManyAnswers() {
-  static const std::vector<std::string> answers = [] {
+const std::vector<mincard::Answer>& ManyAnswers() {
+  static const std::vector<mincard::Answer> answers = [] {
     mincard::Method method;
     method.Restart(5);
     method.SetFunction(mincard::FunctionColumnBits(2147417832, 32));
@@ -180,7 +180,7 @@ struct ListedAnswers {
     panel.show();
     // Drawn only once the window system shows it.
     while (!panel.windowHandle()->isExposed()) QApplication::processEvents();
-    model.ShowAnswers(ManyAnswers(), 5);
+    model.ShowAnswers(ManyAnswers());
     panel.List()->doItemsLayout();
   }
   mincard::AnswerListModel model;
@@ -192,7 +192,7 @@ void ListAnswers(benchmark::State& state) {
   ListedAnswers listed;
   QListView* list = listed.panel.List();
   for (auto _ : state) {
-    listed.model.ShowAnswers(ManyAnswers(), 5);
+    listed.model.ShowAnswers(ManyAnswers());
     list->doItemsLayout();
     list->viewport()->repaint();
   }

@@ -2,8 +2,8 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <span>
 
-#include "engine/answer_reading.h"
 #include "entry/sample_function.h"
 
 namespace mincard {
@@ -47,7 +47,7 @@ void StepController::DoStepWork(std::uint32_t k) {
       break;
     default:
       method_.RunStep(k);
-      if (k == LastStep) answers_.ShowAnswers(method_.Outcome().List.Answers(), GetCard().VarCount);
+      if (k == LastStep) answers_.ShowAnswers(method_.Outcome().List.Answers());
       model_.CardChanged();
       break;
   }
@@ -113,8 +113,14 @@ bool StepController::ShowAnswer(int index) {
     model_.ClearAnswer();
     return false;
   }
-  const auto conjunctions = ReadAnswerText(answers_.Answer(index), answers_.VarCount());
-  if (!conjunctions || !model_.ShowAnswer(*conjunctions)) {
+  const Answer& answer = answers_.AnswerAt(index);
+  // F = 1 is framed as the one conjunction of no letter, which is 1 on every row; F = 0
+  // frames nothing.
+  static constexpr Conjunction kEveryRow{};
+  const std::span<const Conjunction> framed = answer.Kind == AnswerKind::ConstantOne
+                                                  ? std::span(&kEveryRow, 1)
+                                                  : std::span(answer.Conjunctions);
+  if (!model_.ShowAnswer(framed)) {
     model_.ClearAnswer();
     return false;
   }

@@ -56,7 +56,7 @@ class StepController : public QObject {
   bool CanGoBack() const;
 
   // Shows answer number index of the list on the card; false, showing none, when the
-  // answer cannot be read.
+  // list has no such answer or the grid shows no card.
   bool ShowAnswer(int index);
 
  signals:

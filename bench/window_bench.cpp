@@ -161,15 +161,15 @@ void Back(benchmark::State& state) {
 BENCHMARK(Back)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 
 // The answers of the five-variable function 2147417832: 25,434 of them.
-const std::vector<mincard::Answer>& ManyAnswers() {
-  static const std::vector<mincard::Answer> answers = [] {
-    mincard::Method method;
-    method.Restart(5);
-    method.SetFunction(mincard::FunctionColumnBits(2147417832, 32));
-    for (std::uint32_t k = 1; k <= 10; ++k) method.RunStep(k);
-    return method.Outcome().List.Answers();
+const mincard::AnswerList& ManyAnswers() {
+  static const mincard::Method method = [] {
+    mincard::Method m;
+    m.Restart(5);
+    m.SetFunction(mincard::FunctionColumnBits(2147417832, 32));
+    for (std::uint32_t k = 1; k <= 10; ++k) m.RunStep(k);
+    return m;
   }();
-  return answers;
+  return method.Outcome().List;
 }
 
 // The answer panel of the window's size, its list filled with 25,434 answers.

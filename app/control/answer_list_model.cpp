@@ -4,9 +4,10 @@
 
 namespace mincard {
 
-void AnswerListModel::ShowAnswers(std::vector<Answer> answers) {
+void AnswerListModel::ShowAnswers(const AnswerList& list) {
   beginResetModel();
-  answers_ = std::move(answers);
+  answers_.resize(list.Size());
+  for (std::size_t i = 0; i < list.Size(); ++i) list.Read(i, answers_[i]);
   endResetModel();
 }
 

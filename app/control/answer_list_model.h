@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/answer.h"
+#include "engine/answer_list.h"
 
 namespace mincard {
 
@@ -15,8 +16,8 @@ class AnswerListModel : public QAbstractListModel {
  public:
   using QAbstractListModel::QAbstractListModel;
 
-  // Lists the answers, which the model keeps.
-  void ShowAnswers(std::vector<Answer> answers);
+  // Lists the answers of the list, read into the model's own memory.
+  void ShowAnswers(const AnswerList& list);
   void Clear();
 
   // The answers listed, in their order.

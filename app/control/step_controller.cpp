@@ -47,7 +47,7 @@ void StepController::DoStepWork(std::uint32_t k) {
       break;
     default:
       method_.RunStep(k);
-      if (k == LastStep) answers_.ShowAnswers(method_.Outcome().List.Answers());
+      if (k == LastStep) answers_.ShowAnswers(method_.Outcome().List);
       model_.CardChanged();
       break;
   }

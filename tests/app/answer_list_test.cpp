@@ -345,13 +345,12 @@ class AnswerListTest : public QObject {
     auto* model = qobject_cast<mincard::AnswerListModel*>(list->model());
     QVERIFY(model);
     QCOMPARE(model->rowCount(), 25434);
-    const std::vector<mincard::Answer> answers = window->Answers();
 
     constexpr int kRuns = 5;
     QElapsedTimer clock;
     clock.start();
     for (int run = 0; run < kRuns; ++run) {
-      model->ShowAnswers(answers);
+      model->ShowAnswers(window->Controller().GetMethod().Outcome().List);
       list->doItemsLayout();
       list->viewport()->repaint();
     }

@@ -1,5 +1,6 @@
 #include "display/figure_painter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -15,6 +16,11 @@ int RoundHalfDown(int num, int den) {
   const int n = 2 * num - den;
   const int d = 2 * den;
   return n / d + (n % d > 0 ? 1 : 0);
+}
+
+bool IsVectorDevice(QPainter& painter) {
+  const QPaintEngine* engine = painter.paintEngine();
+  return engine && (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
 }
 
 }  // namespace
@@ -59,9 +65,17 @@ void SetMarkPen(QPainter& painter, const QColor& color) {
 void DrawLine(QPainter& painter, QPoint from, QPoint to) {
   // QPainter::drawLine would draw the end point and round halfway points its own way.
   // Each run of pixels in one row (one column for a steep line) is filled as one
-  // rectangle: on the screen the same pixels as points, and in a vector picture one
-  // element a run, on the pixel grid.
+  // rectangle: on the screen the same pixels as points. A slanting line in an SVG
+  // picture or a PDF document is one line through the middles of its first and last
+  // pixels instead, which stays straight when the picture is enlarged.
   const QPolygon pixels = LinePixels(from, to);
+  if (pixels.isEmpty()) return;
+  const QPoint step = to - from;
+  if (step.x() != 0 && step.y() != 0 && IsVectorDevice(painter)) {
+    const QPointF middle(0.5, 0.5);
+    painter.drawLine(QLineF(QPointF(pixels.first()) + middle, QPointF(pixels.last()) + middle));
+    return;
+  }
   const QBrush brush = painter.pen().brush();
   qsizetype start = 0;
   for (qsizetype i = 1; i <= pixels.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "app/files/settings_file.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "app/files/regular_file.h"
@@ -7,12 +8,51 @@
 
 namespace mincard {
 
-std::optional<LegendTable> ReadLegendFile(const QString& fileName) {
-  const std::optional<FileStart> file = ReadFileStart(fileName, kLegendFileSize);
-  if (!file || file->Bytes.size() != kLegendFileSize) return std::nullopt;
+namespace {
+
+// The first value of the records that a saved table never holds, described; empty when
+// there is none.
+QString OutOfRange(const LegendBytes& bytes) {
+  for (int record = 0; record < LegendTable::kLast; ++record) {
+    const std::uint8_t* entry = bytes.data() + kLegendRecordSize * record;
+    if (entry[3] != 0) {
+      return QStringLiteral("в записи %1 старший байт цвета равен %2, а не 0")
+          .arg(record + 1)
+          .arg(entry[3]);
+    }
+    if (entry[4] >= 1u << kFigureCount) {
+      return QStringLiteral("в записи %1 байт фигур равен %2, а фигур всего %3 (до %4)")
+          .arg(record + 1)
+          .arg(entry[4])
+          .arg(kFigureCount)
+          .arg((1 << kFigureCount) - 1);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+LegendFileContent ReadLegendFile(const QString& fileName) {
+  const QFileInfo info(fileName);
+  if (!info.exists()) return {std::nullopt, QStringLiteral("такого файла нет")};
+  if (!info.isFile()) {
+    return {std::nullopt, QStringLiteral("это не обычный файл (папка, устройство или канал)")};
+  }
+  // One byte more than a table tells a longer file from one of the right size.
+  const std::optional<FileStart> file = ReadFileStart(fileName, kLegendFileSize + 1);
+  if (!file || (!file->Whole && file->Bytes.size() <= kLegendFileSize)) {
+    return {std::nullopt, QStringLiteral("файл не удалось прочитать")};
+  }
+  if (file->Bytes.size() != kLegendFileSize) {
+    return {std::nullopt, QStringLiteral("в файле %1 байт, а в файле настроек их ровно %2")
+                              .arg(file->Whole ? file->Bytes.size() : info.size())
+                              .arg(kLegendFileSize)};
+  }
   LegendBytes bytes{};
   std::copy(file->Bytes.begin(), file->Bytes.end(), bytes.begin());
-  return DecodeLegends(bytes);
+  if (const QString problem = OutOfRange(bytes); !problem.isEmpty()) return {std::nullopt, problem};
+  return {DecodeLegends(bytes), {}};
 }
 
 bool WriteLegendFile(const QString& fileName, const LegendTable& legends, QString& error) {

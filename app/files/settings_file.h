@@ -8,9 +8,16 @@
 
 namespace mincard {
 
-// The table held by the file's first 40 bytes; nothing when the file is missing, is not
-// a regular file, cannot be read or is shorter.
-std::optional<LegendTable> ReadLegendFile(const QString& fileName);
+struct LegendFileContent {
+  std::optional<LegendTable> Table;
+  QString Error;  // why there is no table: one line, lower case first
+};
+
+// The table that the file holds. Refused: a missing file, one that is not a regular file
+// or cannot be read, one of other than 40 bytes, and one with a value that no saved
+// table has (a colour whose highest byte is not 0, a figure bit past the five figures),
+// which is some other file.
+LegendFileContent ReadLegendFile(const QString& fileName);
 
 // Replaces the file with the table's 40 bytes, whole or not at all where the folder
 // allows a temporary file (see SaveWhole). On failure, false and the reason in `error`.

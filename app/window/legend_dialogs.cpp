@@ -11,16 +11,20 @@ std::optional<QColor> StandardLegendDialogs::ChooseColor(QWidget* parent, const 
   return dialog.selectedColor();
 }
 
-std::optional<QString> StandardLegendDialogs::ChooseFile(QWidget* parent, const QString& lastName) {
-  if (fileDialog_ == nullptr) {
-    // An open dialog that takes any name, so that Save can create a file with it.
-    fileDialog_ = new QFileDialog(parent);
-    fileDialog_->setAcceptMode(QFileDialog::AcceptOpen);
-    fileDialog_->setFileMode(QFileDialog::AnyFile);
+std::optional<QString> StandardLegendDialogs::ChooseFile(QWidget* parent, const QString& lastName,
+                                                         FileChoice purpose) {
+  const bool save = purpose == FileChoice::Save;
+  QPointer<QFileDialog>& dialog = save ? saveDialog_ : loadDialog_;
+  if (dialog == nullptr) {
+    // A save dialog asks before it replaces a file; a load dialog takes existing files.
+    dialog = new QFileDialog(parent, save ? QStringLiteral("Сохранить настройки отображения")
+                                          : QStringLiteral("Загрузить настройки отображения"));
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   }
-  if (!lastName.isEmpty()) fileDialog_->selectFile(lastName);
-  if (fileDialog_->exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList names = fileDialog_->selectedFiles();
+  if (!lastName.isEmpty()) dialog->selectFile(lastName);
+  if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList names = dialog->selectedFiles();
   if (names.isEmpty()) return std::nullopt;
   return names.first();
 }

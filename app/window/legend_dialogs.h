@@ -12,25 +12,32 @@ class QWidget;
 
 namespace mincard {
 
+enum class FileChoice { Load, Save };
+
 class LegendDialogs {
  public:
   virtual ~LegendDialogs() = default;
 
   // The colour the user confirms, starting from `start`; nothing when cancelled.
   virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& start) = 0;
-  // The name the user chooses, the dialog starting with `lastName`; nothing when
-  // cancelled. Any name is accepted, existing or not.
-  virtual std::optional<QString> ChooseFile(QWidget* parent, const QString& lastName) = 0;
+  // The name of the file to load (an existing one) or to save to (any name, a replaced
+  // file confirmed first), the dialog starting with `lastName`; nothing when cancelled.
+  virtual std::optional<QString> ChooseFile(QWidget* parent, const QString& lastName,
+                                            FileChoice purpose) = 0;
 };
 
-// Qt's colour dialog, and one file dialog kept for every load and save.
+// Qt's colour dialog, and Qt's file dialog: one to open a file and one to save one, each
+// kept so that it starts where it was left.
 class StandardLegendDialogs : public LegendDialogs {
  public:
   std::optional<QColor> ChooseColor(QWidget* parent, const QColor& start) override;
-  std::optional<QString> ChooseFile(QWidget* parent, const QString& lastName) override;
+  std::optional<QString> ChooseFile(QWidget* parent, const QString& lastName,
+                                    FileChoice purpose) override;
 
  private:
-  QPointer<QFileDialog> fileDialog_;  // owned by the parent it was first made for
+  // Owned by the parent they were first made for.
+  QPointer<QFileDialog> loadDialog_;
+  QPointer<QFileDialog> saveDialog_;
 };
 
 }  // namespace mincard

@@ -138,14 +138,21 @@ void SettingsDialog::RestoreDefaults() {
 }
 
 void SettingsDialog::LoadFile() {
-  const std::optional<QString> name = dialogs_->ChooseFile(this, lastFileName_);
+  const std::optional<QString> name = dialogs_->ChooseFile(this, lastFileName_, FileChoice::Load);
   if (!name) return;
   lastFileName_ = *name;
-  if (const std::optional<LegendTable> loaded = ReadLegendFile(*name)) LegendsToControls(*loaded);
+  const LegendFileContent loaded = ReadLegendFile(*name);
+  if (loaded.Table) {
+    LegendsToControls(*loaded.Table);
+    return;
+  }
+  QMessageBox::warning(this, windowTitle(),
+                       tr("Не удалось загрузить настройки из файла \"%1\".\n%2")
+                           .arg(QDir::toNativeSeparators(*name), loaded.Error));
 }
 
 void SettingsDialog::SaveFile() {
-  const std::optional<QString> name = dialogs_->ChooseFile(this, lastFileName_);
+  const std::optional<QString> name = dialogs_->ChooseFile(this, lastFileName_, FileChoice::Save);
   if (!name) return;
   lastFileName_ = *name;
   LegendTable buffer;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -34,6 +35,9 @@ FixedCellsTable::FixedCellsTable(QWidget* parent)
     header->hide();
     header->setMinimumSectionSize(1);
   }
+  // Tab goes on to the next control: the arrows, Home, End and the Page keys move in the
+  // grid, which has a thousand cells at five variables.
+  setTabKeyNavigation(false);
   // Whole rows and columns, so that none is left half hidden under the fixed cells.
   setHorizontalScrollMode(ScrollPerItem);
   setVerticalScrollMode(ScrollPerItem);
@@ -213,9 +217,31 @@ void FixedCellsTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
 
 QModelIndex FixedCellsTable::moveCursor(CursorAction cursorAction,
                                         Qt::KeyboardModifiers modifiers) {
+  // Home, End, Ctrl+Home and the Page keys aim at the first row or column when they pass
+  // the fixed cells; the cursor stops at the first cell beside them instead.
   const QModelIndex target = QTableView::moveCursor(cursorAction, modifiers);
-  if (target.row() < fixedRows_ || target.column() < fixedColumns_) return currentIndex();
-  return target;
+  if (!target.isValid() || model() == nullptr) return currentIndex();
+  const int row = std::max(target.row(), fixedRows_);
+  const int column = std::max(target.column(), fixedColumns_);
+  if (row >= model()->rowCount(rootIndex()) || column >= model()->columnCount(rootIndex())) {
+    return currentIndex();
+  }
+  return model()->index(row, column, rootIndex());
+}
+
+bool FixedCellsTable::event(QEvent* event) {
+  // Ctrl+Tab leaves the grid as Tab does, as in a text box that takes Tab itself.
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && key->modifiers().testFlag(Qt::ControlModifier)) {
+      const bool back =
+          key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
+      focusNextPrevChild(!back);
+      return true;
+    }
+  }
+  return FilledGridTable::event(event);
 }
 
 bool FixedCellsTable::eventFilter(QObject* watched, QEvent* event) {

@@ -39,6 +39,7 @@ class FixedCellsTable : public FilledGridTable {
 
  protected:
   QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+  bool event(QEvent* event) override;
   void updateGeometries() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;

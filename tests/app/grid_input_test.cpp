@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -220,6 +221,70 @@ class GridInputTest : public QObject {
     const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.front(), grid->currentIndex());
+  }
+
+  // The keys move inside the grid without ever landing on a fixed cell, and Tab leaves
+  // it: on the card of five variables, Home, End and the Page keys reach every edge.
+  void keysMoveInTheGridAndTabLeavesIt_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QPoint>("from");  // (column, row)
+    QTest::addColumn<QPoint>("to");    // -1: the last column or row
+    QTest::newRow("Home") << int{Qt::Key_Home} << 0 << QPoint(9, 7) << QPoint(1, 7);
+    QTest::newRow("End") << int{Qt::Key_End} << 0 << QPoint(9, 7) << QPoint(-1, 7);
+    QTest::newRow("Ctrl+Home") << int{Qt::Key_Home} << int{Qt::ControlModifier} << QPoint(9, 7)
+                               << QPoint(1, 1);
+    QTest::newRow("Ctrl+End") << int{Qt::Key_End} << int{Qt::ControlModifier} << QPoint(9, 7)
+                              << QPoint(-1, -1);
+    QTest::newRow("Page Up from near the top")
+        << int{Qt::Key_PageUp} << 0 << QPoint(9, 2) << QPoint(9, 1);
+    QTest::newRow("left at the first column")
+        << int{Qt::Key_Left} << 0 << QPoint(1, 7) << QPoint(1, 7);
+    QTest::newRow("up at the first row") << int{Qt::Key_Up} << 0 << QPoint(4, 1) << QPoint(4, 1);
+    QTest::newRow("down") << int{Qt::Key_Down} << 0 << QPoint(4, 1) << QPoint(4, 2);
+  }
+  void keysMoveInTheGridAndTabLeavesIt() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    ShownWindow window;
+    window->SetVarCount(5);
+    window->RunStep(1);
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
+    const int rows = grid->model()->rowCount();
+    const int columns = grid->model()->columnCount();
+    SetCurrentCell(*grid, from.y(), from.x());
+    grid->setFocus();
+    QTest::keyClick(grid, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(grid->currentIndex().row(), to.y() < 0 ? rows - 1 : to.y());
+    QCOMPARE(grid->currentIndex().column(), to.x() < 0 ? columns - 1 : to.x());
+    QVERIFY(grid->hasFocus());
+
+    // Tab, Shift+Tab, Ctrl+Tab and Ctrl+Shift+Tab each take the focus out of the grid and
+    // leave its current cell.
+    const QModelIndex current = grid->currentIndex();
+    using Tab = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+    for (const auto& [tabKey, tabModifiers] :
+         {Tab{Qt::Key_Tab, Qt::NoModifier}, Tab{Qt::Key_Backtab, Qt::ShiftModifier},
+          Tab{Qt::Key_Tab, Qt::ControlModifier},
+          Tab{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}}) {
+      grid->setFocus();
+      QTest::keyClick(grid, tabKey, tabModifiers);
+      QVERIFY2(!grid->hasFocus(),
+               qPrintable(QKeySequence(tabKey | tabModifiers.toInt()).toString()));
+      QCOMPARE(grid->currentIndex(), current);
+    }
+  }
+
+  // After the last step Tab goes from the grid to the list of answers.
+  void tabReachesTheAnswerList() {
+    ShownWindow window;
+    RunToTheAnswers(*window);
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Child<QListView>(*window, "answerList"));
   }
 
   // Every caption of both windows fits its control in the font it is shown in.

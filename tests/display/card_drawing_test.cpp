@@ -152,8 +152,6 @@ void CardDrawingTest::lineFigures_data() {
     QTest::addRow("%s, column ABC", name) << int{figure} << 7 << int{FigureBit(figure)};
     QTest::addRow("%s, label column", name) << int{figure} << 0 << int{FigureBit(figure)};
   }
-  QTest::newRow("line, file byte with bits 5 to 7 set")
-      << int{fgLine} << 4 << (0xE0 | FigureBit(fgLine));
 }
 
 void CardDrawingTest::lineFigures() {

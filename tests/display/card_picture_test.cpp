@@ -49,6 +49,8 @@ std::optional<QPoint> FirstDifference(const QImage& grid, const QImage& doubled,
 struct SvgGroups {
   QStringList ids;                       // the root's groups, in order
   std::map<QString, int> ellipses;       // per group
+  std::map<QString, int> lines;          // lines and polylines, per group
+  std::map<QString, int> dots;           // rectangles of one pixel, per group
   std::map<QString, int> drawings;       // elements that draw, per group
   std::map<QString, QStringList> texts;  // the texts written, per group
   QString error;
@@ -72,6 +74,14 @@ SvgGroups ReadSvg(const QByteArray& svg) {
       } else if (depth > 2 && name != QStringLiteral("g")) {
         ++groups.drawings[group];
         if (name == QStringLiteral("ellipse")) ++groups.ellipses[group];
+        if (name == QStringLiteral("line") || name == QStringLiteral("polyline")) {
+          ++groups.lines[group];
+        }
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (name == QStringLiteral("rect") && attributes.value(QStringLiteral("width")) == u"1" &&
+            attributes.value(QStringLiteral("height")) == u"1") {
+          ++groups.dots[group];
+        }
       }
     } else if (reader.isEndElement()) {
       --depth;
@@ -218,6 +228,11 @@ class CardPictureTest : public QObject {
     for (const char* plain : {"header", "labels", "cells", "csZero", "csLong", "grid"}) {
       QVERIFY2(!groups.ellipses.count(plain), plain);
     }
+    // The slash and the backslash of the conjunctions struck on zero rows (3 by the
+    // default legends) are one line each, not a rectangle for each run of pixels.
+    const int zeroDup = CellsInState(card.GetCard(), csZeroDup);
+    QCOMPARE(groups.lines.count("csZeroDup") ? groups.lines.at("csZeroDup") : 0, 2 * zeroDup);
+    QVERIFY(!groups.dots.count("csZeroDup"));
 
     // The header row's letters, as the grid writes them.
     QStringList headers;

@@ -308,15 +308,43 @@ void LegendsWindowTest::standardDialogsAnswerWhatTheUserChose() {
     edit->setText(name);
     QTest::keyClick(edit, Qt::Key_Return);
   });
-  QCOMPARE(dialogs.ChooseFile(&parent, QString()), std::optional<QString>(name));
+  QCOMPARE(dialogs.ChooseFile(&parent, QString(), FileChoice::Save), std::optional<QString>(name));
   // The dialog starts with the name chosen last.
   QString startName;
   WhenModal(w_->scope.get(), [&](QWidget* modal) {
     if (auto* dialog = qobject_cast<QFileDialog*>(modal))
       startName = dialog->selectedFiles().value(0);
   });
-  QCOMPARE(dialogs.ChooseFile(&parent, name), std::optional<QString>());
+  QCOMPARE(dialogs.ChooseFile(&parent, name, FileChoice::Save), std::optional<QString>());
   QCOMPARE(startName, name);
+
+  // Saving asks before it replaces a file, under a title of its own; loading takes an
+  // existing file only.
+  struct Seen {
+    QString title;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QFileDialog::FileMode files = QFileDialog::AnyFile;
+    bool confirms = false;
+  };
+  const auto seenFor = [&](FileChoice purpose) {
+    Seen seen;
+    WhenModal(w_->scope.get(), [&](QWidget* modal) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        seen = {dialog->windowTitle(), dialog->acceptMode(), dialog->fileMode(),
+                !dialog->testOption(QFileDialog::DontConfirmOverwrite)};
+      }
+    });
+    dialogs.ChooseFile(&parent, name, purpose);
+    return seen;
+  };
+  const Seen save = seenFor(FileChoice::Save);
+  QCOMPARE(save.title, QStringLiteral("Сохранить настройки отображения"));
+  QCOMPARE(save.mode, QFileDialog::AcceptSave);
+  QVERIFY(save.confirms);
+  const Seen load = seenFor(FileChoice::Load);
+  QCOMPARE(load.title, QStringLiteral("Загрузить настройки отображения"));
+  QCOMPARE(load.mode, QFileDialog::AcceptOpen);
+  QCOMPARE(load.files, QFileDialog::ExistingFile);
 }
 
 QTEST_MAIN(LegendsWindowTest)

@@ -23,13 +23,31 @@ QByteArray Bytes(const LegendTable& table) {
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), mincard::kLegendFileSize);
 }
 
-// A file of random content: the reader takes exactly its first forty bytes, or nothing
-// when it has fewer.
+// Whether the bytes are a table that the program could have saved: forty of them, each
+// colour's highest byte 0, no figure bit past the five figures.
+bool IsSavedTable(const QByteArray& content) {
+  if (content.size() != mincard::kLegendFileSize) return false;
+  for (int record = 0; record < LegendTable::kLast; ++record) {
+    if (content[5 * record + 3] != 0 || static_cast<std::uint8_t>(content[5 * record + 4]) > 0x1F) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A file of random content: the reader takes exactly a saved table, and nothing else.
 void CheckContent(RandomInputs& input, const QString& name) {
   const int length =
       input.Below(4) == 0 ? input.Below(200) : mincard::kLegendFileSize - 3 + input.Below(7);
   QByteArray content(length, '\0');
   for (char& byte : content) byte = static_cast<char>(input.Below(256));
+  // Half the tables of forty bytes keep within the values that a saved table holds.
+  if (length == mincard::kLegendFileSize && input.Below(2) == 0) {
+    for (int record = 0; record < LegendTable::kLast; ++record) {
+      content[5 * record + 3] = 0;
+      content[5 * record + 4] = static_cast<char>(content[5 * record + 4] & 0x1F);
+    }
+  }
   // Written over and then cut to its length: emptied first, the file would be flushed to
   // the disk on close by file systems that guard against a rewrite being lost.
   QFile file(name);
@@ -39,12 +57,11 @@ void CheckContent(RandomInputs& input, const QString& name) {
     return;
   }
   file.close();
-  const std::optional<LegendTable> loaded = mincard::ReadLegendFile(name);
-  if (length < mincard::kLegendFileSize) {
-    input.Check(!loaded, "a short file was loaded", content);
+  const mincard::LegendFileContent loaded = mincard::ReadLegendFile(name);
+  if (!IsSavedTable(content)) {
+    input.Check(!loaded.Table && !loaded.Error.isEmpty(), "another file was loaded", content);
   } else {
-    input.Check(loaded && Bytes(*loaded) == content.left(mincard::kLegendFileSize),
-                "not the first forty bytes", content);
+    input.Check(loaded.Table && Bytes(*loaded.Table) == content, "not the forty bytes", content);
   }
 }
 
@@ -57,20 +74,21 @@ void CheckSpecialNames(RandomInputs& input, const QTemporaryDir& folder) {
   const QString dangling = folder.filePath("dangling");
   if (!QFileInfo(dangling).isSymLink()) QFile::link(folder.filePath("none"), dangling);
   for (const QString& name : {fifo, zeros, dangling, folder.path(), folder.filePath("none")}) {
-    input.Check(!mincard::ReadLegendFile(name), "a special name was read", QFile::encodeName(name));
+    input.Check(!mincard::ReadLegendFile(name).Table, "a special name was read",
+                QFile::encodeName(name));
   }
 }
 
 void CheckSaved(RandomInputs& input, const QString& name) {
   LegendTable table;
   for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
-    table[state] = {static_cast<mincard::BgrColour>(input.Generator()()),
-                    static_cast<std::uint8_t>(input.Below(256))};
+    table[state] = {static_cast<mincard::BgrColour>(input.Generator()() & 0xFFFFFF),
+                    static_cast<std::uint8_t>(input.Below(32))};
   }
   QString error;
   const bool saved = mincard::WriteLegendFile(name, table, error);
   input.Check(saved, qPrintable("the save failed: " + error), Bytes(table));
-  const std::optional<LegendTable> loaded = mincard::ReadLegendFile(name);
+  const std::optional<LegendTable> loaded = mincard::ReadLegendFile(name).Table;
   input.Check(loaded && *loaded == table, "the saved table was not read back", Bytes(table));
 }
 

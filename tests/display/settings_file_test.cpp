@@ -20,9 +20,6 @@ using namespace mincard::testing;
 
 namespace {
 
-const char* const kCategoryNames[] = {"Zero",  "ZeroDup",  "Long",    "Single",
-                                      "Again", "SingleOn", "Covered", "Multi"};
-
 // Faults injected into the system calls of a save: the next call of the armed kind on a
 // file in the armed folder fails with EIO, as a failing disk or network file system
 // makes it fail. The calls below stand in for the C library's in this test program.
@@ -84,7 +81,8 @@ class SettingsFileTest : public QObject {
   void defaultsSaveToTheirFortyBytes();
   void loadTakesExactlyFortyBytes_data();
   void loadTakesExactlyFortyBytes();
-  void highFigureBitsTickAllAndSaveAsFiveBits();
+  void valuesNoSavedTableHoldsAreRefused_data();
+  void valuesNoSavedTableHoldsAreRefused();
   void loadAndSaveStartWithTheLastName();
   void saveIntoAMissingFolderShowsTheReason();
   void failedWriteKeepsTheOldFile();
@@ -99,6 +97,9 @@ class SettingsFileTest : public QObject {
   // Saves the table from the window under the name; the text of the message box that
   // the save showed, empty when it showed none.
   QString Save(const LegendTable& table, const QString& name);
+  // Loads the file of that name into the window; the text of the message box that the
+  // load showed, empty when it showed none.
+  QString Load(const QString& name);
 
   std::unique_ptr<WindowFixture> w_;
 };
@@ -121,6 +122,17 @@ QString SettingsFileTest::Save(const LegendTable& table, const QString& name) {
   });
   w_->form->SaveFile();
   w_->scope = std::make_unique<QObject>();  // no longer waits for a box that did not come
+  return message;
+}
+
+QString SettingsFileTest::Load(const QString& name) {
+  w_->dialogs->fileAnswer = name;
+  QString message;
+  WhenModal(w_->scope.get(), [&](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
+  });
+  w_->form->LoadFile();
+  w_->scope = std::make_unique<QObject>();
   return message;
 }
 
@@ -154,47 +166,58 @@ void SettingsFileTest::defaultsSaveToTheirFortyBytes() {
 
 void SettingsFileTest::loadTakesExactlyFortyBytes_data() {
   QTest::addColumn<QByteArray>("content");
-  QTest::addColumn<bool>("loaded");
+  QTest::addColumn<QString>("message");  // after the file's name; empty: loaded
   const QByteArray sample = Bytes(Sample());
-  QTest::newRow("39 bytes") << sample.left(39) << false;
-  QTest::newRow("40 bytes") << sample << true;
-  QTest::newRow("41 bytes") << sample + '\x7F' << true;
-  QTest::newRow("empty") << QByteArray() << false;
+  QTest::newRow("39 bytes") << sample.left(39) << "в файле 39 байт, а в файле настроек их ровно 40";
+  QTest::newRow("40 bytes") << sample << "";
+  QTest::newRow("41 bytes") << sample + '\x7F' << "в файле 41 байт, а в файле настроек их ровно 40";
+  QTest::newRow("a text of 252 bytes")
+      << QByteArray(252, 'a') << "в файле 252 байт, а в файле настроек их ровно 40";
+  QTest::newRow("empty") << QByteArray() << "в файле 0 байт, а в файле настроек их ровно 40";
 }
 
 void SettingsFileTest::loadTakesExactlyFortyBytes() {
   QFETCH(QByteArray, content);
-  QFETCH(bool, loaded);
+  QFETCH(QString, message);
   w_->form->LegendsToControls(Defaults());
   WriteFile(w_->Path("file"), content);
-  w_->dialogs->fileAnswer = w_->Path("file");
-  w_->form->LoadFile();
-  QVERIFY(Shown(*w_->form) == (loaded ? Sample() : Defaults()));
+  const QString shown = Load(w_->Path("file"));
+  QVERIFY2(message.isEmpty() ? shown.isEmpty() : shown.endsWith("\n" + message), qPrintable(shown));
+  QVERIFY(Shown(*w_->form) == (message.isEmpty() ? Sample() : Defaults()));
 
-  w_->dialogs->fileAnswer = w_->Path("missing");
-  w_->form->LoadFile();
-  QVERIFY(Shown(*w_->form) == (loaded ? Sample() : Defaults()));
+  QVERIFY(Load(w_->Path("missing")).endsWith(QStringLiteral("\nтакого файла нет")));
+  QVERIFY(Shown(*w_->form) == (message.isEmpty() ? Sample() : Defaults()));
 }
 
-void SettingsFileTest::highFigureBitsTickAllAndSaveAsFiveBits() {
+// A table that the program saved has a 0 as each colour's highest byte and no figure bit
+// past the five figures; anything else is some other file, and changes nothing.
+void SettingsFileTest::valuesNoSavedTableHoldsAreRefused_data() {
+  QTest::addColumn<int>("offset");
+  QTest::addColumn<int>("value");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("figures 0xFF") << 4 << 0xFF
+                                << "в записи 1 байт фигур равен 255, а фигур всего 5 (до 31)";
+  QTest::newRow("figure bit 5") << 39 << 0x20
+                                << "в записи 8 байт фигур равен 32, а фигур всего 5 (до 31)";
+  QTest::newRow("colour's highest byte")
+      << 13 << 0x01 << "в записи 3 старший байт цвета равен 1, а не 0";
+}
+
+void SettingsFileTest::valuesNoSavedTableHoldsAreRefused() {
+  QFETCH(int, offset);
+  QFETCH(int, value);
+  QFETCH(QString, message);
   QByteArray content = Bytes(Sample());
-  for (int record = 0; record < 8; ++record) content[5 * record + 4] = '\xFF';
-  WriteFile(w_->Path("all"), content);
-  w_->dialogs->fileAnswer = w_->Path("all");
-  w_->form->LoadFile();
-  for (const char* name : kCategoryNames) {
-    const QString category = QString::fromLatin1(name);
-    const auto* figures = w_->form->findChild<QListWidget*>(
-        category.left(1).toLower() + category.mid(1) + QStringLiteral("Figures"));
-    for (int k = 0; k < kFigureCount; ++k) {
-      QCOMPARE(figures->item(k)->checkState(), Qt::Checked);
-    }
-  }
-  w_->dialogs->fileAnswer = w_->Path("again");
-  w_->form->SaveFile();
-  QByteArray expected = content;
-  for (int record = 0; record < 8; ++record) expected[5 * record + 4] = '\x1F';
-  QCOMPARE(ReadFile(w_->Path("again")), expected);
+  content[offset] = static_cast<char>(value);
+  WriteFile(w_->Path("odd"), content);
+  w_->form->LegendsToControls(Defaults());
+  const QString shown = Load(w_->Path("odd"));
+  QVERIFY2(shown.contains(w_->Path("odd")) && shown.endsWith("\n" + message), qPrintable(shown));
+  QVERIFY(Shown(*w_->form) == Defaults());
+  // The most that a saved table holds still loads.
+  content[offset] = static_cast<char>(offset % 5 == 4 ? 0x1F : 0);
+  WriteFile(w_->Path("odd"), content);
+  QCOMPARE(Load(w_->Path("odd")), QString());
 }
 
 void SettingsFileTest::loadAndSaveStartWithTheLastName() {
@@ -208,6 +231,8 @@ void SettingsFileTest::loadAndSaveStartWithTheLastName() {
   w_->form->SaveFile();
   QCOMPARE(w_->dialogs->fileStarts,
            (QStringList{"", w_->Path("first"), w_->Path("second"), w_->Path("second")}));
+  QCOMPARE(w_->dialogs->filePurposes, (QList<FileChoice>{FileChoice::Load, FileChoice::Save,
+                                                         FileChoice::Load, FileChoice::Save}));
   QCOMPARE(w_->form->LastFileName(), w_->Path("second"));
   QVERIFY(Shown(*w_->form) == Sample());
 }
@@ -327,8 +352,10 @@ void SettingsFileTest::loadReadsOnlyRegularFiles() {
   QVERIFY(QDir(w_->dir.path()).mkdir("folder"));
   w_->form->LegendsToControls(Defaults());
   for (const char* name : {"fifo", "zeros", "folder"}) {
-    w_->dialogs->fileAnswer = w_->Path(name);
-    w_->form->LoadFile();
+    const QString message = Load(w_->Path(name));
+    QVERIFY2(
+        message.endsWith(QStringLiteral("\nэто не обычный файл (папка, устройство или канал)")),
+        qPrintable(message));
     QVERIFY2(Shown(*w_->form) == Defaults(), name);
   }
   QVERIFY2(!fifo.WasOpened(), "the FIFO was opened");

@@ -68,8 +68,10 @@ std::optional<QColor> ScriptedDialogs::ChooseColor(QWidget*, const QColor& start
   return colourAnswer;
 }
 
-std::optional<QString> ScriptedDialogs::ChooseFile(QWidget*, const QString& lastName) {
+std::optional<QString> ScriptedDialogs::ChooseFile(QWidget*, const QString& lastName,
+                                                   FileChoice purpose) {
   fileStarts.append(lastName);
+  filePurposes.append(purpose);
   return fileAnswer;
 }
 

@@ -106,12 +106,14 @@ namespace mincard::testing {
 class ScriptedDialogs : public LegendDialogs {
  public:
   std::optional<QColor> ChooseColor(QWidget*, const QColor& start) override;
-  std::optional<QString> ChooseFile(QWidget*, const QString& lastName) override;
+  std::optional<QString> ChooseFile(QWidget*, const QString& lastName,
+                                    mincard::FileChoice purpose) override;
 
   std::optional<QColor> colourAnswer;
   std::optional<QString> fileAnswer;
   QList<QColor> colourStarts;
   QStringList fileStarts;
+  QList<mincard::FileChoice> filePurposes;
 };
 
 // One test's display settings window, its dialogs and its folder.

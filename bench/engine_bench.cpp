@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/answer_text.h"
 #include "engine/method.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
@@ -22,10 +23,12 @@ using mincard::Step;
 
 // Composes the text of every answer, as mincard-cli writes them; gives their count.
 std::size_t ComposeTexts(const mincard::AnswerList& list) {
+  static mincard::Answer answer;
   static std::string text;
   for (std::size_t i = 0; i < list.Size(); ++i) {
+    list.Read(i, answer);
     text.clear();
-    list.AppendText(i, text);
+    mincard::AppendAnswerText(text, answer);
     benchmark::DoNotOptimize(text.data());
   }
   return list.Size();

@@ -162,16 +162,16 @@ void Back(benchmark::State& state) {
 BENCHMARK(Back)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 
 // The answers of the five-variable function 2147417832: 25,434 of them.
-const std::vector<std::string>& ManyAnswers() {
-  static const std::vector<std::string> answers = [] {
-    mincard::Method method;
-    method.Restart(5);
-    method.SetFunction(mincard::FunctionWithNumber(5, 2147417832));
-    while (method.Next()) {
+const mincard::AnswerList& ManyAnswers() {
+  static const mincard::Method method = [] {
+    mincard::Method m;
+    m.Restart(5);
+    m.SetFunction(mincard::FunctionWithNumber(5, 2147417832));
+    while (m.Next()) {
     }
-    return method.Outcome().List.Answers();
+    return m;
   }();
-  return answers;
+  return method.Outcome().List;
 }
 
 // The answer panel of the window's size, its list filled with 25,434 answers.
@@ -182,7 +182,7 @@ struct ListedAnswers {
     panel.show();
     // Drawn only once the window system shows it.
     while (!panel.windowHandle()->isExposed()) QApplication::processEvents();
-    model.ShowAnswers(ManyAnswers(), 5);
+    model.ShowAnswers(ManyAnswers());
     panel.List()->doItemsLayout();
   }
   mincard::AnswerListModel model;
@@ -194,7 +194,7 @@ void ListAnswers(benchmark::State& state) {
   ListedAnswers listed;
   QListView* list = listed.panel.List();
   for (auto _ : state) {
-    listed.model.ShowAnswers(ManyAnswers(), 5);
+    listed.model.ShowAnswers(ManyAnswers());
     list->doItemsLayout();
     list->viewport()->repaint();
   }

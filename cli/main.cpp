@@ -107,6 +107,7 @@ int RunBatch(const Options& options, Output& output) {
   Method method;
   ChooseSearch(method, options);
   std::string line;
+  Answer answer;  // each answer in turn
   int status = 0;
   long lineNumber = 0;
   while (ReadLine(line)) {
@@ -126,7 +127,7 @@ int RunBatch(const Options& options, Output& output) {
       if (status == 0) status = kUnfinished;
       continue;
     }
-    AppendBatchLine(output.Pending(), line, method.Outcome().List, options.Format);
+    AppendBatchLine(output.Pending(), line, method.Outcome().List, options.Format, answer);
     if (!output.Flow()) return OutputFailed(output);
   }
   if (std::ferror(stdin)) {
@@ -152,8 +153,10 @@ int RunOne(const Options& options, Output& output) {
   const AnswerList& list = method.Outcome().List;
   const bool latex = options.Format == AnswerFormat::Latex;
   if (latex) output.Pending() += LatexListBegin;
+  Answer answer;
   for (std::size_t i = 0; i < list.Size(); ++i) {
-    AppendAnswerLine(output.Pending(), list, i, options.Format);
+    list.Read(i, answer);
+    AppendAnswerLine(output.Pending(), answer, i + 1 == list.Size(), options.Format);
     if (!output.Flow()) return OutputFailed(output);
   }
   if (latex) output.Pending() += LatexListEnd;

@@ -1,41 +1,32 @@
 #include "cli/report.h"
 
 #include "engine/answer_latex.h"
+#include "engine/answer_text.h"
 #include "engine/masks.h"
 
 namespace mincard::cli {
 
-namespace {
-
-std::string AnswerText(const AnswerList& list, std::size_t i) {
-  std::string text;
-  list.AppendText(i, text);
-  return text;
-}
-
-}  // namespace
-
-void AppendAnswerLine(std::string& out, const AnswerList& list, std::size_t i,
-                      AnswerFormat format) {
+void AppendAnswerLine(std::string& out, const Answer& answer, bool last, AnswerFormat format) {
   if (format == AnswerFormat::Latex) {
-    AppendLatexListLine(out, AnswerText(list, i), i + 1 == list.Size());
+    AppendLatexListLine(out, answer, last);
     return;
   }
-  list.AppendText(i, out);
+  AppendAnswerText(out, answer);
   out += '\n';
 }
 
 void AppendBatchLine(std::string& out, std::string_view number, const AnswerList& list,
-                     AnswerFormat format) {
+                     AnswerFormat format, Answer& answer) {
   out += number;
   out += '\t';
   out += std::to_string(list.Size());
   for (std::size_t i = 0; i < list.Size(); ++i) {
     out += '\t';
+    list.Read(i, answer);
     if (format == AnswerFormat::Latex) {
-      AppendAnswerLatex(out, AnswerText(list, i));
+      AppendAnswerLatex(out, answer);
     } else {
-      list.AppendText(i, out);
+      AppendAnswerText(out, answer);
     }
   }
   out += '\n';

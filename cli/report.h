@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/options.h"
+#include "engine/answer.h"
 #include "engine/answer_list.h"
 #include "engine/boolean_function.h"
 #include "engine/card.h"
@@ -12,13 +13,15 @@
 
 namespace mincard::cli {
 
-// Answer i as its line of the output: its text, or in LaTeX its line of the align* block
-// (the block's LatexListBegin and LatexListEnd are the caller's).
-void AppendAnswerLine(std::string& out, const AnswerList& list, std::size_t i, AnswerFormat format);
+// The answer as its line of the output: its text, or in LaTeX its line of the align*
+// block, where all but the last end in "\\" (the block's LatexListBegin and
+// LatexListEnd are the caller's).
+void AppendAnswerLine(std::string& out, const Answer& answer, bool last, AnswerFormat format);
 
-// K, a tab, the number of answers, then each answer after a tab.
+// K, a tab, the number of answers, then each answer after a tab. Each answer is read
+// into the memory of answer.
 void AppendBatchLine(std::string& out, std::string_view number, const AnswerList& list,
-                     AnswerFormat format);
+                     AnswerFormat format, Answer& answer);
 
 // "columns" and the column letters.
 void AppendTraceColumns(std::string& out, const Card& card);

@@ -2,21 +2,19 @@
 
 namespace mincard {
 
-std::vector<Conjunction> UniqueConjunctions(const Card& card) {
-  std::vector<Conjunction> unique;
+void ReadUniqueConjunctions(const Card& card, std::vector<Conjunction>& out) {
+  out.clear();
   for (int k = 0; k < card.UniqueRowCount; ++k) {
     const std::uint8_t row = card.UniqueRows[k];
-    unique.push_back({row, card.ColumnOrder[card.RowPick[row]].Mask});
+    const std::uint8_t mask = card.ColumnOrder[card.RowPick[row]].Mask;
+    out.push_back({static_cast<std::uint8_t>(row & mask), mask});
   }
-  return unique;
 }
 
-void AppendUniqueText(const Card& card, std::string& out) {
-  for (int k = 0; k < card.UniqueRowCount; ++k) {
-    const std::uint8_t row = card.UniqueRows[k];
-    if (k > 0) out += AnswerSeparator;
-    AppendConjunctionText(out, card.ColumnOrder[card.RowPick[row]].Mask, row, card.TopBit);
-  }
+std::vector<Conjunction> UniqueConjunctions(const Card& card) {
+  std::vector<Conjunction> unique;
+  ReadUniqueConjunctions(card, unique);
+  return unique;
 }
 
 CombinationMembers::CombinationMembers(const CandidateTable& candidates)

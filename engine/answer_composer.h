@@ -4,19 +4,18 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
 
-#include "engine/answer_text.h"
+#include "engine/answer.h"
 #include "engine/candidate_table.h"
 #include "engine/card.h"
 
 namespace mincard {
 
-// The unique conjunctions, which begin every answer, in the order of their rows.
+// The unique conjunctions, which begin every answer, in the order of their rows: into
+// the memory of out, or as a new vector.
+void ReadUniqueConjunctions(const Card& card, std::vector<Conjunction>& out);
 std::vector<Conjunction> UniqueConjunctions(const Card& card);
-// Their texts joined as they begin every answer.
-void AppendUniqueText(const Card& card, std::string& out);
 
 // The conjunctions that a combination chooses, given as one digit per choice row: their
 // numbers in the candidate table, each once, in the order first picked.

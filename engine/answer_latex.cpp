@@ -1,63 +1,61 @@
 #include "engine/answer_latex.h"
 
-#include "engine/answer_text.h"
-
 namespace mincard {
 
 namespace {
 
-// One conjunction's text, "^A& B&^C": a negated letter under a bar, a plain one as it
-// is. Two bars side by side get a thin space, or they would read as one bar over both.
-void AppendConjunctionLatex(std::string& out, std::string_view conjunction) {
-  bool negated = false;
+// A negated letter under a bar, a plain one as it is, from A down. Two bars side by side
+// get a thin space, or they would read as one bar over both.
+void AppendConjunctionLatex(std::string& out, const Conjunction& conjunction, std::uint8_t top) {
   bool lastNegated = false;
-  for (const char c : conjunction) {
-    if (c == '^') {
-      negated = true;
-    } else if (c >= 'A' && c <= 'Z') {
-      if (negated) {
-        if (lastNegated) out += "\\,";
-        out += "\\overline{";
-        out += c;
-        out += '}';
-      } else {
-        out += c;
-      }
-      lastNegated = negated;
-      negated = false;
+  char letter = 'A';
+  for (unsigned bit = top; bit != 0; bit >>= 1, ++letter) {
+    if ((conjunction.Mask & bit) == 0) continue;
+    const bool negated = (conjunction.Row & bit) == 0;
+    if (negated) {
+      if (lastNegated) out += "\\,";
+      out += "\\overline{";
+      out += letter;
+      out += '}';
+    } else {
+      out += letter;
     }
+    lastNegated = negated;
   }
 }
 
 }  // namespace
 
-void AppendAnswerLatex(std::string& out, std::string_view answer) {
-  if (answer == ConstantOneAnswer || answer == ConstantZeroAnswer) {
-    out += answer == ConstantOneAnswer ? '1' : '0';
-    return;
-  }
-  for (std::size_t start = 0;;) {
-    const std::size_t end = answer.find(AnswerSeparator, start);
-    AppendConjunctionLatex(out, answer.substr(start, end - start));
-    if (end == std::string_view::npos) break;
-    out += " \\lor ";
-    start = end + AnswerSeparator.size();
+void AppendAnswerLatex(std::string& out, const Answer& answer) {
+  switch (answer.Kind) {
+    case AnswerKind::ConstantOne:
+      out += '1';
+      return;
+    case AnswerKind::ConstantZero:
+      out += '0';
+      return;
+    case AnswerKind::Disjunction:
+      for (std::size_t i = 0; i < answer.Conjunctions.size(); ++i) {
+        if (i > 0) out += " \\lor ";
+        AppendConjunctionLatex(out, answer.Conjunctions[i], TopBitOf(answer));
+      }
+      return;
   }
 }
 
-std::string AnswerLatex(std::string_view answer) {
+std::string AnswerLatex(const Answer& answer) {
   std::string out;
   AppendAnswerLatex(out, answer);
   return out;
 }
 
-void AppendLatexListLine(std::string& out, std::string_view answer, bool last) {
+void AppendLatexListLine(std::string& out, const Answer& answer, bool last) {
   out += "F &= ";
   AppendAnswerLatex(out, answer);
   out += last ? "\n" : " \\\\\n";
 }
 
-std::string AnswersLatex(std::span<const std::string> answers) {
+std::string AnswersLatex(std::span<const Answer> answers) {
   std::string out(LatexListBegin);
   for (std::size_t i = 0; i < answers.size(); ++i) {
     AppendLatexListLine(out, answers[i], i + 1 == answers.size());

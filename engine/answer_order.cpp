@@ -3,10 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <numeric>
-#include <ranges>
 #include <vector>
-
-#include "engine/answer_composer.h"
 
 namespace mincard {
 
@@ -126,12 +123,12 @@ void ReadSmallestCombination(std::span<const RowDigits> rows, Cover cover, Membe
 // other, from the least significant, each time keeping the order of equal fields; each
 // pass reads only one small column of fields. Fresh memory is taken in small steps
 // between looks at the clock, since touching it for the first time is slow.
-bool CoverOrder::List(const CandidateTable& table, CoverResult& covers, const Deadline& deadline,
-                      std::string_view uniqueText, AnswerList& list) {
+bool CoverOrder::List(const CandidateTable& table, CoverStore& covers, const Deadline& deadline,
+                      AnswerList& list) {
   const auto overdue = [&deadline](std::size_t step) {
     return (step & 0xFFF) == 0 && deadline.Passed();
   };
-  const std::size_t count = covers.CoverCount();
+  const std::size_t count = covers.Count();
   PlaceDigits(table, count);
   const int columns = static_cast<int>(fieldBits_.size());
   if (columns_.size() < fieldBits_.size()) columns_.resize(fieldBits_.size());
@@ -156,12 +153,9 @@ bool CoverOrder::List(const CandidateTable& table, CoverResult& covers, const De
         {table.NumbersOf(q), candidates, digitOf, &columns_[fields_[q].Column], fields_[q].Shift});
   }
   const auto readAll = [&](auto& members) {
-    const auto first = covers.Members.begin();
     for (std::size_t i = 0; i < count; ++i) {
       if (overdue(i)) return false;
-      const auto cover =
-          std::ranges::subrange(first + covers.Starts[i], first + covers.Starts[i + 1]);
-      ReadSmallestCombination(rowDigits_, cover, members, i);
+      ReadSmallestCombination(rowDigits_, covers.Cover(i), members, i);
     }
     return true;
   };
@@ -195,12 +189,7 @@ bool CoverOrder::List(const CandidateTable& table, CoverResult& covers, const De
     order_.swap(sorted_);
     if (large) column.Release();
   }
-  list.Reset(uniqueText, table.Texts());
-  std::swap(store_.Members, covers.Members);
-  std::swap(store_.Starts, covers.Starts);
-  list.TakeAnswers(store_, order_);
-  std::swap(store_.Members, covers.Members);
-  std::swap(store_.Starts, covers.Starts);
+  list.TakeAnswers(covers, order_);
   if (large) {
     order_ = {};
     sorted_ = {};

@@ -5,12 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "engine/answer_list.h"
 #include "engine/candidate_table.h"
-#include "engine/cover_search.h"
+#include "engine/cover_store.h"
 #include "engine/deadline.h"
 
 namespace mincard {
@@ -55,11 +54,11 @@ struct RowDigits {
 // Puts covers in order, keeping its memory for the next covers.
 class CoverOrder {
  public:
-  // Makes the list of the covers, answers beginning with the unique text, in the order of
+  // Makes the list, reset for the table's conjunctions, of the covers in the order of
   // their smallest combinations; false, with the list as it was, when the deadline passes
   // first. The covers are taken over by the list.
-  bool List(const CandidateTable& table, CoverResult& covers, const Deadline& deadline,
-            std::string_view uniqueText, AnswerList& list);
+  bool List(const CandidateTable& table, CoverStore& covers, const Deadline& deadline,
+            AnswerList& list);
 
  private:
   // Sets the choice rows' digits apart in fields; the later rows' digits are the more
@@ -74,7 +73,6 @@ class CoverOrder {
   std::vector<std::uint8_t> mark_;     // per conjunction, when there are more than 64
   std::vector<std::uint32_t> order_, sorted_;
   std::vector<std::size_t> start_;
-  AnswerList::Store store_;  // what the covers are handed over in
 };
 
 }  // namespace mincard

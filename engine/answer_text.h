@@ -6,17 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/answer.h"
+
 namespace mincard {
 
 inline constexpr std::string_view AnswerSeparator = " v ";
-inline constexpr std::string_view KeyLineBreak = "\r\n";
 inline constexpr std::string_view ConstantOneAnswer = "F = 1 (тождественная истина)";
 inline constexpr std::string_view ConstantZeroAnswer = "F = 0 (тождественная ложь)";
-
-struct Conjunction {
-  std::uint8_t Row = 0;
-  std::uint8_t Mask = 0;
-};
 
 // Appends the conjunction's text: "^" before a negated letter, a blank before a plain
 // one, "&" between letters (" A&^C" for mask AC on row 100).
@@ -26,6 +22,11 @@ std::string ConjunctionText(std::uint8_t mask, std::uint8_t row, std::uint8_t to
 // The conjunctions' texts joined by the separator.
 void AppendAnswerDisplay(std::string& out, std::span<const Conjunction> conjunctions,
                          std::uint8_t top);
+
+// The answer as the program lists it: its conjunctions joined by the separator, or the
+// constant's sentence.
+void AppendAnswerText(std::string& out, const Answer& answer);
+std::string AnswerText(const Answer& answer);
 
 // What a conjunction of k letters adds to an answer text: 3k - 1 characters and the
 // separator.

@@ -10,7 +10,7 @@ void CandidateTable::Read(const Card& card) {
   entries.clear();
   rowStart_.assign(1, 0);
   letters_.clear();
-  int count = 0;  // of distinct conjunctions
+  conjunctions_.clear();
   for (int q = 0; q < card.ChoiceRowCount; ++q) {
     const ChoiceRow& choice = card.ChoiceRows[q];
     for (int d = 0; d < choice.CandidateCount; ++d) {
@@ -22,7 +22,6 @@ void CandidateTable::Read(const Card& card) {
     rowStart_.push_back(static_cast<int>(entries.size()));
   }
   numbers_.resize(entries.size());
-  if (texts_.size() < entries.size()) texts_.resize(entries.size());
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return a.id != b.id ? a.id < b.id : a.place < b.place;
   });
@@ -31,13 +30,10 @@ void CandidateTable::Read(const Card& card) {
       const std::uint8_t mask = card.ColumnOrder[entries[i].id >> 8].Mask;
       const auto row = static_cast<std::uint8_t>(entries[i].id & 0xFF);
       letters_.push_back(std::popcount(mask));
-      std::string& text = texts_[count++];
-      text.clear();
-      AppendConjunctionText(text, mask, row, card.TopBit);
+      conjunctions_.push_back({row, mask});
     }
-    numbers_[entries[i].place] = count - 1;
+    numbers_[entries[i].place] = ConjunctionCount() - 1;
   }
-  texts_.resize(count);
 }
 
 }  // namespace mincard

@@ -3,10 +3,9 @@
 // their columns, so the numbers of a row's candidates ascend as its candidates do.
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "engine/answer_text.h"
+#include "engine/answer.h"
 #include "engine/card.h"
 
 namespace mincard {
@@ -29,14 +28,14 @@ class CandidateTable {
   int ConjunctionCount() const { return static_cast<int>(letters_.size()); }
   // The letters of the conjunction with the number.
   int LetterCount(int number) const { return letters_[number]; }
-  // The conjunctions' texts, by number.
-  const std::vector<std::string>& Texts() const { return texts_; }
+  // The conjunctions, by number.
+  const std::vector<Conjunction>& Conjunctions() const { return conjunctions_; }
 
  private:
   std::vector<int> rowStart_;  // per choice row, and one past the last: its first entry in numbers_
   std::vector<int> numbers_;   // per choice row and candidate
   std::vector<int> letters_;   // per number
-  std::vector<std::string> texts_;
+  std::vector<Conjunction> conjunctions_;  // per number
   struct Entry {
     std::uint16_t id;  // the column, then the values of its variables
     int place;         // in numbers_

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/bit_set.h"
+#include "engine/cover_store.h"
 #include "engine/deadline.h"
 #include "engine/known_costs.h"
 
@@ -27,19 +28,13 @@ struct CoverProblem {
 enum class SearchStop { None, TimeLimit, CoverLimit };
 
 struct CoverResult {
-  // Every least-cost cover as candidate numbers, one after the other: cover i is
-  // Members[Starts[i] .. Starts[i + 1]). A deque, so that a growing list of millions of
-  // covers is never copied whole, which would hold up the time limit.
-  std::deque<std::uint16_t> Members;
-  std::vector<std::uint32_t> Starts{0};
-  int Cost = 0;  // the least cost; the best cost found, when the search stopped early
+  CoverStore Covers;  // every least-cost cover, as candidate numbers
+  int Cost = 0;       // the least cost; the best cost found, when the search stopped early
   // The covers of that cost found: those listed, or more when there were too many to
   // list.
   std::uint64_t Found = 0;
   std::uint64_t Nodes = 0;
   SearchStop Stop = SearchStop::None;
-
-  std::size_t CoverCount() const { return Starts.size() - 1; }
 };
 
 template <int Words>
@@ -54,8 +49,7 @@ class CoverSearch {
     deadline_ = &deadline;
     maxCovers_ = maxCovers;
     result_ = &result;
-    result.Members.clear();
-    result.Starts.assign(1, 0);
+    result.Covers.Clear();
     result.Cost = 0;
     result.Found = 0;
     result.Nodes = 0;
@@ -80,11 +74,10 @@ class CoverSearch {
     const int least = LeastCost(all_, result.Cost);
     if (result.Stop != SearchStop::None) return;
     result.Cost = least;
-    result.Members.clear();
-    result.Starts.resize(1);
-    sink_ = {&result.Members, &result.Starts, 0};
+    result.Covers.Clear();
+    sink_ = {&result.Covers, 0};
     List(all_, least);
-    if (result.Stop != SearchStop::CoverLimit) result.Found = result.CoverCount();
+    if (result.Stop != SearchStop::CoverLimit) result.Found = result.Covers.Count();
   }
 
  private:
@@ -95,8 +88,7 @@ class CoverSearch {
 
   // Where found covers go: their members past the first `base` chosen ones.
   struct Sink {
-    std::deque<std::uint16_t>* Members;
-    std::vector<std::uint32_t>* Starts;
+    CoverStore* Covers;
     std::size_t Base;
   };
 
@@ -173,11 +165,11 @@ class CoverSearch {
         }
       }
       total += p_->Cost[best];
-      result_->Members.push_back(static_cast<std::uint16_t>(best));
+      result_->Covers.Members.push_back(static_cast<std::uint16_t>(best));
       uncovered = Without<Words>(uncovered, covers_[best]);
     }
     result_->Cost = total;
-    result_->Starts.push_back(static_cast<std::uint32_t>(result_->Members.size()));
+    result_->Covers.EndCover();
   }
 
   // Counts a node of the search; false once the search must stop.
@@ -425,19 +417,18 @@ class CoverSearch {
     while (lists_.size() < listsUsed_) lists_.emplace_back();
     const Sink outer = sink_;
     for (int i = 0; i < parts && result_->Stop == SearchStop::None; ++i) {
-      CoverResult& list = lists_[lists + static_cast<std::size_t>(i)];
-      list.Members.clear();
-      list.Starts.resize(1);
-      sink_ = {&list.Members, &list.Starts, chosen_.size()};
+      CoverStore& list = lists_[lists + static_cast<std::size_t>(i)];
+      list.Clear();
+      sink_ = {&list, chosen_.size()};
       const Rows part = parts_[first + i];
       if (Enter()) ListGroup(part, partCosts_[first + i]);
     }
     sink_ = outer;
     // Too many covers are known before they are combined.
-    std::uint64_t count = sink_.Starts->size() - 1;
+    std::uint64_t count = sink_.Covers->Count();
     std::uint64_t product = 1;
     for (std::size_t i = lists; i < listsUsed_ && count + product <= maxCovers_; ++i) {
-      product *= lists_[i].CoverCount();
+      product *= lists_[i].Count();
     }
     if (count + product > maxCovers_) Overflow(count + product);
     if (result_->Stop == SearchStop::None) Combine(lists, listsUsed_);
@@ -450,14 +441,11 @@ class CoverSearch {
       Record();
       return;
     }
-    const CoverResult& list = lists_[i];
-    for (std::size_t k = 0; k < list.CoverCount() && result_->Stop == SearchStop::None; ++k) {
+    const CoverStore& list = lists_[i];
+    for (std::size_t k = 0; k < list.Count() && result_->Stop == SearchStop::None; ++k) {
       const std::size_t size = chosen_.size();
       // Member by member: a range insert costs more than the few members of a cover.
-      const auto last = list.Members.begin() + list.Starts[k + 1];
-      for (auto member = list.Members.begin() + list.Starts[k]; member != last; ++member) {
-        chosen_.push_back(*member);
-      }
+      for (std::uint16_t member : list.Cover(k)) chosen_.push_back(member);
       Combine(i + 1, end);
       chosen_.resize(size);
     }
@@ -472,12 +460,14 @@ class CoverSearch {
   // Keeps the cover just chosen; the search stops when the covers are too many.
   void Record() {
     if (!Tick()) return;
-    if (sink_.Starts->size() > maxCovers_) {
-      Overflow(sink_.Starts->size());
+    if (sink_.Covers->Count() >= maxCovers_) {
+      Overflow(sink_.Covers->Count() + 1);
       return;
     }
-    for (std::size_t m = sink_.Base; m < chosen_.size(); ++m) sink_.Members->push_back(chosen_[m]);
-    sink_.Starts->push_back(static_cast<std::uint32_t>(sink_.Members->size()));
+    for (std::size_t m = sink_.Base; m < chosen_.size(); ++m) {
+      sink_.Covers->Members.push_back(chosen_[m]);
+    }
+    sink_.Covers->EndCover();
   }
 
   const CoverProblem<Words>* p_ = nullptr;
@@ -506,7 +496,7 @@ class CoverSearch {
   std::vector<BitSet<kCandidateWords>> rowCandidateSets_;
   std::vector<int> keptOrder_;
   std::vector<int> sharedCounts_;
-  std::deque<CoverResult> lists_;  // the covers of groups of rows, a stack that keeps its place
+  std::deque<CoverStore> lists_;  // the covers of groups of rows, a stack that keeps its place
   std::size_t listsUsed_ = 0;
   // The least costs of groups of rows found so far, by the rows and the candidates left
   // to them.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/answer_composer.h"
+#include "engine/answer_text.h"
 #include "engine/candidate_table.h"
 #include "engine/deadline.h"
 #include "engine/masks.h"
@@ -83,27 +84,27 @@ class Odometer {
 
 }  // namespace
 
-bool ListAnswersWithoutChoice(const Card& card, AnswerList& list, std::string& uniqueText) {
-  uniqueText.clear();
-  AppendUniqueText(card, uniqueText);
+bool ListAnswersWithoutChoice(const Card& card, AnswerList& list,
+                              std::vector<Conjunction>& unique) {
+  ReadUniqueConjunctions(card, unique);
   if (card.ZeroRowCount == 0) {
-    list.ResetConstant(ConstantOneAnswer);
+    list.ResetConstant(AnswerKind::ConstantOne, card.VarCount);
     return true;
   }
   if (card.ZeroRowCount >= card.CombCount) {
-    list.ResetConstant(ConstantZeroAnswer);
+    list.ResetConstant(AnswerKind::ConstantZero, card.VarCount);
     return true;
   }
   if (card.ChoiceRowCount > 0) return false;
-  list.Reset(uniqueText, {});
+  list.Reset(card.VarCount, unique, {});
   list.AddNewAnswer({});
   return true;
 }
 
 AnswerOutcome ListAnswersExhaustive(const Card& card, const SearchLimits& limits) {
   AnswerOutcome outcome;
-  std::string uniqueText;
-  if (ListAnswersWithoutChoice(card, outcome.List, uniqueText)) return outcome;
+  std::vector<Conjunction> unique;
+  if (ListAnswersWithoutChoice(card, outcome.List, unique)) return outcome;
   outcome.Combinations = CombinationCount(card);
   if (outcome.Combinations > MaxEnumeratedCombinations) {
     outcome.TooManyCombinations = true;
@@ -113,7 +114,7 @@ AnswerOutcome ListAnswersExhaustive(const Card& card, const SearchLimits& limits
   const std::size_t maxAnswers = std::min(limits.MaxAnswers, MaxListedAnswers);
   const CandidateTable candidates(card);
   AnswerList& list = outcome.List;
-  list.Reset(uniqueText, candidates.Texts());
+  list.Reset(card.VarCount, unique, candidates.Conjunctions());
   CombinationMembers members(candidates);
   Odometer odometer(card, candidates);
   // The chosen sets listed, as their sorted member numbers: each set is listed once.

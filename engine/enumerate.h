@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <vector>
 
+#include "engine/answer.h"
 #include "engine/answer_list.h"
 #include "engine/answer_outcome.h"
 #include "engine/card.h"
@@ -19,9 +20,9 @@ inline constexpr std::uint64_t MaxEnumeratedCombinations = 2147483647;
 std::uint64_t CombinationCount(const Card& card);
 
 // The answer of a card with no choice row, or a constant answer; false when the card
-// needs a search among combinations. The unique conjunctions' text is written to
-// uniqueText either way.
-bool ListAnswersWithoutChoice(const Card& card, AnswerList& list, std::string& uniqueText);
+// needs a search among combinations. The unique conjunctions are read into unique
+// either way.
+bool ListAnswersWithoutChoice(const Card& card, AnswerList& list, std::vector<Conjunction>& unique);
 
 // Step 10 on a card that has run step 9. When a limit stops the enumeration the list is
 // empty and the outcome says how far it got.

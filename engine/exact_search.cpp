@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <string>
+#include <vector>
 
 #include "engine/answer_composer.h"
 #include "engine/answer_order.h"
+#include "engine/answer_text.h"
 #include "engine/candidate_table.h"
 #include "engine/cover_search.h"
 #include "engine/deadline.h"
@@ -48,7 +49,7 @@ struct SearchMemory {
 
 struct ExactSearch::Memory {
   CandidateTable Table;
-  std::string UniqueText;
+  std::vector<Conjunction> Unique;
   CoverResult Covers;
   CoverOrder Order;
   SearchMemory<1> One;
@@ -70,10 +71,8 @@ void ExactSearch::Memory::Search(const Card& card, const SearchLimits& limits,
     uniqueCost += ConjunctionCost(std::popcount(card.ColumnOrder[column].Mask));
   }
   const std::size_t maxAnswers = std::min(limits.MaxAnswers, MaxListedAnswers);
-  if (ListFewCombinations(Table, uniqueCost, maxAnswers, UniqueText, outcome.List,
-                          outcome.Progress)) {
-    return;
-  }
+  outcome.List.Reset(card.VarCount, Unique, Table.Conjunctions());
+  if (ListFewCombinations(Table, uniqueCost, maxAnswers, outcome.List, outcome.Progress)) return;
   MakeProblem<Words>(Table, memory.Problem);
   const Deadline deadline(limits.Seconds);
   memory.Search.Run(memory.Problem, deadline, maxAnswers, Covers);
@@ -83,7 +82,7 @@ void ExactSearch::Memory::Search(const Card& card, const SearchLimits& limits,
   outcome.TimedOut = Covers.Stop == SearchStop::TimeLimit;
   outcome.TooManyAnswers = Covers.Stop == SearchStop::CoverLimit;
   if (Covers.Stop != SearchStop::None) return;
-  if (!Order.List(Table, Covers, deadline, UniqueText, outcome.List)) {
+  if (!Order.List(Table, Covers.Covers, deadline, outcome.List)) {
     outcome.TimedOut = true;
     outcome.List.Clear();
   }
@@ -99,7 +98,7 @@ void ExactSearch::ListAnswers(const Card& card, const SearchLimits& limits,
                               AnswerOutcome& outcome) {
   outcome.Reset();
   Memory& memory = *memory_;
-  if (ListAnswersWithoutChoice(card, outcome.List, memory.UniqueText)) return;
+  if (ListAnswersWithoutChoice(card, outcome.List, memory.Unique)) return;
   if (card.ChoiceRowCount <= 64) {
     memory.Search(card, limits, memory.One, outcome);
   } else if (card.ChoiceRowCount <= 128) {

@@ -33,7 +33,7 @@ Choice Choose(const CandidateTable& table, const std::uint8_t* digits, int rows)
 }  // namespace
 
 bool ListFewCombinations(const CandidateTable& table, int uniqueCost, std::size_t maxAnswers,
-                         std::string_view uniqueText, AnswerList& list, SearchProgress& progress) {
+                         AnswerList& list, SearchProgress& progress) {
   const int rows = table.RowCount();
   if (rows > MaxWalkedRows || table.ConjunctionCount() > 64) return false;
   std::size_t combinations = 1;
@@ -70,7 +70,6 @@ bool ListFewCombinations(const CandidateTable& table, int uniqueCost, std::size_
   }
   if (static_cast<std::size_t>(found) > maxAnswers) return false;
 
-  list.Reset(uniqueText, table.Texts());
   for (int k = 0; k < found; ++k) {
     list.AddNewAnswer({least[k].Members, static_cast<std::size_t>(least[k].Count)});
   }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 
 #include "engine/answer_list.h"
 #include "engine/answer_outcome.h"
@@ -16,13 +15,13 @@ namespace mincard {
 inline constexpr std::size_t MaxWalkedCombinations = 64;
 inline constexpr int MaxWalkedRows = 16;
 
-// Lists the shortest answers into the list (answers beginning with the unique text) in
-// the order of their smallest combinations, each once, and says how far it got into the
-// progress. The unique conjunctions' cost is added to the progress's length. False,
-// with the list and the progress untouched, when the combinations or the rows are more
-// than the most walked, the conjunctions more than 64, or the shortest answers more
-// than maxAnswers: the search takes those.
+// Lists the shortest answers into the list, empty and reset for the table's
+// conjunctions, in the order of their smallest combinations, each once, and says how far
+// it got into the progress. The unique conjunctions' cost is added to the progress's
+// length. False, with the list and the progress untouched, when the combinations or the
+// rows are more than the most walked, the conjunctions more than 64, or the shortest
+// answers more than maxAnswers: the search takes those.
 bool ListFewCombinations(const CandidateTable& table, int uniqueCost, std::size_t maxAnswers,
-                         std::string_view uniqueText, AnswerList& list, SearchProgress& progress);
+                         AnswerList& list, SearchProgress& progress);
 
 }  // namespace mincard

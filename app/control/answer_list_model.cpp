@@ -1,13 +1,13 @@
 #include "app/control/answer_list_model.h"
 
-#include "engine/answer_reading.h"
+#include "engine/answer_text.h"
 
 namespace mincard {
 
-void AnswerListModel::ShowAnswers(const std::vector<std::string>& answers, std::uint8_t varCount) {
+void AnswerListModel::ShowAnswers(const AnswerList& list) {
   beginResetModel();
-  answers_ = answers;
-  varCount_ = varCount;
+  answers_.resize(list.Size());
+  for (std::size_t i = 0; i < list.Size(); ++i) list.Read(i, answers_[i]);
   endResetModel();
 }
 
@@ -24,11 +24,14 @@ int AnswerListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant AnswerListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-  const std::string& answer = Answer(index.row());
-  QString text = QStringLiteral("%1.  %2").arg(index.row() + 1).arg(QString::fromStdString(answer));
+  const Answer& answer = AnswerAt(index.row());
+  QString text = QStringLiteral("%1.  %2")
+                     .arg(index.row() + 1)
+                     .arg(QString::fromStdString(AnswerText(answer)));
   // A constant answer has no letter.
-  const int letters = AnswerLetterCount(answer, varCount_);
-  if (letters > 0) text += QStringLiteral("   (%1)").arg(LettersText(letters));
+  if (answer.Kind == AnswerKind::Disjunction) {
+    text += QStringLiteral("   (%1)").arg(LettersText(LetterCount(answer)));
+  }
   return text;
 }
 

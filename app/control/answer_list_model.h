@@ -3,9 +3,10 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <cstdint>
-#include <string>
 #include <vector>
+
+#include "engine/answer.h"
+#include "engine/answer_list.h"
 
 namespace mincard {
 
@@ -15,20 +16,19 @@ class AnswerListModel : public QAbstractListModel {
  public:
   using QAbstractListModel::QAbstractListModel;
 
-  // A copy of the answers of a function of varCount variables.
-  void ShowAnswers(const std::vector<std::string>& answers, std::uint8_t varCount);
+  // Lists the answers of the list, read into the model's own memory.
+  void ShowAnswers(const AnswerList& list);
   void Clear();
 
-  // The answer's own text.
-  const std::string& Answer(int row) const { return answers_[static_cast<std::size_t>(row)]; }
-  std::uint8_t VarCount() const { return varCount_; }
+  // The answers listed, in their order.
+  const std::vector<Answer>& Answers() const { return answers_; }
+  const Answer& AnswerAt(int row) const { return answers_[static_cast<std::size_t>(row)]; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
  private:
-  std::vector<std::string> answers_;
-  std::uint8_t varCount_ = 0;
+  std::vector<Answer> answers_;
 };
 
 // "1 буква", "3 буквы", "10 букв".

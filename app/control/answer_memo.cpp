@@ -2,11 +2,13 @@
 
 #include <QStringList>
 
+#include "engine/answer_text.h"
+
 namespace mincard {
 
-QString AnswerMemoText(const std::vector<std::string>& answers) {
+QString AnswerMemoText(std::span<const Answer> answers) {
   QStringList lines{QStringLiteral("Варианты ответов:")};
-  for (const std::string& answer : answers) lines << QString::fromStdString(answer);
+  for (const Answer& answer : answers) lines << QString::fromStdString(AnswerText(answer));
   return lines.join(QChar('\n'));
 }
 

@@ -2,15 +2,15 @@
 #pragma once
 
 #include <QString>
-#include <string>
-#include <vector>
+#include <span>
 
+#include "engine/answer.h"
 #include "engine/answer_outcome.h"
 
 namespace mincard {
 
 // The heading "Варианты ответов:" and one line per answer.
-QString AnswerMemoText(const std::vector<std::string>& answers);
+QString AnswerMemoText(std::span<const Answer> answers);
 
 // Why step 10 listed no answer: more shortest answers than the search keeps; empty
 // when it listed them.

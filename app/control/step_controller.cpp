@@ -2,8 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QTimer>
+#include <span>
 
-#include "engine/answer_reading.h"
 #include "entry/function_number.h"
 #include "entry/random_function.h"
 #include "entry/sample_function.h"
@@ -61,9 +61,7 @@ void StepController::DoStepWork(Step k) {
       break;
     default:
       method_.RunStep(k);
-      if (k == kLastStep) {
-        answers_.ShowAnswers(method_.Outcome().List.Answers(), GetCard().VarCount);
-      }
+      if (k == kLastStep) answers_.ShowAnswers(method_.Outcome().List);
       model_.CardChanged();
       break;
   }
@@ -143,8 +141,14 @@ bool StepController::Back() {
 bool StepController::ShowAnswer(int index) {
   shownAnswer_ = -1;
   if (index >= 0 && index < answers_.rowCount()) {
-    const auto conjunctions = ReadAnswerText(answers_.Answer(index), answers_.VarCount());
-    if (conjunctions && model_.ShowAnswer(*conjunctions)) shownAnswer_ = index;
+    const Answer& answer = answers_.AnswerAt(index);
+    // F = 1 is framed as the one conjunction of no letter, which is 1 on every row; F = 0
+    // frames nothing.
+    static constexpr Conjunction kEveryRow{};
+    const std::span<const Conjunction> framed = answer.Kind == AnswerKind::ConstantOne
+                                                    ? std::span(&kEveryRow, 1)
+                                                    : std::span(answer.Conjunctions);
+    if (model_.ShowAnswer(framed)) shownAnswer_ = index;
   }
   if (shownAnswer_ < 0) model_.ClearAnswer();
   emit AnswerShown(shownAnswer_);

@@ -3,13 +3,15 @@
 #include <QMimeData>
 
 #include "engine/answer_latex.h"
+#include "engine/answer_text.h"
 
 namespace mincard {
 
-QMimeData* AnswersMimeData(const std::vector<std::string>& answers) {
+QMimeData* AnswersMimeData(std::span<const Answer> answers) {
   QString text;
-  for (const std::string& answer : answers)
-    text += QString::fromStdString(answer) + QLatin1Char('\n');
+  for (const Answer& answer : answers) {
+    text += QString::fromStdString(AnswerText(answer)) + QLatin1Char('\n');
+  }
   auto* data = new QMimeData;
   data->setText(text);
   data->setData(kLatexMimeType, QByteArray::fromStdString(AnswersLatex(answers)));

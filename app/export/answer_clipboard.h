@@ -2,8 +2,9 @@
 #pragma once
 
 #include <QString>
-#include <string>
-#include <vector>
+#include <span>
+
+#include "engine/answer.h"
 
 class QMimeData;
 
@@ -14,6 +15,6 @@ inline const QString kLatexMimeType = QStringLiteral("text/x-latex");
 
 // The answers as the program lists them, one a line, as text/plain, and as an align*
 // block of LaTeX, one answer a line, as kLatexMimeType. The caller owns the result.
-QMimeData* AnswersMimeData(const std::vector<std::string>& answers);
+QMimeData* AnswersMimeData(std::span<const Answer> answers);
 
 }  // namespace mincard

@@ -12,7 +12,9 @@
 #include "app/control/answer_memo.h"
 #include "app/control/step_controller.h"
 #include "app/export/grid_picture.h"
+#include "engine/answer_text.h"
 #include "entry/function_column.h"
+#include "entry/function_number.h"
 
 namespace mincard {
 
@@ -114,9 +116,9 @@ PrintedCard DescribeCard(const StepController& controller, const QTableView& gri
   } else if (const QString unlisted = UnlistedAnswersText(method.Outcome()); !unlisted.isEmpty()) {
     card.Answers << unlisted;
   } else {
-    const std::vector<std::string>& answers = method.Outcome().List.Answers();
+    const std::vector<Answer> answers = method.Outcome().List.Answers();
     card.Answers << QStringLiteral("Варианты ответов (%1):").arg(answers.size());
-    for (const std::string& answer : answers) card.Answers << QString::fromStdString(answer);
+    for (const Answer& answer : answers) card.Answers << QString::fromStdString(AnswerText(answer));
   }
   return card;
 }

@@ -358,7 +358,7 @@ void MainWindow::CopyAnswers() {
 void MainWindow::CopyAnswer(int index) {
   const AnswerListModel& listed = controller_->Answers();
   if (index < 0 || index >= listed.rowCount()) return;
-  QGuiApplication::clipboard()->setMimeData(AnswersMimeData({listed.Answer(index)}));
+  QGuiApplication::clipboard()->setMimeData(AnswersMimeData({&listed.AnswerAt(index), 1}));
 }
 
 void MainWindow::Print() {

@@ -41,9 +41,8 @@ class MainWindow : public QMainWindow {
   Step CurrentStep() const { return controller_->CurrentStep(); }
   TableMode GetTableMode() const { return controller_->Model().Mode(); }
   const Card& GetCard() const { return controller_->GetCard(); }
-  const std::vector<std::string>& Answers() const {
-    return controller_->GetMethod().Outcome().List.Answers();
-  }
+  // The answers of step 10; none at every other step.
+  const std::vector<Answer>& Answers() const { return controller_->Answers().Answers(); }
   const StepController& Controller() const { return *controller_; }
   // The colours and figures of the cell categories.
   const LegendTable& GetLegends() const { return legends_; }

@@ -20,7 +20,7 @@
 #include "app/control/step_controller.h"
 #include "app/export/answer_clipboard.h"
 #include "engine/answer_composer.h"
-#include "engine/answer_reading.h"
+#include "engine/answer_text.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
 #include "window_test_support.h"
@@ -81,20 +81,23 @@ void CheckCovers(mincard::StepController& controller, const QString& name, int e
   const mincard::BooleanFunction& function = controller.Model().Function();
   const auto one = [&function](int row) { return function.IsOne(row); };
   for (int answer = 0; answer < controller.Answers().rowCount(); answer += every) {
-    const std::string& text = controller.Answers().Answer(answer);
-    const QString where = QStringLiteral("%1, answer %2").arg(name, QString::fromStdString(text));
+    const mincard::Answer& listed = controller.Answers().AnswerAt(answer);
+    const QString where =
+        QStringLiteral("%1, answer %2").arg(name, QString::fromStdString(AnswerText(listed)));
     QVERIFY2(controller.ShowAnswer(answer), qPrintable(where));
     QCOMPARE(controller.ShownAnswer(), answer);
-    const auto conjunctions = mincard::ReadAnswerText(text, card.VarCount);
-    QVERIFY2(conjunctions, qPrintable(where));
+    // F = 1 stands in the label column, as the conjunction of no letter.
+    const std::vector<mincard::Conjunction> conjunctions =
+        listed.Kind == mincard::AnswerKind::ConstantOne ? std::vector<mincard::Conjunction>(1)
+                                                        : listed.Conjunctions;
     for (int row = 0; row < card.CombCount; ++row) {
       int frames = 0;
       for (int column = 0; column < card.CombCount; ++column) {
         const QVariant mark = grid.index(row + 1, column).data(mincard::CoverFrameRole);
         // The conjunction of the answer that is 1 on this row in this column, if any.
         int expected = -1;
-        for (std::size_t k = 0; k < conjunctions->size(); ++k) {
-          const mincard::Conjunction& c = (*conjunctions)[k];
+        for (std::size_t k = 0; k < conjunctions.size(); ++k) {
+          const mincard::Conjunction& c = conjunctions[k];
           const bool inColumn = c.Mask == 0 ? column == 0 : card.ColumnOrder[column].Mask == c.Mask;
           if (one(row) && inColumn && ((row ^ c.Row) & c.Mask) == 0) expected = static_cast<int>(k);
         }
@@ -103,7 +106,7 @@ void CheckCovers(mincard::StepController& controller, const QString& name, int e
             qPrintable(QStringLiteral("%1, row %2, column %3").arg(where).arg(row).arg(column)));
         if (expected < 0) continue;
         ++frames;
-        const mincard::Conjunction& c = (*conjunctions)[static_cast<std::size_t>(expected)];
+        const mincard::Conjunction& c = conjunctions[static_cast<std::size_t>(expected)];
         bool isUnique = c.Mask == 0;
         for (const mincard::Conjunction& u : unique) {
           isUnique |= u.Mask == c.Mask && ((u.Row ^ c.Row) & c.Mask) == 0;
@@ -345,13 +348,12 @@ class AnswerListTest : public QObject {
     auto* model = qobject_cast<mincard::AnswerListModel*>(list->model());
     QVERIFY(model);
     QCOMPARE(model->rowCount(), 25434);
-    const std::vector<std::string> answers = window->Answers();
 
     constexpr int kRuns = 5;
     QElapsedTimer clock;
     clock.start();
     for (int run = 0; run < kRuns; ++run) {
-      model->ShowAnswers(answers, 5);
+      model->ShowAnswers(window->Controller().GetMethod().Outcome().List);
       list->doItemsLayout();
       list->viewport()->repaint();
     }

@@ -31,7 +31,7 @@ struct Shown {
   QString memo;
   QStringList cells;  // every grid cell's text, row by row
   QByteArray card;    // the card's tables as far as the card reaches
-  std::vector<std::string> answers;
+  std::vector<mincard::Answer> answers;
   QStringList listed;  // the answer list's lines
   bool answerPanel = false;
   QString number;

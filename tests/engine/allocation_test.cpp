@@ -7,6 +7,7 @@
 #include <string>
 
 #include "card_fixture.h"
+#include "engine/answer_text.h"
 #include "entry/function_number.h"
 #include "entry/sample_function.h"
 
@@ -46,7 +47,7 @@ TEST(Allocation, StepsOneToNineAllocateNothing) {
     for (int k = 1; k <= 9; ++k) method.RunStep(StepNumbered(k));
     EXPECT_EQ(allocations, before) << column;
     method.RunStep(Step::ListAnswers);
-    if (!method.Outcome().List.Answers().empty()) {
+    if (method.Outcome().List.Size() > 0) {
       EXPECT_GT(allocations.load(), before) << "the counter sees step 10's answer list";
     }
   }
@@ -58,6 +59,7 @@ TEST(Allocation, ARunOfFunctionsReusesTheMemoryOfTheFirstRun) {
   // list are kept. (A cleared deque of answers keeps one block of its memory, so a
   // function with many answers takes some anew.)
   Method method;
+  Answer answer;
   std::string text;
   text.reserve(4096);
   int functions = 0;
@@ -69,8 +71,9 @@ TEST(Allocation, ARunOfFunctionsReusesTheMemoryOfTheFirstRun) {
       }
       const AnswerList& list = method.Outcome().List;
       for (std::size_t i = 0; i < list.Size(); ++i) {
+        list.Read(i, answer);
         text.clear();
-        list.AppendText(i, text);
+        AppendAnswerText(text, answer);
       }
     }
   };

@@ -1,4 +1,4 @@
-// The answers in LaTeX, as a handout takes them.
+// The answers in LaTeX, as a handout takes them, and in the program's own notation.
 #include "engine/answer_latex.h"
 
 #include <gtest/gtest.h>
@@ -23,21 +23,28 @@ TEST(AnswerLatex, TheThreeVariableSampleAsAnAlignBlock) {
             "\\end{align*}\n");
 }
 
+// Each answer in both notations, written from the same value.
 TEST(AnswerLatex, SingleAnswers) {
   const struct {
-    std::string_view text;
+    Answer answer;
+    const char* text;
     const char* latex;
   } cases[] = {
-      {"^A& B v  A& C", "\\overline{A}B \\lor AC"},
-      {" A", "A"},
-      {"^H", "\\overline{H}"},
-      {"^A&^B&^C& D v ^E", "\\overline{A}\\,\\overline{B}\\,\\overline{C}D \\lor \\overline{E}"},
-      {" A&^B& C&^D", "A\\overline{B}C\\overline{D}"},
-      {ConstantOneAnswer, "1"},
-      {ConstantZeroAnswer, "0"},
+      {{AnswerKind::Disjunction, 3, {{2, 6}, {5, 5}}}, "^A& B v  A& C", "\\overline{A}B \\lor AC"},
+      {{AnswerKind::Disjunction, 1, {{1, 1}}}, " A", "A"},
+      {{AnswerKind::Disjunction, 8, {{0, 1}}}, "^H", "\\overline{H}"},
+      {{AnswerKind::Disjunction, 5, {{2, 30}, {0, 1}}},
+       "^A&^B&^C& D v ^E",
+       "\\overline{A}\\,\\overline{B}\\,\\overline{C}D \\lor \\overline{E}"},
+      {{AnswerKind::Disjunction, 4, {{10, 15}}}, " A&^B& C&^D", "A\\overline{B}C\\overline{D}"},
+      {{AnswerKind::ConstantOne, 4, {}}, "F = 1 (тождественная истина)", "1"},
+      {{AnswerKind::ConstantZero, 4, {}}, "F = 0 (тождественная ложь)", "0"},
   };
-  for (const auto& c : cases) EXPECT_EQ(AnswerLatex(c.text), c.latex) << c.text;
-  EXPECT_EQ(AnswersLatex(std::vector<std::string>{std::string(ConstantOneAnswer)}),
+  for (const auto& c : cases) {
+    EXPECT_EQ(AnswerText(c.answer), c.text);
+    EXPECT_EQ(AnswerLatex(c.answer), c.latex) << c.text;
+  }
+  EXPECT_EQ(AnswersLatex(std::vector{Answer{AnswerKind::ConstantOne, 2, {}}}),
             "\\begin{align*}\nF &= 1\n\\end{align*}\n");
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace mincard {
 namespace {
 
+using testing::AnswerTexts;
 using testing::AppendAnswerKey;
 using testing::ComposeAnswer;
 using testing::ComposedAnswer;
@@ -65,7 +67,7 @@ TEST(AnswerText, DisplayAndKey) {
 Answers AnswersOf(std::string_view column) {
   const Method method = MethodAfter(column, 10);
   EXPECT_TRUE(method.Finished());
-  return method.Outcome().List.Answers();
+  return AnswerTexts(method.Outcome().List);
 }
 
 TEST(Answers, ListedAsTheMethodGivesThem) {
@@ -97,13 +99,20 @@ TEST(Answers, ListedAsTheMethodGivesThem) {
   for (const auto& c : cases) EXPECT_EQ(AnswersOf(c.column), c.answers) << c.name;
 }
 
-TEST(Answers, ConstantAnswersHaveNoKey) {
-  for (const char* column : {"1111", "0000"}) {
-    const Method method = MethodAfter(column, 10);
-    EXPECT_TRUE(method.Outcome().List.AnswerKeys().empty()) << column;
+TEST(Answers, ConstantAnswersAreKindsWithoutConjunctions) {
+  const struct {
+    const char* column;
+    Answer answer;
+  } cases[] = {
+      {"1111", {AnswerKind::ConstantOne, 2, {}}},
+      {"00000000", {AnswerKind::ConstantZero, 3, {}}},
+      // Unique conjunctions alone: ^A& C v  B.
+      {"01110011", {AnswerKind::Disjunction, 3, {{1, 5}, {2, 2}}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MethodAfter(c.column, 10).Outcome().List.Answers(), std::vector{c.answer})
+        << c.column;
   }
-  const Method uniquesOnly = MethodAfter("01110011", 10);
-  EXPECT_EQ(uniquesOnly.Outcome().List.AnswerKeys(), std::vector<std::string>{""});
 }
 
 TEST(Answers, ComposedCombinationsOfTheSixChoiceRowExample) {
@@ -134,32 +143,56 @@ TEST(Answers, ComposedCombinationsOfTheSixChoiceRowExample) {
   EXPECT_EQ(composed.Display.size(), 37u);
 }
 
-TEST(Answers, ListComposesTextsAndKeysFromMembers) {
-  AnswerList list(" A&^C", {" B", "^A&^D", " C& D"});
+TEST(Answers, ListMakesAnswersFromMembers) {
+  // Four variables: A&^C, then B, ^A&^D and C&D by their numbers.
+  const Conjunction unique[] = {{8, 10}};
+  const Conjunction chosen[] = {{4, 4}, {0, 9}, {3, 3}};
+  AnswerList list(4, unique, chosen);
   const std::uint16_t first[] = {2, 0}, second[] = {1};
   list.AddNewAnswer(first);
   list.AddNewAnswer(second);
-  EXPECT_EQ(list.Answers(), (Answers{" A&^C v  C& D v  B", " A&^C v ^A&^D"}));
-  EXPECT_EQ(list.AnswerKeys(), (Answers{" B\r\n C& D\r\n", "^A&^D\r\n"}));
+  EXPECT_EQ(list.Answers(),
+            (std::vector<Answer>{{AnswerKind::Disjunction, 4, {{8, 10}, {3, 3}, {4, 4}}},
+                                 {AnswerKind::Disjunction, 4, {{8, 10}, {0, 9}}}}));
+  EXPECT_EQ(AnswerTexts(list), (Answers{" A&^C v  C& D v  B", " A&^C v ^A&^D"}));
 
   // A store taken over is listed in the given order of its places.
-  AnswerList::Store store;
+  CoverStore store;
   store.Members = {0, 1, 2};
   store.Starts = {0, 1, 3};
-  AnswerList taken("", {" B", "^A&^D", " C& D"});
+  AnswerList taken(4, {}, chosen);
   std::vector<std::uint32_t> order = {1, 0};
   taken.TakeAnswers(store, order);
   EXPECT_EQ(store.Starts, std::vector<std::uint32_t>{0}) << "the store is left empty";
   EXPECT_TRUE(store.Members.empty() && order.empty());
-  EXPECT_EQ(taken.Answers(), (Answers{"^A&^D v  C& D", " B"}));
+  EXPECT_EQ(AnswerTexts(taken), (Answers{"^A&^D v  C& D", " B"}));
   taken.AddNewAnswer(second);
-  EXPECT_EQ(taken.Answers(), (Answers{"^A&^D v  C& D", " B", "^A&^D"}));
+  EXPECT_EQ(AnswerTexts(taken), (Answers{"^A&^D v  C& D", " B", "^A&^D"}));
+  // One answer read into the memory of another.
+  Answer answer;
+  taken.Read(2, answer);
+  taken.Read(1, answer);
+  EXPECT_EQ(answer, (Answer{AnswerKind::Disjunction, 4, {{4, 4}}}));
   taken.Clear();
   EXPECT_TRUE(taken.Answers().empty());
 
-  const AnswerList constant = AnswerList::Constant(ConstantZeroAnswer);
-  EXPECT_EQ(constant.Answers(), Answers{std::string(ConstantZeroAnswer)});
-  EXPECT_TRUE(constant.AnswerKeys().empty());
+  AnswerList constant;
+  constant.ResetConstant(AnswerKind::ConstantZero, 4);
+  EXPECT_EQ(constant.Answers(), (std::vector{Answer{AnswerKind::ConstantZero, 4, {}}}));
+  EXPECT_EQ(AnswerTexts(constant), Answers{std::string(ConstantZeroAnswer)});
+}
+
+TEST(Answers, LetterCount) {
+  const struct {
+    Answer answer;
+    int letters;
+  } cases[] = {
+      {{AnswerKind::Disjunction, 4, {{5, 5}, {10, 10}, {0, 13}, {13, 13}}}, 10},
+      {{AnswerKind::Disjunction, 1, {{1, 1}}}, 1},
+      {{AnswerKind::ConstantOne, 4, {}}, 0},
+      {{AnswerKind::ConstantZero, 4, {}}, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LetterCount(c.answer), c.letters) << AnswerText(c.answer);
 }
 
 TEST(Answers, TooManyCombinationsIsDeclinedWithTheCount) {
@@ -193,7 +226,7 @@ TEST(Answers, EnumerationKeepsItsLimits) {
 }
 
 // Step 10 as the method states it: every index composed from its number, the shortest
-// texts kept, each chosen set once. The texts and the keys, in order.
+// texts kept, each chosen set once. The texts and the keys of the chosen sets, in order.
 std::pair<Answers, Answers> ListByIndex(const Card& card) {
   Answers texts, keys;
   ComposedAnswer composed;
@@ -229,8 +262,14 @@ TEST(Answers, EnumerationAgreesWithComposingEveryIndex) {
     if (CombinationCount(card) > 100000) continue;
     const auto [texts, keys] = ListByIndex(card);
     const AnswerOutcome outcome = ListAnswersExhaustive(card);
-    ASSERT_EQ(outcome.List.Answers(), texts) << column;
-    ASSERT_EQ(outcome.List.AnswerKeys(), keys) << column;
+    ASSERT_EQ(AnswerTexts(outcome.List), texts) << column;
+    Answers listedKeys;
+    for (const Answer& answer : outcome.List.Answers()) {
+      // The chosen conjunctions follow the unique ones.
+      const auto chosen = std::span(answer.Conjunctions).subspan(card.UniqueRowCount);
+      AppendAnswerKey(listedKeys.emplace_back(), chosen, card.TopBit);
+    }
+    ASSERT_EQ(listedKeys, keys) << column;
   }
 }
 

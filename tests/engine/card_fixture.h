@@ -1,10 +1,13 @@
-// Runs the method on a function column given as text and reads the card back as text.
+// Runs the method on a function column given as text and reads the card and the
+// answers back as text.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/answer_text.h"
 #include "engine/method.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
@@ -46,4 +49,20 @@ inline std::vector<std::string> CardCodes(const Card& card) {
   return rows;
 }
 
+// The list's answers as the program lists them.
+inline std::vector<std::string> AnswerTexts(const AnswerList& list) {
+  std::vector<std::string> texts;
+  for (const Answer& answer : list.Answers()) texts.push_back(AnswerText(answer));
+  return texts;
+}
+
 }  // namespace mincard::testing
+
+namespace mincard {
+
+// An answer in a failed check: its text.
+inline void PrintTo(const Answer& answer, std::ostream* out) {
+  *out << '"' << AnswerText(answer) << '"';
+}
+
+}  // namespace mincard

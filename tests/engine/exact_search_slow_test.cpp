@@ -17,7 +17,6 @@ TEST(ExactSearchSlow, AgreesWithEnumerationOnEveryFourVariableFunction) {
     const AnswerOutcome exact = ListAnswersExact(method.GetCard());
     const AnswerOutcome all = ListAnswersExhaustive(method.GetCard());
     ASSERT_EQ(exact.List.Answers(), all.List.Answers()) << number;
-    ASSERT_EQ(exact.List.AnswerKeys(), all.List.AnswerKeys()) << number;
   }
 }
 

@@ -28,7 +28,6 @@ void ExpectSameLists(std::uint64_t number, int n) {
   const AnswerOutcome all = ListAnswersExhaustive(method.GetCard());
   ASSERT_FALSE(all.TooManyCombinations);
   ASSERT_EQ(exact.List.Answers(), all.List.Answers()) << n << " variables, number " << number;
-  ASSERT_EQ(exact.List.AnswerKeys(), all.List.AnswerKeys()) << n << " variables, number " << number;
 }
 
 TEST(ExactSearch, AgreesWithEnumerationOnEveryFunctionOfUpToThreeVariables) {
@@ -57,17 +56,16 @@ TEST(ExactSearch, ListsHundredsOfAnswersInTheOrderOfTheEnumeration) {
   }
 }
 
-// Answers as sets of conjunction texts, whatever their order in the text.
-std::set<std::set<std::string>> AsSets(const std::vector<std::string>& answers) {
+// Answers as sets of conjunction texts, whatever their order in the text; a constant
+// answer as its text alone.
+std::set<std::set<std::string>> AsSets(const std::vector<Answer>& answers) {
   std::set<std::set<std::string>> sets;
-  for (const std::string& answer : answers) {
+  for (const Answer& answer : answers) {
     std::set<std::string> terms;
-    std::size_t start = 0;
-    for (std::size_t end; (end = answer.find(AnswerSeparator, start)) != std::string::npos;
-         start = end + AnswerSeparator.size()) {
-      terms.insert(answer.substr(start, end - start));
+    for (const Conjunction& c : answer.Conjunctions) {
+      terms.insert(ConjunctionText(c.Mask, c.Row, TopBitOf(answer)));
     }
-    terms.insert(answer.substr(start));
+    if (answer.Kind != AnswerKind::Disjunction) terms.insert(AnswerText(answer));
     sets.insert(terms);
   }
   return sets;
@@ -88,7 +86,7 @@ TEST(ExactSearch, FiveVariableFunctionsWithHugeCombinationCounts) {
     EXPECT_GT(CombinationCount(method.GetCard()), MaxEnumeratedCombinations);
     const AnswerOutcome exact = ListAnswersExact(method.GetCard());
     ASSERT_FALSE(exact.TimedOut || exact.TooManyAnswers);
-    const std::vector<std::string>& answers = exact.List.Answers();
+    const std::vector<Answer> answers = exact.List.Answers();
     EXPECT_EQ(answers.size(), c.answers) << c.number;
     const auto sets = AsSets(answers);
     EXPECT_EQ(sets.size(), answers.size()) << "each set of conjunctions is listed once";
@@ -158,7 +156,8 @@ TEST(ExactSearch, FewCombinationsAreCappedAsTheSearchCapsThem) {
     EXPECT_FALSE(all.TooManyAnswers) << number;
     EXPECT_EQ(all.List.Answers(), ListAnswersExhaustive(method.GetCard()).List.Answers()) << number;
     EXPECT_EQ(all.Progress.SetsAtBest, answers) << number;
-    EXPECT_EQ(all.Progress.BestLength, static_cast<int>(all.List.Answers()[0].size())) << number;
+    EXPECT_EQ(all.Progress.BestLength, static_cast<int>(AnswerText(all.List.Answers()[0]).size()))
+        << number;
   }
 }
 

@@ -55,7 +55,7 @@ TEST(Method, EveryAnswerOfEveryFourVariableFunctionIsTheFunction) {
     method.SetFunction(FunctionWithNumber(4, number));
     while (method.Next()) {
     }
-    const std::vector<std::string>& answers = method.Outcome().List.Answers();
+    const std::vector<std::string> answers = testing::AnswerTexts(method.Outcome().List);
     ASSERT_FALSE(answers.empty()) << number;
     std::uint64_t function = 0;
     for (int r = 0; r < 16; ++r) function |= (number >> (15 - r) & 1) << r;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/answer_composer.h"
@@ -14,6 +15,8 @@
 #include "engine/masks.h"
 
 namespace mincard::testing {
+
+inline constexpr std::string_view KeyLineBreak = "\r\n";
 
 // The chosen conjunctions' texts in ascending order, each followed by CR LF; equal
 // exactly when the sets are equal, whatever order they were chosen in.

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/answer_text.h"
 #include "engine/method.h"
 #include "entry/function_column.h"
 #include "entry/sample_function.h"
@@ -144,7 +145,8 @@ TEST(FunctionText, TheProgramsOwnAnswersReadBackAsTheirFunction) {
     while (method.Next()) {
     }
     ASSERT_FALSE(method.Outcome().List.Answers().empty()) << n;
-    for (const std::string& answer : method.Outcome().List.Answers()) {
+    for (const Answer& listed : method.Outcome().List.Answers()) {
+      const std::string answer = AnswerText(listed);
       const FunctionTextResult result = ParseFunctionText(answer, 5, n);
       ASSERT_TRUE(result.Function) << answer << ": " << result.Error.Message;
       EXPECT_EQ(ColumnText(WidenedFunction(*result.Function, n)), bits) << answer;

@@ -27,7 +27,7 @@
 namespace {
 
 std::unique_ptr<mincard::MainWindow> window;
-constexpr std::uint32_t LastStepOfTheSample = 10;
+constexpr std::uint32_t kLastStepOfTheSample = 10;
 
 // Closes the answers' message box once it has been painted, and with it what the
 // window under it had to paint; `painted` is called just before. What closing the box
@@ -76,13 +76,13 @@ void Step(benchmark::State& state) {
       QApplication::processEvents();
     }
     std::optional<BoxCloser> closer;
-    if (k == LastStepOfTheSample) closer.emplace([&state] { state.PauseTiming(); });
+    if (k == kLastStepOfTheSample) closer.emplace([&state] { state.PauseTiming(); });
     state.ResumeTiming();
     window->RunStep(mincard::StepNumbered(static_cast<int>(k)));
     // What the step left to the event loop counts too; at step 10 the box's own loop
     // has painted the window, and the time stopped before the box closed.
     QApplication::processEvents();
-    if (k == LastStepOfTheSample) state.ResumeTiming();
+    if (k == kLastStepOfTheSample) state.ResumeTiming();
   }
 }
 BENCHMARK(Step)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
@@ -92,7 +92,7 @@ BENCHMARK(Step)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 // drawing. The counters give each step's time in milliseconds (at step 10, until the box
 // and the window under it are painted); the time is that of the whole walk.
 void FirstWalk(benchmark::State& state) {
-  std::array<double, LastStepOfTheSample + 1> sums{};
+  std::array<double, kLastStepOfTheSample + 1> sums{};
   for (auto _ : state) {
     state.PauseTiming();
     mincard::MainWindow fresh(QStringLiteral("/nonexistent"));
@@ -102,21 +102,21 @@ void FirstWalk(benchmark::State& state) {
     fresh.SetVarCount(5);
     QApplication::processEvents();
     state.ResumeTiming();
-    for (std::uint32_t k = 1; k <= LastStepOfTheSample; ++k) {
+    for (std::uint32_t k = 1; k <= kLastStepOfTheSample; ++k) {
       QElapsedTimer timer;
       timer.start();
       double ms = 0;
       std::optional<BoxCloser> closer;
-      if (k == LastStepOfTheSample) {
+      if (k == kLastStepOfTheSample) {
         closer.emplace([&] { ms = static_cast<double>(timer.nsecsElapsed()) / 1e6; });
       }
       fresh.RunStep(mincard::StepNumbered(static_cast<int>(k)));
       QApplication::processEvents();
-      if (k < LastStepOfTheSample) ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+      if (k < kLastStepOfTheSample) ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
       sums[k] += ms;
     }
   }
-  for (std::uint32_t k = 1; k <= LastStepOfTheSample; ++k) {
+  for (std::uint32_t k = 1; k <= kLastStepOfTheSample; ++k) {
     state.counters[QStringLiteral("step%1").arg(k, 2, 10, QLatin1Char('0')).toStdString()] =
         sums[k] / static_cast<double>(state.iterations());
   }

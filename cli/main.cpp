@@ -50,7 +50,7 @@ std::string Unfinished(const AnswerOutcome& outcome, const Options& options) {
     return "комбинаций кандидатов слишком много для перебора: " +
            (outcome.Combinations == UINT64_MAX ? std::string("больше 18446744073709551615")
                                                : std::to_string(outcome.Combinations)) +
-           " (перебор возможен до " + std::to_string(MaxEnumeratedCombinations) + ")";
+           " (перебор возможен до " + std::to_string(kMaxEnumeratedCombinations) + ")";
   }
   if (!outcome.TimedOut && !outcome.TooManyAnswers) return "";
   const SearchProgress& p = outcome.Progress;
@@ -152,14 +152,14 @@ int RunOne(const Options& options, Output& output) {
   output.Pending() += trace;
   const AnswerList& list = method.Outcome().List;
   const bool latex = options.Format == AnswerFormat::Latex;
-  if (latex) output.Pending() += LatexListBegin;
+  if (latex) output.Pending() += kLatexListBegin;
   Answer answer;
   for (std::size_t i = 0; i < list.Size(); ++i) {
     list.Read(i, answer);
     AppendAnswerLine(output.Pending(), answer, i + 1 == list.Size(), options.Format);
     if (!output.Flow()) return OutputFailed(output);
   }
-  if (latex) output.Pending() += LatexListEnd;
+  if (latex) output.Pending() += kLatexListEnd;
   return output.Close() ? 0 : OutputFailed(output);
 }
 

@@ -96,7 +96,7 @@ bool ParseSeconds(std::string_view text, double& seconds) {
 bool ParseMaxAnswers(std::string_view text, std::size_t& count) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, count);
-  return ec == std::errc{} && ptr == end && count >= 1 && count <= MaxListedAnswers;
+  return ec == std::errc{} && ptr == end && count >= 1 && count <= kMaxListedAnswers;
 }
 
 bool ParseFormat(std::string_view text, AnswerFormat& format) {
@@ -108,8 +108,8 @@ bool ParseFormat(std::string_view text, AnswerFormat& format) {
 // The function of --expr or --ones, over at least o.Vars variables.
 std::string ReadFunctionText(std::string_view name, std::string_view text, bool varsGiven,
                              Options& o) {
-  const FunctionTextResult result = name == "--expr" ? ParseFunctionText(text, MaxTextVars, o.Vars)
-                                                     : ParseRowList(text, MaxTextVars, o.Vars);
+  const FunctionTextResult result = name == "--expr" ? ParseFunctionText(text, kMaxTextVars, o.Vars)
+                                                     : ParseRowList(text, kMaxTextVars, o.Vars);
   if (!result.Function) {
     return std::string(name) + ", знак " + std::to_string(result.Error.Position + 1) + ": " +
            result.Error.Message;
@@ -243,7 +243,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     } else if (name == "--max-answers") {
       if (!ParseMaxAnswers(*value, o.MaxAnswers)) {
         return fail("число ответов " + Quoted(*value) + " не подходит; допустимы целые от 1 до " +
-                    std::to_string(MaxListedAnswers));
+                    std::to_string(kMaxListedAnswers));
       }
     } else {
       o.Help = true;

@@ -14,8 +14,8 @@
 namespace mincard::cli {
 
 // The answer as its line of the output: its text, or in LaTeX its line of the align*
-// block, where all but the last end in "\\" (the block's LatexListBegin and
-// LatexListEnd are the caller's).
+// block, where all but the last end in "\\" (the block's kLatexListBegin and
+// kLatexListEnd are the caller's).
 void AppendAnswerLine(std::string& out, const Answer& answer, bool last, AnswerFormat format);
 
 // K, a tab, the number of answers, then each answer after a tab. Each answer is read

@@ -56,11 +56,11 @@ void AppendLatexListLine(std::string& out, const Answer& answer, bool last) {
 }
 
 std::string AnswersLatex(std::span<const Answer> answers) {
-  std::string out(LatexListBegin);
+  std::string out(kLatexListBegin);
   for (std::size_t i = 0; i < answers.size(); ++i) {
     AppendLatexListLine(out, answers[i], i + 1 == answers.size());
   }
-  return out += LatexListEnd;
+  return out += kLatexListEnd;
 }
 
 }  // namespace mincard

@@ -10,8 +10,8 @@
 namespace mincard {
 
 // A list of answers is an align* block with one answer a line.
-inline constexpr std::string_view LatexListBegin = "\\begin{align*}\n";
-inline constexpr std::string_view LatexListEnd = "\\end{align*}\n";
+inline constexpr std::string_view kLatexListBegin = "\\begin{align*}\n";
+inline constexpr std::string_view kLatexListEnd = "\\end{align*}\n";
 
 // The answer in LaTeX math: "\overline{A}B \lor AC", "1" or "0".
 void AppendAnswerLatex(std::string& out, const Answer& answer);

@@ -15,7 +15,7 @@ namespace mincard {
 
 // The most answers a list holds: an answer has fewer than 256 members, so the members
 // of all of them are still counted in 32 bits.
-inline constexpr std::size_t MaxListedAnswers = std::size_t{1} << 24;
+inline constexpr std::size_t kMaxListedAnswers = std::size_t{1} << 24;
 
 class AnswerList {
  public:
@@ -33,7 +33,7 @@ class AnswerList {
   // The list of the one answer of a constant function, in the memory of this one.
   void ResetConstant(AnswerKind constant, std::uint8_t varCount);
 
-  // Adds an answer that the caller knows to be new; at most MaxListedAnswers.
+  // Adds an answer that the caller knows to be new; at most kMaxListedAnswers.
   void AddNewAnswer(std::span<const std::uint16_t> members);
   // Takes over a store of answers, listed in the given order of their places in it; the
   // store and the order are left with the memory of the list's old answers, emptied.

@@ -11,7 +11,7 @@ namespace mincard {
 
 struct SearchLimits {
   double Seconds = 0;  // 0: no limit
-  // The most answers listed (at most MaxListedAnswers); a function with more shortest
+  // The most answers listed (at most kMaxListedAnswers); a function with more shortest
   // answers gets none.
   std::size_t MaxAnswers = std::size_t{1} << 22;
 };

@@ -75,7 +75,7 @@ void AppendAnswerDisplay(std::string& out, std::span<const Conjunction> conjunct
                          std::uint8_t top) {
   const int variables = std::bit_width(top);
   const std::size_t room =
-      conjunctions.size() * (3 * static_cast<std::size_t>(variables) + AnswerSeparator.size()) +
+      conjunctions.size() * (3 * static_cast<std::size_t>(variables) + kAnswerSeparator.size()) +
       sizeof(QuarterText);
   const std::size_t start = out.size();
   out.resize(start + room);
@@ -83,8 +83,8 @@ void AppendAnswerDisplay(std::string& out, std::span<const Conjunction> conjunct
   char* at = first;
   for (std::size_t i = 0; i < conjunctions.size(); ++i) {
     if (i > 0) {
-      AnswerSeparator.copy(at, AnswerSeparator.size());
-      at += AnswerSeparator.size();
+      kAnswerSeparator.copy(at, kAnswerSeparator.size());
+      at += kAnswerSeparator.size();
     }
     // No variables: no letters.
     const std::uint8_t mask = variables == 0 ? 0 : conjunctions[i].Mask;
@@ -96,10 +96,10 @@ void AppendAnswerDisplay(std::string& out, std::span<const Conjunction> conjunct
 void AppendAnswerText(std::string& out, const Answer& answer) {
   switch (answer.Kind) {
     case AnswerKind::ConstantOne:
-      out += ConstantOneAnswer;
+      out += kConstantOneAnswer;
       return;
     case AnswerKind::ConstantZero:
-      out += ConstantZeroAnswer;
+      out += kConstantZeroAnswer;
       return;
     case AnswerKind::Disjunction:
       AppendAnswerDisplay(out, answer.Conjunctions, TopBitOf(answer));

@@ -10,9 +10,9 @@
 
 namespace mincard {
 
-inline constexpr std::string_view AnswerSeparator = " v ";
-inline constexpr std::string_view ConstantOneAnswer = "F = 1 (тождественная истина)";
-inline constexpr std::string_view ConstantZeroAnswer = "F = 0 (тождественная ложь)";
+inline constexpr std::string_view kAnswerSeparator = " v ";
+inline constexpr std::string_view kConstantOneAnswer = "F = 1 (тождественная истина)";
+inline constexpr std::string_view kConstantZeroAnswer = "F = 0 (тождественная ложь)";
 
 // Appends the conjunction's text: "^" before a negated letter, a blank before a plain
 // one, "&" between letters (" A&^C" for mask AC on row 100).

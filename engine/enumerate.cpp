@@ -106,12 +106,12 @@ AnswerOutcome ListAnswersExhaustive(const Card& card, const SearchLimits& limits
   std::vector<Conjunction> unique;
   if (ListAnswersWithoutChoice(card, outcome.List, unique)) return outcome;
   outcome.Combinations = CombinationCount(card);
-  if (outcome.Combinations > MaxEnumeratedCombinations) {
+  if (outcome.Combinations > kMaxEnumeratedCombinations) {
     outcome.TooManyCombinations = true;
     return outcome;
   }
   const Deadline deadline(limits.Seconds);
-  const std::size_t maxAnswers = std::min(limits.MaxAnswers, MaxListedAnswers);
+  const std::size_t maxAnswers = std::min(limits.MaxAnswers, kMaxListedAnswers);
   const CandidateTable candidates(card);
   AnswerList& list = outcome.List;
   list.Reset(card.VarCount, unique, candidates.Conjunctions());

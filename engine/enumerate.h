@@ -13,7 +13,7 @@
 namespace mincard {
 
 // The largest combination count that the enumeration takes (a signed 32-bit counter).
-inline constexpr std::uint64_t MaxEnumeratedCombinations = 2147483647;
+inline constexpr std::uint64_t kMaxEnumeratedCombinations = 2147483647;
 
 // The product of the candidate counts of the choice rows; UINT64_MAX when it does not
 // fit in 64 bits.

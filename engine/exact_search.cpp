@@ -70,7 +70,7 @@ void ExactSearch::Memory::Search(const Card& card, const SearchLimits& limits,
     const int column = card.RowPick[card.UniqueRows[k]];
     uniqueCost += ConjunctionCost(std::popcount(card.ColumnOrder[column].Mask));
   }
-  const std::size_t maxAnswers = std::min(limits.MaxAnswers, MaxListedAnswers);
+  const std::size_t maxAnswers = std::min(limits.MaxAnswers, kMaxListedAnswers);
   outcome.List.Reset(card.VarCount, Unique, Table.Conjunctions());
   if (ListFewCombinations(Table, uniqueCost, maxAnswers, outcome.List, outcome.Progress)) return;
   MakeProblem<Words>(Table, memory.Problem);

@@ -14,7 +14,7 @@ namespace {
 struct Choice {
   std::uint64_t Set = 0;
   int Count = 0;
-  std::uint16_t Members[MaxWalkedRows];
+  std::uint16_t Members[kMaxWalkedRows];
 };
 
 Choice Choose(const CandidateTable& table, const std::uint8_t* digits, int rows) {
@@ -35,11 +35,11 @@ Choice Choose(const CandidateTable& table, const std::uint8_t* digits, int rows)
 bool ListFewCombinations(const CandidateTable& table, int uniqueCost, std::size_t maxAnswers,
                          AnswerList& list, SearchProgress& progress) {
   const int rows = table.RowCount();
-  if (rows > MaxWalkedRows || table.ConjunctionCount() > 64) return false;
+  if (rows > kMaxWalkedRows || table.ConjunctionCount() > 64) return false;
   std::size_t combinations = 1;
   for (int q = 0; q < rows; ++q) {
     combinations *= static_cast<std::size_t>(table.CandidateCount(q));
-    if (combinations > MaxWalkedCombinations) return false;
+    if (combinations > kMaxWalkedCombinations) return false;
   }
   int cost[64];
   for (int c = 0; c < table.ConjunctionCount(); ++c)
@@ -47,10 +47,10 @@ bool ListFewCombinations(const CandidateTable& table, int uniqueCost, std::size_
 
   // The sets of the least cost, each once, as their first combinations chose them: the
   // walk meets each set first at its smallest combination.
-  Choice least[MaxWalkedCombinations];
+  Choice least[kMaxWalkedCombinations];
   int found = 0;
   int leastCost = 0;
-  std::uint8_t digits[MaxWalkedRows] = {};
+  std::uint8_t digits[kMaxWalkedRows] = {};
   for (std::size_t index = 0; index < combinations; ++index) {
     if (index > 0) {
       int q = 0;

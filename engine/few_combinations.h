@@ -12,8 +12,8 @@
 namespace mincard {
 
 // The most combinations walked, and the most choice rows.
-inline constexpr std::size_t MaxWalkedCombinations = 64;
-inline constexpr int MaxWalkedRows = 16;
+inline constexpr std::size_t kMaxWalkedCombinations = 64;
+inline constexpr int kMaxWalkedRows = 16;
 
 // Lists the shortest answers into the list, empty and reset for the table's
 // conjunctions, in the order of their smallest combinations, each once, and says how far

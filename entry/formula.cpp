@@ -16,10 +16,10 @@ namespace {
 // the rows of the function's own variables.
 using Column8 = BooleanFunction::Rows;
 
-const std::array<Column8, MaxTextVars>& LetterColumns() {
-  static const std::array<Column8, MaxTextVars> columns = [] {
-    std::array<Column8, MaxTextVars> all;
-    for (int k = 0; k < MaxTextVars; ++k) {
+const std::array<Column8, kMaxTextVars>& LetterColumns() {
+  static const std::array<Column8, kMaxTextVars> columns = [] {
+    std::array<Column8, kMaxTextVars> all;
+    for (int k = 0; k < kMaxTextVars; ++k) {
       for (unsigned r = 0; r < 256; ++r) all[k][r] = (r >> (7 - k)) & 1u;
     }
     return all;
@@ -30,11 +30,11 @@ const std::array<Column8, MaxTextVars>& LetterColumns() {
 enum class Kind { Letter, Constant, Not, Caret, Postfix, And, Xor, Or, Open, Close, End, Bad };
 
 struct Token {
-  Kind kind = Kind::End;
-  std::size_t pos = 0;
-  std::size_t length = 0;
-  int value = 0;        // the letter's index or the constant
-  std::string message;  // what is wrong with a Bad token
+  Kind Type = Kind::End;
+  std::size_t Pos = 0;
+  std::size_t Length = 0;
+  int Value = 0;        // the letter's index or the constant
+  std::string Message;  // what is wrong with a Bad token
 };
 
 constexpr bool IsAsciiLetter(char32_t c) {
@@ -57,7 +57,7 @@ class Lexer {
   Token Next() {
     pos_ = SkipBlanks(text_, pos_);
     Token token;
-    token.pos = pos_;
+    token.Pos = pos_;
     if (pos_ == text_.size()) return token;
     const char32_t c = text_[pos_];
     if (IsAsciiLetter(c)) {
@@ -67,40 +67,40 @@ class Lexer {
     } else {
       Symbol(token, c);
     }
-    pos_ = token.pos + token.length;
+    pos_ = token.Pos + token.Length;
     return token;
   }
 
   std::u32string_view TextOf(const Token& token) const {
-    return text_.substr(token.pos, token.length);
+    return text_.substr(token.Pos, token.Length);
   }
 
  private:
   // not, and, xor, or (any case), a variable letter, or v for or.
   void Word(Token& token) const {
     static constexpr struct {
-      std::u32string_view word;
-      Kind kind;
+      std::u32string_view Word;
+      Kind Type;
     } kWords[] = {{U"not", Kind::Not}, {U"and", Kind::And}, {U"xor", Kind::Xor}, {U"or", Kind::Or}};
     for (const auto& w : kWords) {
-      if (StartsWithWord(w.word)) {
-        token.kind = w.kind;
-        token.length = w.word.size();
+      if (StartsWithWord(w.Word)) {
+        token.Type = w.Type;
+        token.Length = w.Word.size();
         return;
       }
     }
-    token.length = 1;
+    token.Length = 1;
     const char32_t c = Lower(text_[pos_]);
     const int index = static_cast<int>(c - U'a');
     if (c == U'v') {
-      token.kind = Kind::Or;
+      token.Type = Kind::Or;
     } else if (index < limits_.MaxVars) {
-      token.kind = Kind::Letter;
-      token.value = index;
+      token.Type = Kind::Letter;
+      token.Value = index;
     } else {
       const std::string letter = Quoted(text_.substr(pos_, 1));
-      token.kind = Kind::Bad;
-      token.message = index < MaxTextVars
+      token.Type = Kind::Bad;
+      token.Message = index < kMaxTextVars
                           ? "переменная " + letter + " недопустима: буквы " + LetterRange(limits_)
                           : letter + " не переменная: переменные — буквы " + LetterRange(limits_) +
                                 ", «или» — буква v";
@@ -118,22 +118,22 @@ class Lexer {
   void Constant(Token& token) const {
     std::size_t end = pos_;
     while (end < text_.size() && IsDigit(text_[end])) ++end;
-    token.length = end - pos_;
-    if (token.length == 1 && text_[pos_] <= U'1') {
-      token.kind = Kind::Constant;
-      token.value = text_[pos_] == U'1';
+    token.Length = end - pos_;
+    if (token.Length == 1 && text_[pos_] <= U'1') {
+      token.Type = Kind::Constant;
+      token.Value = text_[pos_] == U'1';
       return;
     }
-    token.kind = Kind::Bad;
-    token.message = "число " + Quoted(TextOf(token)) +
+    token.Type = Kind::Bad;
+    token.Message = "число " + Quoted(TextOf(token)) +
                     " в формуле: из чисел допустимы только константы 0 и 1 (номера строк "
                     "пишутся списком: m(1, 3, 5-7))";
   }
 
   void Symbol(Token& token, char32_t c) const {
     static constexpr struct {
-      char32_t symbol;
-      Kind kind;
+      char32_t Symbol;
+      Kind Type;
     } kSymbols[] = {
         {U'(', Kind::Open},         {U')', Kind::Close},   {U'!', Kind::Not},
         {U'~', Kind::Not},          {U'¬', Kind::Not},     {U'^', Kind::Caret},
@@ -145,29 +145,29 @@ class Lexer {
         {U'|', Kind::Or},           {U'+', Kind::Or},      {U'∨', Kind::Or},
         {U'⊕', Kind::Xor},
     };
-    token.length = 1;
+    token.Length = 1;
     for (const auto& s : kSymbols) {
-      if (s.symbol != c) continue;
-      token.kind = s.kind;
+      if (s.Symbol != c) continue;
+      token.Type = s.Type;
       // && and || read as one sign
       if ((c == U'&' || c == U'|') && pos_ + 1 < text_.size() && text_[pos_ + 1] == c) {
-        token.length = 2;
+        token.Length = 2;
       }
       return;
     }
-    token.kind = Kind::Bad;
+    token.Type = Kind::Bad;
     const std::string shown = Quoted(TextOf(token));
     if (c == U',') {
-      token.message = "запятая в формуле: запятые разделяют номера строк (1, 3, 5-7)";
+      token.Message = "запятая в формуле: запятые разделяют номера строк (1, 3, 5-7)";
     } else if (c == U'=') {
-      token.message = "знак «=» допустим только в начале: f = …";
+      token.Message = "знак «=» допустим только в начале: f = …";
     } else if (IsDash(c)) {
-      token.message = "знак " + shown + " в формуле: отрицание пишется ^A, !A, ¬A или A'";
+      token.Message = "знак " + shown + " в формуле: отрицание пишется ^A, !A, ¬A или A'";
     } else if (IsCyrillic(c)) {
-      token.message =
+      token.Message =
           "русская буква " + shown + ": переменные — латинские буквы " + LetterRange(limits_);
     } else {
-      token.message = "неизвестный знак " + shown;
+      token.Message = "неизвестный знак " + shown;
     }
   }
 
@@ -180,8 +180,8 @@ class Lexer {
 enum class Op { Open, Or, Xor, And, Not };
 
 struct PendingOp {
-  Op op;
-  std::size_t pos;
+  Op Operator;
+  std::size_t Pos;
 };
 
 class FormulaReader {
@@ -193,15 +193,15 @@ class FormulaReader {
     bool wantOperand = true;
     Token token = lexer_.Next();
     for (;;) {
-      if (token.kind == Kind::Bad) return Failure(std::move(token.message), token.pos);
+      if (token.Type == Kind::Bad) return Failure(std::move(token.Message), token.Pos);
       if (wantOperand) {
         if (auto failure = TakeOperandSide(token, wantOperand)) return *std::move(failure);
       } else {
-        const Kind kind = token.kind;
+        const Kind kind = token.Type;
         if (kind == Kind::Letter || kind == Kind::Constant || kind == Kind::Not ||
             kind == Kind::Open) {
           Reduce(Op::And);  // juxtaposition: AB, A(B v C), A !B
-          ops_.push_back({Op::And, token.pos});
+          ops_.push_back({Op::And, token.Pos});
           wantOperand = true;
           continue;  // the same token, now as an operand
         }
@@ -211,46 +211,46 @@ class FormulaReader {
       token = lexer_.Next();
     }
     Reduce(Op::Open);
-    if (!ops_.empty()) return Failure("скобка «(» не закрыта", ops_.back().pos);
+    if (!ops_.empty()) return Failure("скобка «(» не закрыта", ops_.back().Pos);
     return Result();
   }
 
  private:
   // Where a variable, a constant, "(" or a prefix not belongs.
   std::optional<FunctionTextResult> TakeOperandSide(const Token& token, bool& wantOperand) {
-    switch (token.kind) {
+    switch (token.Type) {
       case Kind::Letter:
-        values_.push_back(LetterColumns()[token.value]);
-        highest_ = std::max(highest_, token.value);
+        values_.push_back(LetterColumns()[token.Value]);
+        highest_ = std::max(highest_, token.Value);
         wantOperand = false;
         return std::nullopt;
       case Kind::Constant:
-        values_.push_back(token.value ? Column8().set() : Column8());
+        values_.push_back(token.Value ? Column8().set() : Column8());
         wantOperand = false;
         return std::nullopt;
       case Kind::Not:
       case Kind::Caret:
-        ops_.push_back({Op::Not, token.pos});
+        ops_.push_back({Op::Not, token.Pos});
         break;
       case Kind::Open:
-        if (++depth_ > MaxParenthesisDepth) {
+        if (++depth_ > kMaxParenthesisDepth) {
           return Failure(
-              "скобки вложены глубже " + std::to_string(MaxParenthesisDepth) + " уровней",
-              token.pos);
+              "скобки вложены глубже " + std::to_string(kMaxParenthesisDepth) + " уровней",
+              token.Pos);
         }
-        ops_.push_back({Op::Open, token.pos});
+        ops_.push_back({Op::Open, token.Pos});
         break;
       case Kind::Close:
-        if (last_.kind == Kind::Open) return Failure("пустые скобки «()»", last_.pos);
-        return Failure("перед «)» нет операнда", token.pos);
+        if (last_.Type == Kind::Open) return Failure("пустые скобки «()»", last_.Pos);
+        return Failure("перед «)» нет операнда", token.Pos);
       case Kind::Postfix:
         return Failure(
             Quoted(lexer_.TextOf(token)) + " ставится после переменной, константы или скобки",
-            token.pos);
+            token.Pos);
       case Kind::End:
-        return Failure("после " + Quoted(lexer_.TextOf(last_)) + " нет операнда", last_.pos);
+        return Failure("после " + Quoted(lexer_.TextOf(last_)) + " нет операнда", last_.Pos);
       default:
-        return Failure("перед " + Quoted(lexer_.TextOf(token)) + " нет операнда", token.pos);
+        return Failure("перед " + Quoted(lexer_.TextOf(token)) + " нет операнда", token.Pos);
     }
     last_ = token;
     return std::nullopt;
@@ -259,13 +259,13 @@ class FormulaReader {
   // Where a binary operator, ")" or a postfix not belongs.
   std::optional<FunctionTextResult> TakeOperatorSide(const Token& token, bool& wantOperand) {
     Op op = Op::Or;
-    switch (token.kind) {
+    switch (token.Type) {
       case Kind::Postfix:
         values_.back().flip();
         return std::nullopt;
       case Kind::Close:
         Reduce(Op::Open);
-        if (ops_.empty()) return Failure("лишняя «)»: нет парной «(»", token.pos);
+        if (ops_.empty()) return Failure("лишняя «)»: нет парной «(»", token.Pos);
         ops_.pop_back();
         --depth_;
         return std::nullopt;
@@ -280,7 +280,7 @@ class FormulaReader {
         break;
     }
     Reduce(op);
-    ops_.push_back({op, token.pos});
+    ops_.push_back({op, token.Pos});
     last_ = token;
     wantOperand = true;
     return std::nullopt;
@@ -289,8 +289,8 @@ class FormulaReader {
   // Applies the pending operators that bind at least as tightly as op (all of them up
   // to the innermost "(" for Op::Open).
   void Reduce(Op op) {
-    while (!ops_.empty() && ops_.back().op != Op::Open && ops_.back().op >= op) {
-      const Op top = ops_.back().op;
+    while (!ops_.empty() && ops_.back().Operator != Op::Open && ops_.back().Operator >= op) {
+      const Op top = ops_.back().Operator;
       ops_.pop_back();
       if (top == Op::Not) {
         values_.back().flip();
@@ -308,7 +308,7 @@ class FormulaReader {
   FunctionTextResult Result() const {
     FunctionTextResult result;
     BooleanFunction& f = result.Function.emplace(highest_ < 0 ? limits_.CurrentVars : highest_ + 1);
-    const int shift = MaxTextVars - f.VarCount();
+    const int shift = kMaxTextVars - f.VarCount();
     for (int r = 0; r < f.RowCount(); ++r)
       f.SetValue(r, values_.back()[static_cast<std::size_t>(r) << shift]);
     return result;

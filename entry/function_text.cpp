@@ -53,10 +53,10 @@ std::optional<FunctionTextResult> ConstantAnswer(std::string_view utf8, int vars
   const std::size_t first = utf8.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return std::nullopt;
   utf8 = utf8.substr(first, utf8.find_last_not_of(" \t\r\n") + 1 - first);
-  if (utf8 != ConstantOneAnswer && utf8 != ConstantZeroAnswer) return std::nullopt;
+  if (utf8 != kConstantOneAnswer && utf8 != kConstantZeroAnswer) return std::nullopt;
   FunctionTextResult result;
   result.Function.emplace(
-      vars, utf8 == ConstantOneAnswer ? BooleanFunction::Rows().set() : BooleanFunction::Rows());
+      vars, utf8 == kConstantOneAnswer ? BooleanFunction::Rows().set() : BooleanFunction::Rows());
   return result;
 }
 
@@ -68,7 +68,7 @@ FunctionTextResult Parse(std::string_view utf8, int maxVars, int currentVars, bo
                    text.size());
   }
   TextLimits limits;
-  limits.MaxVars = std::clamp(maxVars, 1, MaxTextVars);
+  limits.MaxVars = std::clamp(maxVars, 1, kMaxTextVars);
   limits.CurrentVars = std::clamp(currentVars, 1, limits.MaxVars);
   if (!rowsOnly) {
     if (auto constant = ConstantAnswer(utf8, limits.CurrentVars)) return *std::move(constant);

@@ -33,8 +33,8 @@
 
 namespace mincard {
 
-inline constexpr int MaxTextVars = kMaxFunctionVars;
-inline constexpr std::size_t MaxParenthesisDepth = 1000;
+inline constexpr int kMaxTextVars = kMaxFunctionVars;
+inline constexpr std::size_t kMaxParenthesisDepth = 1000;
 
 struct TextError {
   std::string Message;  // in Russian, lower case first: what is wrong

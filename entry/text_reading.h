@@ -11,7 +11,7 @@
 namespace mincard {
 
 struct TextLimits {
-  int MaxVars = MaxTextVars;  // the highest letter and the highest row follow from it
+  int MaxVars = kMaxTextVars;  // the highest letter and the highest row follow from it
   int CurrentVars = 1;
 };
 

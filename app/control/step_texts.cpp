@@ -115,7 +115,7 @@ void ApplyMessageFile(StepTexts& texts, const QString& fileText) {
       pendingEmptyLines = 0;
       continue;
     }
-    if (index >= StepTextCount) continue;
+    if (index >= kStepTextCount) continue;
     if (line.isEmpty()) {
       if (inSection) ++pendingEmptyLines;
       continue;
@@ -129,10 +129,10 @@ void ApplyMessageFile(StepTexts& texts, const QString& fileText) {
     pendingEmptyLines = 0;
   }
   for (QString& text : texts) {
-    if (text.size() <= StepTextMaxLength) continue;
+    if (text.size() <= kStepTextMaxLength) continue;
     // Not between the two halves of a character outside the basic plane.
-    text.truncate(text[StepTextMaxLength - 1].isHighSurrogate() ? StepTextMaxLength - 1
-                                                                : StepTextMaxLength);
+    text.truncate(text[kStepTextMaxLength - 1].isHighSurrogate() ? kStepTextMaxLength - 1
+                                                                 : kStepTextMaxLength);
   }
 }
 
@@ -143,7 +143,7 @@ void ApplyMessageBytes(StepTexts& texts, QByteArray bytes, bool whole) {
 
 void LoadStepTexts(StepTexts& texts, const QString& directory) {
   const std::optional<FileStart> file =
-      ReadFileStart(directory + QStringLiteral("/messages.txt"), MessageFileMaxBytes);
+      ReadFileStart(directory + QStringLiteral("/messages.txt"), kMessageFileMaxBytes);
   if (!file) return;  // missing, not a regular file or unreadable: the texts stay
   ApplyMessageBytes(texts, file->Bytes, file->Whole);
 }

@@ -10,15 +10,15 @@
 namespace mincard {
 
 // Every step but the last has a text; the last shows the answers instead.
-inline constexpr int StepTextCount = StepNumber(kLastStep);
+inline constexpr int kStepTextCount = StepNumber(kLastStep);
 // The most of messages.txt that is read; the built-in texts take a few kilobytes.
-inline constexpr qint64 MessageFileMaxBytes = 1 << 20;
+inline constexpr qint64 kMessageFileMaxBytes = 1 << 20;
 // The longest step text: the memo lays out a long line without blanks in a time that
 // grows with the square of its length.
-inline constexpr int StepTextMaxLength = 10000;
+inline constexpr int kStepTextMaxLength = 10000;
 
 // Entry k is shown after step k. A line break inside a text is a lone CR.
-using StepTexts = std::array<QString, StepTextCount>;
+using StepTexts = std::array<QString, kStepTextCount>;
 
 // The text shown after the step: empty after the last.
 QString StepText(const StepTexts& texts, Step step);
@@ -38,7 +38,7 @@ QString DecodeCp1251(const QByteArray& bytes);
 // with ";" are comments. Empty lines before a section's first text line or after its
 // last one are dropped; empty lines between text lines are kept. Sections past the
 // tenth are ignored, and a section without text lines keeps the text it had. A text
-// longer than StepTextMaxLength is cut there.
+// longer than kStepTextMaxLength is cut there.
 void ApplyMessageFile(StepTexts& texts, const QString& fileText);
 
 // Applies the bytes of messages.txt. When they are only the start of the file (it was
@@ -46,7 +46,7 @@ void ApplyMessageFile(StepTexts& texts, const QString& fileText);
 void ApplyMessageBytes(StepTexts& texts, QByteArray bytes, bool whole);
 
 // Replaces texts from directory/messages.txt when that is a regular file that can be
-// read; at most its first MessageFileMaxBytes bytes.
+// read; at most its first kMessageFileMaxBytes bytes.
 void LoadStepTexts(StepTexts& texts, const QString& directory);
 
 // A step text as the memo shows it: each CR becomes a line break.

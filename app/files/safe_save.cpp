@@ -46,7 +46,7 @@ int CreateTemporary(const QString& folder, mode_t mode, QByteArray& path) {
   static constexpr char kLetters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    QByteArray name = TemporaryFilePrefix;
+    QByteArray name = kTemporaryFilePrefix;
     for (int k = 0; k < 6; ++k) name += kLetters[QRandomGenerator::global()->bounded(62)];
     path = QFile::encodeName(folder + QLatin1Char('/')) + name;
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);

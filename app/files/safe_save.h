@@ -9,7 +9,7 @@
 
 namespace mincard {
 
-inline constexpr char TemporaryFilePrefix[] = ".mincard-";
+inline constexpr char kTemporaryFilePrefix[] = ".mincard-";
 
 // Saves the bytes as the file: an existing one keeps its permissions, and a symbolic
 // link is followed. On failure, false and the reason in `error`; the target is then as

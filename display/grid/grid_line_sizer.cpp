@@ -61,29 +61,29 @@ bool GridLineSizer::MouseEvent(QTableView* view, QMouseEvent* event) {
     case QEvent::MouseButtonPress: {
       if (event->button() != Qt::LeftButton) return false;
       dragged_ = LineAt(view, position);
-      if (dragged_.section < 0) return false;
-      dragStart_ = along(dragged_.direction, position);
-      dragStartSize_ = Sections(table_, dragged_.direction)->sectionSize(dragged_.section);
+      if (dragged_.Section < 0) return false;
+      dragStart_ = along(dragged_.Along, position);
+      dragStartSize_ = Sections(table_, dragged_.Along)->sectionSize(dragged_.Section);
       return true;
     }
     case QEvent::MouseMove: {
-      if (dragged_.section < 0) {
+      if (dragged_.Section < 0) {
         const Line hovered = LineAt(view, position);
-        if (hovered.section < 0) {
+        if (hovered.Section < 0) {
           view->viewport()->unsetCursor();
         } else {
-          view->viewport()->setCursor(hovered.direction == Columns ? Qt::SplitHCursor
-                                                                   : Qt::SplitVCursor);
+          view->viewport()->setCursor(hovered.Along == Columns ? Qt::SplitHCursor
+                                                               : Qt::SplitVCursor);
         }
         return false;
       }
       const int size =
-          std::max(kMinSection, dragStartSize_ + along(dragged_.direction, position) - dragStart_);
-      Sections(table_, dragged_.direction)->resizeSection(dragged_.section, size);
+          std::max(kMinSection, dragStartSize_ + along(dragged_.Along, position) - dragStart_);
+      Sections(table_, dragged_.Along)->resizeSection(dragged_.Section, size);
       return true;
     }
     default: {
-      const bool wasDragging = dragged_.section >= 0;
+      const bool wasDragging = dragged_.Section >= 0;
       dragged_ = {};
       return wasDragging;
     }

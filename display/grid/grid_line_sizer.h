@@ -28,8 +28,8 @@ class GridLineSizer : public QObject {
 
  private:
   struct Line {
-    Direction direction = Columns;
-    int section = -1;  // the column or row that ends at the line; -1 for none
+    Direction Along = Columns;
+    int Section = -1;  // the column or row that ends at the line; -1 for none
   };
 
   // The sizes of the view's columns or rows (its header, shown or not).

@@ -47,7 +47,7 @@ class Input : public mincard::testing::RandomInputs {
     const int pieces = Below(OneIn(4) ? 400 : 40);
     for (int i = 0; i < pieces; ++i) {
       if (OneIn(500)) {
-        bytes += QByteArray(Below(3 * mincard::StepTextMaxLength), OneIn(2) ? 'x' : '\xE6');
+        bytes += QByteArray(Below(3 * mincard::kStepTextMaxLength), OneIn(2) ? 'x' : '\xE6');
       } else if (OneIn(3)) {
         bytes += static_cast<char>(Below(256));
       } else {
@@ -86,7 +86,7 @@ void CheckSoup(Input& input) {
   mincard::ApplyMessageBytes(texts, bytes, whole);
   for (const QString& text : texts) {
     input.Check(!text.isEmpty(), "an empty text", bytes);
-    input.Check(text.size() <= mincard::StepTextMaxLength, "a text past the bound", bytes);
+    input.Check(text.size() <= mincard::kStepTextMaxLength, "a text past the bound", bytes);
     input.Check(!text.contains('\n'), "a text with LF", bytes);
     input.Check(!text.startsWith(';') && !text.startsWith('='), "a comment or separator taken",
                 bytes);
@@ -132,7 +132,7 @@ void CheckRoundTrip(Input& input) {
     }
     for (const QString& line : lines) file += line + (input.OneIn(3) ? "\r\n" : "\n");
     filler();
-    if (k < mincard::StepTextCount) expected[k] = lines.join('\r');
+    if (k < mincard::kStepTextCount) expected[k] = lines.join('\r');
   }
   if (!file.isEmpty() && input.OneIn(4)) file.chop(1);  // no final line end
   QByteArray bytes;

@@ -47,10 +47,10 @@ class StepTextsTest : public QObject {
   // Each step but the last has its text; the last shows the answers instead.
   void textOfEachStep() {
     const StepTexts texts = BuiltInStepTexts();
-    for (int k = 0; k < mincard::StepTextCount; ++k) {
+    for (int k = 0; k < mincard::kStepTextCount; ++k) {
       QCOMPARE(mincard::StepText(texts, mincard::StepNumbered(k)), texts[k]);
     }
-    QCOMPARE(mincard::StepTextCount, 10);
+    QCOMPARE(mincard::kStepTextCount, 10);
     QVERIFY(mincard::StepText(texts, mincard::kLastStep).isEmpty());
   }
 
@@ -58,7 +58,7 @@ class StepTextsTest : public QObject {
   void builtInTextsInCp1251() {
     const int lengths[] = {56, 18, 78, 77, 186, 163, 62, 120, 92, 124};
     const StepTexts texts = BuiltInStepTexts();
-    for (int k = 0; k < mincard::StepTextCount; ++k) {
+    for (int k = 0; k < mincard::kStepTextCount; ++k) {
       QCOMPARE(InCp1251(texts[k]).size(), lengths[k]);
     }
     QCOMPARE(texts[4].count(QChar('\r')), 2);
@@ -150,7 +150,7 @@ class StepTextsTest : public QObject {
     mincard::ApplyMessageFile(result, file);
     StepTexts expected = BuiltInStepTexts();
     for (qsizetype i = 0; i < changed.size(); ++i) expected[changed[i]] = texts[i];
-    for (int k = 0; k < mincard::StepTextCount; ++k) QCOMPARE(result[k], expected[k]);
+    for (int k = 0; k < mincard::kStepTextCount; ++k) QCOMPARE(result[k], expected[k]);
   }
 
   // At most the file's first megabyte is read: the line that runs past it is dropped
@@ -158,7 +158,7 @@ class StepTextsTest : public QObject {
   void onlyTheFirstMegabyteIsRead() {
     QByteArray bytes = QStringLiteral("Первый\n=\nВторой\n").toUtf8();
     const QByteArray comment = QStringLiteral("; пояснение к файлу\n").toUtf8();
-    while (bytes.size() + comment.size() < mincard::MessageFileMaxBytes - 5) bytes += comment;
+    while (bytes.size() + comment.size() < mincard::kMessageFileMaxBytes - 5) bytes += comment;
     bytes += QStringLiteral("=\nТретий, через границу\n=\nЧетвёртый\n").toUtf8();
     QTemporaryDir directory;
     WriteMessageFile(directory, bytes);
@@ -174,13 +174,13 @@ class StepTextsTest : public QObject {
     QString file;
     for (int line = 0; line < 30; ++line) file += QString(999, QChar(u'ж')) + "\n";
     file +=
-        "=\n" + QString(mincard::StepTextMaxLength - 1, QChar('x')) + QStringLiteral("😀") + "\n";
+        "=\n" + QString(mincard::kStepTextMaxLength - 1, QChar('x')) + QStringLiteral("😀") + "\n";
     StepTexts texts = BuiltInStepTexts();
     mincard::ApplyMessageFile(texts, file);
-    QCOMPARE(texts[0].size(), mincard::StepTextMaxLength);
+    QCOMPARE(texts[0].size(), mincard::kStepTextMaxLength);
     QVERIFY(texts[0].startsWith(QString(999, QChar(u'ж')) + '\r'));
     // A character of two UTF-16 units is not cut in two.
-    QCOMPARE(texts[1], QString(mincard::StepTextMaxLength - 1, QChar('x')));
+    QCOMPARE(texts[1], QString(mincard::kStepTextMaxLength - 1, QChar('x')));
   }
 
   void onlyARegularFileIsRead_data() {
@@ -215,7 +215,7 @@ class StepTextsTest : public QObject {
     QTest::newRow("10 MB without blanks") << QByteArray(10 << 20, 'x') << 18;
     QTest::newRow("900 KB without blanks after a separator")
         << "=\n" + QByteArray(900 << 10, 'x') + "\n"
-        << mincard::StepTextMaxLength;
+        << mincard::kStepTextMaxLength;
   }
   void windowAppearsAtOnce() {
     QFETCH(QByteArray, bytes);

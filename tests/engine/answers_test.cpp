@@ -179,7 +179,7 @@ TEST(Answers, ListMakesAnswersFromMembers) {
   AnswerList constant;
   constant.ResetConstant(AnswerKind::ConstantZero, 4);
   EXPECT_EQ(constant.Answers(), (std::vector{Answer{AnswerKind::ConstantZero, 4, {}}}));
-  EXPECT_EQ(AnswerTexts(constant), Answers{std::string(ConstantZeroAnswer)});
+  EXPECT_EQ(AnswerTexts(constant), Answers{std::string(kConstantZeroAnswer)});
 }
 
 TEST(Answers, LetterCount) {
@@ -202,7 +202,7 @@ TEST(Answers, TooManyCombinationsIsDeclinedWithTheCount) {
   const Method method = MethodAfter(column, 9);
   const AnswerOutcome outcome = ListAnswersExhaustive(method.GetCard());
   EXPECT_TRUE(outcome.TooManyCombinations);
-  EXPECT_GT(outcome.Combinations, MaxEnumeratedCombinations);
+  EXPECT_GT(outcome.Combinations, kMaxEnumeratedCombinations);
   EXPECT_TRUE(outcome.List.Answers().empty());
 }
 

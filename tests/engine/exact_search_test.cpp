@@ -83,7 +83,7 @@ TEST(ExactSearch, FiveVariableFunctionsWithHugeCombinationCounts) {
   for (const auto& c : cases) {
     const std::string column = ColumnOf(c.number, 5);
     const Method method = MethodAfter(column, 9);
-    EXPECT_GT(CombinationCount(method.GetCard()), MaxEnumeratedCombinations);
+    EXPECT_GT(CombinationCount(method.GetCard()), kMaxEnumeratedCombinations);
     const AnswerOutcome exact = ListAnswersExact(method.GetCard());
     ASSERT_FALSE(exact.TimedOut || exact.TooManyAnswers);
     const std::vector<Answer> answers = exact.List.Answers();

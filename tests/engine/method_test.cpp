@@ -19,13 +19,13 @@ namespace {
 // false when the text is not an answer as the program writes them.
 bool EvaluateAnswer(std::string_view answer, int n, std::uint64_t& rows) {
   const std::uint64_t all = n == 6 ? ~std::uint64_t{0} : (std::uint64_t{1} << (1 << n)) - 1;
-  if (answer == ConstantOneAnswer || answer == ConstantZeroAnswer) {
-    rows = answer == ConstantOneAnswer ? all : 0;
+  if (answer == kConstantOneAnswer || answer == kConstantZeroAnswer) {
+    rows = answer == kConstantOneAnswer ? all : 0;
     return true;
   }
   rows = 0;
   while (true) {
-    const std::size_t end = answer.find(AnswerSeparator);
+    const std::size_t end = answer.find(kAnswerSeparator);
     const std::string_view term = answer.substr(0, end);
     std::uint64_t product = all;
     for (std::size_t i = 0; i < term.size(); i += 3) {
@@ -44,7 +44,7 @@ bool EvaluateAnswer(std::string_view answer, int n, std::uint64_t& rows) {
     if (term.empty()) return false;
     rows |= product;
     if (end == std::string_view::npos) return true;
-    answer.remove_prefix(end + AnswerSeparator.size());
+    answer.remove_prefix(end + kAnswerSeparator.size());
   }
 }
 

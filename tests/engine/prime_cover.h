@@ -23,8 +23,8 @@ inline std::set<std::set<std::string>> ShortestPrimeCovers(const std::string& co
   for (int r = 0; r < rows; ++r) {
     if (one(r)) ones.push_back(r);
   }
-  if (ones.empty()) return {{std::string(ConstantZeroAnswer)}};
-  if (static_cast<int>(ones.size()) == rows) return {{std::string(ConstantOneAnswer)}};
+  if (ones.empty()) return {{std::string(kConstantZeroAnswer)}};
+  if (static_cast<int>(ones.size()) == rows) return {{std::string(kConstantOneAnswer)}};
 
   struct Cube {
     int mask, value;

@@ -16,7 +16,7 @@
 
 namespace mincard::testing {
 
-inline constexpr std::string_view KeyLineBreak = "\r\n";
+inline constexpr std::string_view kKeyLineBreak = "\r\n";
 
 // The chosen conjunctions' texts in ascending order, each followed by CR LF; equal
 // exactly when the sets are equal, whatever order they were chosen in.
@@ -27,7 +27,7 @@ inline void AppendAnswerKey(std::string& out, std::span<const Conjunction> chose
   std::sort(texts.begin(), texts.end());
   for (const std::string& text : texts) {
     out += text;
-    out += KeyLineBreak;
+    out += kKeyLineBreak;
   }
 }
 
@@ -54,7 +54,7 @@ inline void ComposeAnswer(const Card& card, std::uint64_t index, ComposedAnswer&
   out.Display.clear();
   out.Key.clear();
   AppendAnswerDisplay(out.Display, UniqueConjunctions(card), card.TopBit);
-  if (card.UniqueRowCount > 0 && !chosen.empty()) out.Display += AnswerSeparator;
+  if (card.UniqueRowCount > 0 && !chosen.empty()) out.Display += kAnswerSeparator;
   AppendAnswerDisplay(out.Display, chosen, card.TopBit);
   AppendAnswerKey(out.Key, chosen, card.TopBit);
 }

@@ -287,7 +287,7 @@ TEST(FunctionTextFuzz, GeneratedTextsAndTheirMutations) {
   double slowest = 0;
   std::string slowestText;
   for (long run = 0; run < runs; ++run) {
-    const int maxVars = 1 + random.Below(MaxTextVars);
+    const int maxVars = 1 + random.Below(kMaxTextVars);
     const int currentVars = 1 + random.Below(maxVars);
     const int kind = random.Below(10);
     std::optional<Expected> expected;

@@ -91,15 +91,28 @@ void Solve(Method& method, const BooleanFunction& function, std::string* trace) 
   }
 }
 
-// One line of standard input without its line end; false at the end of the input or
-// when it cannot be read, which ferror(stdin) tells apart.
-bool ReadLine(std::string& line) {
+// The longest line --batch reads: a function number has at most 20 digits, and this
+// leaves room for a sign, leading zeros and blanks while a line without an end (say
+// from /dev/zero) is refused before it fills the memory.
+constexpr std::size_t kMaxBatchLine = 64;
+
+enum class LineRead { Line, End, TooLong };
+
+// One line of standard input without its line end (\n or \r\n); End at the end of the
+// input or when it cannot be read, which ferror(stdin) tells apart. TooLong as soon as
+// the line has more than kMaxBatchLine bytes, with the first of them in line.
+LineRead ReadLine(std::string& line) {
   line.clear();
+  const auto ended = [&line] {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line.size() > kMaxBatchLine ? LineRead::TooLong : LineRead::Line;
+  };
   for (int c; (c = std::getc(stdin)) != EOF;) {
-    if (c == '\n') return true;
+    if (c == '\n') return ended();
+    if (line.size() > kMaxBatchLine) return LineRead::TooLong;  // not even a \r\n follows
     line += static_cast<char>(c);
   }
-  return !line.empty() && !std::ferror(stdin);
+  return !line.empty() && !std::ferror(stdin) ? ended() : LineRead::End;
 }
 
 int RunBatch(const Options& options, Output& output) {
@@ -110,10 +123,14 @@ int RunBatch(const Options& options, Output& output) {
   Answer answer;  // each answer in turn
   int status = 0;
   long lineNumber = 0;
-  while (ReadLine(line)) {
+  for (LineRead read; (read = ReadLine(line)) != LineRead::End;) {
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     const auto where = [lineNumber] { return "строка " + std::to_string(lineNumber) + ": "; };
+    if (read == LineRead::TooLong) {
+      Complain(where() + "длиннее " + std::to_string(kMaxBatchLine) +
+               " байт, а номер функции короче: " + Quoted(line) + "; дальше ввод не читается");
+      return output.Close() ? kBadInput : OutputFailed(output);
+    }
     std::string error;
     const auto number = ParseFunctionNumber(line, vars, error);
     if (!number) {

@@ -40,6 +40,9 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args);
 // On failure returns nothing and says why in error.
 std::optional<std::uint64_t> ParseFunctionNumber(std::string_view text, int n, std::string& error);
 
+// The user's input in a message, in guillemets, escaped and cut after 60 places.
+std::string Quoted(std::string_view text);
+
 extern const char* const UsageText;
 
 }  // namespace mincard::cli

@@ -33,8 +33,9 @@ struct Token {
   Kind Type = Kind::End;
   std::size_t Pos = 0;
   std::size_t Length = 0;
-  int Value = 0;        // the letter's index or the constant
-  std::string Message;  // what is wrong with a Bad token
+  int Value = 0;         // the letter's index or the constant
+  bool Negated = false;  // a letter written with its macron in one character: Ā
+  std::string Message;   // what is wrong with a Bad token
 };
 
 constexpr bool IsAsciiLetter(char32_t c) {
@@ -43,6 +44,27 @@ constexpr bool IsAsciiLetter(char32_t c) {
 
 constexpr char32_t Lower(char32_t c) {
   return (c >= U'A' && c <= U'Z') ? c + (U'a' - U'A') : c;
+}
+
+// The letter a precomposed letter with macron stands for (Ā, ā, Ē, ē, Ḡ, ḡ), read as
+// the letter followed by a combining macron; 0 for any other character.
+constexpr char32_t MacronBase(char32_t c) {
+  switch (c) {
+    case U'\u0100':
+      return U'A';
+    case U'\u0101':
+      return U'a';
+    case U'\u0112':
+      return U'E';
+    case U'\u0113':
+      return U'e';
+    case U'\u1E20':
+      return U'G';
+    case U'\u1E21':
+      return U'g';
+    default:
+      return 0;
+  }
 }
 
 constexpr bool IsCyrillic(char32_t c) {
@@ -62,6 +84,9 @@ class Lexer {
     const char32_t c = text_[pos_];
     if (IsAsciiLetter(c)) {
       Word(token);
+    } else if (const char32_t base = MacronBase(c)) {
+      Letter(token, base);
+      token.Negated = token.Type == Kind::Letter;
     } else if (IsDigit(c)) {
       Constant(token);
     } else {
@@ -89,8 +114,13 @@ class Lexer {
         return;
       }
     }
+    Letter(token, text_[pos_]);
+  }
+
+  // The one-character token at pos_ read as the ASCII letter c: a variable, or v for or.
+  void Letter(Token& token, char32_t letter) const {
     token.Length = 1;
-    const char32_t c = Lower(text_[pos_]);
+    const char32_t c = Lower(letter);
     const int index = static_cast<int>(c - U'a');
     if (c == U'v') {
       token.Type = Kind::Or;
@@ -221,6 +251,7 @@ class FormulaReader {
     switch (token.Type) {
       case Kind::Letter:
         values_.push_back(LetterColumns()[token.Value]);
+        if (token.Negated) values_.back().flip();
         highest_ = std::max(highest_, token.Value);
         wantOperand = false;
         return std::nullopt;

@@ -15,10 +15,6 @@ constexpr bool IsAsciiLetter(char32_t c) {
   return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
 
-constexpr bool IsSumSign(char32_t c) {
-  return c == U'Σ' || c == U'∑';
-}
-
 // After an optional "f =" (any case, blanks anywhere) and the blanks that follow.
 std::size_t SkipFunctionName(std::u32string_view text) {
   std::size_t pos = SkipBlanks(text, 0);
@@ -29,9 +25,9 @@ std::size_t SkipFunctionName(std::u32string_view text) {
   return pos;
 }
 
-// m(, M( or Σ, rather than a formula: an "m" standing alone, not the start of a word.
+// m(, M(, Σ or Π, rather than a formula: an "m" standing alone, not the start of a word.
 bool StartsMarkedList(std::u32string_view text, std::size_t pos) {
-  if (IsSumSign(text[pos])) return true;
+  if (IsSumSign(text[pos]) || IsProductSign(text[pos])) return true;
   return (text[pos] == U'm' || text[pos] == U'M') &&
          (pos + 1 == text.size() || !IsAsciiLetter(text[pos + 1]));
 }

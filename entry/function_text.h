@@ -1,7 +1,8 @@
-// A function typed as text: a formula or the list of rows where it is 1.
+// A function typed as text: a formula or the list of rows where it is 1 (or 0).
 //
 // Formulas (letters upper or lower case; blanks anywhere between symbols):
-//   not  ^A  !A  ~A  ¬A  not A  A'  A’  A′  Ā (a combining macron or overline)
+//   not  ^A  !A  ~A  ¬A  not A  A'  A’  A′  Ā (a combining macron or overline, or
+//        one of the letters with macron Ā ā Ē ē Ḡ ḡ)
 //   and  A&B  A*B  A·B  A⋅B  A∙B  A∧B  A and B  A&&B  and juxtaposition: AB, A(B v C)
 //   xor  A^B  A⊕B  A xor B  (a ^ after a letter, a constant, ")" or a postfix not;
 //        anywhere else ^ is the negation, as in the program's own answers "^A&B v C")
@@ -14,10 +15,13 @@
 // The function's variables are A up to its highest letter; a formula of constants
 // only keeps the current number of variables.
 //
-// Row lists: m(1,3,5-7), Σm(1, 3, 5, 7) (Σ or ∑, the m optional), or plain 1, 3, 5-7;
-// a range is written with -, –, — or −; m() is the function 0. A plain lone 0 or 1 is
-// the constant, not a row: write m(0) or m(1) for a single row. The number of
-// variables is the current one, or more when a row number needs it.
+// Row lists: m(1,3,5-7), Σm(1, 3, 5, 7) (Σ or ∑, the m optional), or plain 1, 3, 5-7,
+// list the rows where the function is 1; M(0, 2) and ΠM(0, 2) (Π or ∏, the M optional)
+// those where it is 0, as textbooks write maxterms (a mark mixing Σ with M or Π with m
+// is refused). A range is written with -, –, — or −; m() is the function 0, M() the
+// function 1. A plain lone 0 or 1 is the constant, not a row: write m(0) or m(1) for a
+// single row. The number of variables is the current one, or more when a row number
+// needs it.
 //
 // Either may start with "f =" or "F=", as problems state them. The program's answers
 // for the constants, "F = 1 (тождественная истина)" and "F = 0 (тождественная ложь)",

@@ -1,4 +1,5 @@
-// The row list: m(1, 3, 5-7), Σm(...) or plain 1, 3, 5-7.
+// The row list: m(1, 3, 5-7), Σm(...) or plain 1, 3, 5-7 for the rows where the function
+// is 1; M(...), ΠM(...) for the rows where it is 0.
 #include <bit>
 #include <optional>
 
@@ -32,17 +33,7 @@ class RowListReader {
 
   FunctionTextResult Read(std::size_t pos) {
     if (marked_) {
-      const std::size_t markStart = pos;
-      if (text_[pos] != U'm' && text_[pos] != U'M') pos = SkipBlanks(text_, pos + 1);
-      if (pos < text_.size() && (text_[pos] == U'm' || text_[pos] == U'M')) ++pos;
-      const std::size_t markEnd = pos;
-      pos = SkipBlanks(text_, pos);
-      if (pos == text_.size() || text_[pos] != U'(') {
-        return Failure("после " + Quoted(text_.substr(markStart, markEnd - markStart)) +
-                           " нужна скобка с номерами строк: m(1, 3, 5-7)",
-                       pos);
-      }
-      open_ = pos++;
+      if (auto failure = ReadMark(pos)) return *std::move(failure);
     }
     for (;;) {
       pos = SkipBlanks(text_, pos);
@@ -74,11 +65,42 @@ class RowListReader {
     }
     FunctionTextResult result;
     const int needed = static_cast<int>(std::bit_width(highest_));
-    result.Function.emplace(std::max(limits_.CurrentVars, needed), rows_);
+    result.Function.emplace(std::max(limits_.CurrentVars, needed), zeros_ ? ~rows_ : rows_);
     return result;
   }
 
  private:
+  // Reads the mark up to and with its "(": Σ, ∑, Π or ∏, then m or M, either optional
+  // but not both. Σ and m list the rows where the function is 1, Π and M those where it
+  // is 0; a mark that mixes the two is refused. pos moves past the "(".
+  std::optional<FunctionTextResult> ReadMark(std::size_t& pos) {
+    const std::size_t markStart = pos;
+    std::optional<bool> signZeros;  // the Σ or Π, when written
+    if (IsSumSign(text_[pos]) || IsProductSign(text_[pos])) {
+      signZeros = IsProductSign(text_[pos]);
+      pos = SkipBlanks(text_, pos + 1);
+    }
+    std::optional<bool> letterZeros;  // the m or M, when written
+    if (pos < text_.size() && (text_[pos] == U'm' || text_[pos] == U'M')) {
+      letterZeros = text_[pos] == U'M';
+      ++pos;
+    }
+    const std::u32string_view mark = text_.substr(markStart, pos - markStart);
+    if (signZeros && letterZeros && *signZeros != *letterZeros) {
+      return Failure("в знаке " + Quoted(mark) +
+                         " смешаны два вида списка: Σm(…) — строки, где функция равна 1, ΠM(…) — "
+                         "где она равна 0",
+                     markStart);
+    }
+    zeros_ = signZeros.value_or(letterZeros.value_or(false));
+    pos = SkipBlanks(text_, pos);
+    if (pos == text_.size() || text_[pos] != U'(') {
+      return Failure("после " + Quoted(mark) + " нужна скобка с номерами строк: m(1, 3, 5-7)", pos);
+    }
+    open_ = pos++;
+    return std::nullopt;
+  }
+
   unsigned TopRow() const { return (1u << limits_.MaxVars) - 1; }
 
   // Reads "5" or "5-7" and marks its rows; pos moves past it.
@@ -153,6 +175,7 @@ class RowListReader {
   std::u32string_view text_;
   TextLimits limits_;
   bool marked_;
+  bool zeros_ = false;                             // the rows listed are where it is 0
   std::size_t open_ = 0;                           // the "(" of m(
   std::size_t comma_ = std::u32string_view::npos;  // the last comma read
   BooleanFunction::Rows rows_;

@@ -29,6 +29,16 @@ constexpr bool IsDash(char32_t c) {
   return c == U'-' || c == U'–' || c == U'—' || c == U'−';
 }
 
+// Σ or ∑ before a list of the rows where the function is 1.
+constexpr bool IsSumSign(char32_t c) {
+  return c == U'Σ' || c == U'∑';
+}
+
+// Π or ∏ before a list of the rows where the function is 0.
+constexpr bool IsProductSign(char32_t c) {
+  return c == U'Π' || c == U'∏';
+}
+
 std::size_t SkipBlanks(std::u32string_view text, std::size_t pos);
 
 // The text as a message shows it (ShownText), cut after 24 places.
@@ -44,7 +54,8 @@ FunctionTextResult Failure(std::string message, std::size_t position);
 // The formula that starts at pos and runs to the end of the text.
 FunctionTextResult ReadFormula(std::u32string_view text, std::size_t pos, const TextLimits& limits);
 
-// The row list that starts at pos: with its m( or Σm( mark when marked, else plain.
+// The row list that starts at pos: with its m(, Σm(, M( or ΠM( mark when marked, else
+// plain.
 FunctionTextResult ReadRowList(std::u32string_view text, std::size_t pos, const TextLimits& limits,
                                bool marked);
 

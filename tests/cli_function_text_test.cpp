@@ -31,6 +31,14 @@ TEST(Cli, FormulasAndRowListsGiveTheSameAnswersAsTheirColumns) {
       {"--ones 'm(5)' --vars 2", "--column 00000100"},
       {"--ones 1", "--column 0100000000000000"},
       {"--ones=255", "--column " + std::string(255, '0') + "1"},
+      // M(...) lists the rows where the function is 0
+      {"--ones 'M(0,2)' --vars 2", "--column 0101"},
+      {"--ones 'ΠM(0, 2)' --vars 2", "--column 0101"},
+      {"--expr '∏M(1)'", "--column 1011111111111111"},
+      {"--ones 'M(5)' --vars 2", "--column 11111011"},
+      // a letter with macron in one character, as documents write it
+      {"--expr 'ĀB v C'", "--column 01110101"},
+      {"--expr 'f = ¬A·B ∨ A·C\u0304'", "--column 00111010"},
   };
   for (const auto& c : cases) {
     const CliRun text = RunCli(c.text);
@@ -64,6 +72,22 @@ TEST(Cli, EverySourceOfAFunctionTracesTheSame) {
   const std::string second = "^B& C v  B&^C v ^A&^C";
   EXPECT_TRUE(sample.out.ends_with("\n" + first + "\n" + second + "\n")) << sample.out;
   EXPECT_EQ(RunCli("--vars 3 --batch", "230\n").out, "230\t2\t" + first + "\t" + second + "\n");
+}
+
+// What --help says of the variable count and of the row lists is what the options do:
+// a row list keeps --vars (4 by default), a formula goes by its highest letter, and M
+// lists the rows where the function is 0.
+TEST(Cli, HelpAgreesWithTheRowLists) {
+  const CliRun help = RunCli("--help");
+  ASSERT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.find("наименьшее"), std::string::npos) << help.out;
+  for (const char* shown : {"с --expr — по старшей букве",
+                            "переменных N (по умолчанию 4) или больше, если нужно номерам",
+                            "или где она равна 0: \"M(0,2)\", \"ΠM(0,2)\", \"∏M(0,2)\""}) {
+    EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
+  }
+  EXPECT_EQ(RunCli("--ones 'm(1)'").out, RunCli("--vars 4 --column 0100000000000000").out);
+  EXPECT_EQ(RunCli("--expr B").out, RunCli("--column 0101").out);
 }
 
 TEST(Cli, AnswersInLatex) {

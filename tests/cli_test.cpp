@@ -86,6 +86,52 @@ TEST(Cli, BatchStreamsAndReportsBadLinesByNumber) {
   EXPECT_EQ(good.out.substr(0, 8), "60471\t4\t");
 }
 
+// A --batch line longer than any function number is refused as soon as it is, so an
+// input without line ends cannot fill the memory; the lines before it are answered.
+TEST(Cli, BatchRefusesALineTooLongForANumber) {
+  const std::string zeros63(63, '0');
+  const struct {
+    std::string input;
+    Shell shell;
+    int status;
+    std::string out;
+    const char* err;  // in the one line on standard error; "" for none
+  } cases[] = {
+      {"6\n" + zeros63 + "13\n",
+       {},
+       2,
+       "6\t1\t^A& B v  A&^B\n",
+       "строка 2: длиннее 64 байт, а номер функции короче: «0000"},
+      {"6\n" + std::string(65, '7') + "\n6\n",
+       {},
+       2,
+       "6\t1\t^A& B v  A&^B\n",
+       "строка 2: длиннее 64 байт"},
+      {zeros63 + "6\n" + zeros63 + "6\r\n",
+       {},
+       0,
+       zeros63 + "6\t1\t^A& B v  A&^B\n" + zeros63 + "6\t1\t^A& B v  A&^B\n",
+       ""},
+      // no line end at all; the CPU limit ends a run that reads on
+      {"",
+       {.setUp = "ulimit -t 20", .stdinFrom = "/dev/zero"},
+       2,
+       "",
+       "строка 1: длиннее 64 байт, а номер функции короче: «\\x00\\x00"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli("--vars 2 --batch", c.input, c.shell);
+    EXPECT_EQ(run.status, c.status) << c.err;
+    EXPECT_EQ(run.out, c.out) << c.err;
+    if (*c.err == '\0') {
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+      EXPECT_EQ(Lines(run.err), 1u) << run.err;
+    }
+  }
+}
+
 TEST(Cli, EnumerationIsTheReference) {
   const CliRun exact = RunCli("--number 32766");
   const CliRun all = RunCli("--number 32766 --exhaustive");
@@ -217,8 +263,9 @@ TEST(Cli, FailedWritesAndReadsAreReportedWithStatusFour) {
 TEST(Cli, EchoedInputIsEscapedAndCut) {
   const std::string longLine(10 << 20, '7');
   using namespace std::string_literals;
-  const std::string input = "1\x1B[2J\r\n12\rx\n\x00\xFF\xC2\n\xE2\x80\xAE"s + "evil\n" + longLine +
-                            "\n\xD0\xBF\xD1\x8F\xD1\x82\xD1\x8C\n";
+  // the long line last: it stops the reading
+  const std::string input = "1\x1B[2J\r\n12\rx\n\x00\xFF\xC2\n\xE2\x80\xAE"s + "evil\n" +
+                            "\xD0\xBF\xD1\x8F\xD1\x82\xD1\x8C\n" + longLine + "\n";
   const CliRun run = RunCli("--vars 2 --batch", input);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");

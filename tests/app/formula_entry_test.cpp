@@ -198,7 +198,8 @@ class FormulaEntryTest : public QObject {
     QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::ControlModifier);
     for (const char* notation :
          {"^A&B v C", "A'B + C", "!A & B | C", "~A*B + C", "¬A∧B ∨ C", "A·B", "not A and B or C",
-          "⊕", "m(1,3,5-7)", "Σm(1,3,5,7)", "1, 3, 5-7", "A–E"}) {
+          "⊕", "m(1,3,5-7)", "Σm(1,3,5,7)", "1, 3, 5-7", "A–E", "где функция равна 1",
+          "где она равна 0: M(0,2,4), ΠM(0,2,4), ∏M(0,2,4)"}) {
       QVERIFY2(reminder.contains(QString::fromUtf8(notation)), notation);
     }
   }

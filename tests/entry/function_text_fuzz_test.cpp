@@ -182,7 +182,11 @@ Expected MakeFormula(Random& random, int maxVars, int currentVars) {
 }
 
 Expected MakeRowList(Random& random, int maxVars, int currentVars) {
-  static const char* const kMarks[] = {"m(", "M(", "Σm(", "∑ m (", "Σ(", "Σ m("};
+  static const struct {
+    const char* text;
+    bool zeros;  // the rows listed are where the function is 0
+  } kMarks[] = {{"m(", false}, {"Σm(", false}, {"∑ m (", false}, {"Σ(", false}, {"Σ m(", false},
+                {"M(", true},  {"ΠM(", true},  {"∏ M (", true},  {"Π(", true}};
   static const char* const kDashes[] = {"-", "–", "—", "−"};
   const int top = (1 << maxVars) - 1;
   std::vector<bool> rows(top + 1);
@@ -205,13 +209,15 @@ Expected MakeRowList(Random& random, int maxVars, int currentVars) {
   }
   const bool loneDigit = items == "0" || items == "1";
   const bool plain = count > 0 && !loneDigit && random.Percent(40);
+  const auto& mark = random.Pick(kMarks);
+  const bool zeros = !plain && mark.zeros;
   Expected expected;
-  expected.text = FunctionName(random) + (plain ? items
-                                                : std::string(random.Pick(kMarks)) + Blank(random) +
-                                                      items + Blank(random) + ")");
+  expected.text =
+      FunctionName(random) +
+      (plain ? items : std::string(mark.text) + Blank(random) + items + Blank(random) + ")");
   const int needed = highest < 0 ? 0 : static_cast<int>(std::bit_width(unsigned(highest)));
   expected.vars = std::max(currentVars, needed);
-  for (int r = 0; r < (1 << expected.vars); ++r) expected.column += rows[r] ? '1' : '0';
+  for (int r = 0; r < (1 << expected.vars); ++r) expected.column += rows[r] != zeros ? '1' : '0';
   return expected;
 }
 

@@ -101,7 +101,6 @@ TEST(FunctionText, RowLists) {
       {"Σm(1,3,5,7)", 5, 3, 3, "01010101"},
       {"∑ m ( 1 , 3 )", 5, 2, 2, "0101"},
       {"Σ(1, 3)", 5, 2, 2, "0101"},
-      {"M(0)", 5, 1, 1, "10"},
       {"f = m()", 5, 2, 2, "0000"},
       {"1, 3, 5-7", 5, 3, 3, "01010111"},
       {"1, 3, 5–7", 5, 3, 3, "01010111"},
@@ -126,6 +125,65 @@ TEST(FunctionText, RowLists) {
   ExpectReads({"0", 5, 2, 2, "1000"}, ParseRowList("0", 5, 2));
   ExpectReads({"m(1)", 5, 2, 2, "0100"}, ParseRowList("m(1)", 5, 2));
   ExpectReads({"1", 5, 2, 2, "1111"}, ParseFunctionText("1", 5, 2));
+}
+
+// M(...) lists the rows where the function is 0, as textbooks list maxterms; the
+// number of variables follows as it does for m(...).
+TEST(FunctionText, ZeroRowLists) {
+  const GoodCase cases[] = {
+      {"M(0)", 5, 1, 1, "01"},
+      {"M(0,2)", 5, 2, 2, "0101"},
+      {"ΠM(0, 2)", 5, 2, 2, "0101"},
+      {"∏M(0,2)", 5, 2, 2, "0101"},
+      {"∏ M ( 0 , 2 )", 5, 2, 2, "0101"},
+      {"Π(0, 2)", 5, 2, 2, "0101"},
+      {"f = ΠM(1-6)", 5, 3, 3, "10000001"},
+      {"M()", 5, 2, 2, "1111"},
+      {"M(5)", 5, 2, 3, "11111011"},
+      {"M(1)", 5, 4, 4, "1011111111111111"},
+  };
+  for (const GoodCase& c : cases) {
+    ExpectReads(c, ParseFunctionText(c.text, c.maxVars, c.currentVars));
+    ExpectReads(c, ParseRowList(c.text, c.maxVars, c.currentVars));
+  }
+}
+
+TEST(FunctionText, AMarkMixingOnesAndZerosIsRefused) {
+  for (const char* text : {"ΣM(1)", "∑ M(1)", "Πm(1)", "∏m(1)"}) {
+    const FunctionTextResult result = ParseFunctionText(text, 5, 2);
+    EXPECT_FALSE(result.Function) << text;
+    EXPECT_NE(result.Error.Message.find("смешаны два вида списка"), std::string::npos)
+        << text << ": " << result.Error.Message;
+    EXPECT_EQ(result.Error.Position, 0u) << text;
+  }
+}
+
+// A letter with macron in one character (as text copied from documents arrives) reads
+// as the letter followed by a combining macron.
+TEST(FunctionText, PrecomposedAndDecomposedMacronsAgree) {
+  const struct {
+    const char* precomposed;
+    const char* decomposed;
+    int vars;
+    std::string column;
+  } cases[] = {
+      {"Ā", "A\u0304", 1, "10"},
+      {"ā", "a\u0304", 1, "10"},
+      {"ĀB v Ē", "A\u0304B v E\u0304", 5, "10101010111111111010101010101010"},
+      {"ē & ā", "e\u0304 & a\u0304", 5, "10101010101010100000000000000000"},
+      {"Ḡ", "G\u0304", 7, Repeat("10", 64)},
+      {"ḡ'", "g\u0304'", 7, Repeat("01", 64)},
+      {"ĀĀ", "A\u0304A\u0304", 1, "10"},
+      {"(Ā)' v B", "(A\u0304)' v B", 2, "0111"},
+  };
+  for (const auto& c : cases) {
+    for (const char* text : {c.precomposed, c.decomposed}) {
+      ExpectReads({text, 8, 1, c.vars, c.column}, ParseFunctionText(text, 8, 1));
+    }
+  }
+  const FunctionTextResult tooHigh = ParseFunctionText("Ē", 3, 1);
+  EXPECT_FALSE(tooHigh.Function);
+  EXPECT_EQ(tooHigh.Error.Message, "переменная «Ē» недопустима: буквы от A до C");
 }
 
 TEST(FunctionText, TheProgramsOwnAnswersReadBackAsTheirFunction) {

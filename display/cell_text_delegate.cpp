@@ -81,8 +81,10 @@ void CellTextDelegate::PaintCell(QPainter& painter, const QStyleOptionViewItem& 
   const int drop = TextDrop(item.rect.height(), item.font);
   painter.drawStaticText(item.rect.topLeft() + QPoint(kTextOffset, kTextOffset + drop),
                          LaidOut(item.text, item.font));
-  PaintMarks(painter, index, rect, state, item, colours);
+  // The marks over the focus frame: a strike or an answer's frame along the cell's edge
+  // stays whole on the current cell.
   if (state.Focused) DrawFocusFrame(painter, rect, colours.Text);
+  PaintMarks(painter, index, rect, state, item, colours);
   painter.restore();
 }
 

@@ -1,5 +1,6 @@
 #include "app/export/card_printing.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -38,6 +39,20 @@ class PageFlow {
     painter_.drawText(QRect(0, top_, width_, bounds.height()), Qt::TextWordWrap, text);
     top_ += bounds.height();
   }
+
+  // Each line on a line of its own, those after the first indented.
+  void Lines(const QStringList& lines, const QFont& font, int indent) {
+    painter_.setFont(font);
+    const int height = LineHeight(font);
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+      StartBlock(height);
+      const int left = line == 0 ? 0 : indent;
+      painter_.drawText(QRect(left, top_, width_ - left, height), Qt::TextSingleLine, lines[line]);
+      top_ += height;
+    }
+  }
+
+  int Width() const { return width_; }
 
   // As wide as the page, or smaller, so that it fits on the rest of the page with the
   // given height left below it. Scaled without smoothing, so that every pixel of the
@@ -93,7 +108,36 @@ QString GroupedValues(const BooleanFunction& function) {
   return values;
 }
 
+// "3.  ", as the answer list numbers its lines.
+QString NumberPrefix(int number) {
+  return QStringLiteral("%1.  ").arg(number);
+}
+
 }  // namespace
+
+QStringList AnswerLines(const PrintedAnswer& answer, const QFontMetricsF& metrics, double width) {
+  const QString prefix = NumberPrefix(answer.Number);
+  const double room = width - metrics.horizontalAdvance(prefix);
+  // The separator's blank after the "v" goes with the line break.
+  const QString goesOn =
+      QString::fromLatin1(kAnswerSeparator.data(), std::ssize(kAnswerSeparator) - 1);
+  QStringList lines;
+  QString line;
+  for (qsizetype part = 0; part < answer.Parts.size(); ++part) {
+    const QString piece =
+        answer.Parts[part] + (part + 1 < answer.Parts.size() ? goesOn : QString());
+    const QString joined = line.isEmpty() ? piece : line + QLatin1Char(' ') + piece;
+    if (!line.isEmpty() && metrics.horizontalAdvance(joined) > room) {
+      lines << line;
+      line = piece;
+    } else {
+      line = joined;
+    }
+  }
+  lines << line;
+  lines.front().prepend(prefix);
+  return lines;
+}
 
 PrintedCard DescribeCard(const StepController& controller, const QTableView& grid) {
   const BooleanFunction& function = controller.Model().Function();
@@ -111,14 +155,27 @@ PrintedCard DescribeCard(const StepController& controller, const QTableView& gri
   card.Grid = GridImage(grid, grid.devicePixelRatioF());
   const Method& method = controller.GetMethod();
   if (!method.Finished()) {
-    card.Answers << QStringLiteral("Ответы будут получены на шаге 10; сейчас шаг %1.")
-                        .arg(StepNumber(method.CurrentStep()));
+    card.AnswersHeading = QStringLiteral("Ответы будут получены на шаге 10; сейчас шаг %1.")
+                              .arg(StepNumber(method.CurrentStep()));
   } else if (const QString unlisted = UnlistedAnswersText(method.Outcome()); !unlisted.isEmpty()) {
-    card.Answers << unlisted;
+    card.AnswersHeading = unlisted;
   } else {
     const std::vector<Answer> answers = method.Outcome().List.Answers();
-    card.Answers << QStringLiteral("Варианты ответов (%1):").arg(answers.size());
-    for (const Answer& answer : answers) card.Answers << QString::fromStdString(AnswerText(answer));
+    card.AnswersHeading = QStringLiteral("Варианты ответов (%1):").arg(answers.size());
+    for (const Answer& answer : answers) {
+      PrintedAnswer printed{static_cast<int>(card.Answers.size()) + 1, {}};
+      if (answer.Kind == AnswerKind::Disjunction) {
+        for (const Conjunction& c : answer.Conjunctions) {
+          printed.Parts << QString::fromStdString(ConjunctionText(c.Mask, c.Row, TopBitOf(answer)));
+        }
+      } else {
+        printed.Parts << QString::fromStdString(AnswerText(answer));
+      }
+      card.Answers.push_back(std::move(printed));
+    }
+    if (const int shown = controller.ShownAnswer(); shown >= 0 && shown < std::ssize(answers)) {
+      card.Framed = QStringLiteral("На карте выделен ответ %1.").arg(shown + 1);
+    }
   }
   return card;
 }
@@ -133,10 +190,17 @@ bool PrintCard(QPagedPaintDevice& device, const PrintedCard& card) {
   flow.Text(card.Values, text);
   flow.Gap(text);
   // The answers' first lines stay on the page of the picture.
-  const auto keptLines = static_cast<int>(std::min<qsizetype>(card.Answers.size(), 3));
+  const auto keptLines = static_cast<int>(
+      std::min<std::size_t>(!card.AnswersHeading.isEmpty() + card.Answers.size(), 3));
   flow.Picture(card.Grid, flow.LineHeight(text) * (keptLines + 1));
   flow.Gap(text);
-  for (const QString& line : card.Answers) flow.Text(line, text);
+  if (!card.AnswersHeading.isEmpty()) flow.Text(card.AnswersHeading, text);
+  const QFontMetricsF metrics(text, &device);
+  for (const PrintedAnswer& answer : card.Answers) {
+    const int indent = qCeil(metrics.horizontalAdvance(NumberPrefix(answer.Number)));
+    flow.Lines(AnswerLines(answer, metrics, flow.Width()), text, indent);
+  }
+  if (!card.Framed.isEmpty()) flow.Text(card.Framed, text);
   return painter.end();
 }
 

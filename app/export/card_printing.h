@@ -1,12 +1,14 @@
 // Printing the card for a handout: the function's number and truth values, the card (or
-// the truth table at step 0) scaled to the page width, and the answers after it, on as
-// many pages as they need.
+// the truth table at step 0) scaled to the page width, and the numbered answers after it,
+// on as many pages as they need.
 #pragma once
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
+class QFontMetricsF;
 class QPagedPaintDevice;
 class QTableView;
 class QWidget;
@@ -15,20 +17,35 @@ namespace mincard {
 
 class StepController;
 
-struct PrintedCard {
-  QString Heading;      // the function's number and its number of variables
-  QString Values;       // its truth values, row 0 first
-  QImage Grid;          // the whole grid as the screen shows it
-  QStringList Answers;  // the answers under their heading, or why there are none yet
+// An answer as the list numbers it; a constant's sentence is its one part.
+struct PrintedAnswer {
+  int Number = 0;     // from 1, as in the answer list
+  QStringList Parts;  // its conjunctions' texts, in the order of the answer
 };
+
+struct PrintedCard {
+  QString Heading;                     // the function's number and its number of variables
+  QString Values;                      // its truth values, row 0 first
+  QImage Grid;                         // the whole grid as the screen shows it
+  QString AnswersHeading;              // the answers' heading, or why there are none yet
+  std::vector<PrintedAnswer> Answers;  // empty before step 10
+  QString Framed;                      // which answer the card frames, or empty
+};
+
+// The answer's lines at most the width wide: "3.  " and its parts joined by " v ", broken
+// only after a " v ", so that a conjunction is never split; a part wider than the width
+// takes a line of its own. The lines after the first are to be indented by the number's
+// width.
+QStringList AnswerLines(const PrintedAnswer& answer, const QFontMetricsF& metrics, double width);
 
 // The document of what the window shows now.
 PrintedCard DescribeCard(const StepController& controller, const QTableView& grid);
 
 // Lays the document out on the device's pages, top down: the heading, the values, the
 // grid as wide as the page (smaller when that would be taller than a page), then the
-// answers' lines. A line or the grid that does not fit on the rest of a page starts the
-// next one. False when the device cannot be painted on.
+// answers' heading, the answers' lines and the note of the framed answer. A line or the grid that
+// does not fit on the rest of a page starts the next one. False when the device cannot be painted
+// on.
 bool PrintCard(QPagedPaintDevice& device, const PrintedCard& card);
 
 // Qt's print dialog, then the document on the printer or PDF file chosen; a failure is

@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -282,38 +283,53 @@ class FileCommandsTest : public QObject {
     QVERIFY(QDir(dir.path()).isEmpty());
   }
 
-  // The document of the window's grid: the sample's number and values, and the answers
-  // at step 10 or a note of the step before it; all on one page.
+  // The document of the window's grid: the sample's number and values, and the numbered
+  // answers at step 10, with the one framed on the card when one is chosen in the list,
+  // or a note of the step before it; all on one page.
   void printedDocument_data() {
     QTest::addColumn<int>("varCount");
     QTest::addColumn<QString>("number");  // entered by Ctrl+Q, or the sample
     QTest::addColumn<int>("lastStep");
+    QTest::addColumn<int>("chosen");  // the row clicked in the answer list, or -1
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("values");
+    QTest::addColumn<QString>("answersHeading");
     QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("framed");
     QTest::newRow("3 variables, answers")
-        << 3 << "" << 10 << "Функция № 230 от 3 переменных"
+        << 3 << "" << 10 << -1 << "Функция № 230 от 3 переменных"
         << "Значения на строках 0–7: 1110 0110"
-        << QStringList{"Варианты ответов (2):", "^B& C v  B&^C v ^A&^B", "^B& C v  B&^C v ^A&^C"};
+        << "Варианты ответов (2):"
+        << QStringList{"1.  ^B& C v  B&^C v ^A&^B", "2.  ^B& C v  B&^C v ^A&^C"} << "";
+    QTest::newRow("3 variables, the second answer framed")
+        << 3 << "" << 10 << 1 << "Функция № 230 от 3 переменных"
+        << "Значения на строках 0–7: 1110 0110"
+        << "Варианты ответов (2):"
+        << QStringList{"1.  ^B& C v  B&^C v ^A&^B", "2.  ^B& C v  B&^C v ^A&^C"}
+        << "На карте выделен ответ 2.";
     QTest::newRow("4 variables, step 4")
-        << 4 << "" << 4 << "Функция № 60471 от 4 переменных"
+        << 4 << "" << 4 << -1 << "Функция № 60471 от 4 переменных"
         << "Значения на строках 0–15: 1110 1100 0011 0111"
-        << QStringList{"Ответы будут получены на шаге 10; сейчас шаг 4."};
+        << "Ответы будут получены на шаге 10; сейчас шаг 4." << QStringList{} << "";
     QTest::newRow("truth table of 5 variables, taller than wide")
-        << 5 << "2147417832" << 0 << "Функция № 2147417832 от 5 переменных"
+        << 5 << "2147417832" << 0 << -1 << "Функция № 2147417832 от 5 переменных"
         << "Значения на строках 0–31: 0111 1111 1111 1110 1111 1110 1110 1000"
-        << QStringList{"Ответы будут получены на шаге 10; сейчас шаг 0."};
-    QTest::newRow("1 variable") << 1 << "1" << 10 << "Функция № 1 от 1 переменной"
-                                << "Значения на строках 0–1: 01"
-                                << QStringList{"Варианты ответов (1):", " A"};
+        << "Ответы будут получены на шаге 10; сейчас шаг 0." << QStringList{} << "";
+    QTest::newRow("1 variable, its answer framed")
+        << 1 << "1" << 10 << 0 << "Функция № 1 от 1 переменной"
+        << "Значения на строках 0–1: 01"
+        << "Варианты ответов (1):" << QStringList{"1.   A"} << "На карте выделен ответ 1.";
   }
   void printedDocument() {
     QFETCH(int, varCount);
     QFETCH(QString, number);
     QFETCH(int, lastStep);
+    QFETCH(int, chosen);
     QFETCH(QString, heading);
     QFETCH(QString, values);
+    QFETCH(QString, answersHeading);
     QFETCH(QStringList, answers);
+    QFETCH(QString, framed);
     ShownWindow window;
     window->SetVarCount(static_cast<std::uint8_t>(varCount));
     if (!number.isEmpty()) {
@@ -326,11 +342,20 @@ class FileCommandsTest : public QObject {
       PressShortcut(*window, Qt::Key_Q, Qt::ControlModifier);
     }
     RunTo(*window, lastStep);
+    if (chosen >= 0) ClickAnswer(*Child<QListView>(*window, "answerList"), chosen);
     const auto& grid = *Child<FixedCellsTable>(*window, "grid");
     const mincard::PrintedCard card = mincard::DescribeCard(window->Controller(), grid);
     QCOMPARE(card.Heading, heading);
     QCOMPARE(card.Values, values);
-    QCOMPARE(card.Answers, answers);
+    QCOMPARE(card.AnswersHeading, answersHeading);
+    // Wide enough for every answer on one line.
+    const QFontMetricsF metrics(QGuiApplication::font());
+    QStringList printed;
+    for (const mincard::PrintedAnswer& answer : card.Answers) {
+      printed << mincard::AnswerLines(answer, metrics, 1e6);
+    }
+    QCOMPARE(printed, answers);
+    QCOMPARE(card.Framed, framed);
     QCOMPARE(card.Grid.convertToFormat(QImage::Format_RGB32),
              mincard::GridImage(grid, grid.devicePixelRatioF()));
 
@@ -342,6 +367,41 @@ class FileCommandsTest : public QObject {
     const PdfPages pages = PagesOf(pdf);
     QCOMPARE(pages.objects, 1);
     QCOMPARE(pages.count, 1);
+  }
+
+  // An answer wider than the width runs on after a " v " and never inside a conjunction:
+  // each line holds whole conjunctions, and every line but the last ends in the "v".
+  void answerBreaksOnlyBetweenConjunctions_data() {
+    QTest::addColumn<int>("conjunctions");  // each the same 8 letters
+    QTest::addColumn<int>("perLine");       // conjunctions that the width holds
+    QTest::newRow("one a line") << 5 << 1;
+    QTest::newRow("two a line") << 7 << 2;
+    QTest::newRow("three a line") << 9 << 3;
+  }
+  void answerBreaksOnlyBetweenConjunctions() {
+    QFETCH(int, conjunctions);
+    QFETCH(int, perLine);
+    const QString conjunction = QStringLiteral("^A& B&^C& D&^E& F&^G& H");
+    const QFontMetricsF metrics(QGuiApplication::font());
+    mincard::PrintedAnswer answer{12, {}};
+    for (int c = 0; c < conjunctions; ++c) answer.Parts << conjunction;
+    QStringList line(perLine, conjunction);
+    // The room of a continuation line, a little more than the conjunctions it holds.
+    const double room = metrics.horizontalAdvance(line.join(QStringLiteral(" v ")) + " v ") + 1;
+    const double width = room + metrics.horizontalAdvance(QStringLiteral("12.  "));
+    const QStringList lines = mincard::AnswerLines(answer, metrics, width);
+    QCOMPARE(lines.size(), (conjunctions + perLine - 1) / perLine);
+    QVERIFY(lines.front().startsWith(QStringLiteral("12.  ^A& B")));
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+      QString body = n == 0 ? lines[n].mid(5) : lines[n];
+      const bool last = n + 1 == lines.size();
+      QVERIFY2(last || body.endsWith(QStringLiteral(" v")), qPrintable(lines[n]));
+      if (!last) body.chop(2);
+      for (const QString& part : body.split(QStringLiteral(" v "))) {
+        QCOMPARE(part, conjunction);
+      }
+    }
+    QCOMPARE(lines.join(' ').mid(5), answer.Parts.join(QStringLiteral(" v ")));
   }
 
   // Answers three pages long, after the heading, the values and a low picture, take
@@ -361,8 +421,9 @@ class FileCommandsTest : public QObject {
     card.Values = QStringLiteral("Значения");
     card.Grid = QImage(1000, 10, QImage::Format_RGB32);
     card.Grid.fill(Qt::white);
-    for (int line = 0; line < 3 * linesPerPage; ++line) {
-      card.Answers << QStringLiteral("^A& B v  C&^D v ^E %1").arg(line);
+    card.AnswersHeading = QStringLiteral("Варианты ответов:");
+    for (int line = 1; line < 3 * linesPerPage; ++line) {
+      card.Answers.push_back({line, {QStringLiteral("^A& B"), QStringLiteral(" C&^D"), " E"}});
     }
     QVERIFY(mincard::PrintCard(printer, card));
     const PdfPages pages = PagesOf(pdf);

@@ -130,6 +130,7 @@ class CardDrawingTest : public QObject {
   void tallRowKeepsLettersAmongTheirMarks_data();
   void tallRowKeepsLettersAmongTheirMarks();
   void marksStandOutOnASelectedCell();
+  void currentCellKeepsItsMarkWhole();
   void headerRowHasNoMarks();
   void truthTableHasNoMarks_data();
   void truthTableHasNoMarks();
@@ -321,6 +322,24 @@ void CardDrawingTest::tallRowKeepsLettersAmongTheirMarks() {
       !PixelsOf(image, {letters.Left, letters.Top, letters.Right, middle}, Qt::black).isEmpty());
   QVERIFY(!PixelsOf(image, {letters.Left, middle + 1, letters.Right, letters.Bottom}, Qt::black)
                .isEmpty());
+}
+
+// The current cell of the focused grid keeps its strike whole, from edge to edge, with
+// the focus frame's dots around it.
+void CardDrawingTest::currentCellKeepsItsMarkWhole() {
+  CardGrid card(3, kValues, 9);
+  const QColor strike = ToQColor(card.Legends()[csZero].Color);
+  QCOMPARE(card.Legends()[csZero].Figures, FigureBit(fgLine));
+  FixedCellsTable& grid = card.Grid();
+  SetCurrentCell(grid, kZeroRow, 7);
+  grid.setFocus();
+  QVERIFY(grid.hasFocus());
+  const QImage image = card.Grab();
+  const EdgeRect cell = card.CellRect(kZeroRow, 7);
+  QCOMPARE(Sorted(PixelsOf(image, cell, strike)), Sorted(MiddleLine(cell)));
+  const QColor text = grid.palette().color(QPalette::Text);
+  QVERIFY(!PixelsOf(image, {cell.Left, cell.Top, cell.Right, cell.Top + 1}, text).isEmpty());
+  QVERIFY(!PixelsOf(image, {cell.Left, cell.Top + 1, cell.Left + 1, cell.Bottom}, text).isEmpty());
 }
 
 void CardDrawingTest::marksStandOutOnASelectedCell() {

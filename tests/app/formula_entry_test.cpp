@@ -74,10 +74,6 @@ WindowState StateOf(MainWindow& window) {
           Child<QSpinBox>(window, "varCountBox")->value()};
 }
 
-void RunTo(MainWindow& window, int lastStep) {
-  for (int step = 1; step <= lastStep; ++step) window.RunStep(mincard::StepNumbered(step));
-}
-
 }  // namespace
 
 class FormulaEntryTest : public QObject {

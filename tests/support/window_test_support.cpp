@@ -52,6 +52,19 @@ void RunToTheAnswers(MainWindow& window) {
   if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
 }
 
+void RunTo(MainWindow& window, int lastStep) {
+  if (lastStep >= 10) WhenModal(&window, [](QWidget* modal) { modal->close(); });
+  for (int step = mincard::StepNumber(window.CurrentStep()) + 1; step <= lastStep; ++step) {
+    window.RunStep(mincard::StepNumbered(step));
+  }
+}
+
+void PressShortcut(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  window.activateWindow();  // the offscreen platform leaves it inactive after a dialog
+  if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
+  QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
 void ClickAnswer(QAbstractItemView& list, int row) {
   const QRect item = list.visualRect(list.model()->index(row, 0));
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item.center());

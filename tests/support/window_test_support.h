@@ -84,6 +84,11 @@ void Type(QAbstractSpinBox* spin, const QString& text);
 void PressNext(MainWindow& window);
 // Next until the answers are listed, then the main window made active again.
 void RunToTheAnswers(MainWindow& window);
+// Runs the steps after the current one up to the last one given (a number, 0 to 10); the
+// message box of step 10 is closed.
+void RunTo(MainWindow& window, int lastStep);
+// Presses the key as a shortcut of the window, made active first.
+void PressShortcut(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers);
 // Clicks the answer's line in the list.
 void ClickAnswer(QAbstractItemView& list, int row);
 

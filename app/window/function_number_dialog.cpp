@@ -19,13 +19,18 @@ FunctionNumberDialog::FunctionNumberDialog(unsigned varCount, std::uint64_t prop
   QPalette palette = errorLabel_->palette();
   palette.setColor(QPalette::WindowText, Qt::darkRed);
   errorLabel_->setPalette(palette);
-  // The input box lays out its prompt, its line and its buttons once a text is set; the
-  // message goes in above the buttons.
-  if (auto* column = qobject_cast<QBoxLayout*>(layout())) {
-    column->insertWidget(column->count() - 1, errorLabel_);
-  }
   // The message speaks of the text it was given; an edit makes it stale.
   connect(this, &QInputDialog::textValueChanged, errorLabel_, &QLabel::clear);
+}
+
+// The input box lays out its prompt, its line and its buttons as it shows; the message
+// goes in above the buttons.
+void FunctionNumberDialog::showEvent(QShowEvent* event) {
+  auto* column = qobject_cast<QBoxLayout*>(layout());
+  if (column && column->indexOf(errorLabel_) < 0) {
+    column->insertWidget(column->count() - 1, errorLabel_);
+  }
+  QInputDialog::showEvent(event);
 }
 
 void FunctionNumberDialog::accept() {

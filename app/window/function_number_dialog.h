@@ -24,6 +24,9 @@ class FunctionNumberDialog : public QInputDialog {
   // range; otherwise it stays open with the text as typed and the message under it.
   void accept() override;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   std::uint64_t top_;
   QLabel* errorLabel_;

@@ -157,7 +157,7 @@ class FunctionEntryTest : public QObject {
       stayedOpen = box->isVisible() && QApplication::activeModalWidget() == box;
       textAfter = box->textValue();
       shown = error->text();
-      messageVisible = error->isVisible();
+      messageVisible = error->isVisible() && modal->layout()->indexOf(error) >= 0;
       box->reject();
     });
     window->activateWindow();

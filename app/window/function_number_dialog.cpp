@@ -38,6 +38,7 @@ void FunctionNumberDialog::accept() {
   number_ = reading.Number;
   if (!number_) {
     errorLabel_->setText(reading.Error);
+    adjustSize();  // wide enough for the message on one line
     if (auto* line = findChild<QLineEdit*>()) {
       line->setFocus();
       line->selectAll();

@@ -10,10 +10,19 @@
 
 namespace mincard {
 
+namespace {
+
+// The timer's interval for a pause of whole seconds.
+int PauseInterval(int seconds) {
+  return seconds * 1000 + 1;
+}
+
+}  // namespace
+
 StepController::StepController(QObject* parent)
     : QObject(parent), model_(method_.GetCard(), this), answers_(this), timer_(new QTimer(this)) {
   timer_->setObjectName(QStringLiteral("advanceTimer"));
-  timer_->setInterval(5000);
+  timer_->setInterval(PauseInterval(kDefaultPauseSeconds));
   timer_->setTimerType(Qt::PreciseTimer);  // the pause is given to the millisecond
   connect(timer_, &QTimer::timeout, this, &StepController::Next);
 }
@@ -33,6 +42,17 @@ void StepController::Restart(std::uint8_t n) {
   model_.ClearAnswer();
   shownAnswer_ = -1;
   stepOneFunction_.reset();
+  startFunction_.reset();
+}
+
+void StepController::RestartWith(const BooleanFunction& function) {
+  Restart(static_cast<std::uint8_t>(function.VarCount()));
+  startFunction_ = function;
+}
+
+std::optional<BooleanFunction> StepController::LastFunction() const {
+  if (CurrentStep() == Step::TruthTable) return model_.Function();
+  return stepOneFunction_;
 }
 
 void StepController::RunStep(Step k) {
@@ -68,6 +88,11 @@ void StepController::DoStepWork(Step k) {
 }
 
 BooleanFunction StepController::FunctionOfStepZero() {
+  if (startFunction_) {
+    BooleanFunction given = std::move(*startFunction_);
+    startFunction_.reset();
+    return given;
+  }
   const int n = GetCard().VarCount;
   return randomFunction_ ? RandomFunction(n, random_) : SampleFunction(n);
 }
@@ -87,7 +112,7 @@ void StepController::SetAutoAdvance(bool on) {
 }
 
 void StepController::SetPause(int seconds) {
-  timer_->setInterval(seconds * 1000 + 1);
+  timer_->setInterval(PauseInterval(seconds));
   RestartInterval();
 }
 

@@ -22,6 +22,10 @@ class QTimer;
 
 namespace mincard {
 
+// The pause between automatic steps until one is set, in seconds: what the window's
+// pause box shows at its start.
+inline constexpr int kDefaultPauseSeconds = 3;
+
 class StepController : public QObject {
   Q_OBJECT
 
@@ -54,6 +58,13 @@ class StepController : public QObject {
   // Takes n variables; the method restarts, and step 0 is still to run. The history
   // goes.
   void Restart(std::uint8_t n);
+  // Restart with the function's variables; step 0, still to run, shows that function
+  // instead of the sample or a random one.
+  void RestartWith(const BooleanFunction& function);
+  // The function the method was last given: at step 0 the truth table's, as entered,
+  // typed or drawn; after it the one step 1 read. None when a step ran without step 1
+  // before it.
+  std::optional<BooleanFunction> LastFunction() const;
   // Runs step k and its display; nothing at all while a step runs.
   void RunStep(Step k);
   // Puts the function, of the card's variables, in the truth table of step 0.
@@ -100,6 +111,7 @@ class StepController : public QObject {
   QTimer* timer_;
   bool busy_ = false;
   bool randomFunction_ = false;
+  std::optional<BooleanFunction> startFunction_;  // what the next step 0 shows, if given
   int shownAnswer_ = -1;
   std::optional<BooleanFunction> stepOneFunction_;  // the function that step 1 read
 };

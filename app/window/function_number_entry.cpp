@@ -13,19 +13,31 @@ QString FunctionNumberPrompt(unsigned varCount, std::uint64_t top) {
       .arg(top);
 }
 
-std::int64_t ReadFunctionNumber(const QString& text, std::uint64_t top) {
-  const std::string digits = text.toStdString();
+FunctionNumberReading ReadFunctionNumber(const QString& text, std::uint64_t top) {
+  const std::string digits = text.trimmed().toStdString();
   const char* first = digits.data();
   const char* const last = first + digits.size();
-  while (first != last && (*first == ' ' || *first == '\t')) ++first;
-  // from_chars takes a minus sign but no plus sign.
-  if (first != last && *first == '+' && first + 1 != last && first[1] != '-') ++first;
+  if (first == last)
+    return {std::nullopt, QStringLiteral("Введите номер: число от 0 до %1").arg(top)};
+  if (*first == '-') {
+    return {std::nullopt,
+            QStringLiteral("Номер не бывает отрицательным: нужно число от 0 до %1").arg(top)};
+  }
+  if (*first == '+') ++first;
 
-  std::int64_t value = 0;
+  // from_chars takes no sign of its own here: a second one is a wrong character.
+  std::uint64_t value = 0;
   const auto [end, error] = std::from_chars(first, last, value, 10);
-  if (error != std::errc{} || end != last) return 1;
-  if (value > 0 && static_cast<std::uint64_t>(value) > top) return 1;
-  return value;
+  const bool allDigits = first != last && error != std::errc::invalid_argument && end == last;
+  if (!allDigits) {
+    return {std::nullopt,
+            QStringLiteral("Номер пишется одними цифрами: нужно число от 0 до %1").arg(top)};
+  }
+  if (error == std::errc::result_out_of_range || value > top) {
+    return {std::nullopt,
+            QStringLiteral("Номер больше %1, наибольшего при этом числе переменных").arg(top)};
+  }
+  return {value, {}};
 }
 
 }  // namespace mincard

@@ -15,7 +15,7 @@
 #include "app/export/picture_saving.h"
 #include "app/window/answer_panel.h"
 #include "app/window/formula_dialog.h"
-#include "app/window/function_number_entry.h"
+#include "app/window/function_number_dialog.h"
 #include "app/window/one_look_palette.h"
 #include "app/window/settings_dialog.h"
 #include "display/card_cell_delegate.h"
@@ -82,6 +82,8 @@ void MainWindow::SetUpControls() {
   ui_->stepText->setFont(PixelFont(13, true));
   ui_->grid->setFont(PixelFont(16, true));
   SetAutoAdvance(nullptr);  // the pause box starts disabled, with the button face behind it
+  ui_->pauseBox->SetValue(kDefaultPauseSeconds);
+  TakePauseLength();  // the timer and the menu entry take what the box shows
 
   ui_->mainSplitter->setStretchFactor(0, 0);
   ui_->mainSplitter->setStretchFactor(1, 1);
@@ -145,7 +147,7 @@ void MainWindow::SetCellDelegate(QAbstractItemDelegate* delegate) {
   ui_->grid->SetCellDelegate(delegate);
 }
 
-void MainWindow::SetVarCount(std::uint8_t n) {
+std::uint8_t MainWindow::ShowVarCount(std::uint8_t n) {
   SpinEdit* box = ui_->varCountBox;
   const auto count = static_cast<std::uint8_t>(std::clamp<int>(n, box->minimum(), box->maximum()));
   {
@@ -154,10 +156,20 @@ void MainWindow::SetVarCount(std::uint8_t n) {
     const QSignalBlocker quiet(box);
     box->SetValue(count);
   }
-  controller_->Restart(count);
   if (count >= 3 && count <= 7 && !varMenuItems_[count - 3]->isChecked()) {
     varMenuItems_[count - 3]->setChecked(true);
   }
+  return count;
+}
+
+void MainWindow::SetVarCount(std::uint8_t n) {
+  controller_->Restart(ShowVarCount(n));
+  RunStep(Step::TruthTable);
+}
+
+void MainWindow::StartWith(const BooleanFunction& function) {
+  ShowVarCount(static_cast<std::uint8_t>(function.VarCount()));
+  controller_->RestartWith(function);
   RunStep(Step::TruthTable);
 }
 
@@ -165,6 +177,9 @@ void MainWindow::ShowStep(Step step) {
   const bool canGoBack = controller_->CanGoBack();
   ui_->backButton->setEnabled(canGoBack);
   ui_->backAction->setEnabled(canGoBack);
+  const bool canGoOn = !controller_->GetMethod().Finished();
+  ui_->nextButton->setEnabled(canGoOn);
+  ui_->nextAction->setEnabled(canGoOn);
   ShowAnswerPanel(step == kLastStep);
   bool boxShown = false;
   if (step == kLastStep) {
@@ -263,8 +278,15 @@ void MainWindow::ShowChosenAnswer(int index) {
   ui_->answerPanel->ShowLegend(index, controller_->Model().ShownAnswer(), GetCard().TopBit);
 }
 
+// Step 0 again with the function the method was last given; a random function is drawn
+// anew.
 void MainWindow::StartOver() {
-  TakeVarCountFromBox();
+  const std::optional<BooleanFunction> last = controller_->LastFunction();
+  if (ui_->randomAction->isChecked() || !last) {
+    TakeVarCountFromBox();
+  } else {
+    StartWith(*last);
+  }
 }
 
 void MainWindow::TakeVarCountFromBox() {
@@ -301,34 +323,23 @@ void MainWindow::SetAutoAdvance(QObject* sender) {
 }
 
 void MainWindow::TakePauseLength() {
-  controller_->SetPause(ui_->pauseBox->Value());
+  const int seconds = ui_->pauseBox->Value();
+  controller_->SetPause(seconds);
+  ui_->pauseAction->setText(QStringLiteral("Пауза %1 сек").arg(seconds));
 }
 
 void MainWindow::AskFunctionNumber() {
   const unsigned varCount = GetCard().VarCount;
-  const std::uint64_t top = TopFunctionNumber(varCount);
-  const QString proposedText = QString::number(controller_->ProposeFunctionNumber());
-
-  QInputDialog dialog(this);
-  dialog.setWindowTitle(QStringLiteral("Введите номер функции"));
-  dialog.setLabelText(FunctionNumberPrompt(varCount, top));
-  dialog.setTextValue(proposedText);
-  const QString answer = dialog.exec() == QDialog::Accepted ? dialog.textValue() : proposedText;
-  const auto number = static_cast<std::uint64_t>(ReadFunctionNumber(answer, top));
-
-  StartOver();
-  controller_->EnterFunction(FunctionWithNumber(GetCard().VarCount, number));
-  ShowFunctionNumber();
+  FunctionNumberDialog dialog(varCount, controller_->ProposeFunctionNumber(), this);
+  if (dialog.exec() != QDialog::Accepted || !dialog.Number()) return;
+  StartWith(FunctionWithNumber(static_cast<int>(varCount), *dialog.Number()));
 }
 
 void MainWindow::AskFormula() {
   FormulaDialog dialog(GetCard().VarCount, lastFormula_, this);
   if (dialog.exec() != QDialog::Accepted || !dialog.Function()) return;
   lastFormula_ = dialog.Text();
-  const BooleanFunction& function = *dialog.Function();
-  SetVarCount(static_cast<std::uint8_t>(function.VarCount()));
-  controller_->EnterFunction(function);
-  ShowFunctionNumber();
+  StartWith(*dialog.Function());
 }
 
 void MainWindow::EditDisplaySettings() {

@@ -52,6 +52,8 @@ class MainWindow : public QMainWindow {
 
   // Takes n variables and restarts at step 0.
   void SetVarCount(std::uint8_t n);
+  // Takes the function's variables and restarts at step 0 with that function.
+  void StartWith(const BooleanFunction& function);
   // Runs step k with its display; nothing at all while a step runs.
   void RunStep(Step k) { controller_->RunStep(k); }
 
@@ -60,6 +62,9 @@ class MainWindow : public QMainWindow {
 
  private:
   void SetUpControls();
+  // The spin box and the menu show n variables, limited to what they offer, and the
+  // controller restarts with that count; step 0 is still to run.
+  std::uint8_t ShowVarCount(std::uint8_t n);
   void ConnectSignals();
 
   // Handlers of the controls and menu entries.

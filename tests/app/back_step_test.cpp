@@ -276,11 +276,11 @@ class BackStepTest : public QObject {
     for (int step = 1; step <= 4; ++step) PressNext(*window);
     Child<QCheckBox>(*window, "pauseCheck")->setChecked(true);
     QTest::qWait(300);
-    QVERIFY(timer->remainingTime() <= 4750);
+    QVERIFY(timer->remainingTime() <= 2750);
     QTest::mouseClick(Child<QPushButton>(*window, "backButton"), Qt::LeftButton);
     QCOMPARE(window->CurrentStep(), mincard::Step::StrikeZeroRows);
     QVERIFY(timer->isActive());
-    QVERIFY(timer->remainingTime() > 4750);
+    QVERIFY(timer->remainingTime() > 2750);
   }
 
   void menuEntryAndShortcut() {

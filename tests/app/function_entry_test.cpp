@@ -86,33 +86,15 @@ class FunctionEntryTest : public QObject {
                                          << "10110010110100000101111000000000"
                                          << "3000000000";
     QTest::newRow("top at n = 5") << 5 << "4294967295" << QString(32, QChar('1')) << "4294967295";
-    QTest::newRow("above top") << 2 << "16"
-                               << "0001"
-                               << "1";
-    QTest::newRow("empty") << 2 << ""
-                           << "0001"
-                           << "1";
-    QTest::newRow("letters") << 2 << "abc"
-                             << "0001"
-                             << "1";
-    QTest::newRow("blank after the digits") << 2 << "6 "
-                                            << "0001"
-                                            << "1";
+    QTest::newRow("blanks around the digits") << 2 << " 6 "
+                                              << "0110"
+                                              << "6";
     QTest::newRow("blanks and a plus in front") << 2 << "  +6"
                                                 << "0110"
                                                 << "6";
-    QTest::newRow("past 64 bits") << 2 << "99999999999999999999"
-                                  << "0001"
-                                  << "1";
     QTest::newRow("zero") << 2 << "0"
                           << "0000"
                           << "0";
-    QTest::newRow("-1 is every value 1") << 2 << "-1"
-                                         << "1111"
-                                         << "15";
-    QTest::newRow("-2 by its low bits") << 3 << "-2"
-                                        << "11111110"
-                                        << "254";
   }
   void functionNumber() {
     QFETCH(int, varCount);
@@ -126,6 +108,67 @@ class FunctionEntryTest : public QObject {
     QCOMPARE(ColumnText(grid, varCount), column);
     QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), number);
     QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
+  }
+
+  // Anything but a whole number from 0 to the top keeps the dialog open with the text as
+  // typed and a line saying what is wrong; Cancel then leaves the function as it was.
+  void refusedNumbers_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("message");
+    const QString digitsOnly =
+        QStringLiteral("Номер пишется одними цифрами: нужно число от 0 до 15");
+    const QString aboveTop =
+        QStringLiteral("Номер больше 15, наибольшего при этом числе переменных");
+    const QString negative =
+        QStringLiteral("Номер не бывает отрицательным: нужно число от 0 до 15");
+    QTest::newRow("above top") << "16" << aboveTop;
+    QTest::newRow("past 64 bits") << "99999999999999999999" << aboveTop;
+    QTest::newRow("empty") << ""
+                           << "Введите номер: число от 0 до 15";
+    QTest::newRow("blanks only") << "   "
+                                 << "Введите номер: число от 0 до 15";
+    QTest::newRow("letters") << "abc" << digitsOnly;
+    QTest::newRow("a letter after the digits") << "6x" << digitsOnly;
+    QTest::newRow("a fraction") << "1.5" << digitsOnly;
+    QTest::newRow("two signs") << "+-6" << digitsOnly;
+    QTest::newRow("a plus alone") << "+" << digitsOnly;
+    QTest::newRow("-1") << "-1" << negative;
+    QTest::newRow("-0") << "-0" << negative;
+  }
+  void refusedNumbers() {
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
+    ShownWindow window;
+    ChooseVarCount(*window, 2);
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
+    auto* label = Child<QLabel>(*window, "functionNumberLabel");
+    const QString column = ColumnText(grid, 2);
+    const QString number = label->text();
+    bool stayedOpen = false;
+    QString textAfter;
+    QString shown;
+    bool messageVisible = false;
+    WhenModal(&*window, [&](QWidget* modal) {
+      auto* box = qobject_cast<QInputDialog*>(modal);
+      auto* error = modal->findChild<QLabel*>(QStringLiteral("functionNumberError"));
+      if (!box || !error) return;
+      box->setTextValue(answer);
+      box->accept();
+      stayedOpen = box->isVisible() && QApplication::activeModalWidget() == box;
+      textAfter = box->textValue();
+      shown = error->text();
+      messageVisible = error->isVisible() && modal->layout()->indexOf(error) >= 0;
+      box->reject();
+    });
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&*window));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(stayedOpen);
+    QCOMPARE(textAfter, answer);
+    QCOMPARE(shown, message);
+    QVERIFY(messageVisible);
+    QCOMPARE(ColumnText(grid, 2), column);
+    QCOMPARE(label->text(), number);
   }
 
   void prompt_data() {
@@ -180,16 +223,18 @@ class FunctionEntryTest : public QObject {
   }
 
   // The proposals come from the one generator: 1, then 2057 at four variables; Cancel
-  // applies the proposal.
-  void cancelAppliesTheProposal() {
+  // leaves the function as it was.
+  void cancelChangesNothing() {
     ShownWindow window;
     auto* label = Child<QLabel>(*window, "functionNumberLabel");
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
+    for (int step = 1; step <= 2; ++step) Next(*window);
     QCOMPARE(EnterNumber(*window, nullptr).proposed, QStringLiteral("1"));
-    QCOMPARE(label->text(), QStringLiteral("1"));
     QCOMPARE(EnterNumber(*window, nullptr).proposed, QStringLiteral("2057"));
-    QCOMPARE(label->text(), QStringLiteral("2057"));
-    QCOMPARE(ColumnText(Child<FixedCellsTable>(*window, "grid"), 4),
-             QStringLiteral("0000100000001001"));
+    QCOMPARE(window->CurrentStep(), mincard::StepNumbered(2));
+    QCOMPARE(label->text(), QStringLiteral("60471"));
+    QCOMPARE(window->GetTableMode(), mincard::TableMode::Card);
+    QCOMPARE(grid->model()->rowCount(), 17);
   }
 
   // The random function and the proposal draw from the one generator, in turn.

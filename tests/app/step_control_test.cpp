@@ -52,7 +52,11 @@ class StepControlTest : public QObject {
     QCOMPARE(pauseBox->palette().color(QPalette::Base),
              QApplication::palette().color(QPalette::Button));
     QVERIFY(!timer->isActive());
-    QCOMPARE(timer->interval(), 5000);
+    // The box, the menu entry and the timer tell the one pause from the start.
+    QCOMPARE(timer->interval(), 3001);
+    QCOMPARE(Child<QAction>(*window, "pauseAction")->text(), QStringLiteral("Пауза 3 сек"));
+    QVERIFY(Child<QPushButton>(*window, "nextButton")->isEnabled());
+    QVERIFY(Child<QAction>(*window, "nextAction")->isEnabled());
     QCOMPARE(grid->model()->rowCount(), 17);
     QCOMPARE(grid->model()->columnCount(), 5);
     QCOMPARE(ColumnText(grid, 4), QStringLiteral("1110110000110111"));
@@ -67,7 +71,7 @@ class StepControlTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shortcut");
     QTest::newRow("pause") << "pauseAction"
-                           << "Пауза 5 сек"
+                           << "Пауза 3 сек"
                            << "Ctrl+P";
     QTest::newRow("random") << "randomAction"
                             << "Случайная функция"
@@ -216,7 +220,7 @@ class StepControlTest : public QObject {
     QVERIFY(advancing(true));
     entry->trigger();
     QVERIFY(advancing(false));
-    QCOMPARE(timer->interval(), 5000);  // neither switch sets the pause
+    QCOMPARE(timer->interval(), 3001);  // neither switch sets the pause
   }
 
   void pauseInterval_data() {
@@ -266,11 +270,63 @@ class StepControlTest : public QObject {
     auto* timer = Child<QTimer>(*window, "advanceTimer");
     Child<QCheckBox>(*window, "pauseCheck")->setChecked(true);
     QTest::qWait(300);
-    QVERIFY(timer->remainingTime() <= 4750);
+    QVERIFY(timer->remainingTime() <= 2750);
     QTest::mouseClick(Child<QPushButton>(*window, "nextButton"), Qt::LeftButton);
     QCOMPARE(window->CurrentStep(), mincard::Step::BuildCard);
     QVERIFY(timer->isActive());
-    QVERIFY(timer->remainingTime() > 4750);
+    QVERIFY(timer->remainingTime() > 2750);
+  }
+
+  // The menu entry's text follows the pause as the box takes it.
+  void pauseEntryFollowsTheBox_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("7 s") << "7"
+                         << "Пауза 7 сек" << 7001;
+    QTest::newRow("0 s") << "0"
+                         << "Пауза 0 сек" << 1;
+    QTest::newRow("99 s, limited") << "99"
+                                   << "Пауза 60 сек" << 60001;
+  }
+  void pauseEntryFollowsTheBox() {
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    QFETCH(int, interval);
+    ShownWindow window;
+    auto* pauseBox = Child<SpinEdit>(*window, "pauseBox");
+    Child<QCheckBox>(*window, "pauseCheck")->setChecked(true);
+    Type(pauseBox, typed);
+    Child<QPushButton>(*window, "restartButton")->setFocus();  // the box takes what it shows
+    QCOMPARE(Child<QAction>(*window, "pauseAction")->text(), caption);
+    QCOMPARE(Child<QTimer>(*window, "advanceTimer")->interval(), interval);
+    QCOMPARE(caption, QStringLiteral("Пауза %1 сек").arg(pauseBox->text()));
+  }
+
+  // Next is enabled whenever a step can follow: at every step but the last, again after
+  // Back from it and after a restart.
+  void nextOnlyWhileAStepCanFollow() {
+    ShownWindow window;
+    auto* next = Child<QPushButton>(*window, "nextButton");
+    auto* entry = Child<QAction>(*window, "nextAction");
+    const auto canGoOn = [&](bool on) {
+      return next->isEnabled() == on && entry->isEnabled() == on;
+    };
+    for (int step = 1; step <= 9; ++step) {
+      PressNext(*window);
+      QVERIFY2(canGoOn(true), qPrintable(QString::number(step)));
+    }
+    RunToTheAnswers(*window);
+    QVERIFY(canGoOn(false));
+    QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);  // nothing
+    QCOMPARE(window->CurrentStep(), mincard::kLastStep);
+    QTest::mouseClick(Child<QPushButton>(*window, "backButton"), Qt::LeftButton);
+    QVERIFY(canGoOn(true));
+    RunToTheAnswers(*window);
+    QVERIFY(canGoOn(false));
+    QTest::mouseClick(Child<QPushButton>(*window, "restartButton"), Qt::LeftButton);
+    QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
+    QVERIFY(canGoOn(true));
   }
 
   void arrowsChangeThePause() {
@@ -308,19 +364,22 @@ class StepControlTest : public QObject {
         "^A&^C v  A& C v ^B& C&^D v  B&^C& D");
     QCOMPARE(memo->toPlainText(), answers);
 
-    // Next once more stops the advance and changes nothing else.
-    Child<QCheckBox>(*window, "pauseCheck")->setChecked(true);
+    // After the last step Next is disabled, and an advance switched on stops at its
+    // first tick; nothing else changes.
+    auto* next = Child<QPushButton>(*window, "nextButton");
+    QVERIFY(!next->isEnabled());
+    QVERIFY(!Child<QAction>(*window, "nextAction")->isEnabled());
     const QString labels = ColumnText(grid, 0);
-    for (int press = 0; press < 2; ++press) {
-      QTest::mouseClick(Child<QPushButton>(*window, "nextButton"), Qt::LeftButton);
-      QVERIFY(!Child<QTimer>(*window, "advanceTimer")->isActive());
-      QVERIFY(!Child<QCheckBox>(*window, "pauseCheck")->isChecked());
-      QVERIFY(!Child<QAction>(*window, "pauseAction")->isChecked());
-      QVERIFY(!Child<SpinEdit>(*window, "pauseBox")->isEnabled());
-      QCOMPARE(window->CurrentStep(), mincard::kLastStep);
-      QCOMPARE(memo->toPlainText(), answers);
-      QCOMPARE(ColumnText(grid, 0), labels);
-    }
+    Child<QCheckBox>(*window, "pauseCheck")->setChecked(true);
+    Type(Child<SpinEdit>(*window, "pauseBox"), QStringLiteral("0"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTRY_VERIFY(!Child<QTimer>(*window, "advanceTimer")->isActive());
+    QVERIFY(!Child<QCheckBox>(*window, "pauseCheck")->isChecked());
+    QVERIFY(!Child<QAction>(*window, "pauseAction")->isChecked());
+    QVERIFY(!Child<SpinEdit>(*window, "pauseBox")->isEnabled());
+    QCOMPARE(window->CurrentStep(), mincard::kLastStep);
+    QCOMPARE(memo->toPlainText(), answers);
+    QCOMPARE(ColumnText(grid, 0), labels);
 
     window->activateWindow();  // back from the message box
     QVERIFY(QTest::qWaitForWindowActive(&*window));

@@ -13,16 +13,10 @@ constexpr int kNumberedVars = 6;  // 64 rows: one bit of a 64-bit number each
 BooleanFunction FunctionWithNumber(int varCount, std::uint64_t number) {
   varCount = std::clamp(varCount, 1, kNumberedVars);
   const int rows = 1 << varCount;
-  // Row rows - 1 - k holds bit k of the number: the number's bits reversed, then moved
-  // down to the function's rows.
-  std::uint64_t x = number;
-  x = (x >> 1 & 0x5555555555555555) | (x & 0x5555555555555555) << 1;
-  x = (x >> 2 & 0x3333333333333333) | (x & 0x3333333333333333) << 2;
-  x = (x >> 4 & 0x0F0F0F0F0F0F0F0F) | (x & 0x0F0F0F0F0F0F0F0F) << 4;
-  x = (x >> 8 & 0x00FF00FF00FF00FF) | (x & 0x00FF00FF00FF00FF) << 8;
-  x = (x >> 16 & 0x0000FFFF0000FFFF) | (x & 0x0000FFFF0000FFFF) << 16;
-  x = x >> 32 | x << 32;
-  return BooleanFunction(varCount, BooleanFunction::Rows(x >> (64 - rows)));
+  // Row 0 takes the highest of the function's bits of the number.
+  std::uint64_t ones = 0;
+  for (int row = 0; row < rows; ++row) ones |= (number >> (rows - 1 - row) & 1) << row;
+  return BooleanFunction(varCount, BooleanFunction::Rows(ones));
 }
 
 std::optional<std::uint64_t> FunctionNumber(const BooleanFunction& function) {

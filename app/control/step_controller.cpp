@@ -97,10 +97,6 @@ BooleanFunction StepController::FunctionOfStepZero() {
   return randomFunction_ ? RandomFunction(n, random_) : SampleFunction(n);
 }
 
-void StepController::EnterFunction(const BooleanFunction& function) {
-  model_.ShowTruthTable(function);
-}
-
 void StepController::SetAutoAdvance(bool on) {
   if (on == timer_->isActive()) return;
   if (on) {

@@ -67,8 +67,6 @@ class StepController : public QObject {
   std::optional<BooleanFunction> LastFunction() const;
   // Runs step k and its display; nothing at all while a step runs.
   void RunStep(Step k);
-  // Puts the function, of the card's variables, in the truth table of step 0.
-  void EnterFunction(const BooleanFunction& function);
   // Next: the timer's interval starts afresh, then the next step runs. False, with the
   // automatic advance stopped, once the method is finished.
   bool Next();

@@ -125,9 +125,8 @@ void CheckCovers(mincard::StepController& controller, const QString& name, int e
 
 // A controller of its own at step 10 of the function.
 void RunFunction(mincard::StepController& controller, const mincard::BooleanFunction& function) {
-  controller.Restart(static_cast<std::uint8_t>(function.VarCount()));
+  controller.RestartWith(function);
   controller.RunStep(mincard::Step::TruthTable);
-  controller.EnterFunction(function);
   while (controller.Next()) {
   }
 }

@@ -218,9 +218,8 @@ class BackStepTest : public QObject {
     mincard::StepController controller;
     for (const mincard::BooleanFunction& function : sources) {
       const QString column = QString::fromStdString(mincard::ColumnText(function));
-      controller.Restart(4);
+      controller.RestartWith(function);
       controller.RunStep(mincard::Step::TruthTable);
-      controller.EnterFunction(function);
       QVERIFY2(controller.Model().Function() == function, qPrintable(column));
       QVERIFY(controller.Next());
       QVERIFY2(controller.GetMethod().Function() == function, qPrintable(column));

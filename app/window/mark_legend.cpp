@@ -20,6 +20,7 @@ constexpr int kCaptionWidth = 130;
 
 MarkLegend::MarkLegend(QWidget* parent) : QScrollArea(parent) {
   setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);  // only shown: Tab goes from the grid on to the answers
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWidgetResizable(true);
 

@@ -9,6 +9,8 @@ namespace mincard {
 
 namespace {
 
+constexpr char kLegendShownKey[] = "view/legendShown";
+
 // The program's settings are named after the application alone, for organisation and
 // application both: an organisation name of the application would also move the folders
 // where the program looks for messages.txt.

@@ -7,9 +7,6 @@ class QWidget;
 
 namespace mincard {
 
-// The settings' key of the choice.
-inline constexpr char kLegendShownKey[] = "view/legendShown";
-
 // The checkable entry shows the legend while it is checked. Both start as the choice
 // last kept (shown when none was), and each change of the entry is kept.
 void ShowLegendByChoice(QAction& action, QWidget& legend);

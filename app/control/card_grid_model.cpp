@@ -153,11 +153,11 @@ QVariant CardGridModel::ColumnColoursOf(int column) const {
 }
 
 QVariant CardGridModel::MarkToolTip(int row, int column) const {
-  const int state = card_.CardState[row - 1][column];
+  // Only the cells of a category have a step that made them.
   const std::optional<Step> step = StepOfMark(card_, row - 1, column);
-  if (!LegendTable::IsCategory(state) || !step) return {};
+  if (!step) return {};
   return QStringLiteral("%1 — шаг %2: %3")
-      .arg(CategoryCaption(state), QString::number(StepNumber(*step)),
+      .arg(CategoryCaption(card_.CardState[row - 1][column]), QString::number(StepNumber(*step)),
            StepHeadline(stepTexts_, *step));
 }
 

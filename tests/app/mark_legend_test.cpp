@@ -1,9 +1,11 @@
-// The legend beside the card: its entry in the View menu shows and hides it, the choice
-// is kept for the next window, and its drawings follow the display settings when they
-// are applied.
+// What the window says of the card's marks: the tooltips over the grid's marked cells,
+// and the legend beside the card, which its entry in the View menu shows and hides (the
+// choice kept for the next window) and whose drawings follow the display settings when
+// they are applied.
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include "app/window/legend_widgets.h"
@@ -30,6 +32,22 @@ QRgb Rgb(BgrColour colour) {
 
 PreviewBox& Mark(MainWindow& window, int state) {
   return *Child<PreviewBox>(window, qPrintable(QStringLiteral("markPreview%1").arg(state)));
+}
+
+// The widget of the grid under the cell's middle: the fixed cells lie over the others.
+QWidget* WidgetOver(FixedCellsTable& grid, int row, int column) {
+  return grid.childAt(grid.viewport()->mapTo(&grid, CellRect(grid, row, column).center()));
+}
+
+// The tooltip that the grid shows with the mouse over the cell's middle.
+QString ShownToolTip(FixedCellsTable& grid, int row, int column) {
+  QToolTip::hideText();
+  QWidget* target = WidgetOver(grid, row, column);
+  if (!target) return {};
+  const QPoint global = grid.viewport()->mapToGlobal(CellRect(grid, row, column).center());
+  QHelpEvent event(QEvent::ToolTip, target->mapFromGlobal(global), global);
+  QCoreApplication::sendEvent(target, &event);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 bool LegendShown(MainWindow& window) {
@@ -83,6 +101,22 @@ class MarkLegendTest : public QObject {
     ShownWindow window;
     QVERIFY(Child<QAction>(*window, "legendAction")->isChecked());
     QVERIFY(LegendShown(*window));
+  }
+
+  // The card's marks name themselves under the mouse, in the label column and among the
+  // cells; a live cell says nothing.
+  void cardShowsTheToolTips() {
+    ShownWindow window;
+    RunTo(*window, 9);
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
+    const QAbstractItemModel& model = *grid->model();
+    for (const auto& [row, column] : {std::pair{1, 0}, {2, 0}, {1, 1}, {2, 3}}) {
+      QVERIFY(model.index(row, column).data(CellStateRole).toInt() != csLive);
+      const QString expected = model.index(row, column).data(Qt::ToolTipRole).toString();
+      QVERIFY(!expected.isEmpty());
+      QCOMPARE(grid->LeftColumnsView()->isAncestorOf(WidgetOver(*grid, row, column)), column == 0);
+      QCOMPARE(ShownToolTip(*grid, row, column), expected);
+    }
   }
 
   // Each category is drawn in its colour of the settings, beside its caption.

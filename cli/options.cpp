@@ -124,7 +124,7 @@ std::string ReadFunctionText(std::string_view name, std::string_view text, bool 
 // The function of --column, of o.Vars variables when --vars is given.
 std::string ReadColumn(std::string_view bits, bool varsGiven, Options& o) {
   const ColumnReading reading = ReadFunctionColumn(bits);
-  if (reading.Fault == ColumnFault::NotBinary) {
+  if (reading.Fault == ColumnFault::BadCharacter) {
     return "столбец функции " + Quoted(bits) + " содержит не только 0 и 1; допустимы цифры 0 и 1";
   }
   if (!reading.Function || (varsGiven && reading.Function->VarCount() != o.Vars)) {

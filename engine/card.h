@@ -76,7 +76,7 @@ struct Card {
   std::uint8_t RowPick[kMaxRows] = {};  // each live row's first live column (step 7)
 
   std::int32_t ZeroRowCount = 0;
-  std::int32_t DontCareRowCount = 0;
+  std::int32_t DontCareRowCount = 0;  // from step 1
   std::uint8_t UniqueRows[kMaxRows] = {};
   std::int32_t UniqueRowCount = 0;
   ChoiceRow ChoiceRows[kMaxRows] = {};

@@ -8,7 +8,6 @@ void CollectChoices(Card& card) {
   std::memset(card.UniqueRows, 0, card.CombCount);
   for (int q = 0; q < card.DirtyChoiceRows; ++q) card.ChoiceRows[q] = ChoiceRow{};
   card.ZeroRowCount = 0;
-  card.DontCareRowCount = 0;
   card.UniqueRowCount = 0;
   card.ChoiceRowCount = 0;
   WithCardWords(card.CombCount, [&](auto words) {
@@ -27,7 +26,6 @@ void CollectChoices(Card& card) {
       PaintCells<words>(card, r, TakeCommon<words>(card.LiveCells[r], candidates), csMulti);
     });
     card.ZeroRowCount = Count<words>(RowsWhere<words>(card, IsZeroRow));
-    card.DontCareRowCount = Count<words>(RowsWhere<words>(card, IsDontCareRow));
     ForEach<words>(RowsWhere<words>(card, IsSingleRow), [&](int r) {
       card.UniqueRows[card.UniqueRowCount++] = static_cast<std::uint8_t>(r);
     });

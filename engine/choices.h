@@ -1,4 +1,4 @@
-// Step 9: count the zero and don't-care rows, list the unique rows and collect the rows that still
+// Step 9: count the zero rows, list the unique rows and collect the rows that still
 // need a choice with their candidates.
 #pragma once
 

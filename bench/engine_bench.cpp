@@ -14,6 +14,7 @@
 #include "entry/function_column.h"
 #include "entry/function_number.h"
 #include "entry/random.h"
+#include "entry/random_function.h"
 
 namespace {
 
@@ -115,6 +116,22 @@ void RandomFiveVariableFunctions(benchmark::State& state) {
   RunAll(state, functions);
 }
 BENCHMARK(RandomFiveVariableFunctions)->ArgName("path")->Arg(kExact)->Unit(benchmark::kMillisecond);
+
+// Ten thousand random five-variable functions with about a quarter of their rows
+// don't-care rows (the random function of the window's menu), beside the ten thousand
+// without: such a function must take no longer.
+void RandomFiveVariableFunctionsWithDontCares(benchmark::State& state) {
+  mincard::RandomGenerator random;
+  std::vector<BooleanFunction> functions;
+  for (int i = 0; i < 10000; ++i) {
+    functions.push_back(mincard::RandomFunctionWithDontCares(5, random));
+  }
+  RunAll(state, functions);
+}
+BENCHMARK(RandomFiveVariableFunctionsWithDontCares)
+    ->ArgName("path")
+    ->Arg(kExact)
+    ->Unit(benchmark::kMillisecond);
 
 // The twenty functions of bench/eight_variable_functions.txt, each through steps 0 to
 // 10 with every shortest answer listed: the counters give the median, the 90th

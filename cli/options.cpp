@@ -21,7 +21,8 @@ const char* const UsageText =
     "  --vars N        число переменных: 1..5 с --number и --batch, 1..8 без них\n"
     "                  (по умолчанию 4; с --expr — по старшей букве)\n"
     "  --number K      функция с номером K, от 0 до 2^(2^N)-1\n"
-    "  --column BITS   столбец функции: 2^N цифр 0 и 1, строка 0 первой, N от 1 до 8\n"
+    "  --column BITS   столбец функции: 2^N знаков 0, 1 и - (значение не важно; также\n"
+    "                  x, X, *), строка 0 первой, N от 1 до 8\n"
     "  --expr TEXT     функция формулой из букв A..H, например \"^A&B v C\",\n"
     "                  \"A'B + C\", \"!A & B | C\", \"¬A∧B ∨ C\", \"not A and B or C\";\n"
     "                  AB — и, ^ или ⊕ между операндами — исключающее или, 0 и 1;\n"
@@ -30,11 +31,19 @@ const char* const UsageText =
     "                  \"Σm(1,3)\", или где она равна 0: \"M(0,2)\", \"ΠM(0,2)\", \"∏M(0,2)\";\n"
     "                  переменных N (по умолчанию 4) или больше, если нужно номерам\n"
     "                  (без --number, --column, --expr и --ones берётся пример функции\n"
-    "                  N переменных)\n"
+    "                  N переменных); \"m(1,3) + d(0,7)\", \"Σm(1,3) + Σd(0,7)\",\n"
+    "                  \"ΠM(0,2) + d(5)\" — ещё и строки, где значение функции не важно\n"
+    "  --dc LIST       строки, где значение функции не важно, к --ones или --expr:\n"
+    "                  \"0, 7\", \"d(0,7)\", \"Σd(0,7)\"; строка, указанная в --ones, —\n"
+    "                  ошибка, значение формулы --expr на этих строках не учитывается\n"
     "  --batch         номера функций со стандартного ввода, по одному в строке;\n"
     "                  на каждый строка: K, число ответов, ответы (через табуляцию)\n"
     "                  строка длиннее 64 байт останавливает чтение (код выхода 2)\n"
-    "  --trace         перед ответами: порядок столбцов и коды клеток после шагов 1..9\n"
+    "  --trace         перед ответами: порядок столбцов и коды клеток после шагов 1..9;\n"
+    "                  в строке: её номер в двоичной записи, значение функции (0, 1 или -),\n"
+    "                  код строки и коды клеток: 0 — живая, 1..8 — категории карты,\n"
+    "                  9 — нулевая строка до вычёркивания, 10 — строка, где значение\n"
+    "                  не важно, и её клетки, ещё живые на шаге 7\n"
     "  --exhaustive    искать ответы перебором всех комбинаций (эталон, медленно;\n"
     "                  не более 2147483647 комбинаций)\n"
     "  --time-limit S  сколько секунд может длиться поиск для одной функции, вместе\n"
@@ -106,26 +115,48 @@ bool ParseFormat(std::string_view text, AnswerFormat& format) {
   return true;
 }
 
-// The function of --expr or --ones, over at least o.Vars variables.
+std::string TextMistake(std::string_view name, const TextError& error) {
+  return std::string(name) + ", знак " + std::to_string(error.Position + 1) + ": " + error.Message;
+}
+
+// The function of --expr or --ones, over at least o.Vars variables and as many as the
+// rows of --dc need, with those rows don't-care: a row that --ones names is refused
+// there, a formula's value there is dropped.
 std::string ReadFunctionText(std::string_view name, std::string_view text, bool varsGiven,
-                             Options& o) {
-  const FunctionTextResult result = name == "--expr" ? ParseFunctionText(text, kMaxTextVars, o.Vars)
-                                                     : ParseRowList(text, kMaxTextVars, o.Vars);
-  if (!result.Function) {
-    return std::string(name) + ", знак " + std::to_string(result.Error.Position + 1) + ": " +
-           result.Error.Message;
-  }
+                             const DontCareRowsReading& dontCares, Options& o) {
+  const bool formula = name == "--expr";
+  // Row numbers count in the table of every variable, so a list is read in it at once.
+  const int tableVars = std::max(o.Vars, dontCares.VarCount);
+  const FunctionTextResult result = formula ? ParseFunctionText(text, kMaxTextVars, o.Vars)
+                                            : ParseRowList(text, kMaxTextVars, tableVars);
+  if (!result.Function) return TextMistake(name, result.Error);
   const int vars = result.Function->VarCount();
-  o.Vars = name == "--expr" && !varsGiven ? vars : std::max(o.Vars, vars);
-  o.Function = WidenedFunction(*result.Function, o.Vars);
+  o.Vars = formula && !varsGiven ? vars : std::max(o.Vars, vars);
+  o.Vars = std::max(o.Vars, dontCares.VarCount);
+  BooleanFunction function = WidenedFunction(*result.Function, o.Vars);
+  if (dontCares.Rows) {
+    const BooleanFunction::Rows named = result.Listed & *dontCares.Rows & function.Defined();
+    for (int row = 0; row < function.RowCount(); ++row) {
+      if (named[static_cast<std::size_t>(row)]) {
+        return "строка " + std::to_string(row) +
+               " указана и в --ones, и в --dc: на ней функция либо равна " +
+               (function.IsOne(row) ? "1" : "0") + ", либо её значение не важно";
+      }
+      if ((*dontCares.Rows)[static_cast<std::size_t>(row)]) {
+        function.SetValue(row, RowValue::DontCare);
+      }
+    }
+  }
+  o.Function = function;
   return "";
 }
 
 // The function of --column, of o.Vars variables when --vars is given.
 std::string ReadColumn(std::string_view bits, bool varsGiven, Options& o) {
   const ColumnReading reading = ReadFunctionColumn(bits);
-  if (reading.Fault == ColumnFault::NotBinary) {
-    return "столбец функции " + Quoted(bits) + " содержит не только 0 и 1; допустимы цифры 0 и 1";
+  if (reading.Fault == ColumnFault::BadCharacter) {
+    return "столбец функции " + Quoted(bits) +
+           " содержит не только 0, 1 и -; допустимы 0, 1 и знаки безразличной строки -, x, X, *";
   }
   if (!reading.Function || (varsGiven && reading.Function->VarCount() != o.Vars)) {
     const std::string want = varsGiven
@@ -179,6 +210,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   std::set<std::string_view> seen;
   std::string_view numberText, columnText;
   std::string_view functionOption, functionText;  // --expr or --ones, and its text
+  std::string_view dontCareText;
   auto fail = [&](std::string message) {
     parsed.Error = std::move(message);
     return parsed;
@@ -191,13 +223,13 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       name = name.substr(0, eq);
     }
     const bool takesValue = name == "--vars" || name == "--number" || name == "--column" ||
-                            name == "--expr" || name == "--ones" || name == "--format" ||
-                            name == "--time-limit" || name == "--max-answers";
+                            name == "--expr" || name == "--ones" || name == "--dc" ||
+                            name == "--format" || name == "--time-limit" || name == "--max-answers";
     const bool isFlag = name == "--batch" || name == "--trace" || name == "--help" ||
                         name == "--exhaustive" || name == "--version";
     if (!takesValue && !isFlag) {
       return fail("неизвестный параметр " + Quoted(args[i]) +
-                  "; допустимы --vars, --number, --column, --expr, --ones, --batch, --trace, "
+                  "; допустимы --vars, --number, --column, --expr, --ones, --dc, --batch, --trace, "
                   "--exhaustive, --time-limit, --max-answers, --format, --help, --version");
     }
     if (!seen.insert(name).second) {
@@ -224,6 +256,8 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     } else if (name == "--expr" || name == "--ones") {
       functionOption = name;
       functionText = *value;
+    } else if (name == "--dc") {
+      dontCareText = *value;
     } else if (name == "--format") {
       if (!ParseFormat(*value, o.Format)) {
         return fail("запись ответов " + Quoted(*value) + " неизвестна; допустимы text и latex");
@@ -264,13 +298,23 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     return fail("число переменных " + std::to_string(o.Vars) +
                 " вне диапазона для номера функции; допустимы целые от 1 до 5");
   }
+  DontCareRowsReading dontCares;
+  if (seen.contains("--dc")) {
+    if (functionOption.empty()) {
+      return fail(
+          "--dc допустим только вместе с --ones или --expr (в --column такие строки пишутся "
+          "знаком -)");
+    }
+    dontCares = ParseDontCareRows(dontCareText, kMaxTextVars);
+    if (!dontCares.Rows) return fail(TextMistake("--dc", dontCares.Error));
+  }
   std::string error;
   if (hasNumber) {
     const auto number = ParseFunctionNumber(numberText, o.Vars, error);
     if (!number) return fail(error);
     o.Function = FunctionWithNumber(o.Vars, *number);
   } else if (!functionOption.empty()) {
-    error = ReadFunctionText(functionOption, functionText, varsGiven, o);
+    error = ReadFunctionText(functionOption, functionText, varsGiven, dontCares, o);
   } else if (seen.contains("--column")) {
     error = ReadColumn(columnText, varsGiven, o);
   } else if (!o.Batch) {

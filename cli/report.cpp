@@ -48,7 +48,8 @@ void AppendTraceStep(std::string& out, const Card& card, Step step,
   out += '\n';
   for (int r = 0; r < card.CombCount; ++r) {
     for (unsigned bit = card.TopBit; bit != 0; bit >>= 1) out += (r & bit) ? '1' : '0';
-    out += function.IsOne(r) ? " 1" : " 0";
+    const RowValue value = function.Value(r);
+    out += value == RowValue::DontCare ? " -" : value == RowValue::One ? " 1" : " 0";
     for (int c = 0; c < card.CombCount; ++c) {
       out += ' ';
       out += std::to_string(card.CardState[r][c]);

@@ -26,8 +26,8 @@ void AppendBatchLine(std::string& out, std::string_view number, const AnswerList
 // "columns" and the column letters.
 void AppendTraceColumns(std::string& out, const Card& card);
 
-// "step k" and one line per row: its bits, the function value, the row state and the
-// codes of columns 1 .. 2^n - 1.
+// "step k" and one line per row: its bits, the function value (0, 1 or - for a
+// don't-care row), the row state and the codes of columns 1 .. 2^n - 1.
 void AppendTraceStep(std::string& out, const Card& card, Step step,
                      const BooleanFunction& function);
 

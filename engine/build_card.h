@@ -7,7 +7,9 @@
 namespace mincard {
 
 // Builds ColumnOrder and the row states from the function, of the card's number of
-// variables; the cells stay as step 0 cleared them.
+// variables: csLive for a one row, csZeroPending for a zero row, csDontCare for a row
+// where it is not defined, which DontCareRowCount counts; the cells stay as step 0
+// cleared them.
 void BuildCard(Card& card, const BooleanFunction& function);
 
 }  // namespace mincard

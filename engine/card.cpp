@@ -36,6 +36,7 @@ void ClearCardState(Card& card) {
   std::memset(card.RowPick, 0, static_cast<std::size_t>(rows));
   std::memset(card.UniqueRows, 0, static_cast<std::size_t>(rows));
   card.ZeroRowCount = 0;
+  card.DontCareRowCount = 0;
   card.UniqueRowCount = 0;
   for (int q = 0; q < card.DirtyChoiceRows; ++q) card.ChoiceRows[q] = ChoiceRow{};
   card.ChoiceRowCount = 0;

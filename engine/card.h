@@ -13,7 +13,7 @@
 namespace mincard {
 
 // The state of a cell (columns 1 ..) or of a row (column 0). Codes 1 to 8 are the
-// eight display categories; 0 and 9 are drawn without figures.
+// eight display categories; 0 and 9 are drawn without figures; 10 marks a don't-care row.
 enum CellState : std::uint8_t {
   csLive = 0,         // not struck or marked; as a row: F = 1, not yet settled
   csZero = 1,         // a struck zero row and its cells
@@ -25,6 +25,11 @@ enum CellState : std::uint8_t {
   csCovered = 7,      // on a covered row: every other remaining conjunction
   csMulti = 8,        // a candidate of a row that still needs a choice
   csZeroPending = 9,  // as a row: F = 0, not yet struck
+  // As a row: F is not defined there, from step 1 on. Its cells stay live up to step 6 (a
+  // zero row strikes them, and their long conjunctions are struck), so that the
+  // conjunctions of the one rows grow through it; at step 7 its live cells take this code
+  // and leave: it needs no cover, has no unique conjunction and is no choice row.
+  csDontCare = 10,
 };
 
 inline constexpr int kMaxRows = 256;
@@ -71,6 +76,7 @@ struct Card {
   std::uint8_t RowPick[kMaxRows] = {};  // each live row's first live column (step 7)
 
   std::int32_t ZeroRowCount = 0;
+  std::int32_t DontCareRowCount = 0;  // from step 1
   std::uint8_t UniqueRows[kMaxRows] = {};
   std::int32_t UniqueRowCount = 0;
   ChoiceRow ChoiceRows[kMaxRows] = {};
@@ -148,6 +154,9 @@ inline bool IsZeroRow(std::uint8_t state) {
 }
 inline bool IsSingleRow(std::uint8_t state) {
   return state == csSingle;
+}
+inline bool IsDontCareRow(std::uint8_t state) {
+  return state == csDontCare;
 }
 
 // The rows whose state passes the test (row 0 among them, so that an empty set is told by

@@ -87,12 +87,14 @@ class Odometer {
 bool ListAnswersWithoutChoice(const Card& card, AnswerList& list,
                               std::vector<Conjunction>& unique) {
   ReadUniqueConjunctions(card, unique);
-  if (card.ZeroRowCount == 0) {
-    list.ResetConstant(AnswerKind::ConstantOne, card.VarCount);
+  // No one row: F = 0, however many rows are don't-care rows. Some one row and no zero
+  // row: F = 1.
+  if (card.ZeroRowCount + card.DontCareRowCount >= card.CombCount) {
+    list.ResetConstant(AnswerKind::ConstantZero, card.VarCount);
     return true;
   }
-  if (card.ZeroRowCount >= card.CombCount) {
-    list.ResetConstant(AnswerKind::ConstantZero, card.VarCount);
+  if (card.ZeroRowCount == 0) {
+    list.ResetConstant(AnswerKind::ConstantOne, card.VarCount);
     return true;
   }
   if (card.ChoiceRowCount > 0) return false;

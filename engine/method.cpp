@@ -41,6 +41,7 @@ void Method::RunStep(Step k) {
       StrikeAllLongConjunctions(card);
       break;
     case Step::MarkUniqueConjunctions:
+      SetDontCareRowsAside(card);
       FindUniqueRows(card);
       MarkUniqueCells(card);
       break;

@@ -110,16 +110,19 @@ void StrikeLongCells(Card& card, const ColumnTables& tables, int r) {
   PaintCells<W>(card, r, TakeCommon<W>(card.LiveCells[r], longer), csLong);
 }
 
-// Strikes the long conjunctions of the first live row, or of every live row.
+// Strikes the long conjunctions of the first live one row, or of every row not struck:
+// the don't-care rows' as well, whose cells stay live until step 7.
 void StrikeLongCellsOfLiveRows(Card& card, bool firstOnly) {
   const ColumnTables& tables = ColumnTablesOf(card.VarCount);
   WithCardWords(card.CombCount, [&](auto words) {
-    const auto live = RowsWhere<words>(card, IsLiveRow);
     if (firstOnly) {
+      const auto live = RowsWhere<words>(card, IsLiveRow);
       if (!IsEmpty<words>(live)) StrikeLongCells<words>(card, tables, Lowest<words>(live));
       return;
     }
-    ForEach<words>(live, [&](int r) { StrikeLongCells<words>(card, tables, r); });
+    const auto unstruck = RowsWhere<words>(
+        card, [](std::uint8_t state) { return IsLiveRow(state) || IsDontCareRow(state); });
+    ForEach<words>(unstruck, [&](int r) { StrikeLongCells<words>(card, tables, r); });
   });
 }
 

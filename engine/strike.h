@@ -19,7 +19,8 @@ void StrikeZeroRows(Card& card);
 // row becomes csLong.
 void StrikeLongConjunctions(Card& card, std::uint8_t r);
 
-// Step 5: the long conjunctions of the first live row. Step 6: of every live row.
+// Step 5: the long conjunctions of the first live one row. Step 6: of every live one row
+// and every don't-care row.
 void StrikeFirstLongConjunctions(Card& card);
 void StrikeAllLongConjunctions(Card& card);
 

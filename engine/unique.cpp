@@ -14,6 +14,16 @@ void FindUniqueRows(Card& card) {
   });
 }
 
+void SetDontCareRowsAside(Card& card) {
+  if (card.DontCareRowCount == 0) return;  // most functions: no scan of the rows
+  WithCardWords(card.CombCount, [&](auto words) {
+    ForEach<words>(RowsWhere<words>(card, IsDontCareRow), [&](int r) {
+      PaintCells<words>(card, r, card.LiveCells[r], csDontCare);
+      card.LiveCells[r] = {};
+    });
+  });
+}
+
 void MarkUniqueCells(Card& card) {
   WithCardWords(card.CombCount, [&](auto words) {
     ForEach<words>(RowsWhere<words>(card, IsSingleRow), [&](int r) {

@@ -9,6 +9,10 @@ namespace mincard {
 // cell becomes csSingle.
 void FindUniqueRows(Card& card);
 
+// The live cells of every don't-care row become csDontCare: from here on the row needs
+// no cover and offers no conjunction.
+void SetDontCareRowsAside(Card& card);
+
 // The one live cell of every csSingle row becomes csSingle.
 void MarkUniqueCells(Card& card);
 

@@ -2,11 +2,27 @@
 
 namespace mincard {
 
+namespace {
+
+RowValue ValueOf(char c) {
+  if (c == '1') return RowValue::One;
+  return c == '0' ? RowValue::Zero : RowValue::DontCare;
+}
+
+char CharacterOf(RowValue value) {
+  if (value == RowValue::DontCare) return '-';
+  return value == RowValue::One ? '1' : '0';
+}
+
+}  // namespace
+
 ColumnReading ReadFunctionColumn(std::string_view column) {
   ColumnReading reading;
-  if (column.find_first_not_of("01") != std::string_view::npos) {
-    reading.Fault = ColumnFault::NotBinary;
-    return reading;
+  for (char c : column) {
+    if (c != '0' && c != '1' && kDontCareMarks.find(c) == std::string_view::npos) {
+      reading.Fault = ColumnFault::BadCharacter;
+      return reading;
+    }
   }
   int n = 1;
   while (n < kMaxFunctionVars && (std::size_t{1} << n) < column.size()) ++n;
@@ -16,14 +32,14 @@ ColumnReading ReadFunctionColumn(std::string_view column) {
   }
   BooleanFunction& function = reading.Function.emplace(n);
   for (int row = 0; row < function.RowCount(); ++row) {
-    function.SetValue(row, column[static_cast<std::size_t>(row)] == '1');
+    function.SetValue(row, ValueOf(column[static_cast<std::size_t>(row)]));
   }
   return reading;
 }
 
 std::string ColumnText(const BooleanFunction& function) {
   std::string text;
-  for (int row = 0; row < function.RowCount(); ++row) text += function.IsOne(row) ? '1' : '0';
+  for (int row = 0; row < function.RowCount(); ++row) text += CharacterOf(function.Value(row));
   return text;
 }
 

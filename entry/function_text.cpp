@@ -11,14 +11,19 @@ namespace mincard {
 
 namespace {
 
+constexpr const char* kNotUtf8 =
+    "текст не в кодировке UTF-8: здесь недопустимая последовательность байтов";
+
 constexpr bool IsAsciiLetter(char32_t c) {
   return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
 
-// After an optional "f =" (any case, blanks anywhere) and the blanks that follow.
-std::size_t SkipFunctionName(std::u32string_view text) {
+// After an optional "f =" (or "d =": the name, in either case; blanks anywhere) and the
+// blanks that follow.
+std::size_t SkipName(std::u32string_view text, char32_t name = U'f') {
   std::size_t pos = SkipBlanks(text, 0);
-  if (pos < text.size() && (text[pos] == U'f' || text[pos] == U'F')) {
+  const char32_t upper = name - U'a' + U'A';
+  if (pos < text.size() && (text[pos] == name || text[pos] == upper)) {
     const std::size_t eq = SkipBlanks(text, pos + 1);
     if (eq < text.size() && text[eq] == U'=') return SkipBlanks(text, eq + 1);
   }
@@ -60,8 +65,7 @@ FunctionTextResult Parse(std::string_view utf8, int maxVars, int currentVars, bo
   const DecodedText decoded = DecodeUtf8(utf8);
   const std::u32string_view text = decoded.CodePoints;
   if (!decoded.Valid) {
-    return Failure("текст не в кодировке UTF-8: здесь недопустимая последовательность байтов",
-                   text.size());
+    return Failure(kNotUtf8, text.size());
   }
   TextLimits limits;
   limits.MaxVars = std::clamp(maxVars, 1, kMaxTextVars);
@@ -69,7 +73,7 @@ FunctionTextResult Parse(std::string_view utf8, int maxVars, int currentVars, bo
   if (!rowsOnly) {
     if (auto constant = ConstantAnswer(utf8, limits.CurrentVars)) return *std::move(constant);
   }
-  const std::size_t pos = SkipFunctionName(text);
+  const std::size_t pos = SkipName(text);
   if (pos == text.size()) {
     return Failure(rowsOnly ? "пустой текст: введите номера строк, например 1, 3, 5-7"
                             : "пустой текст: введите формулу или номера строк",
@@ -111,6 +115,27 @@ FunctionTextResult ParseFunctionText(std::string_view text, int maxVars, int cur
 
 FunctionTextResult ParseRowList(std::string_view text, int maxVars, int currentVars) {
   return Parse(text, maxVars, currentVars, true);
+}
+
+DontCareRowsReading ParseDontCareRows(std::string_view utf8, int maxVars) {
+  const DecodedText decoded = DecodeUtf8(utf8);
+  const std::u32string_view text = decoded.CodePoints;
+  DontCareRowsReading reading;
+  if (!decoded.Valid) {
+    reading.Error = {kNotUtf8, text.size()};
+    return reading;
+  }
+  TextLimits limits;
+  limits.MaxVars = std::clamp(maxVars, 1, kMaxTextVars);
+  const std::size_t pos = SkipName(text, U'd');
+  if (pos == text.size()) {
+    reading.Error = {"пустой текст: введите номера строк, например 0, 7", text.size()};
+    return reading;
+  }
+  const char32_t c = text[pos];
+  const bool marked =
+      IsSumSign(c) || IsProductSign(c) || c == U'd' || c == U'D' || c == U'm' || c == U'M';
+  return ReadDontCareRows(text, pos, limits, marked);
 }
 
 }  // namespace mincard

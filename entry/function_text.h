@@ -18,7 +18,12 @@
 // Row lists: m(1,3,5-7), Σm(1, 3, 5, 7) (Σ or ∑, the m optional), or plain 1, 3, 5-7,
 // list the rows where the function is 1; M(0, 2) and ΠM(0, 2) (Π or ∏, the M optional)
 // those where it is 0, as textbooks write maxterms (a mark mixing Σ with M or Π with m
-// is refused). A range is written with -, –, — or −; m() is the function 0, M() the
+// is refused). After a marked list, "+ d(0, 7)" or "+ Σd(0, 7)" (d or D, any of the four
+// signs) lists the don't-care rows, where the value does not matter: m(1,3) + d(0,7),
+// ΠM(0,2) + d(5); the rows of M(…) are then 0, those of d(…) don't-care and the others 1.
+// Several d(…) lists add up; a second list of ones or zeros is refused, and so is a row
+// both in m(…) (or M(…)) and in d(…). A list that begins with Σd(…) holds no one row
+// before its "+". A range is written with -, –, — or −; m() is the function 0, M() the
 // function 1. A plain lone 0 or 1 is the constant, not a row: write m(0) or m(1) for a
 // single row. The number of variables is the current one, or more when a row number
 // needs it.
@@ -51,6 +56,16 @@ struct TextError {
 struct FunctionTextResult {
   std::optional<BooleanFunction> Function;  // of 1 .. maxVars variables
   TextError Error;                          // set when Function is empty
+  // The rows that a row list names as 1 (m(…) or a plain list) or as 0 (M(…)); none
+  // for a formula.
+  BooleanFunction::Rows Listed;
+};
+
+// The don't-care rows of a list of them alone.
+struct DontCareRowsReading {
+  std::optional<BooleanFunction::Rows> Rows;  // empty when the text is refused
+  int VarCount = 1;  // the fewest variables whose table holds every row listed
+  TextError Error;
 };
 
 // Reads a formula or a row list. maxVars (1 to 8) gives the highest letter allowed and
@@ -60,5 +75,9 @@ FunctionTextResult ParseFunctionText(std::string_view text, int maxVars, int cur
 
 // Reads a row list alone, so a lone 0 or 1 is a row here.
 FunctionTextResult ParseRowList(std::string_view text, int maxVars, int currentVars);
+
+// Reads a list of don't-care rows: plain 0, 7, 9-11, or d(0, 7), Σd(0, 7) (Σ, ∑, Π or ∏,
+// the d optional), several joined by "+", after an optional "d =".
+DontCareRowsReading ParseDontCareRows(std::string_view text, int maxVars);
 
 }  // namespace mincard

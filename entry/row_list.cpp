@@ -1,5 +1,6 @@
 // The row list: m(1, 3, 5-7), Σm(...) or plain 1, 3, 5-7 for the rows where the function
-// is 1; M(...), ΠM(...) for the rows where it is 0.
+// is 1; M(...), ΠM(...) for the rows where it is 0; after either, + d(...) or + Σd(...)
+// for the rows where its value does not matter.
 #include <bit>
 #include <optional>
 
@@ -26,23 +27,124 @@ RowNumber ReadNumber(std::u32string_view text, std::size_t pos) {
   return number;
 }
 
+// What the rows of one list of the text are.
+enum class ListKind { Ones, Zeros, DontCares };
+
 class RowListReader {
  public:
-  RowListReader(std::u32string_view text, const TextLimits& limits, bool marked)
-      : text_(text), limits_(limits), marked_(marked) {}
+  // marked: the lists come with their marks, m( or d( and the like; dontCaresOnly: every
+  // list is of don't-care rows, and a mark need not say so.
+  RowListReader(std::u32string_view text, const TextLimits& limits, bool marked, bool dontCaresOnly)
+      : text_(text),
+        limits_(limits),
+        marked_(marked),
+        dontCaresOnly_(dontCaresOnly),
+        kind_(dontCaresOnly ? ListKind::DontCares : ListKind::Ones) {}
 
-  FunctionTextResult Read(std::size_t pos) {
-    if (marked_) {
-      if (auto failure = ReadMark(pos)) return *std::move(failure);
+  // The lists from pos, joined by "+"; a plain list stands alone.
+  std::optional<FunctionTextResult> ReadLists(std::size_t pos) {
+    for (;;) {
+      if (marked_) {
+        if (auto failure = ReadMark(pos)) return failure;
+      }
+      if (auto failure = ReadList(pos)) return failure;
+      pos = SkipBlanks(text_, pos);
+      if (!marked_ || pos == text_.size() || text_[pos] != U'+') break;
+      plus_ = pos;
+      pos = SkipBlanks(text_, pos + 1);
+      if (pos == text_.size()) return Failure(AfterPlus(), plus_);
     }
+    if (pos < text_.size()) {
+      return Failure("после списка строк лишний текст " + Quoted(text_.substr(pos)), pos);
+    }
+    return std::nullopt;
+  }
+
+  // The function of the lists read.
+  FunctionTextResult Function() const {
+    FunctionTextResult result;
+    const int vars = std::max(limits_.CurrentVars, VarsNeeded());
+    const BooleanFunction::Rows ones =
+        valueKind_ == ListKind::Zeros ? ~(values_ | dontCares_) : values_;
+    result.Function.emplace(vars, ones, dontCares_);
+    result.Listed = values_;
+    return result;
+  }
+
+  const BooleanFunction::Rows& DontCares() const { return dontCares_; }
+  int VarsNeeded() const { return std::max(1, static_cast<int>(std::bit_width(highest_))); }
+
+ private:
+  std::string AfterPlus() const {
+    return "после «+» нужен список строк, где значение функции не важно: d(0, 7)";
+  }
+
+  // Reads the mark up to and with its "(": Σ, ∑, Π or ∏, then m, M or d, either optional
+  // but not both. Σ and m list the rows where the function is 1, Π and M those where it
+  // is 0, d those where its value does not matter (with any of the signs); a mark that
+  // mixes the first two is refused, and so is a second list of ones or zeros. pos moves
+  // past the "(".
+  std::optional<FunctionTextResult> ReadMark(std::size_t& pos) {
+    const std::size_t markStart = pos;
+    std::optional<bool> signZeros;  // the Σ or Π, when written
+    if (pos < text_.size() && (IsSumSign(text_[pos]) || IsProductSign(text_[pos]))) {
+      signZeros = IsProductSign(text_[pos]);
+      pos = SkipBlanks(text_, pos + 1);
+    }
+    std::optional<bool> letterZeros;  // the m or M, when written
+    bool dontCares = dontCaresOnly_;
+    if (pos < text_.size() && (text_[pos] == U'm' || text_[pos] == U'M')) {
+      letterZeros = text_[pos] == U'M';
+      ++pos;
+    } else if (pos < text_.size() && (text_[pos] == U'd' || text_[pos] == U'D')) {
+      dontCares = true;
+      ++pos;
+    }
+    const std::u32string_view mark = text_.substr(markStart, pos - markStart);
+    if (dontCaresOnly_ && letterZeros) {
+      return Failure("здесь перечисляются строки, где значение функции не важно: d(0, 7) или 0, 7",
+                     markStart);
+    }
+    if (!dontCares && plus_ != std::u32string_view::npos) {
+      if (!signZeros && !letterZeros) return Failure(AfterPlus(), markStart);
+      return Failure("второй список " + Quoted(mark) +
+                         ": строки, где функция равна 1 или 0, перечисляются одним списком, "
+                         "а после «+» — строки, где её значение не важно: d(0, 7)",
+                     markStart);
+    }
+    if (signZeros && letterZeros && *signZeros != *letterZeros) {
+      return Failure("в знаке " + Quoted(mark) +
+                         " смешаны два вида списка: Σm(…) — строки, где функция равна 1, ΠM(…) — "
+                         "где она равна 0",
+                     markStart);
+    }
+    if (dontCares) {
+      kind_ = ListKind::DontCares;
+    } else {
+      kind_ = signZeros.value_or(letterZeros.value_or(false)) ? ListKind::Zeros : ListKind::Ones;
+      valueKind_ = kind_;
+    }
+    pos = SkipBlanks(text_, pos);
+    if (pos == text_.size() || text_[pos] != U'(') {
+      const char* example = dontCares ? "d(0, 7)" : "m(1, 3, 5-7)";
+      return Failure("после " + Quoted(mark) + " нужна скобка с номерами строк: " + example, pos);
+    }
+    open_ = pos++;
+    return std::nullopt;
+  }
+
+  // Reads the numbers and ranges of one list up to and with its ")", or to the end of a
+  // plain list.
+  std::optional<FunctionTextResult> ReadList(std::size_t& pos) {
+    comma_ = std::u32string_view::npos;
     for (;;) {
       pos = SkipBlanks(text_, pos);
       if (pos < text_.size() && IsDigit(text_[pos])) {
-        if (auto failure = ReadRange(pos)) return *std::move(failure);
+        if (auto failure = ReadRange(pos)) return failure;
         pos = SkipBlanks(text_, pos);
         if (pos == text_.size()) {
           if (marked_) return Failure("список строк не закрыт: нет «)»", open_);
-          break;
+          return std::nullopt;
         }
         if (text_[pos] == U',') {
           comma_ = pos++;
@@ -50,55 +152,15 @@ class RowListReader {
         }
         if (marked_ && text_[pos] == U')') {
           ++pos;
-          break;
+          return std::nullopt;
         }
         if (IsDigit(text_[pos])) return Failure("между номерами строк нужна запятая", pos);
         return Unexpected(pos);
       }
-      if (auto failure = MissingNumber(pos)) return *std::move(failure);
+      if (auto failure = MissingNumber(pos)) return failure;
       ++pos;  // the ")" of an empty m()
-      break;
+      return std::nullopt;
     }
-    pos = SkipBlanks(text_, pos);
-    if (pos < text_.size()) {
-      return Failure("после списка строк лишний текст " + Quoted(text_.substr(pos)), pos);
-    }
-    FunctionTextResult result;
-    const int needed = static_cast<int>(std::bit_width(highest_));
-    result.Function.emplace(std::max(limits_.CurrentVars, needed), zeros_ ? ~rows_ : rows_);
-    return result;
-  }
-
- private:
-  // Reads the mark up to and with its "(": Σ, ∑, Π or ∏, then m or M, either optional
-  // but not both. Σ and m list the rows where the function is 1, Π and M those where it
-  // is 0; a mark that mixes the two is refused. pos moves past the "(".
-  std::optional<FunctionTextResult> ReadMark(std::size_t& pos) {
-    const std::size_t markStart = pos;
-    std::optional<bool> signZeros;  // the Σ or Π, when written
-    if (IsSumSign(text_[pos]) || IsProductSign(text_[pos])) {
-      signZeros = IsProductSign(text_[pos]);
-      pos = SkipBlanks(text_, pos + 1);
-    }
-    std::optional<bool> letterZeros;  // the m or M, when written
-    if (pos < text_.size() && (text_[pos] == U'm' || text_[pos] == U'M')) {
-      letterZeros = text_[pos] == U'M';
-      ++pos;
-    }
-    const std::u32string_view mark = text_.substr(markStart, pos - markStart);
-    if (signZeros && letterZeros && *signZeros != *letterZeros) {
-      return Failure("в знаке " + Quoted(mark) +
-                         " смешаны два вида списка: Σm(…) — строки, где функция равна 1, ΠM(…) — "
-                         "где она равна 0",
-                     markStart);
-    }
-    zeros_ = signZeros.value_or(letterZeros.value_or(false));
-    pos = SkipBlanks(text_, pos);
-    if (pos == text_.size() || text_[pos] != U'(') {
-      return Failure("после " + Quoted(mark) + " нужна скобка с номерами строк: m(1, 3, 5-7)", pos);
-    }
-    open_ = pos++;
-    return std::nullopt;
   }
 
   unsigned TopRow() const { return (1u << limits_.MaxVars) - 1; }
@@ -133,9 +195,24 @@ class RowListReader {
                          std::to_string(first.Value),
                      first.Position);
     }
-    for (unsigned row = first.Value; row <= last.Value; ++row) rows_.set(row);
+    const bool dontCares = kind_ == ListKind::DontCares;
+    BooleanFunction::Rows& rows = dontCares ? dontCares_ : values_;
+    const BooleanFunction::Rows& others = dontCares ? values_ : dontCares_;
+    for (unsigned row = first.Value; row <= last.Value; ++row) {
+      if (others[row]) return Conflict(row, first.Position);
+      rows.set(row);
+    }
     highest_ = std::max(highest_, last.Value);
     return std::nullopt;
+  }
+
+  // A row both in the list of ones (or zeros) and in the list of don't-care rows.
+  FunctionTextResult Conflict(unsigned row, std::size_t position) const {
+    const bool zeros = valueKind_ == ListKind::Zeros;
+    return Failure("строка " + std::to_string(row) + " указана и в " + (zeros ? "M" : "m") +
+                       "(…), и в d(…): на ней функция либо равна " + (zeros ? "0" : "1") +
+                       ", либо её значение не важно",
+                   position);
   }
 
   // Where a number should be and is not: the failure, or nothing for the ")" of m().
@@ -175,10 +252,14 @@ class RowListReader {
   std::u32string_view text_;
   TextLimits limits_;
   bool marked_;
-  bool zeros_ = false;                             // the rows listed are where it is 0
+  bool dontCaresOnly_;
+  ListKind kind_;                                  // of the list being read
+  ListKind valueKind_ = ListKind::Ones;            // of the list of ones or zeros
   std::size_t open_ = 0;                           // the "(" of m(
-  std::size_t comma_ = std::u32string_view::npos;  // the last comma read
-  BooleanFunction::Rows rows_;
+  std::size_t comma_ = std::u32string_view::npos;  // the last comma read in the list
+  std::size_t plus_ = std::u32string_view::npos;   // the last "+" between lists
+  BooleanFunction::Rows values_;                   // the rows of the list of ones or zeros
+  BooleanFunction::Rows dontCares_;
   unsigned highest_ = 0;
 };
 
@@ -186,7 +267,22 @@ class RowListReader {
 
 FunctionTextResult ReadRowList(std::u32string_view text, std::size_t pos, const TextLimits& limits,
                                bool marked) {
-  return RowListReader(text, limits, marked).Read(pos);
+  RowListReader reader(text, limits, marked, false);
+  if (auto failure = reader.ReadLists(pos)) return *std::move(failure);
+  return reader.Function();
+}
+
+DontCareRowsReading ReadDontCareRows(std::u32string_view text, std::size_t pos,
+                                     const TextLimits& limits, bool marked) {
+  RowListReader reader(text, limits, marked, true);
+  DontCareRowsReading reading;
+  if (auto failure = reader.ReadLists(pos)) {
+    reading.Error = std::move(failure->Error);
+    return reading;
+  }
+  reading.Rows = reader.DontCares();
+  reading.VarCount = reader.VarsNeeded();
+  return reading;
 }
 
 }  // namespace mincard

@@ -54,9 +54,14 @@ FunctionTextResult Failure(std::string message, std::size_t position);
 // The formula that starts at pos and runs to the end of the text.
 FunctionTextResult ReadFormula(std::u32string_view text, std::size_t pos, const TextLimits& limits);
 
-// The row list that starts at pos: with its m(, Σm(, M( or ΠM( mark when marked, else
-// plain.
+// The row list that starts at pos: with its m(, Σm(, M( or ΠM( mark when marked, and
+// any d(…) lists after it, else plain.
 FunctionTextResult ReadRowList(std::u32string_view text, std::size_t pos, const TextLimits& limits,
                                bool marked);
+
+// The list of don't-care rows that starts at pos: d(…), Σd(…) or Σ(…) lists when marked,
+// else plain.
+DontCareRowsReading ReadDontCareRows(std::u32string_view text, std::size_t pos,
+                                     const TextLimits& limits, bool marked);
 
 }  // namespace mincard

@@ -51,7 +51,7 @@ TEST(Cli, BadInputIsRefusedWithStatusTwo) {
       {"--vars six", "от 1 до 8"},
       {"--vars 6 --number 1", "от 1 до 5"},
       {"--column 0110011", "2, 4, 8"},
-      {"--column 012", "0 и 1"},
+      {"--column 012", "допустимы 0, 1 и знаки безразличной строки -, x, X, *"},
       {"--vars 3 --column 0110", "8"},
       {"--column ''", "2, 4, 8"},
       {"--colour 0110", "--column"},
@@ -221,7 +221,8 @@ TEST(Cli, TracePrintsTheCardAfterEachStep) {
 TEST(Cli, HelpPrintsUsage) {
   const CliRun run = RunCli("--help");
   EXPECT_EQ(run.status, 0);
-  for (const char* shown : {"--batch", "--max-answers N", "4194304", "4 —"}) {
+  for (const char* shown :
+       {"--batch", "--max-answers N", "4194304", "4 —", "--dc LIST", "10 — строка, где значение"}) {
     EXPECT_NE(run.out.find(shown), std::string::npos) << shown;
   }
 }
@@ -296,7 +297,7 @@ TEST(Cli, FormatCharactersAreShownEscapedByEveryOption) {
       {"--number '1\u061C'", "", "номер функции «1\\u061C» не целое число"},
       {"--vars 2 --batch", "1\u061C\n", "строка 1: номер функции «1\\u061C» не целое число"},
       {"--vars '\u061C4'", "", "число переменных «\\u061C4» вне диапазона"},
-      {"--column '01\u061C10'", "", "столбец функции «01\\u061C10» содержит не только 0 и 1"},
+      {"--column '01\u061C10'", "", "столбец функции «01\\u061C10» содержит не только 0, 1 и -"},
       {"--expr 'A&\u202EB'", "", "--expr, знак 3: неизвестный знак «\\u202E»"},
       {"--expr 'A\u061CB'", "", "--expr, знак 2: неизвестный знак «\\u061C»"},
       {"--expr 'A\u2066B'", "", "--expr, знак 2: неизвестный знак «\\u2066»"},

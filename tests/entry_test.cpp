@@ -119,10 +119,10 @@ TEST(FunctionColumn, ReadsExactlyTheColumnsOfOneToEightVariables) {
     std::string text;
     ColumnFault fault;
   } cases[] = {
-      {"01", ColumnFault::None},        {std::string(256, '1'), ColumnFault::None},
-      {"1x71", ColumnFault::NotBinary}, {"0 1", ColumnFault::NotBinary},
-      {"", ColumnFault::BadLength},     {"1", ColumnFault::BadLength},
-      {"011", ColumnFault::BadLength},  {std::string(512, '0'), ColumnFault::BadLength},
+      {"01", ColumnFault::None},           {std::string(256, '1'), ColumnFault::None},
+      {"1x71", ColumnFault::BadCharacter}, {"0 1", ColumnFault::BadCharacter},
+      {"", ColumnFault::BadLength},        {"1", ColumnFault::BadLength},
+      {"011", ColumnFault::BadLength},     {std::string(512, '0'), ColumnFault::BadLength},
   };
   for (const auto& c : cases) {
     const ColumnReading reading = ReadFunctionColumn(c.text);
@@ -132,6 +132,77 @@ TEST(FunctionColumn, ReadsExactlyTheColumnsOfOneToEightVariables) {
       EXPECT_EQ(ColumnText(*reading.Function), c.text);
     }
   }
+}
+
+TEST(FunctionColumn, ReadsDontCareRowsInEveryMarkAndShowsThemAsADash) {
+  const struct {
+    std::string text;
+    std::string shown;      // ColumnText of the function read
+    std::string dontCares;  // the don't-care rows, as a column of 1s
+  } cases[] = {
+      {"01-x", "01--", "0011"},
+      {"X*10", "--10", "1100"},
+      {"----", "----", "1111"},
+      {"1-0-1-0-", "1-0-1-0-", "01010101"},
+  };
+  for (const auto& c : cases) {
+    const ColumnReading reading = ReadFunctionColumn(c.text);
+    ASSERT_TRUE(reading.Function) << c.text;
+    EXPECT_EQ(ColumnText(*reading.Function), c.shown);
+    for (int row = 0; row < reading.Function->RowCount(); ++row) {
+      const bool dontCare = c.dontCares[static_cast<std::size_t>(row)] == '1';
+      EXPECT_EQ(reading.Function->IsDontCare(row), dontCare) << c.text << " row " << row;
+      EXPECT_EQ(reading.Function->Value(row) == RowValue::DontCare, dontCare);
+      EXPECT_EQ(reading.Function->IsOne(row), c.shown[static_cast<std::size_t>(row)] == '1');
+    }
+    EXPECT_EQ(NumberOf(c.text), std::nullopt) << "a function with don't-care rows has no number";
+  }
+  for (const char* bad : {"01-y", "0 -1", "0?", "01-+"}) {
+    EXPECT_EQ(ReadFunctionColumn(bad).Fault, ColumnFault::BadCharacter) << bad;
+  }
+}
+
+TEST(BooleanFunction, DontCareRowsFromTheirSetAndFromEachRow) {
+  BooleanFunction::Rows ones, dontCares;
+  ones.set(1).set(2).set(6);
+  dontCares.set(2).set(5).set(40);  // row 2 in both: a don't-care row; row 40 past the table
+  const BooleanFunction built(3, ones, dontCares);
+  EXPECT_EQ(ColumnText(built), "01-00-10");
+  EXPECT_EQ(built.DontCares(), BooleanFunction::Rows(0b00100100));
+  EXPECT_EQ(built.Ones(), BooleanFunction::Rows(0b01000010));
+  BooleanFunction set(3);
+  for (int row : {1, 6}) set.SetValue(row, RowValue::One);
+  for (int row : {2, 5}) set.SetValue(row, RowValue::DontCare);
+  EXPECT_EQ(set, built);
+  set.SetValue(2, RowValue::Zero);
+  set.SetValue(5, true);
+  EXPECT_EQ(ColumnText(set), "01000110");
+  EXPECT_EQ(set.DontCares().none(), true);
+  // Widened, each don't-care row stands for its rows of the wider table.
+  EXPECT_EQ(ColumnText(WidenedFunction(built, 4)), "0011--0000--1100");
+}
+
+TEST(RandomGenerator, RandomFunctionWithDontCaresTakesOneDrawARow) {
+  RandomGenerator random;
+  std::string expected;
+  for (int row = 0; row < 32; ++row) {
+    const std::uint32_t draw = random.RandomBelow(20);
+    expected += draw < 5 ? '-' : draw < 11 ? '1' : '0';
+  }
+  RandomGenerator again;
+  EXPECT_EQ(ColumnText(RandomFunctionWithDontCares(5, again)), expected);
+  EXPECT_EQ(again.RandomSeed, random.RandomSeed);
+  // About a quarter of many rows are don't-care rows, and 4 in 10 of the others are 1.
+  RandomGenerator many;
+  std::size_t dontCares = 0, ones = 0;
+  for (int k = 0; k < 200; ++k) {
+    const BooleanFunction f = RandomFunctionWithDontCares(8, many);
+    dontCares += f.DontCares().count();
+    ones += f.Ones().count();
+  }
+  const double rows = 200.0 * 256;
+  EXPECT_NEAR(dontCares / rows, 0.25, 0.01);
+  EXPECT_NEAR(ones / (rows - dontCares), 0.4, 0.01);
 }
 
 // Every source makes the same value of a function: its number, its column, the list of

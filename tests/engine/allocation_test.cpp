@@ -38,7 +38,9 @@ TEST(Allocation, StepsOneToNineAllocateNothing) {
   for (const std::string& column :
        {std::string("1110110000110111"), std::string("00110011001100110000000011110111"),
         std::string("01111111111111111111111111111110"), std::string("01"),
-        ColumnText(SampleFunction(7)), ColumnText(SampleFunction(8))}) {
+        ColumnText(SampleFunction(7)), ColumnText(SampleFunction(8)),
+        std::string("0101010101------"), std::string("-1-0--1-0-1-10-1-1-0-10---1-0-10"),
+        std::string("----")}) {
     const BooleanFunction function = ReadFunctionColumn(column).Function.value();
     Method method;
     method.Restart(static_cast<std::uint8_t>(function.VarCount()));

@@ -95,6 +95,14 @@ TEST(Answers, ListedAsTheMethodGivesThem) {
       {"shorter answer removes longer ones",
        "01111110",
        {"^B& C v ^A& B v  A&^C", "^A& C v  B&^C v  A&^B"}},
+      {"odd BCD digits, codes 10 to 15 don't-care", "0101010101------", {" D"}},
+      {"don't-care rows lengthen the conjunction", "00100010--------", {" C&^D"}},
+      {"a don't-care row on either side", "1--0", {"^A", "^B"}},
+      {"one row beside don't-care rows", "0-1-", {" A"}},
+      {"no zero row, don't-care rows", "1---", {"F = 1 (тождественная истина)"}},
+      {"one row and a don't-care row", "1-", {"F = 1 (тождественная истина)"}},
+      {"no one row, don't-care rows", "0-", {"F = 0 (тождественная ложь)"}},
+      {"every row don't-care", "--------", {"F = 0 (тождественная ложь)"}},
   };
   for (const auto& c : cases) EXPECT_EQ(AnswersOf(c.column), c.answers) << c.name;
 }

@@ -35,11 +35,16 @@ inline Method MethodAfter(std::string_view bits, int lastStep) {
   return method;
 }
 
+// A code as one character: its digit, or D for csDontCare.
+inline char CodeCharacter(std::uint8_t code) {
+  return code == csDontCare ? 'D' : static_cast<char>('0' + code);
+}
+
 // Row r of the card as "S CCC...": the row state, a blank, the codes of columns 1 ..
 inline std::string RowCodes(const Card& card, int r) {
-  std::string text(1, static_cast<char>('0' + card.CardState[r][0]));
+  std::string text(1, CodeCharacter(card.CardState[r][0]));
   text += ' ';
-  for (int c = 1; c < card.CombCount; ++c) text += static_cast<char>('0' + card.CardState[r][c]);
+  for (int c = 1; c < card.CombCount; ++c) text += CodeCharacter(card.CardState[r][c]);
   return text;
 }
 

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "engine/method.h"
+#include "entry/function_column.h"
+#include "entry/random.h"
+#include "entry/random_function.h"
 
 namespace mincard {
 namespace {
@@ -92,6 +95,24 @@ TEST(LiveCells, AgreeWithTheCodesOnRandomFunctionsOfFiveToEightVariables) {
         for (int r = 0; r < rows; ++r) bits += function.IsOne(r) ? '1' : '0';
         return std::to_string(sweep.vars) + " variables, column " + bits;
       };
+      if (!AgreeAfterEveryStep(method, function, describe)) return;
+    }
+  }
+}
+
+// Don't-care rows keep live cells up to step 6 and set them aside at step 7.
+TEST(LiveCells, AgreeWithTheCodesOnRandomFunctionsWithDontCareRows) {
+  const Sweep sweeps[] = {{3, 500 * kScale},
+                          {4, 2000 * kScale},
+                          {5, 1000 * kScale},
+                          {6, 300 * kScale},
+                          {8, 50 * kScale}};
+  RandomGenerator random;
+  Method method;
+  for (const Sweep& sweep : sweeps) {
+    for (int i = 0; i < sweep.count; ++i) {
+      const BooleanFunction function = RandomFunctionWithDontCares(sweep.vars, random);
+      const auto describe = [&] { return "column " + ColumnText(function); };
       if (!AgreeAfterEveryStep(method, function, describe)) return;
     }
   }

@@ -1,6 +1,7 @@
-// An answer list derived without the card: the prime implicants of the function, the
-// essential ones, and every least-cost choice among the rest, found by a plain search
-// that collects sets. Tests compare the card's answers with it.
+// An answer list derived without the card: the prime implicants of the function (of its
+// ones and its don't-care rows, "-" in the column), the essential ones, and every
+// least-cost choice among the rest that covers the ones, found by a plain search that
+// collects sets. Tests compare the card's answers with it.
 #pragma once
 
 #include <algorithm>
@@ -24,7 +25,7 @@ inline std::set<std::set<std::string>> ShortestPrimeCovers(const std::string& co
     if (one(r)) ones.push_back(r);
   }
   if (ones.empty()) return {{std::string(kConstantZeroAnswer)}};
-  if (static_cast<int>(ones.size()) == rows) return {{std::string(kConstantOneAnswer)}};
+  if (column.find('0') == std::string::npos) return {{std::string(kConstantOneAnswer)}};
 
   struct Cube {
     int mask, value;
@@ -32,7 +33,7 @@ inline std::set<std::set<std::string>> ShortestPrimeCovers(const std::string& co
   const auto covers = [](Cube c, int r) { return (r & c.mask) == c.value; };
   const auto implicant = [&](Cube c) {
     for (int r = 0; r < rows; ++r) {
-      if (covers(c, r) && !one(r)) return false;
+      if (covers(c, r) && column[r] == '0') return false;
     }
     return true;
   };

@@ -10,32 +10,19 @@
 #include "engine/method.h"
 #include "entry/function_column.h"
 #include "entry/sample_function.h"
+#include "text_cases.h"
 
 namespace mincard {
 namespace {
+
+using testing::BadCase;
+using testing::ExpectReads;
+using testing::GoodCase;
 
 std::string Repeat(const std::string& part, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += part;
   return out;
-}
-
-struct GoodCase {
-  std::string text;
-  int maxVars;
-  int currentVars;
-  int vars;            // expected
-  std::string column;  // expected, row 0 first
-};
-
-void ExpectReads(const GoodCase& c, const FunctionTextResult& result) {
-  ASSERT_TRUE(result.Function) << c.text << ": " << result.Error.Message << " at "
-                               << result.Error.Position;
-  EXPECT_EQ(result.Function->VarCount(), c.vars) << c.text;
-  EXPECT_EQ(ColumnText(*result.Function), c.column) << c.text;
-  for (std::size_t r = std::size_t{1} << result.Function->VarCount(); r < 256; ++r) {
-    ASSERT_FALSE(result.Function->Ones()[r]) << c.text << " row " << r;
-  }
 }
 
 TEST(FunctionText, EveryNotationOfOneFormula) {
@@ -218,13 +205,6 @@ TEST(FunctionText, WidenedWithVariablesThatChangeNothing) {
   EXPECT_EQ(ColumnText(WidenedFunction(f, 3)), "11110011");
   EXPECT_EQ(ColumnText(WidenedFunction(f, 1)), "1101");  // never narrower than the function
 }
-
-struct BadCase {
-  std::string text;
-  int maxVars;
-  std::string message;
-  std::size_t position;  // in code points
-};
 
 TEST(FunctionText, MistakesAreNamedAndMarked) {
   const std::string deep = std::string(1001, '(') + "A" + std::string(1001, ')');

@@ -62,6 +62,11 @@ class CardGridModel : public QAbstractTableModel {
   void ClearAnswer();
   const std::vector<ShownConjunction>& ShownAnswer() const { return shown_; }
 
+  // Marks the cells of row r of the truth table (RowMarkRole), the row that the mouse
+  // points at on the map; -1 marks none.
+  void MarkRow(int row);
+  int MarkedRow() const { return markedRow_; }
+
   // The function of the truth table, as edited, or of the card.
   const BooleanFunction& Function() const { return function_; }
 
@@ -91,6 +96,7 @@ class CardGridModel : public QAbstractTableModel {
   BooleanFunction function_;
   QStringList columnLetters_;  // the card's column headers
   std::vector<ShownConjunction> shown_;
+  int markedRow_ = -1;
 };
 
 }  // namespace mincard

@@ -1,0 +1,45 @@
+// The map beside the card, wired to the window: it shows the controller's state anew
+// after every step, answer and edit of the truth table; the row that the mouse points
+// at on the map is marked in the grid, a click selects that row there, and at step 0 a
+// click gives the cell the next value as typing it into the truth table would. The
+// view menu's entry shows or hides the map, and the choice is remembered.
+#pragma once
+
+#include <QObject>
+
+#include "display/legends.h"
+
+class QAction;
+class QTableView;
+
+namespace mincard {
+
+class MapView;
+class StepController;
+
+// The values a click on a cell goes through, each after the one before, the last back to
+// the first; a value that the truth table refuses is passed over.
+inline constexpr char kCycledValues[] = {'0', '1', '-'};
+
+class MapBinding : public QObject {
+  Q_OBJECT
+
+ public:
+  MapBinding(StepController& controller, QTableView& grid, MapView& view,
+             const LegendTable& legends, QAction& shownAction, QObject* parent = nullptr);
+
+  // The map drawn anew from the controller's state, the legends' colours included.
+  void Refresh();
+
+ private:
+  void SelectRow(int row);
+  void CycleValue(int row);
+  void ShowMap(bool shown);
+
+  StepController& controller_;
+  QTableView& grid_;
+  MapView& view_;
+  const LegendTable& legends_;
+};
+
+}  // namespace mincard

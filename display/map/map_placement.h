@@ -1,0 +1,54 @@
+// Where the parts of the map stand in pixels, for cells of a given side: the labels
+// above and left of each half, the title of each half for five variables, the cells.
+// The painting, the hit test of the mouse and the tests all read the same placement.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <optional>
+
+#include "display/map/map_layout.h"
+#include "display/map/map_loops.h"
+
+class QFontMetrics;
+
+namespace mincard {
+
+// The smallest side of a cell, and the side a saved picture's cells take.
+inline constexpr int kMinMapCell = 28;
+inline constexpr int kPictureMapCell = 44;
+
+struct MapPlacement {
+  MapShape Shape;
+  int Cell = kMinMapCell;  // the side of a cell, its grid line on the right and bottom included
+  int LabelWidth = 0;      // the column of the row labels, left of each half
+  int LabelHeight = 0;     // the row of the column labels, above each half
+  int TitleHeight = 0;     // the title of each half, above its labels; 0 for one half
+  int Gap = 0;             // between the halves
+  QSize Size;              // the whole map
+};
+
+// The margin round the whole map.
+inline constexpr int kMapMargin = 4;
+
+MapPlacement PlaceMap(const MapShape& shape, const QFontMetrics& labels, int cell);
+
+// The largest side of a cell, from kMinMapCell up to `largest`, with which the map fits
+// the size.
+int CellToFit(const MapShape& shape, const QFontMetrics& labels, QSize room, int largest);
+
+// The cells of a half, their grid lines included.
+QRect HalfRect(const MapPlacement& placement, int half);
+QRect CellRect(const MapPlacement& placement, MapCell cell);
+QRect RowLabelRect(const MapPlacement& placement, int half, int row);
+QRect ColumnLabelRect(const MapPlacement& placement, int half, int column);
+QRect CornerRect(const MapPlacement& placement, int half);
+QRect TitleRect(const MapPlacement& placement, int half);
+
+// The cell under the point, if any.
+std::optional<MapCell> CellAt(const MapPlacement& placement, QPoint point);
+
+// The block of cells of a loop's piece.
+QRect PieceRect(const MapPlacement& placement, const LoopPiece& piece);
+
+}  // namespace mincard

@@ -15,7 +15,7 @@ class QFontMetrics;
 namespace mincard {
 
 // The smallest side of a cell, and the side a saved picture's cells take.
-inline constexpr int kMinMapCell = 28;
+inline constexpr int kMinMapCell = 32;
 inline constexpr int kPictureMapCell = 44;
 
 struct MapPlacement {

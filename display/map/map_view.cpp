@@ -9,16 +9,15 @@ namespace mincard {
 
 MapView::MapView(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  // The card takes what the window gains; the user may widen the map by its splitter.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   Rebuild();
 }
 
 void MapView::SetContent(const MapContent& content) {
   if (content == content_) return;
-  const bool reshaped = content.VarCount != content_.VarCount;
   content_ = content;
   Rebuild();
-  if (reshaped) updateGeometry();
 }
 
 void MapView::Rebuild() {
@@ -60,13 +59,16 @@ int MapView::RowAt(QPoint point) const {
   return cell ? RowOfCell(placement_.Shape, *cell) : -1;
 }
 
+// The smallest map: a splitter gives the view its hint before anything else, and the card
+// is to take what the window gains. The cells grow as the user widens the view.
 QSize MapView::sizeHint() const {
-  const MapShape shape = MapShapeOf(content_.VarCount);
-  return PlaceMap(shape, QFontMetrics(font()), kPictureMapCell).Size;
+  return minimumSizeHint();
 }
 
+// Room for the largest map whatever the map now shows, so that the window's layout stays
+// as it is when the number of variables changes; a smaller map takes larger cells.
 QSize MapView::minimumSizeHint() const {
-  return PlaceMap(MapShapeOf(content_.VarCount), QFontMetrics(font()), kMinMapCell).Size;
+  return PlaceMap(MapShapeOf(kMaxMapVars), QFontMetrics(font()), kMinMapCell).Size;
 }
 
 bool MapView::event(QEvent* event) {

@@ -1,9 +1,30 @@
 #include "app/control/shown_map.h"
 
+#include <algorithm>
 #include "app/control/step_controller.h"
-#include "engine/answer_composer.h"
 
 namespace mincard {
+
+namespace {
+
+// The unique conjunctions as the card marks them from the step that finds them: the one
+// live conjunction of each row marked unique (or marked again, for a conjunction that an
+// earlier row has), each once, in the order of their rows.
+std::vector<Conjunction> MarkedUniqueConjunctions(const Card& card) {
+  std::vector<Conjunction> unique;
+  for (int row = 0; row < card.CombCount; ++row) {
+    const std::uint8_t state = card.CardState[row][0];
+    if (state != csSingle && state != csAgain) continue;
+    const std::uint8_t mask = card.ColumnOrder[card.RowPick[row]].Mask;
+    const Conjunction conjunction{static_cast<std::uint8_t>(row & mask), mask};
+    if (std::find(unique.begin(), unique.end(), conjunction) == unique.end()) {
+      unique.push_back(conjunction);
+    }
+  }
+  return unique;
+}
+
+}  // namespace
 
 MapContent ShownMap(const StepController& controller, const QColor& uniqueColour) {
   MapContent content;
@@ -25,7 +46,7 @@ MapContent ShownMap(const StepController& controller, const QColor& uniqueColour
   if (step < Step::MarkUniqueConjunctions) return content;
   const std::vector<ShownConjunction>& shown = controller.Model().ShownAnswer();
   if (shown.empty()) {
-    for (const Conjunction& unique : UniqueConjunctions(card)) {
+    for (const Conjunction& unique : MarkedUniqueConjunctions(card)) {
       content.Loops.push_back({unique, uniqueColour, true});
     }
   } else {

@@ -227,7 +227,8 @@ class MapViewTest : public QObject {
       auto* entry = Child<QAction>(*window, "mapAction");
       QVERIFY(!entry->isChecked());
       QVERIFY(!Map(*window).isVisible());
-      entry->trigger();
+      PressShortcut(*window, Qt::Key_M, Qt::ControlModifier);
+      QVERIFY(entry->isChecked());
       QVERIFY(Map(*window).isVisible());
     }
     ShownWindow window;

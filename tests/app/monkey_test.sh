@@ -143,7 +143,7 @@ act() {
   target=$(target_window)
   point_in "$target" || return 0
   kind=$((RANDOM % 60))
-  ((kind < 57)) && kind=$((kind % 24))  # quitting is rare, so that most time goes to use
+  ((kind < 57)) && kind=$((kind % 26))  # quitting is rare, so that most time goes to use
   case $kind in
     0 | 1)
       note "click $px,$py"
@@ -241,7 +241,7 @@ act() {
       keys=$(pick Up Down Page_Down Page_Up Home End Escape ctrl+b Down)
       note "answer list: click $lx,$ly, keys $keys"
       xdotool mousemove "$lx" "$ly" click 1 key "$keys" Down Down ;;
-    22)
+    22 | 24 | 25)
       # The map stands right of the card, between the step texts and the buttons (the
       # answer list too after step 10); a pause under the mouse brings its tooltip.
       local geometry mx my clicks

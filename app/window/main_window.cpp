@@ -12,7 +12,6 @@
 #include "app/control/answer_memo.h"
 #include "app/export/answer_clipboard.h"
 #include "app/export/card_printing.h"
-#include "app/export/map_picture_files.h"
 #include "app/export/picture_saving.h"
 #include "app/window/answer_panel.h"
 #include "app/window/formula_dialog.h"
@@ -22,7 +21,6 @@
 #include "app/window/settings_dialog.h"
 #include "display/card_cell_delegate.h"
 #include "display/grid/digit_edit_delegate.h"
-#include "display/map/map_view.h"
 #include "entry/function_number.h"
 #include "ui_main_window.h"
 
@@ -380,8 +378,7 @@ void MainWindow::SavePicture() {
 void MainWindow::SaveMapPicture() {
   const QString chosen =
       SavePictureAs(this, QStringLiteral("Сохранить карту Карно как рисунок"),
-                    MapPictureForms(ui_->mapView->PictureToSave(), logicalDpiX()),
-                    ProposedPictureName(QStringLiteral("Карта Карно")));
+                    map_->PictureToSave(), ProposedPictureName(QStringLiteral("Карта Карно")));
   if (!chosen.isEmpty()) lastPictureName_ = chosen;
 }
 
@@ -397,11 +394,7 @@ void MainWindow::CopyAnswer(int index) {
 }
 
 void MainWindow::Print() {
-  const MapView* map = ui_->mapView;
-  PrintCardWithDialog(this, *controller_, *ui_->grid, [map]() -> QImage {
-    if (map->isHidden()) return {};
-    return MapImage(map->PictureToSave(), map->devicePixelRatioF());
-  });
+  PrintCardWithDialog(this, *controller_, *ui_->grid, [this] { return map_->PrintedMap(); });
 }
 
 }  // namespace mincard

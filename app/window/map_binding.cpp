@@ -6,6 +6,7 @@
 
 #include "app/control/shown_map.h"
 #include "app/control/step_controller.h"
+#include "app/export/map_picture_files.h"
 #include "display/figure_painter.h"
 #include "display/map/map_view.h"
 #include "engine/card.h"
@@ -40,6 +41,15 @@ MapBinding::MapBinding(StepController& controller, QTableView& grid, MapView& vi
 
 void MapBinding::Refresh() {
   view_.SetContent(ShownMap(controller_, ToQColor(legends_[csSingle].Color)));
+}
+
+PictureForms MapBinding::PictureToSave() const {
+  return MapPictureForms(view_.PictureToSave(), view_.logicalDpiX());
+}
+
+QImage MapBinding::PrintedMap() const {
+  if (view_.isHidden()) return {};
+  return MapImage(view_.PictureToSave(), view_.devicePixelRatioF());
 }
 
 void MapBinding::SelectRow(int row) {

@@ -5,8 +5,10 @@
 // view menu's entry shows or hides the map, and the choice is remembered.
 #pragma once
 
+#include <QImage>
 #include <QObject>
 
+#include "app/export/picture_saving.h"
 #include "display/legends.h"
 
 class QAction;
@@ -30,6 +32,11 @@ class MapBinding : public QObject {
 
   // The map drawn anew from the controller's state, the legends' colours included.
   void Refresh();
+
+  // The map's picture for the files, and for the printout when the window shows it (none
+  // when it is hidden).
+  PictureForms PictureToSave() const;
+  QImage PrintedMap() const;
 
  private:
   void SelectRow(int row);

@@ -125,7 +125,7 @@ MapPicture DrawnMap(const MapContent& content, const MapPlacement& placement, co
   picture.Size = placement.Size;
   picture.Background = colours.Background;
   picture.LineColour = colours.Line;
-  picture.LabelFont = labels;
+  picture.LabelFont = MapLabelFont(labels, placement.Cell);
   picture.ValueFont = labels;
   picture.ValueFont.setPixelSize(std::max(10, placement.Cell * 2 / 5));
   picture.ValueFont.setBold(true);

@@ -1,5 +1,7 @@
 #include "display/map/map_placement.h"
 
+#include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QString>
 #include <algorithm>
@@ -14,10 +16,17 @@ int TextWidth(const QFontMetrics& metrics, const std::string& text) {
 
 }  // namespace
 
-MapPlacement PlaceMap(const MapShape& shape, const QFontMetrics& labels, int cell) {
+QFont MapLabelFont(const QFont& font, int cell) {
+  QFont labels = font;
+  labels.setPixelSize(std::max(QFontInfo(font).pixelSize(), cell * 3 / 10));
+  return labels;
+}
+
+MapPlacement PlaceMap(const MapShape& shape, const QFont& font, int cell) {
   MapPlacement placement;
   placement.Shape = shape;
   placement.Cell = std::max(cell, kMinMapCell);
+  const QFontMetrics labels(MapLabelFont(font, placement.Cell));
   const MapLabels texts = LabelsOf(shape);
   int widest = TextWidth(labels, texts.Corner);
   for (const std::string& value : texts.RowValues)
@@ -34,14 +43,16 @@ MapPlacement PlaceMap(const MapShape& shape, const QFontMetrics& labels, int cel
   return placement;
 }
 
-int CellToFit(const MapShape& shape, const QFontMetrics& labels, QSize room, int largest) {
-  int cell = kMinMapCell;
-  while (cell < largest) {
-    const QSize size = PlaceMap(shape, labels, cell + 1).Size;
-    if (size.width() > room.width() || size.height() > room.height()) break;
-    ++cell;
+int CellToFit(const MapShape& shape, const QFont& font, QSize room, int largest) {
+  // The map grows with its cells: the largest that fits, found by halving the range.
+  int fits = kMinMapCell;
+  int tooLarge = largest + 1;
+  while (tooLarge - fits > 1) {
+    const int cell = (fits + tooLarge) / 2;
+    const QSize size = PlaceMap(shape, font, cell).Size;
+    (size.width() <= room.width() && size.height() <= room.height() ? fits : tooLarge) = cell;
   }
-  return cell;
+  return fits;
 }
 
 QRect HalfRect(const MapPlacement& placement, int half) {

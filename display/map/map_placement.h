@@ -10,7 +10,7 @@
 #include "display/map/map_layout.h"
 #include "display/map/map_loops.h"
 
-class QFontMetrics;
+class QFont;
 
 namespace mincard {
 
@@ -31,11 +31,16 @@ struct MapPlacement {
 // The margin round the whole map.
 inline constexpr int kMapMargin = 4;
 
-MapPlacement PlaceMap(const MapShape& shape, const QFontMetrics& labels, int cell);
+// The labels' font for cells of the side: the given font, larger in large cells so that
+// a map projected in a lecture is read from its labels as well as from its cells.
+QFont MapLabelFont(const QFont& font, int cell);
+
+// The labels are written in MapLabelFont(font, cell).
+MapPlacement PlaceMap(const MapShape& shape, const QFont& font, int cell);
 
 // The largest side of a cell, from kMinMapCell up to `largest`, with which the map fits
 // the size.
-int CellToFit(const MapShape& shape, const QFontMetrics& labels, QSize room, int largest);
+int CellToFit(const MapShape& shape, const QFont& font, QSize room, int largest);
 
 // The cells of a half, their grid lines included.
 QRect HalfRect(const MapPlacement& placement, int half);

@@ -22,9 +22,7 @@ void MapView::SetContent(const MapContent& content) {
 
 void MapView::Rebuild() {
   const MapShape shape = MapShapeOf(content_.VarCount);
-  const QFontMetrics metrics(font());
-  const int cell = CellToFit(shape, metrics, size(), kMaxMapCell);
-  placement_ = PlaceMap(shape, metrics, cell);
+  placement_ = PlaceMap(shape, font(), CellToFit(shape, font(), size(), kMaxMapCell));
   picture_ = DrawnMap(content_, placement_, font(), MapColoursOf(palette()));
   // Centred across the view, at its top.
   origin_ = QPoint(std::max(0, (width() - placement_.Size.width()) / 2), 0);
@@ -33,7 +31,7 @@ void MapView::Rebuild() {
 
 MapPicture MapView::PictureToSave() const {
   const MapShape shape = MapShapeOf(content_.VarCount);
-  return DrawnMap(content_, PlaceMap(shape, QFontMetrics(font()), kPictureMapCell), font(),
+  return DrawnMap(content_, PlaceMap(shape, font(), kPictureMapCell), font(),
                   MapColoursOf(palette()));
 }
 
@@ -68,7 +66,7 @@ QSize MapView::sizeHint() const {
 // Room for the largest map whatever the map now shows, so that the window's layout stays
 // as it is when the number of variables changes; a smaller map takes larger cells.
 QSize MapView::minimumSizeHint() const {
-  return PlaceMap(MapShapeOf(kMaxMapVars), QFontMetrics(font()), kMinMapCell).Size;
+  return PlaceMap(MapShapeOf(kMaxMapVars), font(), kMinMapCell).Size;
 }
 
 bool MapView::event(QEvent* event) {

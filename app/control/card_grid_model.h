@@ -65,7 +65,6 @@ class CardGridModel : public QAbstractTableModel {
   // Marks the cells of row r of the truth table (RowMarkRole), the row that the mouse
   // points at on the map; -1 marks none.
   void MarkRow(int row);
-  int MarkedRow() const { return markedRow_; }
 
   // The function of the truth table, as edited, or of the card.
   const BooleanFunction& Function() const { return function_; }

@@ -17,6 +17,10 @@ namespace {
 
 const QString kMapShownKey = QStringLiteral("view/mapShown");
 
+// The values a click on a cell goes through, each after the one before, the last back to
+// the first; a value that the truth table refuses is passed over.
+constexpr char kCycledValues[] = {'0', '1', '-'};
+
 }  // namespace
 
 MapBinding::MapBinding(StepController& controller, QTableView& grid, MapView& view,

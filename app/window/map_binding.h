@@ -19,10 +19,6 @@ namespace mincard {
 class MapView;
 class StepController;
 
-// The values a click on a cell goes through, each after the one before, the last back to
-// the first; a value that the truth table refuses is passed over.
-inline constexpr char kCycledValues[] = {'0', '1', '-'};
-
 class MapBinding : public QObject {
   Q_OBJECT
 

@@ -27,7 +27,6 @@ class MapView : public QWidget {
   // Where the map stands in the view: its placement, drawn from the origin.
   const MapPlacement& Placement() const { return placement_; }
   QPoint Origin() const { return origin_; }
-  const MapPicture& Picture() const { return picture_; }
 
   // The map with cells of kPictureMapCell, for the saved pictures and the printout.
   MapPicture PictureToSave() const;

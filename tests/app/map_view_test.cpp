@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <QXmlStreamReader>
 
+#include "app/control/card_grid_model.h"
 #include "app/export/card_printing.h"
 #include "app/export/map_picture_files.h"
 #include "display/grid_roles.h"
@@ -105,17 +106,22 @@ class MapViewTest : public QObject {
 
     grid.model()->setData(grid.model()->index(6, 3), QStringLiteral("1"));  // row 5
     QCOMPARE(map.Content().Values[5], '1');
+
+    // Clicks on row 2 from 0: 1, then "-" where the table takes it, and 0 again; each
+    // value in the table and on the map at once, the row selected in the grid.
+    grid.model()->setData(grid.model()->index(3, 3), QStringLiteral("0"));
     const QString before = ColumnText(&grid, 3);
-    const QChar was = before[2];
-    QTest::mouseClick(&map, Qt::LeftButton, {}, CellCentre(map, 2));
-    QString after = before;
-    after[2] = was == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
-    QCOMPARE(ColumnText(&grid, 3), after);
-    QCOMPARE(MapValues(map), after);
-    QCOMPARE(SelectedRows(grid), QList<int>{3});
-    QTest::mouseClick(&map, Qt::LeftButton, {}, CellCentre(map, 2));
-    QCOMPARE(ColumnText(&grid, 3), before);
-    QCOMPARE(map.Content().Values[2], was.toLatin1());
+    QString expected = QStringLiteral("1");
+    if (mincard::FunctionValueCharacters().contains(QLatin1Char('-'))) expected += u'-';
+    expected += u'0';
+    for (qsizetype click = 0; click < expected.size(); ++click) {
+      QTest::mouseClick(&map, Qt::LeftButton, {}, CellCentre(map, 2));
+      QString now = before;
+      now[2] = expected[click];
+      QCOMPARE(ColumnText(&grid, 3), now);
+      QCOMPARE(MapValues(map), now);
+      QCOMPARE(SelectedRows(grid), QList<int>{3});
+    }
     // Step 1 takes the function as the map shows it.
     QTest::mouseClick(&map, Qt::LeftButton, {}, CellCentre(map, 7));
     const QString entered = MapValues(map);

@@ -31,7 +31,8 @@ class MapView : public QWidget {
   // The map with cells of kPictureMapCell, for the saved pictures and the printout.
   MapPicture PictureToSave() const;
 
-  // "Строка 13: ABCDE = 01101, F = 1", for the row under the mouse.
+  // "Строка 13: ABCDE = 01101, F = 1" ("F не определена" where it has no value), for
+  // the row under the mouse.
   QString RowDescription(int row) const;
   // The row of the cell under the point of the view, or -1.
   int RowAt(QPoint point) const;

@@ -15,6 +15,9 @@ namespace mincard {
 
 namespace {
 
+// The program's settings, named by the program itself (the application names no
+// organization): ~/.config/mincard/mincard.conf on Linux.
+const QString kSettingsName = QStringLiteral("mincard");
 const QString kMapShownKey = QStringLiteral("view/mapShown");
 
 // The values a click on a cell goes through, each after the one before, the last back to
@@ -36,7 +39,7 @@ MapBinding::MapBinding(StepController& controller, QTableView& grid, MapView& vi
     SelectRow(row);
     if (controller_.CurrentStep() == Step::TruthTable) CycleValue(row);
   });
-  const bool shown = QSettings().value(kMapShownKey, true).toBool();
+  const bool shown = QSettings(kSettingsName, kSettingsName).value(kMapShownKey, true).toBool();
   shownAction.setChecked(shown);
   view_.setVisible(shown);
   connect(&shownAction, &QAction::toggled, this, &MapBinding::ShowMap);
@@ -83,7 +86,7 @@ void MapBinding::CycleValue(int row) {
 
 void MapBinding::ShowMap(bool shown) {
   view_.setVisible(shown);
-  QSettings().setValue(kMapShownKey, shown);
+  QSettings(kSettingsName, kSettingsName).setValue(kMapShownKey, shown);
 }
 
 }  // namespace mincard

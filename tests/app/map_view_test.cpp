@@ -26,6 +26,10 @@ using namespace mincard;
 
 namespace {
 
+QSettings ProgramSettings() {
+  return QSettings(QStringLiteral("mincard"), QStringLiteral("mincard"));
+}
+
 MapView& Map(MainWindow& window) {
   return *Child<MapView>(window, "mapView");
 }
@@ -88,11 +92,12 @@ class MapViewTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The program's settings file in Qt's test folder, empty before and after.
   void initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();
+    ProgramSettings().clear();
   }
-  void cleanupTestCase() { QSettings().clear(); }
+  void cleanupTestCase() { ProgramSettings().clear(); }
 
   // Typing into the truth table and clicking on the map are one path: each shows at once
   // in the other, and "-", which the table refuses, is passed over.

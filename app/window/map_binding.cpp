@@ -33,7 +33,6 @@ MapBinding::MapBinding(StepController& controller, QTableView& grid, MapView& vi
   connect(&controller_, &StepController::AnswerShown, this, &MapBinding::Refresh);
   // Edits of the truth table reach the map through the model, as they reach the grid.
   connect(&controller_.Model(), &QAbstractItemModel::dataChanged, this, &MapBinding::Refresh);
-  connect(&controller_.Model(), &QAbstractItemModel::modelReset, this, &MapBinding::Refresh);
   connect(&view_, &MapView::RowPointed, &controller_, &StepController::MarkRow);
   connect(&view_, &MapView::RowClicked, this, [this](int row) {
     SelectRow(row);

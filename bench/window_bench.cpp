@@ -2,7 +2,7 @@
 // the repaint of the card in view, and the card of step 1 built without a view; Back from each
 // step, which runs the method again up to the step before; and for the function with 25,434
 // shortest answers, the answer list filled and drawn, scrolled a page, and an answer shown on the
-// card; the map beside the card painted at each step.
+// card; the map beside the card painted at each step, and its picture made.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "app/control/answer_list_model.h"
+#include "app/control/shown_map.h"
 #include "app/control/step_controller.h"
 #include "app/window/answer_panel.h"
 #include "app/window/main_window.h"
@@ -267,6 +268,33 @@ void PaintMap(benchmark::State& state) {
 BENCHMARK(PaintMap)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+// What the window does for the map after each step, besides painting it: the map's
+// content read from the controller, its cells fitted to the view and its picture made,
+// for the five-variable sample at step 10 with the first answer shown.
+void MakeMapPicture(benchmark::State& state) {
+  window->SetVarCount(5);
+  for (std::uint32_t step = 1; step <= 10; ++step) {
+    if (step == 10) CloseTheMessageBox();
+    window->RunStep(mincard::StepNumbered(static_cast<int>(step)));
+  }
+  auto* list = window->findChild<QListView*>(QStringLiteral("answerList"));
+  list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+  QApplication::processEvents();
+  const auto* map = window->findChild<mincard::MapView*>(QStringLiteral("mapView"));
+  std::size_t bands = 0;
+  for (auto _ : state) {
+    const mincard::MapContent content = mincard::ShownMap(window->Controller(), Qt::blue);
+    const mincard::MapShape shape = mincard::MapShapeOf(content.VarCount);
+    const int cell = mincard::CellToFit(shape, map->font(), map->size(), mincard::kMaxMapCell);
+    const mincard::MapPicture picture =
+        mincard::DrawnMap(content, mincard::PlaceMap(shape, map->font(), cell), map->font(),
+                          mincard::MapColoursOf(map->palette()));
+    bands = picture.Bands.size();
+  }
+  state.counters["bands"] = static_cast<double>(bands);
+}
+BENCHMARK(MakeMapPicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

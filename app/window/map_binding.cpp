@@ -1,6 +1,7 @@
 #include "app/window/map_binding.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QSettings>
 #include <QTableView>
 
@@ -41,6 +42,14 @@ MapBinding::MapBinding(StepController& controller, QTableView& grid, MapView& vi
   const bool shown = QSettings(kSettingsName, kSettingsName).value(kMapShownKey, true).toBool();
   shownAction.setChecked(shown);
   view_.setVisible(shown);
+  if (shown) {
+    // The map beside the card takes room of its own: the window grows by it, as far as
+    // the screen allows, and the card keeps the room it had.
+    QWidget* window = view_.window();
+    const int wanted = window->width() + view_.minimumSizeHint().width();
+    window->resize(std::min(wanted, window->screen()->availableGeometry().width()),
+                   window->height());
+  }
   connect(&shownAction, &QAction::toggled, this, &MapBinding::ShowMap);
   Refresh();
 }

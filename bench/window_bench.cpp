@@ -2,7 +2,7 @@
 // the repaint of the card in view, and the card of step 1 built without a view; Back from each
 // step, which runs the method again up to the step before; and for the function with 25,434
 // shortest answers, the answer list filled and drawn, scrolled a page, and an answer shown on the
-// card.
+// card; the map beside the card painted at each step, and its picture made.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
 #include <QWindow>
 #include <array>
@@ -19,9 +20,11 @@
 #include <optional>
 
 #include "app/control/answer_list_model.h"
+#include "app/control/shown_map.h"
 #include "app/control/step_controller.h"
 #include "app/window/answer_panel.h"
 #include "app/window/main_window.h"
+#include "display/map/map_view.h"
 #include "entry/function_number.h"
 
 namespace {
@@ -233,6 +236,65 @@ void ChooseAnswer(benchmark::State& state) {
   }
 }
 BENCHMARK(ChooseAnswer)->Unit(benchmark::kMillisecond);
+
+// The map of the five-variable sample painted at step k, as the window shows it (at step
+// 10 with the first answer's loops): the painting alone, the picture made beforehand.
+// Second argument 1: the map widened to half the window, as for a lecture, its cells
+// larger.
+void PaintMap(benchmark::State& state) {
+  const auto k = static_cast<std::uint32_t>(state.range(0));
+  auto* splitter = window->findChild<QSplitter*>(QStringLiteral("cardMapSplitter"));
+  const int width = splitter->width();
+  splitter->setSizes(state.range(1) ? QList<int>{width / 2, width / 2} : QList<int>{width, 0});
+  window->SetVarCount(5);
+  for (std::uint32_t step = 1; step <= k; ++step) {
+    if (step == 10) CloseTheMessageBox();
+    window->RunStep(mincard::StepNumbered(static_cast<int>(step)));
+  }
+  QApplication::processEvents();
+  if (k == 10) {
+    auto* list = window->findChild<QListView*>(QStringLiteral("answerList"));
+    list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    QApplication::processEvents();
+  }
+  auto* map = window->findChild<mincard::MapView*>(QStringLiteral("mapView"));
+  for (auto _ : state) map->repaint();
+  if (map->Content().VarCount != 5 || (k >= 7 && map->Content().Loops.empty())) {
+    state.SkipWithError("the map does not show the sample's step");
+  }
+  state.counters["loops"] = static_cast<double>(map->Content().Loops.size());
+  state.counters["cell"] = map->Placement().Cell;
+}
+BENCHMARK(PaintMap)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// What the window does for the map after each step, besides painting it: the map's
+// content read from the controller, its cells fitted to the view and its picture made,
+// for the five-variable sample at step 10 with the first answer shown.
+void MakeMapPicture(benchmark::State& state) {
+  window->SetVarCount(5);
+  for (std::uint32_t step = 1; step <= 10; ++step) {
+    if (step == 10) CloseTheMessageBox();
+    window->RunStep(mincard::StepNumbered(static_cast<int>(step)));
+  }
+  auto* list = window->findChild<QListView*>(QStringLiteral("answerList"));
+  list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+  QApplication::processEvents();
+  const auto* map = window->findChild<mincard::MapView*>(QStringLiteral("mapView"));
+  std::size_t bands = 0;
+  for (auto _ : state) {
+    const mincard::MapContent content = mincard::ShownMap(window->Controller(), Qt::blue);
+    const mincard::MapShape shape = mincard::MapShapeOf(content.VarCount);
+    const int cell = mincard::CellToFit(shape, map->font(), map->size(), mincard::kMaxMapCell);
+    const mincard::MapPicture picture =
+        mincard::DrawnMap(content, mincard::PlaceMap(shape, map->font(), cell), map->font(),
+                          mincard::MapColoursOf(map->palette()));
+    bands = picture.Bands.size();
+  }
+  state.counters["bands"] = static_cast<double>(bands);
+}
+BENCHMARK(MakeMapPicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -26,9 +26,9 @@ constexpr std::array<QRgb, 16> kConjunctionColours = {
     0xD62728,  // brick red
 };
 
-// Fills the band from (left, top) of the given size, whole or in dashes along its
-// longer side.
-void FillBand(QPainter& painter, int left, int top, int width, int height, const QColor& colour,
+}  // namespace
+
+void DrawBand(QPainter& painter, int left, int top, int width, int height, const QColor& colour,
               bool dashed) {
   if (width <= 0 || height <= 0) return;
   if (!dashed) {
@@ -47,8 +47,6 @@ void FillBand(QPainter& painter, int left, int top, int width, int height, const
   }
 }
 
-}  // namespace
-
 QColor ConjunctionColour(int index) {
   const auto count = static_cast<int>(kConjunctionColours.size());
   return QColor::fromRgb(kConjunctionColours[static_cast<std::size_t>(index % count)]);
@@ -59,10 +57,10 @@ void DrawCoverFrame(QPainter& painter, EdgeRect rect, const CoverMark& mark) {
   const int height = rect.Bottom - rect.Top;
   const int w = std::min({kCoverFrameWidth, width / 2, height / 2});
   const bool dashed = !mark.Unique;
-  FillBand(painter, rect.Left, rect.Top, width, w, mark.Colour, dashed);
-  FillBand(painter, rect.Left, rect.Bottom - w, width, w, mark.Colour, dashed);
-  FillBand(painter, rect.Left, rect.Top + w, w, height - 2 * w, mark.Colour, dashed);
-  FillBand(painter, rect.Right - w, rect.Top + w, w, height - 2 * w, mark.Colour, dashed);
+  DrawBand(painter, rect.Left, rect.Top, width, w, mark.Colour, dashed);
+  DrawBand(painter, rect.Left, rect.Bottom - w, width, w, mark.Colour, dashed);
+  DrawBand(painter, rect.Left, rect.Top + w, w, height - 2 * w, mark.Colour, dashed);
+  DrawBand(painter, rect.Right - w, rect.Top + w, w, height - 2 * w, mark.Colour, dashed);
 }
 
 void DrawColumnBand(QPainter& painter, EdgeRect rect, const QList<QColor>& colours) {

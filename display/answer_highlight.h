@@ -35,6 +35,11 @@ inline constexpr int kColumnBandHeight = 4;
 // from each other and from the legends' defaults, then again from the first.
 QColor ConjunctionColour(int index);
 
+// Fills the band from (left, top) of the given size, whole or in dashes of kDashLength
+// with gaps of kDashGap along its longer side.
+void DrawBand(QPainter& painter, int left, int top, int width, int height, const QColor& colour,
+              bool dashed);
+
 void DrawCoverFrame(QPainter& painter, EdgeRect rect, const CoverMark& mark);
 
 // The band split evenly among the colours, left to right.

@@ -13,6 +13,14 @@ namespace {
 // The text starts this far right of and below the cell's top-left corner.
 constexpr int kTextOffset = 2;
 
+// A third of the way from the cell's own fill to the selection's colour: the row stands
+// out and its marks stay readable.
+QColor MarkedFill(const QColor& fill, const QColor& highlight) {
+  return QColor::fromRgbF(fill.redF() + (highlight.redF() - fill.redF()) / 3,
+                          fill.greenF() + (highlight.greenF() - fill.greenF()) / 3,
+                          fill.blueF() + (highlight.blueF() - fill.blueF()) / 3);
+}
+
 CellColours ColoursOf(const QStyleOptionViewItem& option, CellDrawState state) {
   const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
                                      : (option.state & QStyle::State_Active) ? QPalette::Active
@@ -22,10 +30,13 @@ CellColours ColoursOf(const QStyleOptionViewItem& option, CellDrawState state) {
     return {palette.color(group, QPalette::Highlight),
             palette.color(group, QPalette::HighlightedText)};
   }
-  if (state.Fixed) {
-    return {palette.color(group, QPalette::Button), palette.color(group, QPalette::ButtonText)};
-  }
-  return {palette.color(group, QPalette::Base), palette.color(group, QPalette::Text)};
+  CellColours colours = state.Fixed ? CellColours{palette.color(group, QPalette::Button),
+                                                  palette.color(group, QPalette::ButtonText)}
+                                    : CellColours{palette.color(group, QPalette::Base),
+                                                  palette.color(group, QPalette::Text)};
+  if (state.Marked)
+    colours.Background = MarkedFill(colours.Background, palette.color(group, QPalette::Highlight));
+  return colours;
 }
 
 void DrawFocusFrame(QPainter& painter, EdgeRect rect, const QColor& color) {
@@ -47,7 +58,7 @@ void CellTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   item.text = index.data(Qt::DisplayRole).toString();
   const CellDrawState state{(item.state & QStyle::State_Selected) != 0,
                             (item.state & QStyle::State_HasFocus) != 0,
-                            index.data(FixedCellRole).toBool()};
+                            index.data(FixedCellRole).toBool(), index.data(RowMarkRole).toBool()};
   const CellColours colours = ColoursOf(item, state);
   UseFont(item.font);
   if (!CellDrawings::CanReuse(*painter, colours.Background.alpha() == 255)) {
@@ -60,7 +71,7 @@ void CellTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   key.AddNumber(static_cast<quint32>(painter->device()->devicePixelRatio()));
   key.AddNumber(colours.Background.rgba());
   key.AddNumber(colours.Text.rgba());
-  key.AddNumber(state.Selected | state.Focused << 1 | state.Fixed << 2);
+  key.AddNumber(state.Selected | state.Focused << 1 | state.Fixed << 2 | state.Marked << 3);
   key.AddText(item.text);
   AddMarksLook(key, index, state, item);
   drawings_.Paint(*painter, item.rect, key, [&](QPainter& cellPainter) {

@@ -17,6 +17,7 @@ struct CellDrawState {
   bool Selected = false;  // in the grid's selection
   bool Focused = false;   // the current cell of a grid that holds the focus
   bool Fixed = false;     // a header or label cell
+  bool Marked = false;    // on the row that the mouse points at on the map
 };
 
 struct CellColours {

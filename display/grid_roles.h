@@ -12,6 +12,7 @@ enum GridRole {
   CoverFrameRole,       // CoverMark: a cell that a conjunction of the shown answer covers
   ColumnHighlightRole,  // QList<QColor>: a header's band, the colours of the shown
                         // answer's conjunctions of its column
+  RowMarkRole,          // bool: a cell of the row that the mouse points at on the map
 };
 
 }  // namespace mincard

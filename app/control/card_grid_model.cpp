@@ -131,6 +131,17 @@ void CardGridModel::AnswerChanged() {
   }
 }
 
+void CardGridModel::MarkRow(int row) {
+  if (row == markedRow_) return;
+  const int old = markedRow_;
+  markedRow_ = row;
+  for (const int changed : {old, row}) {
+    if (changed >= 0 && changed + 1 < rows_ && columns_ > 0) {
+      emit dataChanged(index(changed + 1, 0), index(changed + 1, columns_ - 1), {RowMarkRole});
+    }
+  }
+}
+
 QVariant CardGridModel::CoverMarkOf(int row, int column) const {
   if (!function_.IsOne(row - 1)) return {};
   for (const ShownConjunction& shown : shown_) {
@@ -217,6 +228,8 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
       if (mode_ != TableMode::Card || row == 0) return {};
       return MarkToolTip(row, column);
+    case RowMarkRole:
+      return row > 0 && row == markedRow_ + 1;
     case ColumnHighlightRole:
       if (mode_ != TableMode::Card || row != 0) return {};
       return ColumnColoursOf(column);

@@ -68,6 +68,10 @@ class CardGridModel : public QAbstractTableModel {
   // window shows; the built-in ones until they are set.
   void SetStepTexts(const StepTexts& texts) { stepTexts_ = texts; }
 
+  // Marks the cells of row r of the truth table (RowMarkRole), the row that the mouse
+  // points at on the map; -1 marks none.
+  void MarkRow(int row);
+
   // The function of the truth table, as edited, or of the card.
   const BooleanFunction& Function() const { return function_; }
 
@@ -100,6 +104,8 @@ class CardGridModel : public QAbstractTableModel {
   QStringList columnLetters_;  // the card's column headers
   std::vector<ShownConjunction> shown_;
   StepTexts stepTexts_ = BuiltInStepTexts();
+
+  int markedRow_ = -1;
 };
 
 }  // namespace mincard

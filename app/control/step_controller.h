@@ -85,6 +85,9 @@ class StepController : public QObject {
   // The pause between automatic steps; a running advance starts its interval afresh.
   void SetPause(int seconds);
 
+  // Marks row r of the truth table in the grid, the row pointed at on the map; -1 none.
+  void MarkRow(int row) { model_.MarkRow(row); }
+
   // Shows answer number index of the list on the card, or none for -1; AnswerShown
   // reports what the card shows.
   bool ShowAnswer(int index);

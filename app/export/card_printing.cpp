@@ -54,15 +54,15 @@ class PageFlow {
 
   int Width() const { return width_; }
 
-  // As wide as the page, or smaller, so that it fits on the rest of the page with the
-  // given height left below it. Scaled without smoothing, so that every pixel of the
-  // grid stays a sharp square, and kept lossless in a PDF file, which would otherwise
-  // take it as a JPEG and blur the one-pixel marks.
-  void Picture(const QImage& image, int below) {
+  // At most the given width (the page's at most), or smaller, so that it fits on the rest
+  // of the page with the given height left below it. Scaled without smoothing, so that every pixel
+  // of the grid stays a sharp square, and kept lossless in a PDF file, which would otherwise take
+  // it as a JPEG and blur the one-pixel marks.
+  void Picture(const QImage& image, int below, int widest) {
     const QSizeF size = image.deviceIndependentSize();
     if (size.isEmpty()) return;
     const int room = std::max(height_ - top_ - below, height_ / 2);
-    const double scale = std::min(width_ / size.width(), room / size.height());
+    const double scale = std::min(std::min(widest, width_) / size.width(), room / size.height());
     const QSize target = (size * scale).toSize();
     StartBlock(target.height());
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -139,7 +139,8 @@ QStringList AnswerLines(const PrintedAnswer& answer, const QFontMetricsF& metric
   return lines;
 }
 
-PrintedCard DescribeCard(const StepController& controller, const QTableView& grid) {
+PrintedCard DescribeCard(const StepController& controller, const QTableView& grid,
+                         const QImage& map) {
   const BooleanFunction& function = controller.Model().Function();
   const int varCount = function.VarCount();
 
@@ -153,6 +154,7 @@ PrintedCard DescribeCard(const StepController& controller, const QTableView& gri
                     .arg(function.RowCount() - 1)
                     .arg(GroupedValues(function));
   card.Grid = GridImage(grid, grid.devicePixelRatioF());
+  card.Map = map;
   const Method& method = controller.GetMethod();
   if (!method.Finished()) {
     card.AnswersHeading = QStringLiteral("Ответы будут получены на шаге 10; сейчас шаг %1.")
@@ -192,8 +194,12 @@ bool PrintCard(QPagedPaintDevice& device, const PrintedCard& card) {
   // The answers' first lines stay on the page of the picture.
   const auto keptLines = static_cast<int>(
       std::min<std::size_t>(!card.AnswersHeading.isEmpty() + card.Answers.size(), 3));
-  flow.Picture(card.Grid, flow.LineHeight(text) * (keptLines + 1));
+  flow.Picture(card.Grid, flow.LineHeight(text) * (keptLines + 1), flow.Width());
   flow.Gap(text);
+  if (!card.Map.isNull()) {
+    flow.Picture(card.Map, flow.LineHeight(text) * (keptLines + 1), flow.Width() * 2 / 3);
+    flow.Gap(text);
+  }
   if (!card.AnswersHeading.isEmpty()) flow.Text(card.AnswersHeading, text);
   const QFontMetricsF metrics(text, &device);
   for (const PrintedAnswer& answer : card.Answers) {
@@ -204,8 +210,8 @@ bool PrintCard(QPagedPaintDevice& device, const PrintedCard& card) {
   return painter.end();
 }
 
-void PrintCardWithDialog(QWidget* parent, const StepController& controller,
-                         const QTableView& grid) {
+void PrintCardWithDialog(QWidget* parent, const StepController& controller, const QTableView& grid,
+                         const std::function<QImage()>& map) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Минимизация ДНФ"));
   QPrintDialog dialog(&printer, parent);
@@ -214,7 +220,7 @@ void PrintCardWithDialog(QWidget* parent, const StepController& controller,
                     QAbstractPrintDialog::PrintCollateCopies);
   if (dialog.exec() != QDialog::Accepted) return;
   // The document as the window shows it now: the timer may have run steps meanwhile.
-  if (!PrintCard(printer, DescribeCard(controller, grid))) {
+  if (!PrintCard(printer, DescribeCard(controller, grid, map ? map() : QImage()))) {
     QMessageBox::warning(parent, dialog.windowTitle(),
                          QStringLiteral("Не удалось напечатать: принтер или файл недоступен."));
   }

@@ -1,11 +1,12 @@
 // Printing the card for a handout: the function's number and truth values, the card (or
-// the truth table at step 0) scaled to the page width, and the numbered answers after it,
-// on as many pages as they need.
+// the truth table at step 0) scaled to the page width, the map of the function when the
+// window shows it, and the numbered answers after them, on as many pages as they need.
 #pragma once
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QFontMetricsF;
@@ -27,6 +28,7 @@ struct PrintedCard {
   QString Heading;                     // the function's number and its number of variables
   QString Values;                      // its truth values, row 0 first
   QImage Grid;                         // the whole grid as the screen shows it
+  QImage Map;                          // the map beside it, or none
   QString AnswersHeading;              // the answers' heading, or why there are none yet
   std::vector<PrintedAnswer> Answers;  // empty before step 10
   QString Framed;                      // which answer the card frames, or empty
@@ -38,18 +40,22 @@ struct PrintedCard {
 // width.
 QStringList AnswerLines(const PrintedAnswer& answer, const QFontMetricsF& metrics, double width);
 
-// The document of what the window shows now.
-PrintedCard DescribeCard(const StepController& controller, const QTableView& grid);
+// The document of what the window shows now; the map's picture, when the window shows
+// one.
+PrintedCard DescribeCard(const StepController& controller, const QTableView& grid,
+                         const QImage& map = {});
 
 // Lays the document out on the device's pages, top down: the heading, the values, the
-// grid as wide as the page (smaller when that would be taller than a page), then the
-// answers' heading, the answers' lines and the note of the framed answer. A line or the grid that
-// does not fit on the rest of a page starts the next one. False when the device cannot be painted
-// on.
+// grid as wide as the page (smaller when that would be taller than a page), the map at
+// most two thirds as wide, then the answers' heading, the answers' lines and the note of the framed
+// answer. A line or the grid that does not fit on the rest of a page starts the next one. False
+// when the device cannot be painted on.
 bool PrintCard(QPagedPaintDevice& device, const PrintedCard& card);
 
 // Qt's print dialog, then the document on the printer or PDF file chosen; a failure is
-// reported in a message box.
-void PrintCardWithDialog(QWidget* parent, const StepController& controller, const QTableView& grid);
+// reported in a message box. The map's picture is drawn once the printer is chosen, as
+// the window shows it then; none without a map.
+void PrintCardWithDialog(QWidget* parent, const StepController& controller, const QTableView& grid,
+                         const std::function<QImage()>& map = {});
 
 }  // namespace mincard

@@ -33,7 +33,11 @@ QString WriteFailure(const QString& fileName, const QString& reason) {
 
 }  // namespace
 
-QString SaveGridPicture(const QTableView& grid, const QString& fileName) {
+PictureForms GridPictureForms(const QTableView& grid) {
+  return {[&grid] { return GridPng(grid); }, [&grid] { return GridSvg(grid); }};
+}
+
+QString SavePicture(const PictureForms& picture, const QString& fileName) {
   const bool svg = IsSvgName(fileName);
   if (!svg && !IsPngName(fileName)) {
     return QStringLiteral(
@@ -43,19 +47,24 @@ QString SaveGridPicture(const QTableView& grid, const QString& fileName) {
   }
   QByteArray bytes;
   if (svg) {
-    bytes = GridSvg(grid);
+    bytes = picture.Svg();
   } else {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!GridPng(grid).save(&buffer, "PNG")) return WriteFailure(fileName, {});
+    if (!picture.Png().save(&buffer, "PNG")) return WriteFailure(fileName, {});
   }
   QString error;
   if (!SaveWhole(fileName, bytes, error)) return WriteFailure(fileName, error);
   return {};
 }
 
-QString SaveGridPictureAs(QWidget* parent, const QTableView& grid, const QString& proposed) {
-  QFileDialog dialog(parent, QStringLiteral("Сохранить карту как рисунок"));
+QString SaveGridPicture(const QTableView& grid, const QString& fileName) {
+  return SavePicture(GridPictureForms(grid), fileName);
+}
+
+QString SavePictureAs(QWidget* parent, const QString& title, const PictureForms& picture,
+                      const QString& proposed) {
+  QFileDialog dialog(parent, title);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters({kPngFilter, kSvgFilter});
   const bool svg = IsSvgName(proposed);
@@ -71,12 +80,17 @@ QString SaveGridPictureAs(QWidget* parent, const QTableView& grid, const QString
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
 
   const QString fileName = dialog.selectedFiles().first();
-  const QString failure = SaveGridPicture(grid, fileName);
+  const QString failure = SavePicture(picture, fileName);
   if (!failure.isEmpty()) {
     QMessageBox::warning(parent, dialog.windowTitle(),
                          QStringLiteral("Рисунок не сохранён: ") + failure + QLatin1Char('.'));
   }
   return fileName;
+}
+
+QString SaveGridPictureAs(QWidget* parent, const QTableView& grid, const QString& proposed) {
+  return SavePictureAs(parent, QStringLiteral("Сохранить карту как рисунок"),
+                       GridPictureForms(grid), proposed);
 }
 
 }  // namespace mincard

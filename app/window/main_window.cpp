@@ -17,6 +17,7 @@
 #include "app/window/formula_dialog.h"
 #include "app/window/function_number_dialog.h"
 #include "app/window/legend_choice.h"
+#include "app/window/map_binding.h"
 #include "app/window/mark_legend.h"
 #include "app/window/one_look_palette.h"
 #include "app/window/settings_dialog.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow(const QString& messageDirectory, QWidget* parent)
   controller_->SetRandomFunction(ui_->randomAction->isChecked());
   SetDefaultLegends(legends_);
   ui_->markLegend->ShowLegends(legends_);
+  map_ = new MapBinding(*controller_, *ui_->grid, *ui_->mapView, legends_, *ui_->mapAction, this);
   LoadStepTexts(stepTexts_, messageDirectory);
   controller_->SetStepTexts(stepTexts_);  // the card's tooltips name the steps by them
   SetVarCount(4);
@@ -98,6 +100,9 @@ void MainWindow::SetUpControls() {
   ui_->topSplitter->setStretchFactor(0, 0);
   ui_->topSplitter->setStretchFactor(1, 1);
   ui_->topSplitter->setSizes({kLeftPanelWidth, width()});
+  // The card takes what the window gains; the map keeps room for its smallest cells.
+  ui_->cardMapSplitter->setStretchFactor(0, 1);
+  ui_->cardMapSplitter->setStretchFactor(1, 0);
 
   FixedCellsTable* grid = ui_->grid;
   grid->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
@@ -135,6 +140,7 @@ void MainWindow::ConnectSignals() {
   connect(ui_->formulaAction, &QAction::triggered, this, &MainWindow::AskFormula);
   connect(ui_->displaySettingsAction, &QAction::triggered, this, &MainWindow::EditDisplaySettings);
   connect(ui_->savePictureAction, &QAction::triggered, this, &MainWindow::SavePicture);
+  connect(ui_->saveMapPictureAction, &QAction::triggered, this, &MainWindow::SaveMapPicture);
   connect(ui_->copyAnswersAction, &QAction::triggered, this, &MainWindow::CopyAnswers);
   connect(ui_->printAction, &QAction::triggered, this, &MainWindow::Print);
   // The answers can be copied once step 10 has listed them.
@@ -351,20 +357,33 @@ void MainWindow::EditDisplaySettings() {
   if (!settingsDialog_->EditLegends(legends_)) return;
   ui_->markLegend->ShowLegends(legends_);
   ui_->grid->RepaintNow();
+  map_->Refresh();  // the unique conjunctions' loops take their category's colour
+}
+
+// Proposed: the last picture's folder and format, the name of what is drawn.
+QString MainWindow::ProposedPictureName(const QString& subject) const {
+  const bool svg = QFileInfo(lastPictureName_).suffix().toLower() == QStringLiteral("svg");
+  const QString name = QStringLiteral("%1 %2.%3")
+                           .arg(subject, ui_->functionNumberLabel->text(),
+                                svg ? QStringLiteral("svg") : QStringLiteral("png"));
+  const QDir folder(lastPictureName_.isEmpty() ? QDir::currentPath()
+                                               : QFileInfo(lastPictureName_).absolutePath());
+  return folder.filePath(name);
 }
 
 void MainWindow::SavePicture() {
-  // Proposed: the last picture's folder and format, the name of what the grid shows.
-  const bool svg = QFileInfo(lastPictureName_).suffix().toLower() == QStringLiteral("svg");
-  const QString name =
-      QStringLiteral("%1 %2.%3")
-          .arg(GetTableMode() == TableMode::Card ? QStringLiteral("Карта")
-                                                 : QStringLiteral("Таблица истинности"))
-          .arg(ui_->functionNumberLabel->text())
-          .arg(svg ? QStringLiteral("svg") : QStringLiteral("png"));
-  const QDir folder(lastPictureName_.isEmpty() ? QDir::currentPath()
-                                               : QFileInfo(lastPictureName_).absolutePath());
-  const QString chosen = SaveGridPictureAs(this, *ui_->grid, folder.filePath(name));
+  const QString chosen =
+      SaveGridPictureAs(this, *ui_->grid,
+                        ProposedPictureName(GetTableMode() == TableMode::Card
+                                                ? QStringLiteral("Карта")
+                                                : QStringLiteral("Таблица истинности")));
+  if (!chosen.isEmpty()) lastPictureName_ = chosen;
+}
+
+void MainWindow::SaveMapPicture() {
+  const QString chosen =
+      SavePictureAs(this, QStringLiteral("Сохранить карту Карно как рисунок"),
+                    map_->PictureToSave(), ProposedPictureName(QStringLiteral("Карта Карно")));
   if (!chosen.isEmpty()) lastPictureName_ = chosen;
 }
 
@@ -380,7 +399,7 @@ void MainWindow::CopyAnswer(int index) {
 }
 
 void MainWindow::Print() {
-  PrintCardWithDialog(this, *controller_, *ui_->grid);
+  PrintCardWithDialog(this, *controller_, *ui_->grid, [this] { return map_->PrintedMap(); });
 }
 
 }  // namespace mincard

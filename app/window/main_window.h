@@ -1,7 +1,8 @@
-// The main window: the truth table or the card in the grid, the step explanations above
-// it, the answers under it after the last step, and the commands that walk the method
-// step by step, back, or by the timer. It is a view of the step controller, whose models
-// the grid and the answer list show; every signal is wired in ConnectSignals.
+// The main window: the truth table or the card in the grid with the map of the function
+// beside it, the step explanations above them, the answers under them after the last step, and the
+// commands that walk the method step by step, back, or by the timer. It is a view of the step
+// controller, whose models the grid and the answer list show; every signal is wired in
+// ConnectSignals.
 #pragma once
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@ namespace mincard {
 
 class CardCellDelegate;
 class DigitEditDelegate;
+class MapBinding;
 class SettingsDialog;
 
 class MainWindow : public QMainWindow {
@@ -80,6 +82,8 @@ class MainWindow : public QMainWindow {
   void AskFormula();
   void EditDisplaySettings();
   void SavePicture();
+  void SaveMapPicture();
+  QString ProposedPictureName(const QString& subject) const;
   void CopyAnswers();
   void Print();
   void CopyAnswer(int index);
@@ -100,9 +104,10 @@ class MainWindow : public QMainWindow {
   CardCellDelegate* cardDelegate_;
   LegendTable legends_;
   SettingsDialog* settingsDialog_ = nullptr;  // the display settings window, hidden until used
+  MapBinding* map_ = nullptr;
   StepTexts stepTexts_;
   QString lastFormula_;      // the text of the last function set by formula
-  QString lastPictureName_;  // where the last picture was saved
+  QString lastPictureName_;  // where the last picture (of the grid or the map) was saved
 };
 
 }  // namespace mincard

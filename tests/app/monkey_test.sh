@@ -2,7 +2,8 @@
 # Random input for the real program on an X server of its own with a window manager:
 # clicks, double clicks, drags of grid lines and splitters, wheel turns, shortcuts,
 # digits, arrows, function numbers and formulas, copying the answers, Back, the answer
-# list, the settings window and its dialogs. The program
+# list, the settings window and its dialogs, clicks and hovers on the map beside the card
+# and its entry in the view menu. The program
 # is started again when it quits normally; a crash or a hang fails the test, and the
 # seed with the last actions is printed so that the run can be repeated.
 #   monkey_test.sh PROGRAM SECONDS SEED
@@ -142,7 +143,7 @@ act() {
   target=$(target_window)
   point_in "$target" || return 0
   kind=$((RANDOM % 60))
-  ((kind < 57)) && kind=$((kind % 22))  # quitting is rare, so that most time goes to use
+  ((kind < 57)) && kind=$((kind % 26))  # quitting is rare, so that most time goes to use
   case $kind in
     0 | 1)
       note "click $px,$py"
@@ -240,6 +241,23 @@ act() {
       keys=$(pick Up Down Page_Down Page_Up Home End Escape ctrl+b Down)
       note "answer list: click $lx,$ly, keys $keys"
       xdotool mousemove "$lx" "$ly" click 1 key "$keys" Down Down ;;
+    22 | 24 | 25)
+      # The map stands right of the card, between the step texts and the buttons (the
+      # answer list too after step 10); a pause under the mouse brings its tooltip.
+      local geometry mx my clicks
+      geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) || return 0
+      eval "$geometry"
+      ((WIDTH > 100 && HEIGHT > 300)) || return 0
+      mx=$((X + WIDTH * 55 / 100 + RANDOM % (WIDTH * 45 / 100)))
+      my=$((Y + 110 + RANDOM % (HEIGHT - 170)))
+      clicks=$((RANDOM % 4))
+      note "map: $clicks clicks at $mx,$my"
+      xdotool mousemove "$mx" "$my"
+      ((clicks == 0)) && sleep 0.8
+      ((clicks > 0)) && xdotool click --repeat "$clicks" --delay 80 1 ;;
+    23)
+      note "ctrl+m, the map hidden or shown"
+      xdotool key ctrl+m ;;
     57 | 58 | 59)
       note "alt+x"
       xdotool key alt+x ;;

@@ -83,7 +83,7 @@ QImage CardGrid::Shown() {
   return shown.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Grows the window by what the grid lacks; the grid takes all of the growth.
+// Grows the window by what the grid lacks until the grid shows all of it.
 void CardGrid::ShowWholeGrid() {
   QSize content;
   for (int column = 0; column < grid_->model()->columnCount(); ++column) {
@@ -95,10 +95,13 @@ void CardGrid::ShowWholeGrid() {
     const QSize viewport = grid_->viewport()->size();
     return viewport.width() >= content.width() && viewport.height() >= content.height();
   };
-  if (fits()) return;
-  const QSize lacking = (content - grid_->viewport()->size()).expandedTo(QSize(0, 0));
-  window_->resize(window_->size() + lacking);
-  if (!QTest::qWaitFor(fits)) qFatal("the window cannot show the whole grid");
+  // A map beside the grid that was short of room takes its share first.
+  for (int attempt = 0; attempt < 3 && !fits(); ++attempt) {
+    const QSize lacking = (content - grid_->viewport()->size()).expandedTo(QSize(0, 0));
+    window_->resize(window_->size() + lacking);
+    QTest::qWaitFor(fits, 1000);
+  }
+  if (!fits()) qFatal("the window cannot show the whole grid");
   QTest::qWait(0);  // the overlays are placed and the grown window painted
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +101,11 @@ class ShownWindow {
   MainWindow* operator->() { return &window_; }
 
  private:
+  // The window's settings (QSettings) go to Qt's test folder, never the user's.
+  struct TestPaths {
+    TestPaths() { QStandardPaths::setTestModeEnabled(true); }
+  };
+  TestPaths testPaths_;
   QTemporaryDir messages_;
   MainWindow window_;
 };

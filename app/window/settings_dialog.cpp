@@ -55,6 +55,7 @@ void SettingsDialog::SetUpControls() {
       {ui_->singleOnSwatch, ui_->singleOnPreview, ui_->singleOnFigures},
       {ui_->coveredSwatch, ui_->coveredPreview, ui_->coveredFigures},
       {ui_->multiSwatch, ui_->multiPreview, ui_->multiFigures},
+      {ui_->dontCareSwatch, ui_->dontCarePreview, ui_->dontCareFigures},
   }};
   for (const CategoryControls& controls : categories_) {
     QPalette palette = controls.Figures->palette();
@@ -78,7 +79,7 @@ void SettingsDialog::WireSignals() {
   connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui_->cancelAction, &QAction::triggered, this, &QDialog::reject);
   connect(ui_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-  for (int category = LegendTable::kFirst; category <= LegendTable::kLast; ++category) {
+  for (const int category : LegendTable::kStates) {
     const CategoryControls& controls = Controls(category);
     connect(controls.Swatch, &ColourSwatch::released, this,
             [this, category] { ChooseColour(category); });
@@ -88,7 +89,7 @@ void SettingsDialog::WireSignals() {
 }
 
 const SettingsDialog::CategoryControls& SettingsDialog::Controls(int category) const {
-  return categories_.at(category - LegendTable::kFirst);
+  return categories_.at(static_cast<std::size_t>(LegendTable::Position(category)));
 }
 
 bool SettingsDialog::EditLegends(LegendTable& table) {
@@ -99,7 +100,7 @@ bool SettingsDialog::EditLegends(LegendTable& table) {
 }
 
 void SettingsDialog::LegendsToControls(const LegendTable& table) {
-  for (int category = LegendTable::kFirst; category <= LegendTable::kLast; ++category) {
+  for (const int category : LegendTable::kStates) {
     const CategoryControls& controls = Controls(category);
     controls.Swatch->SetColor(table[category].Color);
     for (int k = 0; k < kFigureCount; ++k) {
@@ -111,7 +112,7 @@ void SettingsDialog::LegendsToControls(const LegendTable& table) {
 }
 
 void SettingsDialog::ControlsToLegends(LegendTable& table) const {
-  for (int category = LegendTable::kFirst; category <= LegendTable::kLast; ++category) {
+  for (const int category : LegendTable::kStates) {
     table[category] = ShownEntry(category);
   }
 }

@@ -16,9 +16,9 @@ void SetDefaultLegends(LegendTable& legends) {
   legends[csCovered] = {clBlue,
                         static_cast<std::uint8_t>(FigureBit(fgSlash) | FigureBit(fgBackslash))};
   legends[csMulti] = {clFuchsia, FigureBit(fgCircle)};
-  // A figure that no other category has by default, in a light grey apart from the
-  // answers' colours: these rows stand back, they need no cover.
-  legends[csDontCare] = {clSilver, FigureBit(fgDoubleLine)};
+  // A figure that no other category has by default, in a grey that stands back (these
+  // rows need no cover) and is darker than the grid lines.
+  legends[csDontCare] = {clMidGray, FigureBit(fgDoubleLine)};
 }
 
 LegendBytes EncodeLegends(const LegendTable& legends) {

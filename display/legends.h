@@ -19,7 +19,7 @@ inline constexpr BgrColour clBlue = 0xFF0000;
 inline constexpr BgrColour clFuchsia = 0xFF00FF;
 inline constexpr BgrColour clWhite = 0xFFFFFF;
 inline constexpr BgrColour clBlack = 0x000000;
-inline constexpr BgrColour clSilver = 0xC0C0C0;
+inline constexpr BgrColour clMidGray = 0x969696;  // darker than the grid lines
 
 // The figures drawn over a cell; the ordinal is the figure's bit in a figure set.
 enum Figure : std::uint8_t {

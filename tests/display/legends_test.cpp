@@ -36,7 +36,7 @@ void LegendsTest::defaultsEncodeToTheFileBytes() {
   };
   QVERIFY(EncodeLegends(legends) == expected);
   QCOMPARE(legends[csMulti].Color, clFuchsia);
-  QCOMPARE(legends[csDontCare], (LegendEntry{clSilver, FigureBit(fgDoubleLine)}));
+  QCOMPARE(legends[csDontCare], (LegendEntry{clMidGray, FigureBit(fgDoubleLine)}));
 }
 
 // The eight records of a file saved before the don't-care rows had a category: those

@@ -162,7 +162,7 @@ void SettingsFileTest::defaultsSaveToTheirFortyFiveBytes() {
   w_->form->SaveFile();
   QCOMPARE(ReadFile(w_->Path("defaults")),
            QByteArray::fromHex("FF00000001 FF0000000C 0000FF0001 0000FF0010"
-                               "0000FF0014 0000FF0018 0000FF000C FF00FF0010 C0C0C00002"));
+                               "0000FF0014 0000FF0018 0000FF000C FF00FF0010 9696960002"));
 }
 
 // Nine records, or the eight of a file saved before the don't-care rows had a category,
@@ -208,7 +208,7 @@ void SettingsFileTest::eightRecordsSaveAsNine() {
   w_->dialogs->fileAnswer = w_->Path("new");
   w_->form->SaveFile();
   QCOMPARE(ReadFile(w_->Path("new")),
-           Bytes(Sample()).left(kEightCategoryFileSize) + QByteArray::fromHex("C0C0C00002"));
+           Bytes(Sample()).left(kEightCategoryFileSize) + QByteArray::fromHex("9696960002"));
 }
 
 // A table that the program saved has a 0 as each colour's highest byte and no figure bit

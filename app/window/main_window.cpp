@@ -1,6 +1,5 @@
 #include "app/window/main_window.h"
 
-#include <QActionGroup>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -124,12 +123,10 @@ void MainWindow::ConnectSignals() {
   connect(ui_->pauseAction, &QAction::triggered, this,
           [this] { SetAutoAdvance(ui_->pauseAction); });
   connect(ui_->pauseBox, &SpinEdit::changed, this, &MainWindow::TakePauseLength);
-  // The two random functions exclude each other; with neither, the sample.
-  auto* randomKinds = new QActionGroup(this);
-  randomKinds->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  randomKinds->addAction(ui_->randomAction);
-  randomKinds->addAction(ui_->randomDontCareAction);
-  connect(randomKinds, &QActionGroup::triggered, this, &MainWindow::TakeStartFunction);
+  // The two random functions exclude each other (their group); with neither, the sample.
+  for (QAction* random : {ui_->randomAction, ui_->randomDontCareAction}) {
+    connect(random, &QAction::toggled, this, &MainWindow::TakeStartFunction);
+  }
   // The advance also stops by itself, when the method is finished.
   connect(controller_, &StepController::AutoAdvanceChanged, ui_->pauseCheck,
           &QCheckBox::setChecked);

@@ -12,7 +12,6 @@ namespace mincard {
 namespace {
 
 // The ellipse of the label column keeps clear of the fixed cell's edge.
-constexpr FigureInsets kCardInsets{2, 4, 0};
 constexpr FigureInsets kLabelColumnInsets{2, 4, 1};
 // Bars are drawn over at most this many letters.
 constexpr int kMaxBars = 8;

@@ -8,6 +8,9 @@
 
 namespace mincard {
 
+// Where the figures stand in a card cell of a conjunction's column.
+inline constexpr FigureInsets kCardInsets{2, 4, 0};
+
 // Reads each cell's state and row pattern from its index; the legends are read anew at
 // every paint, so a repaint shows their current content.
 //

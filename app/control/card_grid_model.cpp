@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "display/category_captions.h"
 #include "engine/answer_composer.h"
+#include "engine/mark_step.h"
 #include "engine/masks.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
@@ -175,6 +177,15 @@ QVariant CardGridModel::ColumnColoursOf(int column) const {
   return QVariant::fromValue(colours);
 }
 
+QVariant CardGridModel::MarkToolTip(int row, int column) const {
+  // Only the cells of a category have a step that made them.
+  const std::optional<Step> step = StepOfMark(card_, row - 1, column);
+  if (!step) return {};
+  return QStringLiteral("%1 — шаг %2: %3")
+      .arg(CategoryCaption(card_.CardState[row - 1][column]), QString::number(StepNumber(*step)),
+           StepHeadline(stepTexts_, *step));
+}
+
 int CardGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : rows_;
 }
@@ -228,6 +239,9 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
     case CoverFrameRole:
       if (mode_ != TableMode::Card || row == 0) return {};
       return CoverMarkOf(row, column);
+    case Qt::ToolTipRole:
+      if (mode_ != TableMode::Card || row == 0) return {};
+      return MarkToolTip(row, column);
     case ColumnHighlightRole:
       if (mode_ != TableMode::Card || row != 0) return {};
       return ColumnColoursOf(column);

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "app/control/step_texts.h"
 #include "display/answer_highlight.h"
 #include "display/grid_roles.h"
 #include "engine/answer_text.h"
@@ -40,7 +41,8 @@ struct ShownConjunction {
 // column n the function's values, which the user may edit; on the card column 0 holds
 // the function's values as labels and column c the conjunction of ColumnOrder[c]. A new
 // table keeps the rows and columns that it shares with the old one, with the sizes that
-// the user gave them.
+// the user gave them. A marked cell of the card, its label included, names its mark and
+// the step that made it in its tooltip.
 class CardGridModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -66,6 +68,10 @@ class CardGridModel : public QAbstractTableModel {
   void ClearAnswer();
   const std::vector<ShownConjunction>& ShownAnswer() const { return shown_; }
 
+  // The texts by which the card's tooltips name the step that made a mark: those the
+  // window shows; the built-in ones until they are set.
+  void SetStepTexts(const StepTexts& texts) { stepTexts_ = texts; }
+
   // The function of the truth table, as edited, or of the card.
   const BooleanFunction& Function() const { return function_; }
 
@@ -86,6 +92,8 @@ class CardGridModel : public QAbstractTableModel {
   bool IsFixed(int row, int column) const;
   bool IsFunctionCell(int row, int column) const;
   QVariant CoverMarkOf(int row, int column) const;
+  // A marked card cell's tooltip: its category's caption and the step that made it.
+  QVariant MarkToolTip(int row, int column) const;
   QVariant ColumnColoursOf(int column) const;
   void AnswerChanged();
 
@@ -96,6 +104,7 @@ class CardGridModel : public QAbstractTableModel {
   BooleanFunction function_;
   QStringList columnLetters_;  // the card's column headers
   std::vector<ShownConjunction> shown_;
+  StepTexts stepTexts_ = BuiltInStepTexts();
 };
 
 }  // namespace mincard

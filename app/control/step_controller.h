@@ -13,6 +13,7 @@
 
 #include "app/control/answer_list_model.h"
 #include "app/control/card_grid_model.h"
+#include "app/control/step_texts.h"
 #include "engine/boolean_function.h"
 #include "engine/method.h"
 #include "entry/random.h"
@@ -48,6 +49,9 @@ class StepController : public QObject {
   void ShowAnswersIn(AnswerPanel& panel) {
     panel.SetModel(&answers_);
   }
+
+  // The texts by which the card's tooltips name the steps: those the window shows.
+  void SetStepTexts(const StepTexts& texts) { model_.SetStepTexts(texts); }
 
   // What step 0 fills the truth table with: the sample, a random function, or a random
   // function with about a quarter of its rows don't-care.

@@ -63,6 +63,15 @@ QString StepText(const StepTexts& texts, Step step) {
   return step == kLastStep ? QString() : texts[static_cast<std::size_t>(StepNumber(step))];
 }
 
+QString StepHeadline(const StepTexts& texts, Step step) {
+  QString line = StepText(texts, step).section(QChar('\r'), 0, 0).trimmed();
+  if (line.size() <= kStepHeadlineMaxLength) return line;
+  // Not between the two halves of a character outside the basic plane.
+  const int kept = kStepHeadlineMaxLength - 1;
+  line.truncate(line[kept - 1].isHighSurrogate() ? kept - 1 : kept);
+  return line + QChar(0x2026);
+}
+
 QString DontCareNote(Step step) {
   switch (step) {
     case Step::TruthTable:

@@ -34,6 +34,13 @@ QString StepText(const StepTexts& texts, Step step, bool hasDontCareRows);
 
 StepTexts BuiltInStepTexts();
 
+// The longest headline of a step.
+inline constexpr int kStepHeadlineMaxLength = 200;
+
+// A step named by its text's first line, cut at kStepHeadlineMaxLength characters with
+// an ellipsis; empty after the last step.
+QString StepHeadline(const StepTexts& texts, Step step);
+
 // The text of messages.txt: UTF-8 when the bytes are valid UTF-8 and not plain ASCII
 // (a byte-order mark is dropped), code page 1251 otherwise. A sequence cut short at the
 // end is not valid UTF-8.

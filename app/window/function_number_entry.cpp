@@ -8,7 +8,7 @@ namespace mincard {
 QString FunctionNumberPrompt(unsigned varCount, std::uint64_t top) {
   // The count stands right before the word, without a blank, in the prompt's fixed text.
   return QStringLiteral(
-             "Введите номер булевой функции от %1переменных\nДиапазон значений от 1 до %2")
+             "Введите номер булевой функции от %1переменных\nДиапазон значений от 0 до %2")
       .arg(varCount)
       .arg(top);
 }

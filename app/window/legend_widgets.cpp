@@ -31,10 +31,15 @@ void ColourSwatch::mouseReleaseEvent(QMouseEvent* event) {
   if (rect().contains(event->position().toPoint())) emit released();
 }
 
-PreviewBox::PreviewBox(QWidget* parent) : QWidget(parent) {}
+PreviewBox::PreviewBox(QWidget* parent) : QWidget(parent), insets_(kPreviewInsets) {}
 
 void PreviewBox::SetLegend(LegendEntry legend) {
   legend_ = legend;
+  update();
+}
+
+void PreviewBox::SetInsets(FigureInsets insets) {
+  insets_ = insets;
   update();
 }
 
@@ -42,7 +47,7 @@ void PreviewBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(clWhite));
   DrawFigures(painter, {0, 0, width(), height()}, legend_.Figures, ToQColor(legend_.Color),
-              kPreviewInsets);
+              insets_);
 }
 
 }  // namespace mincard

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "display/figure_painter.h"
 #include "display/legends.h"
 
 namespace mincard {
@@ -31,7 +32,8 @@ class ColourSwatch : public QWidget {
   BgrColour color_ = clBlack;
 };
 
-// Shows a category's figures in its colour on white, with the preview's own insets.
+// Shows a category's figures in its colour on white, with the preview's own insets
+// unless it is given others.
 class PreviewBox : public QWidget {
   Q_OBJECT
 
@@ -39,12 +41,14 @@ class PreviewBox : public QWidget {
   explicit PreviewBox(QWidget* parent = nullptr);
 
   void SetLegend(LegendEntry legend);
+  void SetInsets(FigureInsets insets);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   LegendEntry legend_;
+  FigureInsets insets_;
 };
 
 }  // namespace mincard

@@ -16,6 +16,8 @@
 #include "app/window/answer_panel.h"
 #include "app/window/formula_dialog.h"
 #include "app/window/function_number_dialog.h"
+#include "app/window/legend_choice.h"
+#include "app/window/mark_legend.h"
 #include "app/window/one_look_palette.h"
 #include "app/window/settings_dialog.h"
 #include "display/card_cell_delegate.h"
@@ -60,7 +62,9 @@ MainWindow::MainWindow(const QString& messageDirectory, QWidget* parent)
 
   TakeStartFunction();
   SetDefaultLegends(legends_);
+  ui_->markLegend->ShowLegends(legends_);
   LoadStepTexts(stepTexts_, messageDirectory);
+  controller_->SetStepTexts(stepTexts_);  // the card's tooltips name the steps by them
   SetVarCount(4);
   settingsDialog_ = new SettingsDialog(this);
 }
@@ -101,6 +105,7 @@ void MainWindow::SetUpControls() {
   grid->verticalHeader()->setDefaultSectionSize(CardRowHeight(grid->font()));
   grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ShowLegendByChoice(*ui_->legendAction, *ui_->markLegend);
 }
 
 void MainWindow::ConnectSignals() {
@@ -362,7 +367,9 @@ void MainWindow::AskFormula() {
 }
 
 void MainWindow::EditDisplaySettings() {
-  if (settingsDialog_->EditLegends(legends_)) ui_->grid->RepaintNow();
+  if (!settingsDialog_->EditLegends(legends_)) return;
+  ui_->markLegend->ShowLegends(legends_);
+  ui_->grid->RepaintNow();
 }
 
 void MainWindow::SavePicture() {

@@ -6,6 +6,7 @@
 
 #include "app/files/settings_file.h"
 #include "app/window/legend_widgets.h"
+#include "display/category_captions.h"
 #include "display/figure_painter.h"
 #include "ui_settings_dialog.h"
 
@@ -47,17 +48,19 @@ void SettingsDialog::SetUpControls() {
   setFont(windowFont);
 
   categories_ = {{
-      {ui_->zeroSwatch, ui_->zeroPreview, ui_->zeroFigures},
-      {ui_->zeroDupSwatch, ui_->zeroDupPreview, ui_->zeroDupFigures},
-      {ui_->longSwatch, ui_->longPreview, ui_->longFigures},
-      {ui_->singleSwatch, ui_->singlePreview, ui_->singleFigures},
-      {ui_->againSwatch, ui_->againPreview, ui_->againFigures},
-      {ui_->singleOnSwatch, ui_->singleOnPreview, ui_->singleOnFigures},
-      {ui_->coveredSwatch, ui_->coveredPreview, ui_->coveredFigures},
-      {ui_->multiSwatch, ui_->multiPreview, ui_->multiFigures},
-      {ui_->dontCareSwatch, ui_->dontCarePreview, ui_->dontCareFigures},
+      {ui_->zeroCaption, ui_->zeroSwatch, ui_->zeroPreview, ui_->zeroFigures},
+      {ui_->zeroDupCaption, ui_->zeroDupSwatch, ui_->zeroDupPreview, ui_->zeroDupFigures},
+      {ui_->longCaption, ui_->longSwatch, ui_->longPreview, ui_->longFigures},
+      {ui_->singleCaption, ui_->singleSwatch, ui_->singlePreview, ui_->singleFigures},
+      {ui_->againCaption, ui_->againSwatch, ui_->againPreview, ui_->againFigures},
+      {ui_->singleOnCaption, ui_->singleOnSwatch, ui_->singleOnPreview, ui_->singleOnFigures},
+      {ui_->coveredCaption, ui_->coveredSwatch, ui_->coveredPreview, ui_->coveredFigures},
+      {ui_->multiCaption, ui_->multiSwatch, ui_->multiPreview, ui_->multiFigures},
+      {ui_->dontCareCaption, ui_->dontCareSwatch, ui_->dontCarePreview, ui_->dontCareFigures},
   }};
-  for (const CategoryControls& controls : categories_) {
+  for (const int category : LegendTable::kStates) {
+    const CategoryControls& controls = Controls(category);
+    controls.Caption->setText(CategoryCaption(category));
     QPalette palette = controls.Figures->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     controls.Figures->setPalette(palette);

@@ -9,6 +9,7 @@
 #include "app/window/legend_dialogs.h"
 #include "display/legends.h"
 
+class QLabel;
 class QListWidget;
 
 namespace Ui {
@@ -50,6 +51,7 @@ class SettingsDialog : public QDialog {
 
  private:
   struct CategoryControls {
+    QLabel* Caption = nullptr;
     ColourSwatch* Swatch = nullptr;
     PreviewBox* Preview = nullptr;
     QListWidget* Figures = nullptr;

@@ -40,6 +40,42 @@ struct CardOfKValues {
   CardGridModel model{method.GetCard()};
 };
 
+// The method walked to the given step with the function of the column, the model
+// showing its card.
+struct WalkedCard {
+  WalkedCard(const char* column, int lastStep) {
+    const BooleanFunction function = Column(column);
+    method.Restart(static_cast<std::uint8_t>(function.VarCount()));
+    method.RunStep(Step::TruthTable);
+    model.ShowTruthTable(function);
+    method.SetFunction(model.Function());
+    method.RunStep(Step::BuildCard);
+    model.ShowCard();
+    for (int k = 2; k <= lastStep; ++k) method.RunStep(StepNumbered(k));
+  }
+  Method method;
+  CardGridModel model{method.GetCard()};
+};
+
+QString ToolTip(const CardGridModel& model, int row, int column) {
+  return model.index(row, column).data(Qt::ToolTipRole).toString();
+}
+
+// The headlines of the built-in step texts.
+const QString kStep2 =
+    "шаг 2: Вычёркнем \"нулевую\" строку, а также все вхождения всех конъюнкций этой строки.";
+const QString kStep3 =
+    "шаг 3: Вычёркиваем все \"нулевые\" строки и  все вхождения всех конъюнкций этих строк.";
+const QString kStep5 = "шаг 5: В незачёркнутой строке оставим только самые короткие конъюнкции.";
+const QString kStep6 = "шаг 6: Во всех незачёркнутых строках вычеркнем \"длинные\" конъюнкции.";
+const QString kStep7 = "шаг 7: Пометим конъюнкции, оставшиеся единственными на своих строках.";
+const QString kStep8 =
+    "шаг 8: Выбросим все конъюнкции, находящиеся на строках, в которых встречаются помеченные "
+    "конъюнкции";
+const QString kStep9 =
+    "шаг 9: Теперь осталось выбрать конъюнкции так, чтобы на каждой незачёркнутой строке была "
+    "по крайней мере одна выбранная конъюнкция.";
+
 }  // namespace
 
 class CardGridModelTest : public QObject {
@@ -229,6 +265,103 @@ class CardGridModelTest : public QObject {
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.columnCount(), 2);
     QCOMPARE(Text(model, 2, 1), QStringLiteral("1"));
+  }
+
+  // Each marked cell of the card, its row label included, names its mark by the
+  // category's caption and the step that made it by its number and its text's first
+  // line. The function 11011010 (zero rows 010, 101 and 111; columns A, B, C, AB, AC, BC,
+  // ABC) shows every mark but one after step 9. In 00000011 the conjunction AB is unique
+  // on rows 110 and 111 after step 7; step 8 marks it on row 111 as taken by row 110.
+  void markToolTips_data() {
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("row");  // of the grid: card row + 1
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("toolTip");
+    const QString zero = "Конъюнкции, стоящие на \"нулевых\" строках — ";
+    const QString zeroDup = "Конъюнкции, имеющиеся на \"нулевых\" строках — ";
+    const QString single = "Уникальные конъюнкции — ";
+    QTest::newRow("first zero row's label") << "11011010" << 9 << 3 << 0 << zero + kStep2;
+    QTest::newRow("first zero row's cell") << "11011010" << 9 << 3 << 5 << zero + kStep2;
+    QTest::newRow("later zero row") << "11011010" << 9 << 6 << 3 << zero + kStep3;
+    QTest::newRow("on the first zero row") << "11011010" << 9 << 1 << 1 << zeroDup + kStep2;
+    QTest::newRow("on a later zero row") << "11011010" << 9 << 1 << 2 << zeroDup + kStep3;
+    QTest::newRow("on a zero row, at step 2") << "11011010" << 2 << 1 << 1 << zeroDup + kStep2;
+    QTest::newRow("long, first live row")
+        << "11011010" << 9 << 1 << 7 << "\"Длинные\" конъюнкции — " + kStep5;
+    QTest::newRow("long, later row")
+        << "11011010" << 9 << 2 << 7 << "\"Длинные\" конъюнкции — " + kStep6;
+    QTest::newRow("unique") << "11011010" << 9 << 4 << 5 << single + kStep7;
+    QTest::newRow("unique row's label") << "11011010" << 9 << 4 << 0 << single + kStep7;
+    QTest::newRow("covering") << "11011010" << 9 << 2 << 5
+                              << "Скрытые уникальными конъюнкциями — " + kStep8;
+    QTest::newRow("covered") << "11011010" << 9 << 2 << 4
+                             << "Неуникальные конъюнкции  на других строках — " + kStep8;
+    QTest::newRow("choice") << "11011010" << 9 << 1 << 4 << "Неуникальные конъюнкции — " + kStep9;
+    QTest::newRow("choice row's label")
+        << "11011010" << 9 << 1 << 0 << "Неуникальные конъюнкции — " + kStep9;
+    QTest::newRow("unique, before it is taken again")
+        << "00000011" << 7 << 8 << 4 << single + kStep7;
+    QTest::newRow("taken again") << "00000011" << 8 << 8 << 4
+                                 << "Уникальные конъюнкции (на других строках) — " + kStep8;
+  }
+  void markToolTips() {
+    QFETCH(QString, function);
+    QFETCH(int, step);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, toolTip);
+    WalkedCard walked(function.toLatin1().constData(), step);
+    QCOMPARE(ToolTip(walked.model, row, column), toolTip);
+  }
+
+  // A don't-care row names its mark from step 1 on its label, and from step 7 on the
+  // cells that it set aside; its cells live until then have no tooltip.
+  void dontCareToolTips() {
+    const QString mark = QStringLiteral("Безразличные строки — ");
+    const QString step1 = QStringLiteral("шаг 1: Заполняем таблицу.");
+    for (const int step : {1, 6, 7, 9}) {
+      WalkedCard walked("1-0-0110", step);
+      const Card& card = walked.method.GetCard();
+      int setAside = 0;
+      for (const int row : {1, 3}) {
+        QCOMPARE(ToolTip(walked.model, row + 1, 0), mark + step1);
+        for (int column = 1; column < 8; ++column) {
+          const int state = card.CardState[row][column];
+          if (state == csLive) QVERIFY(ToolTip(walked.model, row + 1, column).isEmpty());
+          if (state != csDontCare) continue;
+          QCOMPARE(ToolTip(walked.model, row + 1, column), mark + kStep7);
+          ++setAside;
+        }
+      }
+      QCOMPARE(setAside > 0, step >= 7);
+    }
+  }
+
+  // No mark, no tooltip: live cells, the label of a zero row not yet struck, the
+  // headers, and the truth table.
+  void noToolTipWithoutAMark() {
+    WalkedCard walked("11011010", 1);
+    const CardGridModel& model = walked.model;
+    QCOMPARE(model.index(1, 1).data(CellStateRole).toInt(), int{csLive});
+    QCOMPARE(model.index(3, 0).data(CellStateRole).toInt(), int{csZeroPending});
+    for (const auto& [row, column] : {std::pair{1, 1}, {1, 0}, {3, 0}, {0, 0}, {0, 3}}) {
+      QVERIFY(!model.index(row, column).data(Qt::ToolTipRole).isValid());
+    }
+    walked.model.ShowTruthTable(Column("11011010"));
+    for (int column = 0; column < 4; ++column) {
+      QVERIFY(!model.index(3, column).data(Qt::ToolTipRole).isValid());
+    }
+  }
+
+  // The tooltips quote the step texts that the window shows, a message file's among them.
+  void toolTipsQuoteTheStepTexts() {
+    WalkedCard walked("11011010", 3);
+    StepTexts texts = BuiltInStepTexts();
+    texts[3] = QStringLiteral("Вычеркнем остальные\rнулевые строки");
+    walked.model.SetStepTexts(texts);
+    QCOMPARE(ToolTip(walked.model, 6, 3),
+             "Конъюнкции, стоящие на \"нулевых\" строках — шаг 3: Вычеркнем остальные");
   }
 };
 

@@ -86,7 +86,7 @@ class FileCommandsTest : public QObject {
     const QList<QAction*> menus = Child<QMenuBar>(*window, "menuBar")->actions();
     QStringList titles;
     for (const QAction* menu : menus) titles << menu->text();
-    QCOMPARE(titles, (QStringList{"Файл", "Параметры", "Алгоритм", "Выход"}));
+    QCOMPARE(titles, (QStringList{"Файл", "Вид", "Параметры", "Алгоритм", "Выход"}));
   }
 
   // Two actions with one shortcut would fire neither: every shortcut is held once.

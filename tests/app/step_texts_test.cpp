@@ -201,6 +201,34 @@ class StepTextsTest : public QObject {
     QCOMPARE(texts[1], QString(mincard::kStepTextMaxLength - 1, QChar('x')));
   }
 
+  // A step is named by its text's first line, trimmed; a long line is cut with an
+  // ellipsis, not inside a character of two UTF-16 units.
+  void headline_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("headline");
+    const QString longLine = QString(mincard::kStepHeadlineMaxLength, QChar('x'));
+    QTest::newRow("one line") << "Одна строка"
+                              << "Одна строка";
+    QTest::newRow("three lines") << "  Первая \rвторая\rтретья"
+                                 << "Первая";
+    QTest::newRow("as long as may be") << longLine << longLine;
+    QTest::newRow("longer") << longLine + "y"
+                            << longLine.left(mincard::kStepHeadlineMaxLength - 1) + "…";
+    QTest::newRow("a long character at the cut")
+        << QString(mincard::kStepHeadlineMaxLength - 2, QChar('x')) + QStringLiteral("😀z")
+        << QString(mincard::kStepHeadlineMaxLength - 2, QChar('x')) + "…";
+  }
+  void headline() {
+    QFETCH(QString, text);
+    QFETCH(QString, headline);
+    StepTexts texts = BuiltInStepTexts();
+    texts[7] = text;
+    QCOMPARE(mincard::StepHeadline(texts, mincard::Step::MarkUniqueConjunctions), headline);
+    QCOMPARE(mincard::StepHeadline(texts, mincard::Step::BuildCard),
+             QStringLiteral("Заполняем таблицу."));
+    QVERIFY(mincard::StepHeadline(texts, mincard::kLastStep).isEmpty());
+  }
+
   void onlyARegularFileIsRead_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("FIFO") << "fifo";

@@ -18,9 +18,6 @@
 namespace mincard {
 namespace {
 
-using testing::MethodAfter;
-using testing::VarCountOf;
-
 // The column of every function of n variables over 0, 1 and -, by its index in base 3.
 std::string TernaryColumn(int n, int index) {
   std::string column;
@@ -65,15 +62,23 @@ bool IsPrimeImplicant(const std::string& column, unsigned mask, unsigned row) {
   return true;
 }
 
+// Runs the method on the function with the column up to the step, in the method's
+// memory: a fresh method for each of thousands of functions would take most of the time.
+const Card& CardAfter(Method& method, const std::string& column, int lastStep) {
+  const BooleanFunction function = ReadFunctionColumn(column).Function.value();
+  method.Restart(static_cast<std::uint8_t>(function.VarCount()));
+  method.SetFunction(function);
+  for (int k = 1; k <= lastStep; ++k) method.RunStep(StepNumbered(k));
+  return method.GetCard();
+}
+
 // The card of a function with don't-care rows at the steps where they matter, each fact
 // derived from the column alone.
 void ExpectCardSetsDontCareRowsApart(const std::string& column) {
-  const Method struck = MethodAfter(column, 3);
-  const Method settledLong = MethodAfter(column, 6);
-  const Method collected = MethodAfter(column, 9);
-  const Card& three = struck.GetCard();
-  const Card& six = settledLong.GetCard();
-  const Card& nine = collected.GetCard();
+  static Method struck, settledLong, collected;
+  const Card& three = CardAfter(struck, column, 3);
+  const Card& six = CardAfter(settledLong, column, 6);
+  const Card& nine = CardAfter(collected, column, 9);
   int dontCares = 0;
   for (int r = 0; r < three.CombCount; ++r) {
     const char value = column[static_cast<std::size_t>(r)];
@@ -113,16 +118,19 @@ void ExpectCardSetsDontCareRowsApart(const std::string& column) {
 }
 
 // The exact search lists what the enumeration lists, in its order, and as sets the
-// answers are the least-cost covers of the ones by prime implicants.
-void ExpectAnswersOfTheMethod(const std::string& column, ExactSearch& search) {
-  const Method method = MethodAfter(column, 9);
+// answers are the least-cost covers of the ones by prime implicants. A function with
+// more combinations than the enumeration tries is checked against the prime implicants
+// alone; false for such a function.
+bool ExpectAnswersOfTheMethod(const std::string& column, ExactSearch& search) {
+  static Method method;
+  const Card& card = CardAfter(method, column, 9);
   AnswerOutcome exact;
-  search.ListAnswers(method.GetCard(), {}, exact);
-  const AnswerOutcome all = ListAnswersExhaustive(method.GetCard());
-  ASSERT_FALSE(all.TooManyCombinations) << column;
+  search.ListAnswers(card, {}, exact);
   const std::vector<Answer> answers = exact.List.Answers();
-  ASSERT_EQ(answers, all.List.Answers()) << column;
-  ASSERT_EQ(AsSets(answers), testing::ShortestPrimeCovers(column)) << column;
+  EXPECT_EQ(AsSets(answers), testing::ShortestPrimeCovers(column)) << column;
+  if (CombinationCount(card) > kMaxEnumeratedCombinations) return false;
+  EXPECT_EQ(answers, ListAnswersExhaustive(card).List.Answers()) << column;
+  return true;
 }
 
 TEST(DontCareRows, TheCardOfEveryFunctionOfUpToThreeVariables) {
@@ -138,12 +146,12 @@ TEST(DontCareRows, ExactSearchAgreesWithEnumerationOnEveryFunctionOfUpToThreeVar
   ExactSearch search;
   int checked = 0;
   for (int n = 1; n <= 3; ++n) {
-    for (int index = 0; index < TernaryCount(n); ++index, ++checked) {
-      ExpectAnswersOfTheMethod(TernaryColumn(n, index), search);
+    for (int index = 0; index < TernaryCount(n); ++index) {
+      checked += ExpectAnswersOfTheMethod(TernaryColumn(n, index), search);
       if (HasFailure()) return;
     }
   }
-  EXPECT_EQ(checked, 9 + 81 + 6561);
+  EXPECT_EQ(checked, 9 + 81 + 6561) << "every one enumerated";
 }
 
 // Random functions with about a quarter of their rows don't-care rows.
@@ -156,7 +164,7 @@ std::vector<std::string> RandomColumns(int n, int count, RandomGenerator& random
 
 // How many random functions of each size the sample runs; the slow build's is longer.
 #ifdef MINCARD_LONG_SWEEP
-constexpr int kScale = 30;
+constexpr int kScale = 10;
 #else
 constexpr int kScale = 1;
 #endif
@@ -164,12 +172,15 @@ constexpr int kScale = 1;
 TEST(DontCareRows, ExactSearchAgreesWithEnumerationOnRandomFourAndFiveVariableFunctions) {
   RandomGenerator random;
   ExactSearch search;
-  for (const auto& [n, count] : {std::pair{4, 3000 * kScale}, {5, 600 * kScale}}) {
+  for (const auto& [n, count] : {std::pair{4, 20000 * kScale}, {5, 4000 * kScale}}) {
+    int enumerated = 0;
     for (const std::string& column : RandomColumns(n, count, random)) {
       ExpectCardSetsDontCareRowsApart(column);
-      ExpectAnswersOfTheMethod(column, search);
+      enumerated += ExpectAnswersOfTheMethod(column, search);
       if (HasFailure()) return;
     }
+    // All but a few functions of far too many combinations.
+    EXPECT_GE(enumerated, count - count / 1000) << n << " variables";
   }
 }
 

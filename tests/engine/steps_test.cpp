@@ -116,6 +116,28 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"XorKeepsOnlyFullConjunctions", "0110", 6, {"1 111", "0 220", "0 220", "1 111"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Rows 00 (0), 01 (-), 10 (1), 11 (-); columns A B AB; D is the code csDontCare. The zero
+// row strikes only the don't-care row's A; the long AB goes from every row not struck;
+// at step 7 the don't-care rows' cells still live leave as D, and row 10, left with A
+// alone, is a unique row; the don't-care row 11 that A stands on is not covered.
+const char* const kDontCareRows = "0-1-";
+
+INSTANTIATE_TEST_SUITE_P(
+    DontCareRows, CardAfterStep,
+    ::testing::Values(
+        StepCase{"LabelledFromStepOne", kDontCareRows, 1, {"9 000", "D 000", "0 000", "D 000"}},
+        StepCase{"NotStruckByZeroRows", kDontCareRows, 3, {"1 111", "D 200", "0 020", "D 000"}},
+        StepCase{"LongConjunctionsOfFirstOneRow",
+                 kDontCareRows,
+                 5,
+                 {"1 111", "D 200", "0 023", "D 000"}},
+        StepCase{
+            "LongConjunctionsOfEveryRow", kDontCareRows, 6, {"1 111", "D 203", "0 023", "D 003"}},
+        StepCase{
+            "SetAsideAtUniqueConjunctions", kDontCareRows, 7, {"1 111", "D 2D3", "4 423", "D DD3"}},
+        StepCase{"NeverCovered", kDontCareRows, 9, {"1 111", "D 2D3", "4 423", "D DD3"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Steps, StrikesAreIdempotent) {
   Method once = MethodAfter(kBOrNotAC, 1);
   Card twice = once.GetCard();

@@ -211,22 +211,41 @@ Expected MakeRowList(Random& random, int maxVars, int currentVars) {
   const bool plain = count > 0 && !loneDigit && random.Percent(40);
   const auto& mark = random.Pick(kMarks);
   const bool zeros = !plain && mark.zeros;
+  // After a marked list, sometimes "+ d(…)" lists of rows that it does not name.
+  static const char* const kDontCareMarks[] = {"d(", "Σd(", "∑ d (", "D(", "Πd("};
+  std::vector<bool> dontCares(top + 1);
+  std::string dontCareLists;
+  for (int lists = plain || random.Percent(70) ? 0 : 1 + random.Below(2); lists > 0; --lists) {
+    std::string list;
+    for (int i = random.Below(4); i > 0; --i) {
+      const int r = random.Below(top + 1);
+      if (rows[r]) continue;
+      dontCares[r] = true;
+      highest = std::max(highest, r);
+      if (!list.empty()) list += Blank(random) + "," + Blank(random);
+      list += std::to_string(r);
+    }
+    dontCareLists += Blank(random) + "+" + Blank(random) + random.Pick(kDontCareMarks) +
+                     Blank(random) + list + Blank(random) + ")";
+  }
   Expected expected;
-  expected.text =
-      FunctionName(random) +
-      (plain ? items : std::string(mark.text) + Blank(random) + items + Blank(random) + ")");
+  expected.text = FunctionName(random) + (plain ? items
+                                                : std::string(mark.text) + Blank(random) + items +
+                                                      Blank(random) + ")" + dontCareLists);
   const int needed = highest < 0 ? 0 : static_cast<int>(std::bit_width(unsigned(highest)));
   expected.vars = std::max(currentVars, needed);
-  for (int r = 0; r < (1 << expected.vars); ++r) expected.column += rows[r] != zeros ? '1' : '0';
+  for (int r = 0; r < (1 << expected.vars); ++r) {
+    expected.column += dontCares[r] ? '-' : rows[r] != zeros ? '1' : '0';
+  }
   return expected;
 }
 
 // Changes a few bytes: a random byte, a deletion, a piece of the grammar, a repeat.
 std::string Mutate(Random& random, std::string text) {
   static const char* const kPieces[] = {
-      "(",   ")", "^", "'",    "m(",       "Σ",        ",",      "-",    "–",   "not", "and",
-      "xor", "v", "&", "\xff", "\xe2\x88", "\xc0\x80", "\u0304", "0",    "1",   "9",   "255",
-      "F",   "h", "=", " ",    "((((((((", "))))",     "А",      "\x00", "f =", "⊕",   "¬"};
+      "(", ")", "^",        "'",        "m(",       "Σ",      ",",   "-", "–", "not", "and", "xor",
+      "v", "&", "\xff",     "\xe2\x88", "\xc0\x80", "\u0304", "0",   "1", "9", "255", "F",   "h",
+      "=", " ", "((((((((", "))))",     "А",        "\x00",   "f =", "⊕", "¬", "+",   "d(",  "Σd("};
   for (int k = 1 + random.Below(4); k > 0; --k) {
     const std::size_t at =
         text.empty() ? 0
@@ -318,6 +337,16 @@ TEST(FunctionTextFuzz, GeneratedTextsAndTheirMutations) {
     // Read as a row list alone, a row list gives the same, and anything else stays sound.
     const FunctionTextResult rows = ParseRowList(text, maxVars, currentVars);
     ExpectWellFormed(text, rows, maxVars);
+    // Read as a list of don't-care rows, it stays sound too.
+    const DontCareRowsReading dontCares = ParseDontCareRows(text, maxVars);
+    if (dontCares.Rows) {
+      ASSERT_LE(dontCares.VarCount, maxVars) << text;
+      ASSERT_TRUE((*dontCares.Rows >> (1 << dontCares.VarCount)).none()) << text;
+    } else {
+      FunctionTextResult failure;
+      failure.Error = dontCares.Error;
+      ExpectWellFormed(text, failure, maxVars);
+    }
     if (kind >= 3 && kind < 5) {
       ASSERT_TRUE(rows.Function) << text << "\n" << rows.Error.Message;
       ASSERT_EQ(ColumnText(*rows.Function), expected->column) << text;

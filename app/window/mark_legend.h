@@ -1,0 +1,30 @@
+// The legend beside the card: each cell category's figures, drawn as on a card cell in
+// the colours and figures of the display settings, with the category's caption. It
+// scrolls when the window is too low to show it whole.
+#pragma once
+
+#include <QScrollArea>
+#include <array>
+
+#include "display/legends.h"
+
+namespace mincard {
+
+class PreviewBox;
+
+class MarkLegend : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit MarkLegend(QWidget* parent = nullptr);
+
+  // Draws every category with its colour and figures in the table.
+  void ShowLegends(const LegendTable& legends);
+
+ private:
+  // Category i's drawing at LegendTable::Position(i); each is named "markPreview" and its
+  // cell state code.
+  std::array<PreviewBox*, LegendTable::kCount> marks_{};
+};
+
+}  // namespace mincard

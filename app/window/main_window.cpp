@@ -374,10 +374,10 @@ void MainWindow::EditDisplaySettings() {
 
 void MainWindow::SavePicture() {
   // Proposed: the last picture's folder and format, the name of what the grid shows and
-  // the function's number, or its column when it has don't-care rows.
+  // the number shown, or the function's column when it has don't-care rows.
   const BooleanFunction& function = controller_->Model().Function();
   const QString shownAs = function.DontCares().none()
-                              ? FunctionNumberText(function)
+                              ? ui_->functionNumberLabel->text()
                               : QString::fromStdString(ColumnText(function));
   const bool svg = QFileInfo(lastPictureName_).suffix().toLower() == QStringLiteral("svg");
   const QString name =

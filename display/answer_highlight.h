@@ -1,5 +1,6 @@
 // How an answer chosen in the list stands on the card: a frame in the conjunction's own
-// colour around each cell where it covers a row of the function, solid for a unique
+// colour around each cell where it covers a row where the function is 1 (a don't-care
+// row needs no cover and gets no frame), solid for a unique
 // conjunction (one of every answer) and dashed for a chosen one, and under a column's
 // header a band in the colours of the answer's conjunctions of that column. Drawn over
 // the legends' marks, which stay visible inside the frames.

@@ -8,8 +8,8 @@ namespace mincard {
 
 namespace {
 
-// In the order of the categories' codes, csZero first.
-constexpr std::array<const char*, LegendTable::kLast - LegendTable::kFirst + 1> kCaptions = {
+// In the order of LegendTable::kStates: csZero to csMulti, then csDontCare.
+constexpr std::array<const char*, LegendTable::kCount> kCaptions = {
     "Конъюнкции, стоящие на \"нулевых\" строках",
     "Конъюнкции, имеющиеся на \"нулевых\" строках",
     "\"Длинные\" конъюнкции",
@@ -18,13 +18,14 @@ constexpr std::array<const char*, LegendTable::kLast - LegendTable::kFirst + 1> 
     "Скрытые уникальными конъюнкциями",
     "Неуникальные конъюнкции  на других строках",  // two blanks, as the window always had
     "Неуникальные конъюнкции",
+    "Безразличные строки",
 };
 
 }  // namespace
 
 QString CategoryCaption(int state) {
   if (!LegendTable::IsCategory(state)) return {};
-  return QString::fromUtf8(kCaptions[static_cast<std::size_t>(state - LegendTable::kFirst)]);
+  return QString::fromUtf8(kCaptions[static_cast<std::size_t>(LegendTable::Position(state))]);
 }
 
 }  // namespace mincard

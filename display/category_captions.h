@@ -7,8 +7,8 @@
 
 namespace mincard {
 
-// The caption of a category, by its cell state code (LegendTable::kFirst to kLast);
-// empty for any other state.
+// The caption of a category, by its cell state code (one of LegendTable::kStates); empty
+// for any other state.
 QString CategoryCaption(int state);
 
 }  // namespace mincard

@@ -16,26 +16,33 @@ void SetDefaultLegends(LegendTable& legends) {
   legends[csCovered] = {clBlue,
                         static_cast<std::uint8_t>(FigureBit(fgSlash) | FigureBit(fgBackslash))};
   legends[csMulti] = {clFuchsia, FigureBit(fgCircle)};
+  // A figure that no other category has by default, in a grey that stands back (these
+  // rows need no cover) and is darker than the grid lines.
+  legends[csDontCare] = {clMidGray, FigureBit(fgDoubleLine)};
 }
 
 LegendBytes EncodeLegends(const LegendTable& legends) {
   LegendBytes bytes{};
-  for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
+  std::uint8_t* record = bytes.data();
+  for (const std::uint8_t state : LegendTable::kStates) {
     const LegendEntry& entry = legends[state];
-    std::uint8_t* record = bytes.data() + kLegendRecordSize * (state - LegendTable::kFirst);
     for (int k = 0; k < 4; ++k) record[k] = static_cast<std::uint8_t>(entry.Color >> (8 * k));
     record[4] = entry.Figures;
+    record += kLegendRecordSize;
   }
   return bytes;
 }
 
-LegendTable DecodeLegends(std::span<const std::uint8_t, kLegendFileSize> bytes) {
+LegendTable DecodeLegends(std::span<const std::uint8_t> bytes) {
   LegendTable legends;
-  for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
-    const std::uint8_t* record = bytes.data() + kLegendRecordSize * (state - LegendTable::kFirst);
+  SetDefaultLegends(legends);
+  if (bytes.size() != kLegendFileSize && bytes.size() != kEightCategoryFileSize) return legends;
+  const std::size_t records = bytes.size() / kLegendRecordSize;
+  for (std::size_t k = 0; k < records; ++k) {
+    const std::uint8_t* record = bytes.data() + kLegendRecordSize * k;
     BgrColour color = 0;
-    for (int k = 0; k < 4; ++k) color |= static_cast<BgrColour>(record[k]) << (8 * k);
-    legends[state] = {color, record[4]};
+    for (int b = 0; b < 4; ++b) color |= static_cast<BgrColour>(record[b]) << (8 * b);
+    legends[LegendTable::kStates[k]] = {color, record[4]};
   }
   return legends;
 }

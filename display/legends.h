@@ -1,10 +1,12 @@
 // The legend table: the colour and the figures with which each cell category of the card
-// is marked, and its 40-byte file form.
+// is marked, and its file form of five bytes a category.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
+
+#include "engine/card.h"
 
 namespace mincard {
 
@@ -17,6 +19,7 @@ inline constexpr BgrColour clBlue = 0xFF0000;
 inline constexpr BgrColour clFuchsia = 0xFF00FF;
 inline constexpr BgrColour clWhite = 0xFFFFFF;
 inline constexpr BgrColour clBlack = 0x000000;
+inline constexpr BgrColour clMidGray = 0x969696;  // darker than the grid lines
 
 // The figures drawn over a cell; the ordinal is the figure's bit in a figure set.
 enum Figure : std::uint8_t {
@@ -46,34 +49,50 @@ struct LegendEntry {
   friend bool operator==(const LegendEntry&, const LegendEntry&) = default;
 };
 
-// The eight categories, indexed by their cell state codes 1 to 8.
+// The nine categories, indexed by their cell state codes: the eight marks of the method
+// (csZero to csMulti, codes 1 to 8) and the don't-care rows (csDontCare).
 class LegendTable {
  public:
-  static constexpr int kFirst = 1;
-  static constexpr int kLast = 8;
+  static constexpr int kCount = 9;
+  // The categories' states in the order of the settings file's records.
+  static constexpr std::array<std::uint8_t, kCount> kStates = {
+      csZero, csZeroDup, csLong, csSingle, csAgain, csSingleOn, csCovered, csMulti, csDontCare};
 
-  static constexpr bool IsCategory(int state) { return state >= kFirst && state <= kLast; }
+  static constexpr bool IsCategory(int state) {
+    return (state >= csZero && state <= csMulti) || state == csDontCare;
+  }
+  // A category's place in kStates.
+  static constexpr int Position(int state) { return state == csDontCare ? kCount - 1 : state - 1; }
 
-  LegendEntry& operator[](int state) { return entries_.at(state - kFirst); }
-  const LegendEntry& operator[](int state) const { return entries_.at(state - kFirst); }
+  LegendEntry& operator[](int state) { return entries_.at(At(state)); }
+  const LegendEntry& operator[](int state) const { return entries_.at(At(state)); }
 
   friend bool operator==(const LegendTable&, const LegendTable&) = default;
 
  private:
-  std::array<LegendEntry, kLast - kFirst + 1> entries_{};
+  // Out of range for a state that is no category, which at() refuses.
+  static std::size_t At(int state) {
+    return IsCategory(state) ? static_cast<std::size_t>(Position(state)) : kCount;
+  }
+
+  std::array<LegendEntry, kCount> entries_{};
 };
 
 // Fills every category with its default colour and figures.
 void SetDefaultLegends(LegendTable& legends);
 
-// The settings file: five bytes a category, category 1 first; each is its colour
-// (little-endian) and then its figure byte.
+// The settings file: five bytes a category, in the order of LegendTable::kStates; each is
+// its colour (little-endian) and then its figure byte. A file saved before the don't-care
+// rows had a category holds the first eight records alone.
 inline constexpr int kLegendRecordSize = 5;
-inline constexpr int kLegendFileSize = kLegendRecordSize * LegendTable::kLast;
+inline constexpr int kLegendFileSize = kLegendRecordSize * LegendTable::kCount;
+inline constexpr int kEightCategoryFileSize = kLegendRecordSize * (LegendTable::kCount - 1);
 using LegendBytes = std::array<std::uint8_t, kLegendFileSize>;
 
 LegendBytes EncodeLegends(const LegendTable& legends);
-// Takes every byte as it stands, the figure bits 5 to 7 included.
-LegendTable DecodeLegends(std::span<const std::uint8_t, kLegendFileSize> bytes);
+// Takes every byte as it stands, the figure bits 5 to 7 included, from a table of nine
+// records, or of eight, whose don't-care rows take their default look. Bytes of another
+// length give the defaults.
+LegendTable DecodeLegends(std::span<const std::uint8_t> bytes);
 
 }  // namespace mincard

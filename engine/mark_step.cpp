@@ -31,8 +31,11 @@ std::optional<Step> StepOfMark(const Card& card, int row, int column) {
     }
     case csLong:
       // Step 5 strikes the long conjunctions of the first row where F = 1, which was
-      // the first live row then; step 6 those of the others.
-      return row == FirstRowWhere(card, [](std::uint8_t state) { return !IsZeroRow(state); })
+      // the first live row then; step 6 those of the others, don't-care rows included.
+      return row == FirstRowWhere(card,
+                                  [](std::uint8_t state) {
+                                    return !IsZeroRow(state) && !IsDontCareRow(state);
+                                  })
                  ? Step::StrikeFirstLongConjunctions
                  : Step::StrikeLongConjunctions;
     case csSingle:
@@ -43,6 +46,9 @@ std::optional<Step> StepOfMark(const Card& card, int row, int column) {
       return Step::DiscardCoveredRows;
     case csMulti:
       return Step::CollectChoices;
+    case csDontCare:
+      // A don't-care row is marked from step 1; its cells still live leave at step 7.
+      return column == 0 ? Step::BuildCard : Step::MarkUniqueConjunctions;
     default:
       return std::nullopt;
   }

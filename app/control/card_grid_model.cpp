@@ -6,20 +6,35 @@
 #include "engine/answer_composer.h"
 #include "engine/mark_step.h"
 #include "engine/masks.h"
+#include "entry/function_column.h"
 #include "entry/function_number.h"
 
 namespace mincard {
 
 namespace {
 
-// A function value as its cell shows it and as it is typed.
-QString ValueText(bool one) {
-  return one ? QStringLiteral("1") : QStringLiteral("0");
+// A function value as its cell shows it and as it is typed; a don't-care row is shown
+// "-" and typed as any of the column's don't-care marks.
+QString ValueText(RowValue value) {
+  switch (value) {
+    case RowValue::One:
+      return QStringLiteral("1");
+    case RowValue::Zero:
+      return QStringLiteral("0");
+    case RowValue::DontCare:
+      break;
+  }
+  return QStringLiteral("-");
 }
 
-std::optional<bool> ValueOfText(const QString& text) {
-  if (text == ValueText(true)) return true;
-  if (text == ValueText(false)) return false;
+QString DontCareMarks() {
+  return QString::fromLatin1(kDontCareMarks.data(), static_cast<qsizetype>(kDontCareMarks.size()));
+}
+
+std::optional<RowValue> ValueOfText(const QString& text) {
+  if (text == ValueText(RowValue::One)) return RowValue::One;
+  if (text == ValueText(RowValue::Zero)) return RowValue::Zero;
+  if (text.size() == 1 && DontCareMarks().contains(text)) return RowValue::DontCare;
   return std::nullopt;
 }
 
@@ -40,12 +55,22 @@ int ColumnOfMask(const Card& card, std::uint8_t mask) {
 }  // namespace
 
 QString FunctionValueCharacters() {
-  return ValueText(false) + ValueText(true);
+  return ValueText(RowValue::Zero) + ValueText(RowValue::One) + DontCareMarks();
 }
 
 QString FunctionNumberText(const BooleanFunction& function) {
   const std::optional<std::uint64_t> number = FunctionNumber(function);
   return number ? QString::number(*number) : QString();
+}
+
+QString DontCareRowsText(int count) {
+  const int last = count % 10;
+  const bool teens = count % 100 >= 11 && count % 100 <= 14;
+  if (last == 1 && !teens) return QStringLiteral("%1 безразличная строка").arg(count);
+  if (last >= 2 && last <= 4 && !teens) {
+    return QStringLiteral("%1 безразличные строки").arg(count);
+  }
+  return QStringLiteral("%1 безразличных строк").arg(count);
 }
 
 CardGridModel::CardGridModel(const Card& card, QObject* parent)
@@ -192,12 +217,12 @@ bool CardGridModel::IsFunctionCell(int row, int column) const {
 QString CardGridModel::Text(int row, int column) const {
   if (mode_ == TableMode::TruthTable) {
     if (column == card_.VarCount) {
-      return row == 0 ? QStringLiteral("Func") : ValueText(function_.IsOne(row - 1));
+      return row == 0 ? QStringLiteral("Func") : ValueText(function_.Value(row - 1));
     }
     if (row == 0) return QString(QChar('A' + column));
     return (row - 1) & (card_.TopBit >> column) ? QStringLiteral("1") : QStringLiteral("0");
   }
-  if (column == 0 && row > 0) return QStringLiteral("   ") + ValueText(function_.IsOne(row - 1));
+  if (column == 0 && row > 0) return QStringLiteral("   ") + ValueText(function_.Value(row - 1));
   return columnLetters_.value(column);
 }
 
@@ -240,9 +265,9 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
 
 bool CardGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (role != Qt::EditRole || !IsFunctionCell(index.row(), index.column())) return false;
-  const std::optional<bool> one = ValueOfText(value.toString());
-  if (!one) return false;
-  function_.SetValue(index.row() - 1, *one);
+  const std::optional<RowValue> rowValue = ValueOfText(value.toString());
+  if (!rowValue) return false;
+  function_.SetValue(index.row() - 1, *rowValue);
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
   return true;
 }

@@ -20,11 +20,15 @@ namespace mincard {
 // What the grid shows.
 enum class TableMode : std::uint8_t { TruthTable, Card, None };
 
-// The characters that a cell of the function column may hold, one value each: 0 and 1.
+// The characters that may be typed into a cell of the function column: 0, 1 and the
+// marks of a don't-care row (-, x, X, *), which the cell shows as "-".
 QString FunctionValueCharacters();
 
 // The function's number as the window shows it; empty for a function without one.
 QString FunctionNumberText(const BooleanFunction& function);
+// "3 безразличные строки": the count of a function's don't-care rows, with the noun in
+// the form that the number takes.
+QString DontCareRowsText(int count);
 
 // A conjunction of the answer shown on the card.
 struct ShownConjunction {
@@ -79,7 +83,8 @@ class CardGridModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   // A cell of the truth table's function column takes a text of one of the
-  // FunctionValueCharacters(); it refuses any other value, and every other cell.
+  // FunctionValueCharacters() (a don't-care mark makes the row a don't-care row); it
+  // refuses any other value, and every other cell.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 

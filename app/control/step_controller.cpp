@@ -94,7 +94,15 @@ BooleanFunction StepController::FunctionOfStepZero() {
     return given;
   }
   const int n = GetCard().VarCount;
-  return randomFunction_ ? RandomFunction(n, random_) : SampleFunction(n);
+  switch (startKind_) {
+    case StartFunction::Random:
+      return RandomFunction(n, random_);
+    case StartFunction::RandomWithDontCares:
+      return RandomFunctionWithDontCares(n, random_);
+    case StartFunction::Sample:
+      break;
+  }
+  return SampleFunction(n);
 }
 
 void StepController::SetAutoAdvance(bool on) {

@@ -53,8 +53,10 @@ class StepController : public QObject {
   // The texts by which the card's tooltips name the steps: those the window shows.
   void SetStepTexts(const StepTexts& texts) { model_.SetStepTexts(texts); }
 
-  // Step 0 fills the truth table with a random function instead of the sample.
-  void SetRandomFunction(bool random) { randomFunction_ = random; }
+  // What step 0 fills the truth table with: the sample, a random function, or a random
+  // function with about a quarter of its rows don't-care.
+  enum class StartFunction : std::uint8_t { Sample, Random, RandomWithDontCares };
+  void SetStartFunction(StartFunction kind) { startKind_ = kind; }
   // A function number for the user to start from: from 1 to the top number of the
   // card's variables, drawn from the program's random numbers.
   std::uint64_t ProposeFunctionNumber();
@@ -115,7 +117,7 @@ class StepController : public QObject {
   RandomGenerator random_;
   QTimer* timer_;
   bool busy_ = false;
-  bool randomFunction_ = false;
+  StartFunction startKind_ = StartFunction::Sample;
   std::optional<BooleanFunction> startFunction_;  // what the next step 0 shows, if given
   int shownAnswer_ = -1;
   std::optional<BooleanFunction> stepOneFunction_;  // the function that step 1 read

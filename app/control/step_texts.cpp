@@ -72,6 +72,39 @@ QString StepHeadline(const StepTexts& texts, Step step) {
   return line + QChar(0x2026);
 }
 
+QString DontCareNote(Step step) {
+  switch (step) {
+    case Step::TruthTable:
+      return Lines(
+          {"Знак \"-\" отмечает безразличную строку: значение функции на ней не задано "
+           "(его вводят знаком -, x или *)."});
+    case Step::BuildCard:
+      return Lines(
+          {"Безразличные строки отмечены своим знаком. Покрывать их не нужно, но их "
+           "конъюнкции могут войти в ответ."});
+    case Step::StrikeFirstZeroRow:
+    case Step::StrikeZeroRows:
+      return Lines(
+          {"Безразличные строки не вычёркиваются: их конъюнкции остаются, если их не "
+           "вычеркнула \"нулевая\" строка, и через них могут расти конъюнкции строк, "
+           "где функция равна 1."});
+    case Step::MarkUniqueConjunctions:
+      return Lines(
+          {"Безразличные строки уходят: их оставшиеся конъюнкции помечены знаком "
+           "безразличных строк. Покрывать эти строки не нужно, и уникальных конъюнкций "
+           "на них не ищут."});
+    default:
+      return {};
+  }
+}
+
+QString StepText(const StepTexts& texts, Step step, bool hasDontCareRows) {
+  const QString text = StepText(texts, step);
+  const QString note = hasDontCareRows ? DontCareNote(step) : QString();
+  if (note.isEmpty()) return text;
+  return text.isEmpty() ? note : text + QChar('\r') + note;
+}
+
 QString DecodeCp1251(const QByteArray& bytes) {
   QString text;
   text.reserve(bytes.size());

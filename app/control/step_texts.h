@@ -23,6 +23,15 @@ using StepTexts = std::array<QString, kStepTextCount>;
 // The text shown after the step: empty after the last.
 QString StepText(const StepTexts& texts, Step step);
 
+// What the step does with the don't-care rows, said after its text when the function has
+// some (whatever messages.txt made of the text); empty for a step that treats them as
+// the other rows.
+QString DontCareNote(Step step);
+
+// The text shown after the step for a function with or without don't-care rows: its text,
+// then the note on those rows when it has them.
+QString StepText(const StepTexts& texts, Step step, bool hasDontCareRows);
+
 StepTexts BuiltInStepTexts();
 
 // The longest headline of a step.

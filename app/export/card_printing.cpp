@@ -145,14 +145,20 @@ PrintedCard DescribeCard(const StepController& controller, const QTableView& gri
   const int varCount = function.VarCount();
 
   PrintedCard card;
-  card.Heading =
-      QStringLiteral("Функция № %1 от %2 %3")
-          .arg(FunctionNumberText(function))
+  const QString variables =
+      QStringLiteral("от %1 %2")
           .arg(varCount)
           .arg(varCount == 1 ? QStringLiteral("переменной") : QStringLiteral("переменных"));
+  // A function with don't-care rows has no number.
+  const auto dontCares = static_cast<int>(function.DontCares().count());
+  card.Heading =
+      dontCares == 0
+          ? QStringLiteral("Функция № %1 %2").arg(FunctionNumberText(function), variables)
+          : QStringLiteral("Функция %1, %2").arg(variables, DontCareRowsText(dontCares));
   card.Values = QStringLiteral("Значения на строках 0–%1: %2")
                     .arg(function.RowCount() - 1)
                     .arg(GroupedValues(function));
+  if (dontCares > 0) card.Values += QStringLiteral(" (- — безразличная строка)");
   card.Grid = GridImage(grid, grid.devicePixelRatioF());
   card.Map = map;
   const Method& method = controller.GetMethod();

@@ -21,9 +21,10 @@ namespace {
 const QString kSvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
 const QString kXlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
 
-// The names of the cell states 1 to 8, the card's categories.
-constexpr std::array<const char*, LegendTable::kLast> kCategoryNames = {
-    "csZero", "csZeroDup", "csLong", "csSingle", "csAgain", "csSingleOn", "csCovered", "csMulti"};
+// The names of the card's categories, in the order of LegendTable::kStates.
+constexpr std::array<const char*, LegendTable::kCount> kCategoryNames = {
+    "csZero",     "csZeroDup", "csLong",  "csSingle",  "csAgain",
+    "csSingleOn", "csCovered", "csMulti", "csDontCare"};
 
 QStringList GroupOrder() {
   QStringList order{QStringLiteral("header"), QStringLiteral("labels"), QStringLiteral("cells")};
@@ -143,7 +144,8 @@ class DrawingCopier {
 QString PictureGroupOf(const QModelIndex& index) {
   const QVariant state = index.data(CellStateRole);
   if (state.isValid() && LegendTable::IsCategory(state.toInt())) {
-    return QString::fromLatin1(kCategoryNames[static_cast<std::size_t>(state.toInt() - 1)]);
+    return QString::fromLatin1(
+        kCategoryNames[static_cast<std::size_t>(LegendTable::Position(state.toInt()))]);
   }
   if (!index.data(FixedCellRole).toBool()) return QStringLiteral("cells");
   return index.row() == 0 ? QStringLiteral("header") : QStringLiteral("labels");

@@ -1,7 +1,6 @@
 #include "app/files/settings_file.h"
 
 #include <QFileInfo>
-#include <algorithm>
 
 #include "app/files/regular_file.h"
 #include "app/files/safe_save.h"
@@ -12,9 +11,10 @@ namespace {
 
 // The first value of the records that a saved table never holds, described; empty when
 // there is none.
-QString OutOfRange(const LegendBytes& bytes) {
-  for (int record = 0; record < LegendTable::kLast; ++record) {
-    const std::uint8_t* entry = bytes.data() + kLegendRecordSize * record;
+QString OutOfRange(const QByteArray& bytes) {
+  for (qsizetype record = 0; record < bytes.size() / kLegendRecordSize; ++record) {
+    const auto* entry =
+        reinterpret_cast<const std::uint8_t*>(bytes.constData()) + kLegendRecordSize * record;
     if (entry[3] != 0) {
       return QStringLiteral("в записи %1 старший байт цвета равен %2, а не 0")
           .arg(record + 1)
@@ -44,15 +44,19 @@ LegendFileContent ReadLegendFile(const QString& fileName) {
   if (!file || (!file->Whole && file->Bytes.size() <= kLegendFileSize)) {
     return {std::nullopt, QStringLiteral("файл не удалось прочитать")};
   }
-  if (file->Bytes.size() != kLegendFileSize) {
-    return {std::nullopt, QStringLiteral("в файле %1 байт, а в файле настроек их ровно %2")
-                              .arg(file->Whole ? file->Bytes.size() : info.size())
-                              .arg(kLegendFileSize)};
+  const qsizetype size = file->Bytes.size();
+  if (size != kLegendFileSize && size != kEightCategoryFileSize) {
+    return {std::nullopt, QStringLiteral("в файле %1 байт, а в файле настроек их %2 (или %3 в "
+                                         "прежнем виде)")
+                              .arg(file->Whole ? size : info.size())
+                              .arg(kLegendFileSize)
+                              .arg(kEightCategoryFileSize)};
   }
-  LegendBytes bytes{};
-  std::copy(file->Bytes.begin(), file->Bytes.end(), bytes.begin());
-  if (const QString problem = OutOfRange(bytes); !problem.isEmpty()) return {std::nullopt, problem};
-  return {DecodeLegends(bytes), {}};
+  if (const QString problem = OutOfRange(file->Bytes); !problem.isEmpty()) {
+    return {std::nullopt, problem};
+  }
+  const auto* data = reinterpret_cast<const std::uint8_t*>(file->Bytes.constData());
+  return {DecodeLegends({data, static_cast<std::size_t>(size)}), {}};
 }
 
 bool WriteLegendFile(const QString& fileName, const LegendTable& legends, QString& error) {

@@ -23,6 +23,7 @@
 #include "app/window/settings_dialog.h"
 #include "display/card_cell_delegate.h"
 #include "display/grid/digit_edit_delegate.h"
+#include "entry/function_column.h"
 #include "entry/function_number.h"
 #include "ui_main_window.h"
 
@@ -60,7 +61,7 @@ MainWindow::MainWindow(const QString& messageDirectory, QWidget* parent)
   SetUpControls();
   ConnectSignals();
 
-  controller_->SetRandomFunction(ui_->randomAction->isChecked());
+  TakeStartFunction();
   SetDefaultLegends(legends_);
   ui_->markLegend->ShowLegends(legends_);
   map_ = new MapBinding(*controller_, *ui_->grid, *ui_->mapView, legends_, *ui_->mapAction, this);
@@ -132,7 +133,10 @@ void MainWindow::ConnectSignals() {
   connect(ui_->pauseAction, &QAction::triggered, this,
           [this] { SetAutoAdvance(ui_->pauseAction); });
   connect(ui_->pauseBox, &SpinEdit::changed, this, &MainWindow::TakePauseLength);
-  connect(ui_->randomAction, &QAction::toggled, controller_, &StepController::SetRandomFunction);
+  // The two random functions exclude each other (their group); with neither, the sample.
+  for (QAction* random : {ui_->randomAction, ui_->randomDontCareAction}) {
+    connect(random, &QAction::toggled, this, &MainWindow::TakeStartFunction);
+  }
   // The advance also stops by itself, when the method is finished.
   connect(controller_, &StepController::AutoAdvanceChanged, ui_->pauseCheck,
           &QCheckBox::setChecked);
@@ -208,7 +212,8 @@ void MainWindow::ShowStep(Step step) {
     }
   }
   if (!boxShown) ui_->grid->RepaintNow();
-  if (const QString text = StepText(stepTexts_, step); !text.isEmpty()) {
+  const bool dontCares = controller_->Model().Function().DontCares().any();
+  if (const QString text = StepText(stepTexts_, step, dontCares); !text.isEmpty()) {
     ShowMemoText(MemoText(text));
   }
 }
@@ -269,8 +274,22 @@ void MainWindow::FitColumnWidths() {
   grid->SetColumnWidths(widths);
 }
 
+// A function with don't-care rows has no number: the place of the number says how many
+// such rows it has.
 void MainWindow::ShowFunctionNumber() {
-  ui_->functionNumberLabel->setText(FunctionNumberText(controller_->Model().Function()));
+  const BooleanFunction& function = controller_->Model().Function();
+  const auto dontCares = static_cast<int>(function.DontCares().count());
+  ui_->functionNumberCaption->setVisible(dontCares == 0);
+  ui_->functionNumberLabel->setText(
+      dontCares == 0 ? FunctionNumberText(function)
+                     : QStringLiteral("номера нет: %1").arg(DontCareRowsText(dontCares)));
+}
+
+void MainWindow::TakeStartFunction() {
+  using Kind = StepController::StartFunction;
+  controller_->SetStartFunction(ui_->randomAction->isChecked()           ? Kind::Random
+                                : ui_->randomDontCareAction->isChecked() ? Kind::RandomWithDontCares
+                                                                         : Kind::Sample);
 }
 
 void MainWindow::Quit() {
@@ -293,7 +312,7 @@ void MainWindow::ShowChosenAnswer(int index) {
 // anew.
 void MainWindow::StartOver() {
   const std::optional<BooleanFunction> last = controller_->LastFunction();
-  if (ui_->randomAction->isChecked() || !last) {
+  if (ui_->randomAction->isChecked() || ui_->randomDontCareAction->isChecked() || !last) {
     TakeVarCountFromBox();
   } else {
     StartWith(*last);
@@ -363,9 +382,14 @@ void MainWindow::EditDisplaySettings() {
 // Proposed: the last picture's folder and format, the name of what is drawn.
 QString MainWindow::ProposedPictureName(const QString& subject) const {
   const bool svg = QFileInfo(lastPictureName_).suffix().toLower() == QStringLiteral("svg");
-  const QString name = QStringLiteral("%1 %2.%3")
-                           .arg(subject, ui_->functionNumberLabel->text(),
-                                svg ? QStringLiteral("svg") : QStringLiteral("png"));
+  // The number shown, or the function's column when it has don't-care rows.
+  const BooleanFunction& function = controller_->Model().Function();
+  const QString shownAs = function.DontCares().none()
+                              ? ui_->functionNumberLabel->text()
+                              : QString::fromStdString(ColumnText(function));
+  const QString name =
+      QStringLiteral("%1 %2.%3")
+          .arg(subject, shownAs, svg ? QStringLiteral("svg") : QStringLiteral("png"));
   const QDir folder(lastPictureName_.isEmpty() ? QDir::currentPath()
                                                : QFileInfo(lastPictureName_).absolutePath());
   return folder.filePath(name);

@@ -78,6 +78,8 @@ class MainWindow : public QMainWindow {
   void TakeVarCountFromMenu(QObject* sender);
   void SetAutoAdvance(QObject* sender);
   void TakePauseLength();
+  // Step 0 draws what the random function entries ask for, or shows the sample.
+  void TakeStartFunction();
   void AskFunctionNumber();
   void AskFormula();
   void EditDisplaySettings();

@@ -34,8 +34,8 @@ MarkLegend::MarkLegend(QWidget* parent) : QScrollArea(parent) {
   bold.setBold(true);
   heading->setFont(bold);
   layout->addWidget(heading, 0, 0, 1, 2);
-  for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
-    const int row = state - LegendTable::kFirst + 1;
+  for (const int state : LegendTable::kStates) {
+    const int row = LegendTable::Position(state) + 1;
     auto* mark = new PreviewBox(contents);
     mark->setObjectName(QStringLiteral("markPreview%1").arg(state));
     mark->setFixedSize(kMarkSize);
@@ -47,15 +47,15 @@ MarkLegend::MarkLegend(QWidget* parent) : QScrollArea(parent) {
     layout->addWidget(caption, row, 1, Qt::AlignTop);
     marks_[static_cast<std::size_t>(row - 1)] = mark;
   }
-  layout->setRowStretch(LegendTable::kLast - LegendTable::kFirst + 2, 1);
+  layout->setRowStretch(LegendTable::kCount + 1, 1);
   setWidget(contents);
   // As wide as its contents and the vertical scroll bar beside them.
   setFixedWidth(contents->sizeHint().width() + verticalScrollBar()->sizeHint().width());
 }
 
 void MarkLegend::ShowLegends(const LegendTable& legends) {
-  for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
-    marks_[static_cast<std::size_t>(state - LegendTable::kFirst)]->SetLegend(legends[state]);
+  for (const int state : LegendTable::kStates) {
+    marks_[static_cast<std::size_t>(LegendTable::Position(state))]->SetLegend(legends[state]);
   }
 }
 

@@ -22,9 +22,9 @@ class MarkLegend : public QScrollArea {
   void ShowLegends(const LegendTable& legends);
 
  private:
-  // Category i's drawing at i - LegendTable::kFirst; each is named "markPreview" and its
+  // Category i's drawing at LegendTable::Position(i); each is named "markPreview" and its
   // cell state code.
-  std::array<PreviewBox*, LegendTable::kLast - LegendTable::kFirst + 1> marks_{};
+  std::array<PreviewBox*, LegendTable::kCount> marks_{};
 };
 
 }  // namespace mincard

@@ -56,8 +56,9 @@ void SettingsDialog::SetUpControls() {
       {ui_->singleOnCaption, ui_->singleOnSwatch, ui_->singleOnPreview, ui_->singleOnFigures},
       {ui_->coveredCaption, ui_->coveredSwatch, ui_->coveredPreview, ui_->coveredFigures},
       {ui_->multiCaption, ui_->multiSwatch, ui_->multiPreview, ui_->multiFigures},
+      {ui_->dontCareCaption, ui_->dontCareSwatch, ui_->dontCarePreview, ui_->dontCareFigures},
   }};
-  for (int category = LegendTable::kFirst; category <= LegendTable::kLast; ++category) {
+  for (const int category : LegendTable::kStates) {
     const CategoryControls& controls = Controls(category);
     controls.Caption->setText(CategoryCaption(category));
     QPalette palette = controls.Figures->palette();
@@ -81,7 +82,7 @@ void SettingsDialog::WireSignals() {
   connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui_->cancelAction, &QAction::triggered, this, &QDialog::reject);
   connect(ui_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-  for (int category = LegendTable::kFirst; category <= LegendTable::kLast; ++category) {
+  for (const int category : LegendTable::kStates) {
     const CategoryControls& controls = Controls(category);
     connect(controls.Swatch, &ColourSwatch::released, this,
             [this, category] { ChooseColour(category); });
@@ -91,7 +92,7 @@ void SettingsDialog::WireSignals() {
 }
 
 const SettingsDialog::CategoryControls& SettingsDialog::Controls(int category) const {
-  return categories_.at(category - LegendTable::kFirst);
+  return categories_.at(static_cast<std::size_t>(LegendTable::Position(category)));
 }
 
 bool SettingsDialog::EditLegends(LegendTable& table) {
@@ -102,7 +103,7 @@ bool SettingsDialog::EditLegends(LegendTable& table) {
 }
 
 void SettingsDialog::LegendsToControls(const LegendTable& table) {
-  for (int category = LegendTable::kFirst; category <= LegendTable::kLast; ++category) {
+  for (const int category : LegendTable::kStates) {
     const CategoryControls& controls = Controls(category);
     controls.Swatch->SetColor(table[category].Color);
     for (int k = 0; k < kFigureCount; ++k) {
@@ -114,7 +115,7 @@ void SettingsDialog::LegendsToControls(const LegendTable& table) {
 }
 
 void SettingsDialog::ControlsToLegends(LegendTable& table) const {
-  for (int category = LegendTable::kFirst; category <= LegendTable::kLast; ++category) {
+  for (const int category : LegendTable::kStates) {
     table[category] = ShownEntry(category);
   }
 }

@@ -65,7 +65,7 @@ class SettingsDialog : public QDialog {
 
   std::unique_ptr<Ui::SettingsDialog> ui_;
   std::unique_ptr<LegendDialogs> dialogs_;
-  std::array<CategoryControls, LegendTable::kLast> categories_;
+  std::array<CategoryControls, LegendTable::kCount> categories_;  // by Position
   QString lastFileName_;
 };
 

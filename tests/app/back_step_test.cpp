@@ -131,13 +131,21 @@ class BackStepTest : public QObject {
  private slots:
   void backThroughEveryStep_data() {
     QTest::addColumn<int>("varCount");
-    QTest::newRow("three-variable sample") << 3;
-    QTest::newRow("five-variable sample") << 5;
+    QTest::addColumn<QString>("column");  // empty: the sample
+    QTest::newRow("three-variable sample") << 3 << "";
+    QTest::newRow("five-variable sample") << 5 << "";
+    QTest::newRow("four variables, don't-care rows") << 4 << "-1-10-0100010001";
+    QTest::newRow("five variables, don't-care rows") << 5 << "1-0-11-0-01--0010-1-0-01-1010-11";
   }
   void backThroughEveryStep() {
     QFETCH(int, varCount);
+    QFETCH(QString, column);
     ShownWindow window;
-    window->SetVarCount(static_cast<std::uint8_t>(varCount));
+    if (column.isEmpty()) {
+      window->SetVarCount(static_cast<std::uint8_t>(varCount));
+    } else {
+      window->StartWith(*mincard::ReadFunctionColumn(column.toStdString()).Function);
+    }
     std::vector<Shown> forward{Read(*window)};
     QVERIFY(!BackEnabled(*window));
     while (window->CurrentStep() != mincard::kLastStep) {

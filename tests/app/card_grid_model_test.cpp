@@ -106,14 +106,15 @@ class CardGridModelTest : public QObject {
     }
   }
 
-  // The function column takes the values that a cell may hold, 0 and 1, each change
-  // at once; it refuses any other text and leaves the cell as it was.
+  // The function column takes the values that a cell may hold, 0, 1 and the marks of a
+  // don't-care row (shown "-"), each change at once; it refuses any other text and leaves
+  // the cell as it was.
   void functionColumnEdits() {
     Method method;
     method.Restart(2);
     CardGridModel model(method.GetCard());
     model.ShowTruthTable(kValues);
-    QCOMPARE(FunctionValueCharacters(), QStringLiteral("01"));
+    QCOMPARE(FunctionValueCharacters(), QStringLiteral("01-xX*"));
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
     QVERIFY(model.setData(model.index(3, 2), QStringLiteral("1")));
@@ -122,12 +123,21 @@ class CardGridModelTest : public QObject {
     QCOMPARE(Text(model, 3, 2), QStringLiteral("1"));
     QVERIFY(model.setData(model.index(1, 2), QStringLiteral("0")));
     QCOMPARE(model.Function(), Column("0111"));
+    for (const QString& mark :
+         {QStringLiteral("-"), QStringLiteral("x"), QStringLiteral("X"), QStringLiteral("*")}) {
+      QVERIFY(model.setData(model.index(4, 2), mark));
+      QCOMPARE(model.Function(), Column("011-"));
+      QCOMPARE(Text(model, 4, 2), QStringLiteral("-"));
+      QVERIFY(model.setData(model.index(4, 2), QStringLiteral("1")));
+    }
+    QCOMPARE(changed.size(), 10);
 
     // Any other text, in the function column or anywhere, other roles and cells off the
     // table: nothing changes.
     changed.clear();
-    for (const QString& refused : {QStringLiteral("7"), QStringLiteral("10"), QStringLiteral(""),
-                                   QStringLiteral(" 1"), QStringLiteral("x")}) {
+    for (const QString& refused :
+         {QStringLiteral("7"), QStringLiteral("10"), QStringLiteral(""), QStringLiteral(" 1"),
+          QStringLiteral("d"), QStringLiteral("--"), QStringLiteral("?")}) {
       QVERIFY2(!model.setData(model.index(2, 2), refused), qPrintable(refused));
     }
     QVERIFY(!model.setData(model.index(2, 2), true));
@@ -138,6 +148,28 @@ class CardGridModelTest : public QObject {
     QCOMPARE(changed.size(), 0);
     QCOMPARE(model.Function(), Column("0111"));
     QCOMPARE(Text(model, 2, 2), QStringLiteral("1"));
+  }
+
+  // The count of don't-care rows takes the noun's form that the number asks for.
+  void dontCareRowsText_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1") << 1 << "1 безразличная строка";
+    QTest::newRow("2") << 2 << "2 безразличные строки";
+    QTest::newRow("4") << 4 << "4 безразличные строки";
+    QTest::newRow("5") << 5 << "5 безразличных строк";
+    QTest::newRow("11") << 11 << "11 безразличных строк";
+    QTest::newRow("12") << 12 << "12 безразличных строк";
+    QTest::newRow("21") << 21 << "21 безразличная строка";
+    QTest::newRow("22") << 22 << "22 безразличные строки";
+    QTest::newRow("100") << 100 << "100 безразличных строк";
+    QTest::newRow("111") << 111 << "111 безразличных строк";
+    QTest::newRow("253") << 253 << "253 безразличные строки";
+  }
+  void dontCareRowsText() {
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QCOMPARE(DontCareRowsText(count), text);
   }
 
   // The card's labels are the values of the function that step 1 read; the card's
@@ -281,6 +313,29 @@ class CardGridModelTest : public QObject {
     QFETCH(QString, toolTip);
     WalkedCard walked(function.toLatin1().constData(), step);
     QCOMPARE(ToolTip(walked.model, row, column), toolTip);
+  }
+
+  // A don't-care row names its mark from step 1 on its label, and from step 7 on the
+  // cells that it set aside; its cells live until then have no tooltip.
+  void dontCareToolTips() {
+    const QString mark = QStringLiteral("Безразличные строки — ");
+    const QString step1 = QStringLiteral("шаг 1: Заполняем таблицу.");
+    for (const int step : {1, 6, 7, 9}) {
+      WalkedCard walked("1-0-0110", step);
+      const Card& card = walked.method.GetCard();
+      int setAside = 0;
+      for (const int row : {1, 3}) {
+        QCOMPARE(ToolTip(walked.model, row + 1, 0), mark + step1);
+        for (int column = 1; column < 8; ++column) {
+          const int state = card.CardState[row][column];
+          if (state == csLive) QVERIFY(ToolTip(walked.model, row + 1, column).isEmpty());
+          if (state != csDontCare) continue;
+          QCOMPARE(ToolTip(walked.model, row + 1, column), mark + kStep7);
+          ++setAside;
+        }
+      }
+      QCOMPARE(setAside > 0, step >= 7);
+    }
   }
 
   // No mark, no tooltip: live cells, the label of a zero row not yet struck, the

@@ -22,6 +22,7 @@
 #include "app/export/card_printing.h"
 #include "app/export/grid_picture.h"
 #include "app/export/picture_saving.h"
+#include "entry/function_column.h"
 #include "window_test_support.h"
 
 namespace {
@@ -170,6 +171,18 @@ class FileCommandsTest : public QObject {
       QVERIFY(reader.readNextStartElement());
       QCOMPARE(reader.name().toString(), QStringLiteral("svg"));
     }
+  }
+
+  // A function with don't-care rows has no number: the proposal names its column.
+  void pictureOfAFunctionWithDontCareRows() {
+    QTemporaryDir dir;
+    ShownWindow window;
+    window->StartWith(*mincard::ReadFunctionColumn("-1-10-0100010001").Function);
+    RunTo(*window, 3);
+    const SaveSeen seen = SavePicture(*window, dir.filePath(QStringLiteral("card.png")));
+    QCOMPARE(seen.message, QString());
+    QCOMPARE(seen.proposed, QStringLiteral("Карта -1-10-0100010001.png"));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("card.png"))).isFile());
   }
 
   // The next proposal is in the folder and the format of the last picture; at step 0 it

@@ -102,6 +102,13 @@ class FormulaEntryTest : public QObject {
                                                << "22272";
     QTest::newRow("a row that needs five variables")
         << 3 << "Σm(31)" << 5 << QString(31, QChar('0')) + QChar('1') << "1";
+    QTest::newRow("with don't-care rows") << 3 << "m(1,3,5) + d(0,7)" << 3 << "-101010-"
+                                          << "номера нет: 2 безразличные строки";
+    QTest::newRow("with don't-care rows, sums")
+        << 4 << "Σm(1, 3) + Σd(0, 2, 15)" << 4 << "-1-100000000000-"
+        << "номера нет: 3 безразличные строки";
+    QTest::newRow("zeros and a don't-care row") << 2 << "ΠM(0,2) + d(3)" << 2 << "010-"
+                                                << "номера нет: 1 безразличная строка";
   }
   void goodTextRestartsWithThatFunction() {
     QFETCH(int, startVars);
@@ -195,7 +202,8 @@ class FormulaEntryTest : public QObject {
     for (const char* notation :
          {"^A&B v C", "A'B + C", "!A & B | C", "~A*B + C", "¬A∧B ∨ C", "A·B", "not A and B or C",
           "⊕", "m(1,3,5-7)", "Σm(1,3,5,7)", "1, 3, 5-7", "A–E", "где функция равна 1",
-          "где она равна 0: M(0,2,4), ΠM(0,2,4), ∏M(0,2,4)"}) {
+          "где она равна 0: M(0,2,4), ΠM(0,2,4), ∏M(0,2,4)", "безразличные строки",
+          "m(1,3,5) + d(0,7)", "Σm(1,3) + Σd(0,7)"}) {
       QVERIFY2(reminder.contains(QString::fromUtf8(notation)), notation);
     }
   }

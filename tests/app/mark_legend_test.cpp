@@ -123,7 +123,7 @@ class MarkLegendTest : public QObject {
   void drawsTheDefaults() {
     ShownWindow window;
     const LegendTable& legends = window->GetLegends();
-    for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
+    for (const int state : LegendTable::kStates) {
       const QSet<QRgb> colours = Colours(Mark(*window, state));
       QVERIFY2(colours.contains(Rgb(legends[state].Color)), qPrintable(QString::number(state)));
       QVERIFY(colours.contains(Rgb(clWhite)));
@@ -135,6 +135,7 @@ class MarkLegendTest : public QObject {
     }
     QVERIFY(captions.contains(QStringLiteral("Неуникальные конъюнкции")));
     QVERIFY(captions.contains(QStringLiteral("\"Длинные\" конъюнкции")));
+    QVERIFY(captions.contains(QStringLiteral("Безразличные строки")));
   }
 
   // Applied settings reach the legend at once; cancelled ones do not.

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Random input for the real program on an X server of its own with a window manager:
 # clicks, double clicks, drags of grid lines and splitters, wheel turns, shortcuts,
-# digits, arrows, function numbers and formulas, copying the answers, Back, the answer
-# list, the settings window and its dialogs, clicks and hovers on the map beside the card
-# and its entry in the view menu. The program
+# digits and don't-care marks (-, x, *) typed into the truth table, arrows, function
+# numbers and formulas (with don't-care rows among them), the random functions (with and
+# without don't-care rows), copying the answers, Back, the answer list, the settings
+# window and its dialogs, clicks and hovers on the map beside the card and its entry in
+# the view menu. The program
 # is started again when it quits normally; a crash or a hang fails the test, and the
 # seed with the last actions is printed so that the run can be repeated.
 #   monkey_test.sh PROGRAM SECONDS SEED
@@ -135,7 +137,8 @@ number_text() {
 
 formula_text() {
   pick "B'C + BC' + A'B'C'" "^A&B v C" "a xor b xor c xor d xor e" "m(1,3,5-7)" "31" "1" \
-    "A & (B v C" "A v F" "m(1, 32)" "((((A))))" "!A | ~B" "A\$B" "" "--" "f =" "Σm(1, 3)" "¬A ∨ B"
+    "A & (B v C" "A v F" "m(1, 32)" "((((A))))" "!A | ~B" "A\$B" "" "--" "f =" "Σm(1, 3)" "¬A ∨ B" \
+    "m(1,3,5) + d(0,7)" "Σm(1, 3) + Σd(0, 2, 31)" "ΠM(0,2) + d(5)" "m(1) + d(1)" "m(2) + d("
 }
 
 act() {
@@ -172,8 +175,8 @@ act() {
       ;;
     10 | 11 | 12)
       local key
-      key=$(pick ctrl+n ctrl+n ctrl+n ctrl+b ctrl+s ctrl+r ctrl+p 0 1 2 3 5 9 Up Down Left \
-        Right Tab shift+Tab Return Escape space Page_Down Home End F2)
+      key=$(pick ctrl+n ctrl+n ctrl+n ctrl+b ctrl+s ctrl+r ctrl+d ctrl+p 0 1 2 3 5 9 minus x \
+        asterisk Up Down Left Right Tab shift+Tab Return Escape space Page_Down Home End F2)
       note "key $key"
       xdotool key "$key" ;;
     13)
@@ -263,7 +266,7 @@ act() {
       xdotool key alt+x ;;
     2)
       note "type at $px,$py"
-      xdotool mousemove "$px" "$py" click 1 type --delay 5 -- "$(pick 1 0 10 7 a)" ;;
+      xdotool mousemove "$px" "$py" click 1 type --delay 5 -- "$(pick 1 0 10 7 a - x X '*' 1-0)" ;;
   esac
 }
 

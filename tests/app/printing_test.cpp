@@ -1,5 +1,6 @@
 // The menu entry "Печать…": the printed document of the window's grid, its answers
 // numbered and broken only between conjunctions, and its pages in a PDF file.
+#include <QLineEdit>
 #include <QListView>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -47,7 +48,8 @@ class PrintingTest : public QObject {
   // or a note of the step before it; all on one page.
   void printedDocument_data() {
     QTest::addColumn<int>("varCount");
-    QTest::addColumn<QString>("number");  // entered by Ctrl+Q, or the sample
+    // A number entered by Ctrl+Q, a row list (with "m(") by Ctrl+F, or empty: the sample.
+    QTest::addColumn<QString>("number");
     QTest::addColumn<int>("lastStep");
     QTest::addColumn<int>("chosen");  // the row clicked in the answer list, or -1
     QTest::addColumn<QString>("heading");
@@ -78,6 +80,14 @@ class PrintingTest : public QObject {
         << 1 << "1" << 10 << 0 << "Функция № 1 от 1 переменной"
         << "Значения на строках 0–1: 01"
         << "Варианты ответов (1):" << QStringList{"1.   A"} << "На карте выделен ответ 1.";
+    // Ones 1, 3, 7, 11, 15, don't-care rows 0, 2 and 5: no number; the rows are written
+    // "-", and the frames of the answer stand on the rows where F = 1 alone.
+    QTest::newRow("4 variables, don't-care rows")
+        << 4 << "m(1,3,7,11,15) + d(0,2,5)" << 10 << 1
+        << "Функция от 4 переменных, 3 безразличные строки"
+        << "Значения на строках 0–15: -1-1 0-01 0001 0001 (- — безразличная строка)"
+        << "Варианты ответов (2):" << QStringList{"1.   C& D v ^A&^B", "2.   C& D v ^A& D"}
+        << "На карте выделен ответ 2.";
   }
   void printedDocument() {
     QFETCH(int, varCount);
@@ -91,7 +101,13 @@ class PrintingTest : public QObject {
     QFETCH(QString, framed);
     ShownWindow window;
     window->SetVarCount(static_cast<std::uint8_t>(varCount));
-    if (!number.isEmpty()) {
+    if (number.startsWith(QStringLiteral("m("))) {
+      WhenModal(&*window, [number](QWidget* modal) {
+        modal->findChild<QLineEdit*>(QStringLiteral("functionText"))->setText(number);
+        static_cast<QDialog*>(modal)->accept();
+      });
+      PressShortcut(*window, Qt::Key_F, Qt::ControlModifier);
+    } else if (!number.isEmpty()) {
       WhenModal(&*window, [number](QWidget* modal) {
         if (auto* box = qobject_cast<QInputDialog*>(modal)) {
           box->setTextValue(number);

@@ -12,6 +12,7 @@
 #include "../fifo_guard.h"
 #include "app/control/step_texts.h"
 #include "app/window/main_window.h"
+#include "entry/function_column.h"
 
 namespace {
 
@@ -52,6 +53,23 @@ class StepTextsTest : public QObject {
     }
     QCOMPARE(mincard::kStepTextCount, 10);
     QVERIFY(mincard::StepText(texts, mincard::kLastStep).isEmpty());
+  }
+
+  // A completely specified function has the texts alone; a function with don't-care rows
+  // has a note after the texts of the steps that change those rows, and after no other.
+  void dontCareNotesFollowTheirSteps() {
+    const StepTexts texts = BuiltInStepTexts();
+    for (int k = 0; k <= mincard::kStepTextCount; ++k) {
+      const mincard::Step step = mincard::StepNumbered(k);
+      const QString text = mincard::StepText(texts, step);
+      QCOMPARE(mincard::StepText(texts, step, false), text);
+      const QString note = mincard::DontCareNote(step);
+      const bool noted = k <= 3 || k == 7;
+      QCOMPARE(!note.isEmpty(), noted);
+      QCOMPARE(mincard::StepText(texts, step, true), noted ? text + QChar('\r') + note : text);
+    }
+    QVERIFY(mincard::DontCareNote(mincard::Step::StrikeZeroRows).contains("не вычёркиваются"));
+    QVERIFY(mincard::DontCareNote(mincard::Step::MarkUniqueConjunctions).contains("уходят"));
   }
 
   // The texts are single-byte text in code page 1251, of exactly these lengths.
@@ -291,13 +309,21 @@ class StepTextsTest : public QObject {
     QFETCH(QStringList, shown);
     QTemporaryDir directory;
     if (!bytes.isEmpty()) WriteMessageFile(directory, bytes);
-    mincard::MainWindow window(directory.path());
-    auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("stepText"));
-    auto* next = window.findChild<QPushButton*>(QStringLiteral("nextButton"));
-    for (qsizetype step = 0; step < shown.size(); ++step) {
-      if (step > 0) QTest::mouseClick(next, Qt::LeftButton);
-      QCOMPARE(memo->toPlainText(), mincard::MemoText(shown[step]));
-      QCOMPARE(memo->document()->blockCount(), shown[step].count(QChar('\n')) + 1);
+    for (const bool dontCares : {false, true}) {
+      mincard::MainWindow window(directory.path());
+      // With don't-care rows the file's texts keep their place, and the notes follow.
+      if (dontCares) window.StartWith(*mincard::ReadFunctionColumn("1-0-0110").Function);
+      auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("stepText"));
+      auto* next = window.findChild<QPushButton*>(QStringLiteral("nextButton"));
+      for (qsizetype step = 0; step < shown.size(); ++step) {
+        if (step > 0) QTest::mouseClick(next, Qt::LeftButton);
+        const QString note = dontCares
+                                 ? QChar('\r') + mincard::DontCareNote(mincard::StepNumbered(step))
+                                 : QString();
+        QCOMPARE(memo->toPlainText(), mincard::MemoText(shown[step] + note));
+        QCOMPARE(memo->document()->blockCount(),
+                 (shown[step] + note).count(QChar('\n')) + note.count(QChar('\r')) + 1);
+      }
     }
   }
 };

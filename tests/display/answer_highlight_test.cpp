@@ -171,6 +171,34 @@ class AnswerHighlightTest : public QObject {
     QTRY_VERIFY(card.Shown() == plain);
   }
 
+  // Ones 1, 3, 7, 11, 15 and don't-care rows 0, 2, 5: the answers CD (unique, alone on
+  // row 11) with A'B' or A'D frame the rows where F = 1 alone; the don't-care rows that
+  // their columns hold stay as they were drawn.
+  void dontCareRowsAreNotFramed_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("frameCount");  // CD on rows 3, 7, 11, 15; A'B' on 1, 3; A'D on 1, 3, 7
+    QTest::newRow("CD v A'B'") << 0 << 6;
+    QTest::newRow("CD v A'D") << 1 << 7;
+  }
+  void dontCareRowsAreNotFramed() {
+    QFETCH(int, answer);
+    QFETCH(int, frameCount);
+    constexpr std::array<std::string_view, 16> kColumn = {"-", "1", "-", "1", "0", "-", "0", "1",
+                                                          "0", "0", "0", "1", "0", "0", "0", "1"};
+    const std::array<std::array<Term, 2>, 2> answers = {{
+        {{{"CD", "11", true}, {"AB", "00", false}}},
+        {{{"CD", "11", true}, {"AD", "01", false}}},
+    }};
+    CardGrid card(4, kColumn, 9);
+    QListView* list = RunToTheAnswers(card);
+    QCOMPARE(list->model()->rowCount(), 2);
+    const QImage plain = card.Grab();
+    ClickAnswer(*list, answer);
+    const auto frames = ExpectedFrames(card.Grid(), answers[static_cast<std::size_t>(answer)]);
+    QCOMPARE(static_cast<int>(frames.size()), frameCount);
+    CheckPainted(card, plain, card.Grab(), frames);
+  }
+
   // F = 1 everywhere: its one answer stands in the label column, on every row.
   void constantOne() {
     constexpr std::array<std::string_view, 4> ones = {"1", "1", "1", "1"};

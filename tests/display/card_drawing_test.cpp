@@ -39,7 +39,7 @@ QList<QPoint> PixelsOf(const QImage& image, EdgeRect rect, const QColor& color) 
 // Every category marked with every figure in the one colour.
 LegendTable MarkEverywhere() {
   LegendTable legends;
-  for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
+  for (const int state : LegendTable::kStates) {
     legends[state] = {kMarkColour, kFigureBits};
   }
   return legends;
@@ -237,7 +237,7 @@ void CardDrawingTest::bars() {
   QFETCH(QList<int>, letters);
   CardGrid card(3, kValues, 9);
   LegendTable legends = card.Legends();
-  for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
+  for (const int state : LegendTable::kStates) {
     legends[state].Figures = static_cast<std::uint8_t>(figureByte);
   }
   QVERIFY(card.LoadLegends(legends));
@@ -293,7 +293,7 @@ void CardDrawingTest::tallRowKeepsLettersAmongTheirMarks() {
   QFETCH(int, extra);
   CardGrid card(3, kValues, 9);
   LegendTable legends = card.Legends();
-  for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
+  for (const int state : LegendTable::kStates) {
     legends[state] = {kMarkColour, FigureBit(fgLine)};
   }
   QVERIFY(card.LoadLegends(legends));

@@ -18,8 +18,12 @@ using mincard::testing::CardGrid;
 namespace {
 
 constexpr std::string_view kFiveVariableColumn = "11010011101001100111010010110101";
-constexpr std::array<const char*, 8> kCategoryNames = {
-    "csZero", "csZeroDup", "csLong", "csSingle", "csAgain", "csSingleOn", "csCovered", "csMulti"};
+// Of the categories, in the order of LegendTable::kStates.
+constexpr std::array<const char*, LegendTable::kCount> kCategoryNames = {
+    "csZero",     "csZeroDup", "csLong",  "csSingle",  "csAgain",
+    "csSingleOn", "csCovered", "csMulti", "csDontCare"};
+// Five variables, eleven of them don't-care rows.
+constexpr std::string_view kDontCareColumn = "1-0-11-0-01--0010-1-0-01-1010-11";
 
 std::vector<std::string_view> Values(std::string_view column) {
   std::vector<std::string_view> values;
@@ -99,7 +103,7 @@ SvgGroups ReadSvg(const QByteArray& svg) {
 QStringList GroupsOfCard(const Card& card) {
   bool labels = false;
   bool cells = false;
-  std::array<bool, 9> categories{};
+  std::array<bool, csDontCare + 1> categories{};
   for (int row = 0; row < card.CombCount; ++row) {
     for (int column = 0; column < card.CombCount; ++column) {
       const int state = card.CardState[row][column];
@@ -113,8 +117,10 @@ QStringList GroupsOfCard(const Card& card) {
   QStringList ids{QStringLiteral("header")};
   if (labels) ids << QStringLiteral("labels");
   if (cells) ids << QStringLiteral("cells");
-  for (int state = 1; state <= 8; ++state) {
-    if (categories[static_cast<std::size_t>(state)]) ids << kCategoryNames[state - 1];
+  for (const int state : LegendTable::kStates) {
+    if (categories[static_cast<std::size_t>(state)]) {
+      ids << kCategoryNames[static_cast<std::size_t>(LegendTable::Position(state))];
+    }
   }
   return ids << QStringLiteral("grid");
 }
@@ -160,6 +166,9 @@ class CardPictureTest : public QObject {
         << 5 << QString::fromLatin1(kFiveVariableColumn.data(), kFiveVariableColumn.size()) << 9;
     QTest::newRow("5 variables, step 2") << 5 << "11010011101001100111010010110101" << 2;
     QTest::newRow("truth table of 4 variables") << 4 << "1110110000110111" << 0;
+    QTest::newRow("5 variables, don't-care rows, step 9")
+        << 5 << QString::fromLatin1(kDontCareColumn.data(), kDontCareColumn.size()) << 9;
+    QTest::newRow("truth table of 4 variables, don't-care rows") << 4 << "1-101100x0110*11" << 0;
   }
   void pngIsTheGridsOwnDrawingDoubled() {
     const std::unique_ptr<CardGrid> fetched = FetchedCard();
@@ -208,6 +217,10 @@ class CardPictureTest : public QObject {
         << 5 << QString::fromLatin1(kFiveVariableColumn.data(), kFiveVariableColumn.size()) << 9;
     QTest::newRow("3 variables, step 3") << 3 << "01101110" << 3;
     QTest::newRow("card just built") << 3 << "01101110" << 1;
+    QTest::newRow("don't-care rows, step 9")
+        << 5 << QString::fromLatin1(kDontCareColumn.data(), kDontCareColumn.size()) << 9;
+    QTest::newRow("don't-care rows, step 3")
+        << 5 << QString::fromLatin1(kDontCareColumn.data(), kDontCareColumn.size()) << 3;
   }
   void svgHoldsOneGroupPerCellCategory() {
     const std::unique_ptr<CardGrid> fetched = FetchedCard();
@@ -233,6 +246,11 @@ class CardPictureTest : public QObject {
     const int zeroDup = CellsInState(card.GetCard(), csZeroDup);
     QCOMPARE(groups.lines.count("csZeroDup") ? groups.lines.at("csZeroDup") : 0, 2 * zeroDup);
     QVERIFY(!groups.dots.count("csZeroDup"));
+    // The don't-care rows' double line (by the default legends): two strokes a cell, on
+    // their labels from step 1 and on their cells set aside from step 7.
+    if (const int dontCare = CellsInState(card.GetCard(), csDontCare); dontCare > 0) {
+      QVERIFY(groups.drawings.at("csDontCare") >= 2 * dontCare);
+    }
 
     // The header row's letters, as the grid writes them.
     QStringList headers;
@@ -247,11 +265,12 @@ class CardPictureTest : public QObject {
   }
 
   void svgOfTheTruthTable() {
-    const std::array<std::string_view, 4> values = {"0", "1", "1", "0"};
+    const std::array<std::string_view, 4> values = {"0", "1", "x", "0"};
     CardGrid card(2, values, 0);
     const SvgGroups groups = ReadSvg(GridSvg(card.Grid()));
     QCOMPARE(groups.error, QString());
     QCOMPARE(groups.ids, (QStringList{"header", "labels", "cells", "grid"}));
+    QCOMPARE(groups.texts.at("cells"), (QStringList{"0", "1", "-", "0"}));
     QVERIFY(QSvgRenderer(GridSvg(card.Grid())).isValid());
   }
 };

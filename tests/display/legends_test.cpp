@@ -15,6 +15,8 @@ class LegendsTest : public QObject {
 
  private slots:
   void defaultsEncodeToTheFileBytes();
+  void eightRecordsLeaveTheDontCareRowsAtTheirDefault();
+  void onlyTheNineCategoriesAreCategories();
   void decodeReadsColourLittleEndianThenFigures();
   void encodeAndDecodeKeepEveryByte();
   void colourKeepsRedInTheLowestByte();
@@ -28,12 +30,38 @@ void LegendsTest::defaultsEncodeToTheFileBytes() {
   LegendTable legends;
   SetDefaultLegends(legends);
   const LegendBytes expected = {
-      0xFF, 0x00, 0x00, 0x00, 0x01, 0xFF, 0x00, 0x00, 0x00, 0x0C, 0x00, 0x00, 0xFF, 0x00,
-      0x01, 0x00, 0x00, 0xFF, 0x00, 0x10, 0x00, 0x00, 0xFF, 0x00, 0x14, 0x00, 0x00, 0xFF,
-      0x00, 0x18, 0x00, 0x00, 0xFF, 0x00, 0x0C, 0xFF, 0x00, 0xFF, 0x00, 0x10,
+      0xFF, 0x00, 0x00, 0x00, 0x01, 0xFF, 0x00, 0x00, 0x00, 0x0C, 0x00, 0x00, 0xFF, 0x00, 0x01,
+      0x00, 0x00, 0xFF, 0x00, 0x10, 0x00, 0x00, 0xFF, 0x00, 0x14, 0x00, 0x00, 0xFF, 0x00, 0x18,
+      0x00, 0x00, 0xFF, 0x00, 0x0C, 0xFF, 0x00, 0xFF, 0x00, 0x10, 0x96, 0x96, 0x96, 0x00, 0x02,
   };
   QVERIFY(EncodeLegends(legends) == expected);
   QCOMPARE(legends[csMulti].Color, clFuchsia);
+  QCOMPARE(legends[csDontCare], (LegendEntry{clMidGray, FigureBit(fgDoubleLine)}));
+}
+
+// The eight records of a file saved before the don't-care rows had a category: those
+// eight as they stand, the don't-care rows at their default.
+void LegendsTest::eightRecordsLeaveTheDontCareRowsAtTheirDefault() {
+  LegendBytes nine{};
+  for (std::size_t k = 0; k < nine.size(); ++k) nine[k] = static_cast<std::uint8_t>(3 * k + 1);
+  const LegendTable eight = DecodeLegends(std::span(nine).first(kEightCategoryFileSize));
+  LegendTable expected = DecodeLegends(nine);
+  LegendTable defaults;
+  SetDefaultLegends(defaults);
+  expected[csDontCare] = defaults[csDontCare];
+  QVERIFY(eight == expected);
+  QVERIFY(expected[csDontCare] != DecodeLegends(nine)[csDontCare]);
+  QCOMPARE(DecodeLegends(nine)[csDontCare], (LegendEntry{0x827F7C79, 0x85}));
+}
+
+void LegendsTest::onlyTheNineCategoriesAreCategories() {
+  for (int state = 0; state <= 12; ++state) {
+    const bool category = (state >= csZero && state <= csMulti) || state == csDontCare;
+    QCOMPARE(LegendTable::IsCategory(state), category);
+  }
+  QCOMPARE(LegendTable::Position(csDontCare), 8);
+  LegendTable legends;
+  QVERIFY_THROWS_EXCEPTION(std::out_of_range, legends[csZeroPending]);
 }
 
 void LegendsTest::decodeReadsColourLittleEndianThenFigures() {

@@ -1,6 +1,6 @@
 // Random input for the reader of the settings file: files of random bytes and lengths
-// around the forty that the file holds, and now and then a name that is no regular
-// file; every thousandth input a random table saved and read back.
+// around the forty-five that the file holds (and the forty of its eight-record form), and now and
+// then a name that is no regular file; every thousandth input a random table saved and read back.
 //   settings_file_fuzz_test [RUNS [SEED]]
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,11 +23,15 @@ QByteArray Bytes(const LegendTable& table) {
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), mincard::kLegendFileSize);
 }
 
-// Whether the bytes are a table that the program could have saved: forty of them, each
-// colour's highest byte 0, no figure bit past the five figures.
+// Whether the bytes are a table that the program could have saved: nine records or the
+// eight of an older file, each colour's highest byte 0, no figure bit past the five
+// figures.
 bool IsSavedTable(const QByteArray& content) {
-  if (content.size() != mincard::kLegendFileSize) return false;
-  for (int record = 0; record < LegendTable::kLast; ++record) {
+  if (content.size() != mincard::kLegendFileSize &&
+      content.size() != mincard::kEightCategoryFileSize) {
+    return false;
+  }
+  for (int record = 0; record < content.size() / mincard::kLegendRecordSize; ++record) {
     if (content[5 * record + 3] != 0 || static_cast<std::uint8_t>(content[5 * record + 4]) > 0x1F) {
       return false;
     }
@@ -37,13 +41,13 @@ bool IsSavedTable(const QByteArray& content) {
 
 // A file of random content: the reader takes exactly a saved table, and nothing else.
 void CheckContent(RandomInputs& input, const QString& name) {
-  const int length =
-      input.Below(4) == 0 ? input.Below(200) : mincard::kLegendFileSize - 3 + input.Below(7);
+  const int near = input.Below(2) == 0 ? mincard::kLegendFileSize : mincard::kEightCategoryFileSize;
+  const int length = input.Below(4) == 0 ? input.Below(200) : near - 3 + input.Below(7);
   QByteArray content(length, '\0');
   for (char& byte : content) byte = static_cast<char>(input.Below(256));
-  // Half the tables of forty bytes keep within the values that a saved table holds.
-  if (length == mincard::kLegendFileSize && input.Below(2) == 0) {
-    for (int record = 0; record < LegendTable::kLast; ++record) {
+  // Half the tables of either size keep within the values that a saved table holds.
+  if (length == near && input.Below(2) == 0) {
+    for (int record = 0; record < length / mincard::kLegendRecordSize; ++record) {
       content[5 * record + 3] = 0;
       content[5 * record + 4] = static_cast<char>(content[5 * record + 4] & 0x1F);
     }
@@ -61,7 +65,11 @@ void CheckContent(RandomInputs& input, const QString& name) {
   if (!IsSavedTable(content)) {
     input.Check(!loaded.Table && !loaded.Error.isEmpty(), "another file was loaded", content);
   } else {
-    input.Check(loaded.Table && Bytes(*loaded.Table) == content, "not the forty bytes", content);
+    // Eight records leave the ninth, the don't-care rows', at its default.
+    LegendTable defaults;
+    mincard::SetDefaultLegends(defaults);
+    const QByteArray expected = content + Bytes(defaults).mid(content.size());
+    input.Check(loaded.Table && Bytes(*loaded.Table) == expected, "not the bytes read", content);
   }
 }
 
@@ -81,7 +89,7 @@ void CheckSpecialNames(RandomInputs& input, const QTemporaryDir& folder) {
 
 void CheckSaved(RandomInputs& input, const QString& name) {
   LegendTable table;
-  for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
+  for (const int state : LegendTable::kStates) {
     table[state] = {static_cast<mincard::BgrColour>(input.Generator()() & 0xFFFFFF),
                     static_cast<std::uint8_t>(input.Below(32))};
   }

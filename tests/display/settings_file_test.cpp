@@ -78,9 +78,10 @@ class SettingsFileTest : public QObject {
   void init();
   void cleanup();
 
-  void defaultsSaveToTheirFortyBytes();
-  void loadTakesExactlyFortyBytes_data();
-  void loadTakesExactlyFortyBytes();
+  void defaultsSaveToTheirFortyFiveBytes();
+  void loadTakesNineRecordsOrEight_data();
+  void loadTakesNineRecordsOrEight();
+  void eightRecordsSaveAsNine();
   void valuesNoSavedTableHoldsAreRefused_data();
   void valuesNoSavedTableHoldsAreRefused();
   void loadAndSaveStartWithTheLastName();
@@ -155,38 +156,59 @@ void WithFileSizeLimit(rlim_t bytes, Action action) {
 
 }  // namespace
 
-void SettingsFileTest::defaultsSaveToTheirFortyBytes() {
+void SettingsFileTest::defaultsSaveToTheirFortyFiveBytes() {
   w_->form->LegendsToControls(Defaults());
   w_->dialogs->fileAnswer = w_->Path("defaults");
   w_->form->SaveFile();
   QCOMPARE(ReadFile(w_->Path("defaults")),
            QByteArray::fromHex("FF00000001 FF0000000C 0000FF0001 0000FF0010"
-                               "0000FF0014 0000FF0018 0000FF000C FF00FF0010"));
+                               "0000FF0014 0000FF0018 0000FF000C FF00FF0010 9696960002"));
 }
 
-void SettingsFileTest::loadTakesExactlyFortyBytes_data() {
+// Nine records, or the eight of a file saved before the don't-care rows had a category,
+// whose don't-care rows then take their default look; any other size is refused.
+void SettingsFileTest::loadTakesNineRecordsOrEight_data() {
   QTest::addColumn<QByteArray>("content");
   QTest::addColumn<QString>("message");  // after the file's name; empty: loaded
   const QByteArray sample = Bytes(Sample());
-  QTest::newRow("39 bytes") << sample.left(39) << "в файле 39 байт, а в файле настроек их ровно 40";
-  QTest::newRow("40 bytes") << sample << "";
-  QTest::newRow("41 bytes") << sample + '\x7F' << "в файле 41 байт, а в файле настроек их ровно 40";
-  QTest::newRow("a text of 252 bytes")
-      << QByteArray(252, 'a') << "в файле 252 байт, а в файле настроек их ровно 40";
-  QTest::newRow("empty") << QByteArray() << "в файле 0 байт, а в файле настроек их ровно 40";
+  const auto refused = [](int size) {
+    return QStringLiteral("в файле %1 байт, а в файле настроек их 45 (или 40 в прежнем виде)")
+        .arg(size);
+  };
+  QTest::newRow("39 bytes") << sample.left(39) << refused(39);
+  QTest::newRow("40 bytes, eight records") << sample.left(40) << "";
+  QTest::newRow("41 bytes") << sample.left(41) << refused(41);
+  QTest::newRow("44 bytes") << sample.left(44) << refused(44);
+  QTest::newRow("45 bytes") << sample << "";
+  QTest::newRow("46 bytes") << sample + '\x7F' << refused(46);
+  QTest::newRow("a text of 252 bytes") << QByteArray(252, 'a') << refused(252);
+  QTest::newRow("empty") << QByteArray() << refused(0);
 }
 
-void SettingsFileTest::loadTakesExactlyFortyBytes() {
+void SettingsFileTest::loadTakesNineRecordsOrEight() {
   QFETCH(QByteArray, content);
   QFETCH(QString, message);
+  LegendTable loaded = Sample();
+  if (content.size() == kEightCategoryFileSize) loaded[csDontCare] = Defaults()[csDontCare];
+  QVERIFY(loaded != Defaults());
   w_->form->LegendsToControls(Defaults());
   WriteFile(w_->Path("file"), content);
   const QString shown = Load(w_->Path("file"));
   QVERIFY2(message.isEmpty() ? shown.isEmpty() : shown.endsWith("\n" + message), qPrintable(shown));
-  QVERIFY(Shown(*w_->form) == (message.isEmpty() ? Sample() : Defaults()));
+  QVERIFY(Shown(*w_->form) == (message.isEmpty() ? loaded : Defaults()));
 
   QVERIFY(Load(w_->Path("missing")).endsWith(QStringLiteral("\nтакого файла нет")));
-  QVERIFY(Shown(*w_->form) == (message.isEmpty() ? Sample() : Defaults()));
+  QVERIFY(Shown(*w_->form) == (message.isEmpty() ? loaded : Defaults()));
+}
+
+// A file of the eight records loaded and saved again holds nine, the ninth the default.
+void SettingsFileTest::eightRecordsSaveAsNine() {
+  WriteFile(w_->Path("old"), Bytes(Sample()).left(kEightCategoryFileSize));
+  QVERIFY(Load(w_->Path("old")).isEmpty());
+  w_->dialogs->fileAnswer = w_->Path("new");
+  w_->form->SaveFile();
+  QCOMPARE(ReadFile(w_->Path("new")),
+           Bytes(Sample()).left(kEightCategoryFileSize) + QByteArray::fromHex("9696960002"));
 }
 
 // A table that the program saved has a 0 as each colour's highest byte and no figure bit
@@ -201,6 +223,8 @@ void SettingsFileTest::valuesNoSavedTableHoldsAreRefused_data() {
                                 << "в записи 8 байт фигур равен 32, а фигур всего 5 (до 31)";
   QTest::newRow("colour's highest byte")
       << 13 << 0x01 << "в записи 3 старший байт цвета равен 1, а не 0";
+  QTest::newRow("the ninth record's figures")
+      << 44 << 0x40 << "в записи 9 байт фигур равен 64, а фигур всего 5 (до 31)";
 }
 
 void SettingsFileTest::valuesNoSavedTableHoldsAreRefused() {

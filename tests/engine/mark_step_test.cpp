@@ -59,7 +59,9 @@ bool NamesTheLastChange(Method& method, const BooleanFunction& function, Describ
 
 std::string Column(const BooleanFunction& function) {
   std::string bits;
-  for (int r = 0; r < function.RowCount(); ++r) bits += function.IsOne(r) ? '1' : '0';
+  for (int r = 0; r < function.RowCount(); ++r) {
+    bits += function.IsDontCare(r) ? '-' : function.IsOne(r) ? '1' : '0';
+  }
   return bits;
 }
 
@@ -70,6 +72,23 @@ TEST(MarkStep, NamesTheLastChangeOnEveryFunctionOfUpToThreeVariables) {
     for (std::uint32_t number = 0; number < (1u << rows); ++number) {
       BooleanFunction function(vars);
       for (int r = 0; r < rows; ++r) function.SetValue(r, number >> r & 1);
+      if (!NamesTheLastChange(method, function, [&] { return Column(function); })) return;
+    }
+  }
+}
+
+// Every function over 0, 1 and don't-care rows: 3^8 at three variables.
+TEST(MarkStep, NamesTheLastChangeOnEveryFunctionWithDontCareRowsOfUpToThreeVariables) {
+  Method method;
+  for (int vars = 1; vars <= 3; ++vars) {
+    const int rows = 1 << vars;
+    int count = 1;
+    for (int r = 0; r < rows; ++r) count *= 3;
+    for (int code = 0; code < count; ++code) {
+      BooleanFunction function(vars);
+      for (int r = 0, rest = code; r < rows; ++r, rest /= 3) {
+        function.SetValue(r, static_cast<RowValue>(rest % 3));
+      }
       if (!NamesTheLastChange(method, function, [&] { return Column(function); })) return;
     }
   }
@@ -90,6 +109,11 @@ TEST(MarkStep, NamesTheLastChangeOnRandomFunctionsOfFourToSixVariables) {
       const unsigned eighths = 1 + i % 7;
       BooleanFunction function(sweep.Vars);
       for (int r = 0; r < function.RowCount(); ++r) function.SetValue(r, random() % 8 < eighths);
+      if (!NamesTheLastChange(method, function, [&] { return Column(function); })) return;
+      // The same with a quarter of its rows don't-care.
+      for (int r = 0; r < function.RowCount(); ++r) {
+        if (random() % 4 == 0) function.SetValue(r, RowValue::DontCare);
+      }
       if (!NamesTheLastChange(method, function, [&] { return Column(function); })) return;
     }
   }

@@ -103,7 +103,7 @@ LegendTable Defaults() {
 
 LegendTable Sample() {
   LegendTable table;
-  for (int i = LegendTable::kFirst; i <= LegendTable::kLast; ++i) {
+  for (const int i : LegendTable::kStates) {
     table[i] = {static_cast<BgrColour>(0x102030 * i),
                 static_cast<std::uint8_t>((i * 5) & kFigureBits)};
   }

@@ -142,7 +142,7 @@ struct WindowFixture {
 LegendTable Defaults();
 // A table unlike the defaults in every entry.
 LegendTable Sample();
-// The table's 40 bytes in the settings file.
+// The table's 45 bytes in the settings file.
 QByteArray Bytes(const LegendTable& table);
 // What the window's controls hold.
 LegendTable Shown(const SettingsDialog& form);

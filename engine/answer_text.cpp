@@ -69,6 +69,27 @@ std::string ConjunctionText(std::uint8_t mask, std::uint8_t row, std::uint8_t to
   return text;
 }
 
+void AppendClauseText(std::string& out, std::uint8_t mask, std::uint8_t row, std::uint8_t top) {
+  out += '(';
+  char letter = 'A';
+  bool first = true;
+  for (unsigned bit = top; bit != 0; bit >>= 1, ++letter) {
+    if ((mask & bit) == 0) continue;
+    if (!first) out += kAnswerSeparator;
+    out += (row & bit) ? '^' : ' ';
+    out += letter;
+    first = false;
+  }
+  out += ')';
+}
+
+std::string TermText(NormalForm form, std::uint8_t mask, std::uint8_t row, std::uint8_t top) {
+  if (form == NormalForm::Dnf) return ConjunctionText(mask, row, top);
+  std::string text;
+  AppendClauseText(text, mask, row, top);
+  return text;
+}
+
 // The text is written into room for every variable of every conjunction, which is then
 // cut back to the text.
 void AppendAnswerDisplay(std::string& out, std::span<const Conjunction> conjunctions,
@@ -102,7 +123,15 @@ void AppendAnswerText(std::string& out, const Answer& answer) {
       out += kConstantZeroAnswer;
       return;
     case AnswerKind::Disjunction:
-      AppendAnswerDisplay(out, answer.Conjunctions, TopBitOf(answer));
+      if (answer.Form == NormalForm::Dnf) {
+        AppendAnswerDisplay(out, answer.Conjunctions, TopBitOf(answer));
+        return;
+      }
+      for (std::size_t i = 0; i < answer.Conjunctions.size(); ++i) {
+        if (i > 0) out += kClauseSeparator;
+        AppendClauseText(out, answer.Conjunctions[i].Mask, answer.Conjunctions[i].Row,
+                         TopBitOf(answer));
+      }
       return;
   }
 }

@@ -63,14 +63,17 @@ std::string Unfinished(const AnswerOutcome& outcome, const Options& options) {
            " (--max-answers), список не составлен";
   }
   text += options.Exhaustive ? "; проверено комбинаций: " : "; проверено ветвей поиска: ";
-  text += std::to_string(p.Nodes) +
-          ", кратчайший найденный ответ: " + std::to_string(p.BestLength) +
-          " знаков, таких ответов найдено: " + std::to_string(p.SetsAtBest) +
-          "; неполный список не выводится";
+  // The length of a CNF is counted in the DNF of the negation that the search builds.
+  const bool cnf = options.Form == NormalForm::Cnf;
+  text +=
+      std::to_string(p.Nodes) + ", кратчайший найденный ответ: " + std::to_string(p.BestLength) +
+      (cnf ? " знаков (в записи ДНФ отрицания функции)" : " знаков") +
+      ", таких ответов найдено: " + std::to_string(p.SetsAtBest) + "; неполный список не выводится";
   return text;
 }
 
 void ChooseSearch(Method& method, const Options& options) {
+  method.SetForm(options.Form);
   const SearchLimits limits{options.TimeLimit, options.MaxAnswers};
   if (options.Exhaustive) {
     method.UseExhaustiveEnumeration(limits);

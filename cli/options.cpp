@@ -16,7 +16,7 @@ namespace mincard::cli {
 
 const char* const UsageText =
     "Использование: mincard-cli [параметры]\n"
-    "Находит все кратчайшие ДНФ булевой функции методом минимизирующей карты.\n"
+    "Находит все кратчайшие ДНФ (или КНФ) булевой функции методом минимизирующей карты.\n"
     "\n"
     "  --vars N        число переменных: 1..5 с --number и --batch, 1..8 без них\n"
     "                  (по умолчанию 4; с --expr — по старшей букве)\n"
@@ -54,6 +54,11 @@ const char* const UsageText =
     "  --format F      запись ответов: text (как в программе, по умолчанию) или latex\n"
     "                  (\\overline{A}B \\lor AC): блок align*, ответ в строке; с --batch\n"
     "                  строки те же, каждый ответ в LaTeX\n"
+    "  --form F        какие формы искать: dnf (ДНФ, по умолчанию) или cnf (КНФ:\n"
+    "                  \"( A v ^B)&(^C v  D)\"; в LaTeX (A \\lor \\overline{B}) \\land …);\n"
+    "                  КНФ находятся как двойственные кратчайшим ДНФ отрицания функции:\n"
+    "                  карта строится для отрицания, и в --trace вычёркиваются строки,\n"
+    "                  где функция равна 1\n"
     "  --help          эта справка\n"
     "  --version       версия программы\n"
     "\n"
@@ -108,6 +113,12 @@ bool ParseMaxAnswers(std::string_view text, std::size_t& count) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, count);
   return ec == std::errc{} && ptr == end && count >= 1 && count <= kMaxListedAnswers;
+}
+
+bool ParseForm(std::string_view text, NormalForm& form) {
+  if (text != "dnf" && text != "cnf") return false;
+  form = text == "dnf" ? NormalForm::Dnf : NormalForm::Cnf;
+  return true;
 }
 
 bool ParseFormat(std::string_view text, AnswerFormat& format) {
@@ -225,13 +236,14 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     }
     const bool takesValue = name == "--vars" || name == "--number" || name == "--column" ||
                             name == "--expr" || name == "--ones" || name == "--dc" ||
-                            name == "--format" || name == "--time-limit" || name == "--max-answers";
+                            name == "--format" || name == "--form" || name == "--time-limit" ||
+                            name == "--max-answers";
     const bool isFlag = name == "--batch" || name == "--trace" || name == "--help" ||
                         name == "--exhaustive" || name == "--version";
     if (!takesValue && !isFlag) {
       return fail("неизвестный параметр " + Quoted(args[i]) +
                   "; допустимы --vars, --number, --column, --expr, --ones, --dc, --batch, --trace, "
-                  "--exhaustive, --time-limit, --max-answers, --format, --help, --version");
+                  "--exhaustive, --time-limit, --max-answers, --format, --form, --help, --version");
     }
     if (!seen.insert(name).second) {
       return fail("параметр " + std::string(name) + " указан дважды; каждый допустим один раз");
@@ -262,6 +274,10 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     } else if (name == "--format") {
       if (!ParseFormat(*value, o.Format)) {
         return fail("запись ответов " + Quoted(*value) + " неизвестна; допустимы text и latex");
+      }
+    } else if (name == "--form") {
+      if (!ParseForm(*value, o.Form)) {
+        return fail("форма ответов " + Quoted(*value) + " неизвестна; допустимы dnf и cnf");
       }
     } else if (name == "--batch") {
       o.Batch = true;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/boolean_function.h"
+#include "engine/normal_form.h"
 
 namespace mincard::cli {
 
@@ -25,6 +26,7 @@ struct Options {
   double TimeLimit = 10;    // seconds the search may take per function, 0 for no limit
   std::size_t MaxAnswers = std::size_t{1} << 22;  // a function with more gets no list
   AnswerFormat Format = AnswerFormat::Text;
+  NormalForm Form = NormalForm::Dnf;  // the shortest DNFs, or CNFs
   bool Help = false;
   bool Version = false;
 };

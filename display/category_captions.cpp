@@ -21,11 +21,24 @@ constexpr std::array<const char*, LegendTable::kCount> kCaptions = {
     "Безразличные строки",
 };
 
+constexpr std::array<const char*, LegendTable::kCount> kCnfCaptions = {
+    "Дизъюнкции, стоящие на \"единичных\" строках",
+    "Дизъюнкции, имеющиеся на \"единичных\" строках",
+    "\"Длинные\" дизъюнкции",
+    "Уникальные дизъюнкции",
+    "Уникальные дизъюнкции (на других строках)",
+    "Скрытые уникальными дизъюнкциями",
+    "Неуникальные дизъюнкции на других строках",
+    "Неуникальные дизъюнкции",
+    "Безразличные строки",
+};
+
 }  // namespace
 
-QString CategoryCaption(int state) {
+QString CategoryCaption(int state, NormalForm form) {
   if (!LegendTable::IsCategory(state)) return {};
-  return QString::fromUtf8(kCaptions[static_cast<std::size_t>(LegendTable::Position(state))]);
+  const auto& captions = form == NormalForm::Dnf ? kCaptions : kCnfCaptions;
+  return QString::fromUtf8(captions[static_cast<std::size_t>(LegendTable::Position(state))]);
 }
 
 }  // namespace mincard

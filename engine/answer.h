@@ -1,17 +1,21 @@
-// An answer of step 10 as a value: the conjunctions of a shortest disjunctive form, in
-// the order of its text, or one of the two constant functions. Every form of an answer
-// that the program shows (its text, LaTeX, its length in letters, its frames on the
-// card) is written from this.
+// An answer of step 10 as a value: the conjunctions of a shortest disjunctive form, or
+// the clauses of a shortest conjunctive one, in the order of its text, or one of the two
+// constant functions. Every form of an answer that the program shows (its text, LaTeX,
+// its length in letters, its frames on the card) is written from this.
 #pragma once
 
 #include <bit>
 #include <cstdint>
 #include <vector>
 
+#include "engine/normal_form.h"
+
 namespace mincard {
 
 // The variables of the mask's bits, A for the top bit of the answer's variables: plain
-// where Row has the bit, negated where not. Row holds 0 outside the mask.
+// where Row has the bit, negated where not. Row holds 0 outside the mask. In a CNF it
+// stands for the clause of the same letters inverted, which is 0 on exactly its rows, as
+// the conjunction is 1 on them: the conjunction of not-f that the card shows in its cell.
 struct Conjunction {
   std::uint8_t Row = 0;
   std::uint8_t Mask = 0;
@@ -19,7 +23,7 @@ struct Conjunction {
 };
 
 enum class AnswerKind : std::uint8_t {
-  Disjunction,   // its conjunctions joined by "or"
+  Disjunction,   // its conjunctions joined by "or", or in a CNF its clauses by "and"
   ConstantOne,   // F = 1, the function is 1 on every row
   ConstantZero,  // F = 0
 };
@@ -28,6 +32,7 @@ struct Answer {
   AnswerKind Kind = AnswerKind::Disjunction;
   std::uint8_t VarCount = 0;              // 1 to 8: the letters A and on
   std::vector<Conjunction> Conjunctions;  // in the order of the text; none for a constant
+  NormalForm Form = NormalForm::Dnf;
   bool operator==(const Answer&) const = default;
 };
 

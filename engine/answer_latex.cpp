@@ -24,6 +24,26 @@ void AppendConjunctionLatex(std::string& out, const Conjunction& conjunction, st
   }
 }
 
+// The clause of the conjunction, in parentheses: its letters inverted, joined by "or".
+void AppendClauseLatex(std::string& out, const Conjunction& conjunction, std::uint8_t top) {
+  out += '(';
+  char letter = 'A';
+  bool first = true;
+  for (unsigned bit = top; bit != 0; bit >>= 1, ++letter) {
+    if ((conjunction.Mask & bit) == 0) continue;
+    if (!first) out += " \\lor ";
+    if (conjunction.Row & bit) {
+      out += "\\overline{";
+      out += letter;
+      out += '}';
+    } else {
+      out += letter;
+    }
+    first = false;
+  }
+  out += ')';
+}
+
 }  // namespace
 
 void AppendAnswerLatex(std::string& out, const Answer& answer) {
@@ -36,8 +56,13 @@ void AppendAnswerLatex(std::string& out, const Answer& answer) {
       return;
     case AnswerKind::Disjunction:
       for (std::size_t i = 0; i < answer.Conjunctions.size(); ++i) {
-        if (i > 0) out += " \\lor ";
-        AppendConjunctionLatex(out, answer.Conjunctions[i], TopBitOf(answer));
+        if (answer.Form == NormalForm::Dnf) {
+          if (i > 0) out += " \\lor ";
+          AppendConjunctionLatex(out, answer.Conjunctions[i], TopBitOf(answer));
+        } else {
+          if (i > 0) out += " \\land ";
+          AppendClauseLatex(out, answer.Conjunctions[i], TopBitOf(answer));
+        }
       }
       return;
   }

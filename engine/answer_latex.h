@@ -1,4 +1,5 @@
-// The answers in LaTeX, for handouts and slides: \overline{A}B \lor AC.
+// The answers in LaTeX, for handouts and slides: \overline{A}B \lor AC, or a CNF's
+// (\overline{A} \lor B) \land C.
 #pragma once
 
 #include <span>
@@ -13,7 +14,8 @@ namespace mincard {
 inline constexpr std::string_view kLatexListBegin = "\\begin{align*}\n";
 inline constexpr std::string_view kLatexListEnd = "\\end{align*}\n";
 
-// The answer in LaTeX math: "\overline{A}B \lor AC", "1" or "0".
+// The answer in LaTeX math: "\overline{A}B \lor AC", "(A \lor \overline{B}) \land (C)",
+// "1" or "0". A clause keeps its parentheses with one letter, as in the answer's text.
 void AppendAnswerLatex(std::string& out, const Answer& answer);
 std::string AnswerLatex(const Answer& answer);
 

@@ -39,9 +39,20 @@ void AnswerList::Clear() {
   order_.clear();
 }
 
+namespace {
+
+// not-f is 1 everywhere exactly where f is 0 everywhere.
+AnswerKind KindOfForm(AnswerKind kind, NormalForm form) {
+  if (form == NormalForm::Dnf || kind == AnswerKind::Disjunction) return kind;
+  return kind == AnswerKind::ConstantOne ? AnswerKind::ConstantZero : AnswerKind::ConstantOne;
+}
+
+}  // namespace
+
 void AnswerList::Read(std::size_t i, Answer& out) const {
-  out.Kind = kind_;
+  out.Kind = KindOfForm(kind_, form_);
   out.VarCount = varCount_;
+  out.Form = form_;
   const auto members = store_.Cover(order_.empty() ? i : order_[i]);
   out.Conjunctions.resize(unique_.size() + members.size());
   auto at = std::copy(unique_.begin(), unique_.end(), out.Conjunctions.begin());

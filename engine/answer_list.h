@@ -40,6 +40,10 @@ class AnswerList {
   void TakeAnswers(CoverStore& store, std::vector<std::uint32_t>& order);
   // Drops every answer; the memory stays for the next ones.
   void Clear();
+  // Reads the answers as the form's: for a CNF the list holds the DNFs of not-f, whose
+  // conjunctions are read as clauses and whose constants swap. Kept through Reset.
+  void SetForm(NormalForm form) { form_ = form; }
+  NormalForm Form() const { return form_; }
 
   std::size_t Size() const { return store_.Count(); }
   // Answer i, in the memory of out: the unique conjunctions, then the chosen ones.
@@ -50,6 +54,7 @@ class AnswerList {
  private:
   AnswerKind kind_ = AnswerKind::Disjunction;
   std::uint8_t varCount_ = 0;
+  NormalForm form_ = NormalForm::Dnf;
   std::vector<Conjunction> unique_;
   std::vector<Conjunction> chosen_;  // by number
   CoverStore store_;

@@ -1,4 +1,4 @@
-// The texts of conjunctions and answers: "^A& C v  B".
+// The texts of conjunctions, clauses and answers: "^A& C v  B", "( A v ^B)&(^C v  D)".
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 namespace mincard {
 
 inline constexpr std::string_view kAnswerSeparator = " v ";
+inline constexpr char kClauseSeparator = '&';
 inline constexpr std::string_view kConstantOneAnswer = "F = 1 (тождественная истина)";
 inline constexpr std::string_view kConstantZeroAnswer = "F = 0 (тождественная ложь)";
 
@@ -19,22 +20,30 @@ inline constexpr std::string_view kConstantZeroAnswer = "F = 0 (тождеств
 void AppendConjunctionText(std::string& out, std::uint8_t mask, std::uint8_t row, std::uint8_t top);
 std::string ConjunctionText(std::uint8_t mask, std::uint8_t row, std::uint8_t top);
 
+// Appends the text of the clause that the conjunction of mask and row stands for in a
+// CNF, in parentheses even with one letter: its letters inverted, each with its sign as
+// in a conjunction, joined by the answer separator ("( A v ^C)" for mask AC on row 010).
+void AppendClauseText(std::string& out, std::uint8_t mask, std::uint8_t row, std::uint8_t top);
+
+// The text of one conjunction of the form's answer: the conjunction itself, or its clause.
+std::string TermText(NormalForm form, std::uint8_t mask, std::uint8_t row, std::uint8_t top);
+
 // The conjunctions' texts joined by the separator.
 void AppendAnswerDisplay(std::string& out, std::span<const Conjunction> conjunctions,
                          std::uint8_t top);
 
-// The answer as the program lists it: its conjunctions joined by the separator, or the
-// constant's sentence.
+// The answer as the program lists it: its conjunctions joined by the separator, its
+// clauses joined by "&", or the constant's sentence.
 void AppendAnswerText(std::string& out, const Answer& answer);
 std::string AnswerText(const Answer& answer);
 
-// What a conjunction of k letters adds to an answer text: 3k - 1 characters and the
+// What a conjunction of k letters adds to a DNF's text: 3k - 1 characters and the
 // separator.
 constexpr int ConjunctionCost(int letters) {
   return 3 * letters + 2;
 }
 
-// The length of an answer text of m conjunctions with l letters in all: the costs of
+// The length of a DNF's text of m conjunctions with l letters in all: the costs of
 // its conjunctions less the separator that ends none.
 constexpr int AnswerTextLength(int letters, int conjunctions) {
   return conjunctions == 0 ? 0 : 3 * letters + 2 * conjunctions - 3;

@@ -24,7 +24,7 @@ void Method::RunStep(Step k) {
       ClearCardState(card);
       break;
     case Step::BuildCard:
-      BuildCard(card, function_);
+      BuildCard(card, MinimizedFunction(function_, form_));
       break;
     case Step::StrikeFirstZeroRow:
       StrikeFirstZeroRow(card);
@@ -57,6 +57,7 @@ void Method::RunStep(Step k) {
       } else {
         exact_.ListAnswers(card, limits_, outcome_);
       }
+      outcome_.List.SetForm(form_);
       break;
   }
   step_ = k;

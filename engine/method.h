@@ -9,6 +9,7 @@
 #include "engine/card.h"
 #include "engine/enumerate.h"
 #include "engine/exact_search.h"
+#include "engine/normal_form.h"
 #include "engine/step.h"
 
 namespace mincard {
@@ -24,6 +25,11 @@ class Method {
   // it is kept until it is set again.
   void SetFunction(const BooleanFunction& function) { function_ = function; }
   const BooleanFunction& Function() const { return function_; }
+
+  // The form whose shortest answers step 10 lists: the card of a CNF is built from the
+  // negation of the function. It is kept until it is set again; set it before step 1.
+  void SetForm(NormalForm form) { form_ = form; }
+  NormalForm Form() const { return form_; }
 
   // Does the work of step k and records it as the current step. Steps 0 and 4 do
   // nothing to the card.
@@ -53,6 +59,7 @@ class Method {
   std::unique_ptr<Card> card_;  // 93 KB: kept off the stack
   Step step_ = Step::TruthTable;
   BooleanFunction function_;
+  NormalForm form_ = NormalForm::Dnf;
   AnswerOutcome outcome_;
   ExactSearch exact_;
   bool exhaustive_ = false;

@@ -53,6 +53,11 @@ class StepController : public QObject {
   // The texts by which the card's tooltips name the steps: those the window shows.
   void SetStepTexts(const StepTexts& texts) { model_.SetStepTexts(texts); }
 
+  // The form whose shortest answers the method lists and the card shows; the caller
+  // restarts the method.
+  void SetForm(NormalForm form);
+  NormalForm Form() const { return method_.Form(); }
+
   // What step 0 fills the truth table with: the sample, a random function, or a random
   // function with about a quarter of its rows don't-care.
   enum class StartFunction : std::uint8_t { Sample, Random, RandomWithDontCares };

@@ -33,6 +33,10 @@ QString DontCareNote(Step step);
 QString StepText(const StepTexts& texts, Step step, bool hasDontCareRows);
 
 StepTexts BuiltInStepTexts();
+// The texts of the steps that build a CNF: the card of the negation, whose cells are the
+// function's disjunctions, strikes the rows where the function is 1. A messages.txt
+// replaces the texts of the DNF alone.
+StepTexts BuiltInCnfStepTexts();
 
 // The longest headline of a step.
 inline constexpr int kStepHeadlineMaxLength = 200;

@@ -10,6 +10,7 @@
 
 #include "app/control/answer_list_model.h"
 #include "app/control/answer_memo.h"
+#include "app/control/form_title.h"
 #include "app/export/answer_clipboard.h"
 #include "app/export/card_printing.h"
 #include "app/export/picture_saving.h"
@@ -133,6 +134,8 @@ void MainWindow::ConnectSignals() {
   connect(ui_->pauseAction, &QAction::triggered, this,
           [this] { SetAutoAdvance(ui_->pauseAction); });
   connect(ui_->pauseBox, &SpinEdit::changed, this, &MainWindow::TakePauseLength);
+  connect(ui_->dnfAction, &QAction::triggered, this, [this] { ChooseForm(NormalForm::Dnf); });
+  connect(ui_->cnfAction, &QAction::triggered, this, [this] { ChooseForm(NormalForm::Cnf); });
   // The two random functions exclude each other (their group); with neither, the sample.
   for (QAction* random : {ui_->randomAction, ui_->randomDontCareAction}) {
     connect(random, &QAction::toggled, this, &MainWindow::TakeStartFunction);
@@ -213,7 +216,7 @@ void MainWindow::ShowStep(Step step) {
   }
   if (!boxShown) ui_->grid->RepaintNow();
   const bool dontCares = controller_->Model().Function().DontCares().any();
-  if (const QString text = StepText(stepTexts_, step, dontCares); !text.isEmpty()) {
+  if (const QString text = StepText(FormStepTexts(), step, dontCares); !text.isEmpty()) {
     ShowMemoText(MemoText(text));
   }
 }
@@ -226,7 +229,7 @@ void MainWindow::ShowAnswerPanel(bool shown) {
     const int count = controller_->Answers().rowCount();
     panel->ShowCount(count, count > 0);
   }
-  panel->ShowLegend(-1, {}, GetCard().TopBit);
+  panel->ShowLegend(-1, {}, GetCard().TopBit, controller_->Form());
   if (panel->isHidden() != shown) return;
   panel->setVisible(shown);
   QList<int> sizes = ui_->mainSplitter->sizes();
@@ -305,7 +308,8 @@ void MainWindow::GoBack() {
 }
 
 void MainWindow::ShowChosenAnswer(int index) {
-  ui_->answerPanel->ShowLegend(index, controller_->Model().ShownAnswer(), GetCard().TopBit);
+  ui_->answerPanel->ShowLegend(index, controller_->Model().ShownAnswer(), GetCard().TopBit,
+                               controller_->Form());
 }
 
 // Step 0 again with the function the method was last given; a random function is drawn
@@ -316,6 +320,25 @@ void MainWindow::StartOver() {
     TakeVarCountFromBox();
   } else {
     StartWith(*last);
+  }
+}
+
+const StepTexts& MainWindow::FormStepTexts() const {
+  return controller_->Form() == NormalForm::Dnf ? stepTexts_ : cnfStepTexts_;
+}
+
+// The same function as StartOver would take, even a random one: the form is what changes.
+void MainWindow::ChooseForm(NormalForm form) {
+  if (form == controller_->Form()) return;
+  const std::optional<BooleanFunction> last = controller_->LastFunction();
+  controller_->SetForm(form);
+  controller_->SetStepTexts(FormStepTexts());
+  ui_->markLegend->ShowForm(form);
+  setWindowTitle(FormTitle(form));
+  if (last) {
+    StartWith(*last);
+  } else {
+    TakeVarCountFromBox();
   }
 }
 

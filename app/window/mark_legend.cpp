@@ -46,6 +46,7 @@ MarkLegend::MarkLegend(QWidget* parent) : QScrollArea(parent) {
     caption->setFixedWidth(kCaptionWidth);
     layout->addWidget(caption, row, 1, Qt::AlignTop);
     marks_[static_cast<std::size_t>(row - 1)] = mark;
+    captions_[static_cast<std::size_t>(row - 1)] = caption;
   }
   layout->setRowStretch(LegendTable::kCount + 1, 1);
   setWidget(contents);
@@ -56,6 +57,13 @@ MarkLegend::MarkLegend(QWidget* parent) : QScrollArea(parent) {
 void MarkLegend::ShowLegends(const LegendTable& legends) {
   for (const int state : LegendTable::kStates) {
     marks_[static_cast<std::size_t>(LegendTable::Position(state))]->SetLegend(legends[state]);
+  }
+}
+
+void MarkLegend::ShowForm(NormalForm form) {
+  for (const int state : LegendTable::kStates) {
+    captions_[static_cast<std::size_t>(LegendTable::Position(state))]->setText(
+        CategoryCaption(state, form));
   }
 }
 

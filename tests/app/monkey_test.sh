@@ -5,7 +5,7 @@
 # numbers and formulas (with don't-care rows among them), the random functions (with and
 # without don't-care rows), copying the answers, Back, the answer list, the settings
 # window and its dialogs, clicks and hovers on the map beside the card and its entry in
-# the view menu. The program
+# the view menu, the switch between DNF and CNF. The program
 # is started again when it quits normally; a crash or a hang fails the test, and the
 # seed with the last actions is printed so that the run can be repeated.
 #   monkey_test.sh PROGRAM SECONDS SEED
@@ -14,7 +14,8 @@ set -euo pipefail
 program="$1"
 seconds="$2"
 seed="$3"
-title="Минимизация ДНФ"
+# The title names the form being built.
+title="Минимизация (ДНФ|КНФ)"
 export LANG=C.UTF-8
 
 if [ "${4:-}" != "--on-display" ]; then
@@ -146,7 +147,7 @@ act() {
   target=$(target_window)
   point_in "$target" || return 0
   kind=$((RANDOM % 60))
-  ((kind < 57)) && kind=$((kind % 26))  # quitting is rare, so that most time goes to use
+  ((kind < 57)) && kind=$((kind % 27))  # quitting is rare, so that most time goes to use
   case $kind in
     0 | 1)
       note "click $px,$py"
@@ -261,6 +262,14 @@ act() {
     23)
       note "ctrl+m, the map hidden or shown"
       xdotool key ctrl+m ;;
+    26)
+      local key
+      key=$(pick ctrl+shift+k ctrl+shift+k ctrl+shift+d)
+      note "form $key, on to the answers"
+      xdotool key "$key"
+      for _ in $(seq 1 "$((RANDOM % 12))"); do xdotool key ctrl+n; done
+      sleep 0.3
+      xdotool key Return ;;
     57 | 58 | 59)
       note "alt+x"
       xdotool key alt+x ;;

@@ -39,8 +39,11 @@ ExerciseSet DrawExercises(const ExerciseRequest& request) {
     if (method.GetCard().ChoiceRowCount == 0) continue;
     method.Next();
     const AnswerList& list = method.Outcome().List;
-    if (list.Size() == 0 || list.Size() > kMaxKeyAnswers) continue;
-    set.Exercises.push_back({function, list.Answers()});
+    if (list.Size() == 0) continue;  // more than the key may hold
+    std::vector<Answer> answers = list.Answers();
+    // A constant leaves nothing to choose, whatever its card shows.
+    if (answers.front().Kind != AnswerKind::Disjunction) continue;
+    set.Exercises.push_back({function, std::move(answers)});
   }
   return set;
 }

@@ -8,8 +8,9 @@ namespace mincard {
 
 namespace {
 
-// The rows as numbers joined by ", ", a run of three or more as a range.
-std::string Rows(const BooleanFunction::Rows& rows, int rowCount) {
+// The rows as numbers joined by ", ", a run of three or more as a range, its ends joined
+// by the dash.
+std::string Rows(const BooleanFunction::Rows& rows, int rowCount, const char* dash = "-") {
   std::string out;
   for (int row = 0; row < rowCount;) {
     if (!rows[static_cast<std::size_t>(row)]) {
@@ -21,13 +22,15 @@ std::string Rows(const BooleanFunction::Rows& rows, int rowCount) {
     if (!out.empty()) out += ", ";
     out += std::to_string(row);
     if (last > row) {
-      out += last == row + 1 ? ", " : "-";
+      out += last == row + 1 ? ", " : dash;
       out += std::to_string(last);
     }
     row = last + 1;
   }
   return out;
 }
+
+constexpr const char* kLatexDash = "\\text{--}";
 
 const char* FormName(NormalForm form) {
   return form == NormalForm::Cnf ? "КНФ" : "ДНФ";
@@ -108,8 +111,10 @@ std::string ExerciseSheetLatex(const ExerciseSet& set) {
   for (const Exercise& exercise : set.Exercises) {
     const BooleanFunction& f = exercise.Function;
     out += "\\item \\texttt{" + ColumnText(f) + "}, \\quad $f = \\sum m(" +
-           Rows(f.Ones(), f.RowCount()) + ")";
-    if (f.DontCares().any()) out += " + \\sum d(" + Rows(f.DontCares(), f.RowCount()) + ")";
+           Rows(f.Ones(), f.RowCount(), kLatexDash) + ")";
+    if (f.DontCares().any()) {
+      out += " + \\sum d(" + Rows(f.DontCares(), f.RowCount(), kLatexDash) + ")";
+    }
     out += "$\n";
   }
   out += "\\end{enumerate}\n\\newpage\n\\section*{Ответы}\n\\begin{enumerate}\n";

@@ -14,10 +14,10 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/report.h"
-#include "cli/verdict_text.h"
 #include "engine/answer_check.h"
 #include "engine/answer_latex.h"
 #include "engine/method.h"
+#include "engine/verdict_text.h"
 #include "entry/exercise_sheet.h"
 #include "entry/function_number.h"
 #include "entry/normal_form_text.h"
@@ -208,7 +208,8 @@ int RunCheck(const Options& options, Output& output) {
   }
   const std::vector<Answer> shortest = method.Outcome().List.Answers();
   const AnswerVerdict verdict = CheckAnswer(function, *reading.Form, shortest);
-  AppendVerdict(output.Pending(), verdict, *reading.Form, shortest.size());
+  AppendVerdictLine(output.Pending(), verdict);
+  AppendVerdictNotes(output.Pending(), verdict, *reading.Form, shortest.size(), true);
   if (!output.Close()) return OutputFailed(output);
   return verdict.Kind == VerdictKind::Shortest ? 0 : kNotShortest;
 }

@@ -1,8 +1,8 @@
-#include "cli/verdict_text.h"
+#include "engine/verdict_text.h"
 
 #include "engine/answer_text.h"
 
-namespace mincard::cli {
+namespace mincard {
 
 namespace {
 
@@ -49,7 +49,6 @@ std::string RowBits(int row, int varCount) {
 
 void AppendLonger(std::string& out, const AnswerVerdict& verdict, const Answer& answer) {
   const Words words = WordsOf(answer.Form);
-  out += "longer " + std::to_string(verdict.Cost) + " " + std::to_string(verdict.LeastCost) + "\n";
   out += std::string("Ответ равен функции, но это не кратчайшая ") + words.Form + ": стоимость " +
          std::to_string(verdict.Cost) + ", у кратчайших " + std::to_string(verdict.LeastCost) +
          " (" + words.CostOfTerm + ").\n";
@@ -69,17 +68,14 @@ void AppendLonger(std::string& out, const AnswerVerdict& verdict, const Answer& 
 
 }  // namespace
 
-void AppendVerdict(std::string& out, const AnswerVerdict& verdict, const Answer& answer,
-                   std::size_t shortestCount) {
+void AppendVerdictLine(std::string& out, const AnswerVerdict& verdict) {
   switch (verdict.Kind) {
     case VerdictKind::Shortest:
       out += "shortest " + std::to_string(verdict.Place) + "\n";
-      out += std::string("Ответ — кратчайшая ") + WordsOf(answer.Form).Form + ", № " +
-             std::to_string(verdict.Place) + " из " + std::to_string(shortestCount) +
-             " в списке программы.\n";
       return;
     case VerdictKind::Longer:
-      AppendLonger(out, verdict, answer);
+      out +=
+          "longer " + std::to_string(verdict.Cost) + " " + std::to_string(verdict.LeastCost) + "\n";
       return;
     case VerdictKind::Differs:
       break;
@@ -89,7 +85,29 @@ void AppendVerdict(std::string& out, const AnswerVerdict& verdict, const Answer&
     if (i > 0) out += ',';
     out += std::to_string(verdict.DifferingRows[i].Row);
   }
-  out += "\nОтвет задаёт другую функцию.\n";
+  out += '\n';
+}
+
+void AppendVerdictNotes(std::string& out, const AnswerVerdict& verdict, const Answer& answer,
+                        std::size_t shortestCount, bool revealPlace) {
+  const char* form = WordsOf(answer.Form).Form;
+  switch (verdict.Kind) {
+    case VerdictKind::Shortest:
+      if (!revealPlace) {
+        out += std::string("Ответ — одна из кратчайших ") + form +
+               "; её место в списке видно на шаге 10.\n";
+        return;
+      }
+      out += std::string("Ответ — кратчайшая ") + form + ", № " + std::to_string(verdict.Place) +
+             " из " + std::to_string(shortestCount) + " в списке программы.\n";
+      return;
+    case VerdictKind::Longer:
+      AppendLonger(out, verdict, answer);
+      return;
+    case VerdictKind::Differs:
+      break;
+  }
+  out += "Ответ задаёт другую функцию.\n";
   for (const DifferingRow& row : verdict.DifferingRows) {
     const char* value = row.FunctionValue ? "1" : "0";
     const char* other = row.FunctionValue ? "0" : "1";
@@ -98,4 +116,4 @@ void AppendVerdict(std::string& out, const AnswerVerdict& verdict, const Answer&
   }
 }
 
-}  // namespace mincard::cli
+}  // namespace mincard

@@ -13,7 +13,10 @@ namespace {
 // The text starts this far right of and below the cell's top-left corner.
 constexpr int kTextOffset = 2;
 
-CellColours ColoursOf(const QStyleOptionViewItem& option, CellDrawState state) {
+// A ground that the model gives (Qt::BackgroundRole) takes the place of the palette's,
+// except under the selection.
+CellColours ColoursOf(const QStyleOptionViewItem& option, CellDrawState state,
+                      const QVariant& ground) {
   const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
                                      : (option.state & QStyle::State_Active) ? QPalette::Active
                                                                              : QPalette::Inactive;
@@ -21,6 +24,10 @@ CellColours ColoursOf(const QStyleOptionViewItem& option, CellDrawState state) {
   if (state.Selected && !state.Focused) {
     return {palette.color(group, QPalette::Highlight),
             palette.color(group, QPalette::HighlightedText)};
+  }
+  if (ground.isValid()) {
+    return {ground.value<QColor>(),
+            palette.color(group, state.Fixed ? QPalette::ButtonText : QPalette::Text)};
   }
   if (state.Fixed) {
     return {palette.color(group, QPalette::Button), palette.color(group, QPalette::ButtonText)};
@@ -48,7 +55,7 @@ void CellTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const CellDrawState state{(item.state & QStyle::State_Selected) != 0,
                             (item.state & QStyle::State_HasFocus) != 0,
                             index.data(FixedCellRole).toBool()};
-  const CellColours colours = ColoursOf(item, state);
+  const CellColours colours = ColoursOf(item, state, index.data(Qt::BackgroundRole));
   UseFont(item.font);
   if (!CellDrawings::CanReuse(*painter, colours.Background.alpha() == 255)) {
     PaintCell(*painter, item, index, state, colours);

@@ -1,5 +1,6 @@
 #include "app/control/card_grid_model.h"
 
+#include <QColor>
 #include <optional>
 
 #include "display/category_captions.h"
@@ -11,6 +12,9 @@
 namespace mincard {
 
 namespace {
+
+// The ground of a highlighted row: a pale red that the marks and texts stay clear on.
+const QColor kHighlightedRowColour(255, 205, 205);
 
 // A function value as its cell shows it and as it is typed.
 QString ValueText(bool one) {
@@ -91,6 +95,12 @@ void CardGridModel::ShowCard() {
     columnLetters_.append(Latin(MaskLetters(card_.ColumnOrder[column].Mask, card_.TopBit)));
   }
   Reshape(card_.CombCount + 1, card_.CombCount);
+}
+
+void CardGridModel::HighlightRows(const BooleanFunction::Rows& rows) {
+  highlighted_ = rows;
+  if (rows_ > 1)
+    emit dataChanged(index(1, 0), index(rows_ - 1, columns_ - 1), {Qt::BackgroundRole});
 }
 
 void CardGridModel::CardChanged() {
@@ -220,6 +230,9 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
     case ColumnHighlightRole:
       if (mode_ != TableMode::Card || row != 0) return {};
       return ColumnColoursOf(column);
+    case Qt::BackgroundRole:
+      if (row == 0 || !highlighted_[static_cast<std::size_t>(row - 1)]) return {};
+      return kHighlightedRowColour;
     default:
       return {};
   }

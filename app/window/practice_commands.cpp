@@ -1,6 +1,7 @@
 #include "app/window/practice_commands.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
 #include "app/window/answer_check_dialog.h"
@@ -12,6 +13,7 @@ void AddPracticeCommands(QWidget& window, QMenu& fileMenu, QMenu& methodMenu,
                          StepController& controller) {
   auto* check = new QAction(QStringLiteral("Проверить ответ…"), &window);
   check->setObjectName(QStringLiteral("checkAnswerAction"));
+  check->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
   check->setStatusTip(QStringLiteral("Проверить свою ДНФ (КНФ) этой функции"));
   methodMenu.addSeparator();
   methodMenu.addAction(check);

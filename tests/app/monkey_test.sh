@@ -2,7 +2,7 @@
 # Random input for the real program on an X server of its own with a window manager:
 # clicks, double clicks, drags of grid lines and splitters, wheel turns, shortcuts,
 # digits, arrows, function numbers and formulas, copying the answers, Back, the answer
-# list, the settings window and its dialogs. The program
+# list, the settings window and its dialogs, students' answers checked. The program
 # is started again when it quits normally; a crash or a hang fails the test, and the
 # seed with the last actions is printed so that the run can be repeated.
 #   monkey_test.sh PROGRAM SECONDS SEED
@@ -142,7 +142,7 @@ act() {
   target=$(target_window)
   point_in "$target" || return 0
   kind=$((RANDOM % 60))
-  ((kind < 57)) && kind=$((kind % 22))  # quitting is rare, so that most time goes to use
+  ((kind < 57)) && kind=$((kind % 23))  # quitting is rare, so that most time goes to use
   case $kind in
     0 | 1)
       note "click $px,$py"
@@ -240,6 +240,18 @@ act() {
       keys=$(pick Up Down Page_Down Page_Up Home End Escape ctrl+b Down)
       note "answer list: click $lx,$ly, keys $keys"
       xdotool mousemove "$lx" "$ly" click 1 key "$keys" Down Down ;;
+    22)
+      # The verdict comes as the text is typed; Escape closes the dialog, and is harmless
+      # when it did not open.
+      local text
+      text=$(pick "B'C + BC' + A'C'" "^A&B v C" "(A v ^B)(C v D)" "A ^ B" "A v E" "0" "" "((A")
+      note "ctrl+k, answer '$text'"
+      xdotool key ctrl+k
+      sleep 0.2
+      [ -n "$text" ] && xdotool type --delay 5 -- "$text"
+      xdotool key "$(pick Escape Return)"
+      sleep 0.1
+      xdotool key Escape ;;
     57 | 58 | 59)
       note "alt+x"
       xdotool key alt+x ;;

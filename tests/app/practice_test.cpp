@@ -74,6 +74,8 @@ class PracticeTest : public QObject {
              QStringLiteral("Проверить ответ…"));
     QCOMPARE(Child<QAction>(*window, "exerciseSheetAction")->text(),
              QStringLiteral("Листок заданий…"));
+    QCOMPARE(Child<QAction>(*window, "checkAnswerAction")->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+K")));
   }
 
   // The sample function of three variables, m(0, 1, 2, 5, 6), at step 3 on the card.

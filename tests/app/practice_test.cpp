@@ -22,6 +22,7 @@ namespace {
 struct CheckSeen {
   QStringList verdicts;
   QList<QList<int>> highlighted;
+  QList<QRgb> rowThreeGround;  // a pixel of the grid's cell of function row 3, column 1
   QList<int> closed;
 };
 
@@ -48,6 +49,10 @@ CheckSeen CheckAnswers(MainWindow& window, const QStringList& texts) {
       edit->setText(text);
       seen.verdicts.append(verdict->text());
       seen.highlighted.append(HighlightedRows(window));
+      auto* grid = Child<FixedCellsTable>(window, "grid");
+      const QRect cell = CellRect(*grid, 4, 1);
+      seen.rowThreeGround.append(
+          grid->viewport()->grab().toImage().pixel(cell.bottomRight() - QPoint(3, 3)));
     }
     modal->close();
   });
@@ -102,6 +107,9 @@ class PracticeTest : public QObject {
     QCOMPARE(seen.verdicts[4], QString());
     const QList<QList<int>> highlighted{{}, {}, {0, 3, 7}, {}, {}};
     QCOMPARE(seen.highlighted, highlighted);
+    // the card's cells of a differing row are drawn on the pale red ground
+    QCOMPARE(seen.rowThreeGround[2], qRgb(255, 205, 205));
+    QVERIFY(seen.rowThreeGround[1] != qRgb(255, 205, 205));
     QCOMPARE(seen.closed, QList<int>());
     QCOMPARE(window->CurrentStep(), mincard::Step::StrikeZeroRows);  // the method stayed
   }
@@ -113,7 +121,9 @@ class PracticeTest : public QObject {
     window->SetVarCount(3);
     QCOMPARE(window->GetTableMode(), mincard::TableMode::TruthTable);
     const QList<QList<int>> differing{{0, 3, 7}};
-    QCOMPARE(CheckAnswers(*window, {QStringLiteral("B v C")}).highlighted, differing);
+    const CheckSeen table = CheckAnswers(*window, {QStringLiteral("B v C")});
+    QCOMPARE(table.highlighted, differing);
+    QCOMPARE(table.rowThreeGround, QList<QRgb>{qRgb(255, 205, 205)});
     RunTo(*window, 10);
     const CheckSeen seen = CheckAnswers(*window, {QStringLiteral("B'C + BC' + A'C'")});
     QCOMPARE(seen.verdicts,

@@ -20,11 +20,23 @@ constexpr std::array<const char*, LegendTable::kLast - LegendTable::kFirst + 1> 
     "Неуникальные конъюнкции",
 };
 
+constexpr std::array<const char*, LegendTable::kLast - LegendTable::kFirst + 1> kCnfCaptions = {
+    "Дизъюнкции, стоящие на \"единичных\" строках",
+    "Дизъюнкции, имеющиеся на \"единичных\" строках",
+    "\"Длинные\" дизъюнкции",
+    "Уникальные дизъюнкции",
+    "Уникальные дизъюнкции (на других строках)",
+    "Скрытые уникальными дизъюнкциями",
+    "Неуникальные дизъюнкции на других строках",
+    "Неуникальные дизъюнкции",
+};
+
 }  // namespace
 
-QString CategoryCaption(int state) {
+QString CategoryCaption(int state, NormalForm form) {
   if (!LegendTable::IsCategory(state)) return {};
-  return QString::fromUtf8(kCaptions[static_cast<std::size_t>(state - LegendTable::kFirst)]);
+  const auto& captions = form == NormalForm::Dnf ? kCaptions : kCnfCaptions;
+  return QString::fromUtf8(captions[static_cast<std::size_t>(state - LegendTable::kFirst)]);
 }
 
 }  // namespace mincard

@@ -5,10 +5,13 @@
 
 #include <QString>
 
+#include "engine/normal_form.h"
+
 namespace mincard {
 
 // The caption of a category, by its cell state code (LegendTable::kFirst to kLast);
-// empty for any other state.
-QString CategoryCaption(int state);
+// empty for any other state. The CNF's card holds disjunctions and strikes the rows where
+// the function is 1.
+QString CategoryCaption(int state, NormalForm form = NormalForm::Dnf);
 
 }  // namespace mincard

@@ -7,7 +7,8 @@ namespace mincard {
 
 enum GridRole {
   CellStateRole = Qt::UserRole + 1,  // int: the card cell's state code; none off the card
-  RowPatternRole,                    // QByteArray: "1" or "0" per letter of the column, A first
+  RowPatternRole,                    // QByteArray: per letter of the column, A first, "1"
+                                     // plain or "0" negated in the cell's term
   FixedCellRole,                     // bool: a header or label cell, which stays in view
   CoverFrameRole,       // CoverMark: a cell that a conjunction of the shown answer covers
   ColumnHighlightRole,  // QList<QColor>: a header's band, the colours of the shown

@@ -48,20 +48,4 @@ inline int LetterCount(const Answer& answer) {
   return letters;
 }
 
-// The answer's value on a row of its variables (A the top bit): a DNF is 1 on the rows
-// of its conjunctions, a CNF 0 on the rows of its clauses.
-inline bool AnswerValue(const Answer& answer, unsigned row) {
-  switch (answer.Kind) {
-    case AnswerKind::ConstantOne:
-      return true;
-    case AnswerKind::ConstantZero:
-      return false;
-    case AnswerKind::Disjunction:
-      break;
-  }
-  bool onTerm = false;
-  for (const Conjunction& c : answer.Conjunctions) onTerm = onTerm || (row & c.Mask) == c.Row;
-  return onTerm == (answer.Form == NormalForm::Dnf);
-}
-
 }  // namespace mincard

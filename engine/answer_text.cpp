@@ -9,50 +9,86 @@ namespace mincard {
 namespace {
 
 // The letters of four neighbouring variables, A to D or E to H, as written: each letter
-// of the mask as its sign, itself and the '&' that joins it to the next, Size characters
-// in all. One copy of 16 bytes writes them.
+// of the mask as its sign, itself and the joiner to the next, Size characters in all.
+// One copy of Bytes bytes writes them.
+template <std::size_t Bytes>
 struct QuarterText {
-  char Chars[15];
+  char Chars[Bytes - 1];
   std::uint8_t Size;
 };
-static_assert(sizeof(QuarterText) == 16);
 
-// Per half of the variables, per mask (high four bits) and row (low four bits).
-constexpr auto kHalfTexts = [] {
-  std::array<std::array<QuarterText, 256>, 2> halves{};
+template <std::size_t Bytes>
+using HalfTexts = std::array<std::array<QuarterText<Bytes>, 256>, 2>;
+
+// Per half of the variables, per mask (high four bits) and row (low four bits): a letter
+// signed by whether the row has its bit, and joined by the joiner.
+template <std::size_t Bytes>
+constexpr HalfTexts<Bytes> MakeHalfTexts(char signWithBit, char signWithoutBit,
+                                         std::string_view joiner) {
+  HalfTexts<Bytes> halves{};
   for (int half = 0; half < 2; ++half) {
     for (unsigned mask = 0; mask < 16; ++mask) {
       for (unsigned row = 0; row < 16; ++row) {
-        QuarterText& text = halves[half][mask << 4 | row];
+        QuarterText<Bytes>& text = halves[half][mask << 4 | row];
         for (int k = 0; k < 4; ++k) {
           const unsigned bit = 8u >> k;
           if ((mask & bit) == 0) continue;
-          text.Chars[text.Size] = (row & bit) ? ' ' : '^';
-          text.Chars[text.Size + 1] = static_cast<char>('A' + 4 * half + k);
-          text.Chars[text.Size + 2] = '&';
-          text.Size = static_cast<std::uint8_t>(text.Size + 3);
+          char* at = text.Chars + text.Size;
+          *at++ = (row & bit) ? signWithBit : signWithoutBit;
+          *at++ = static_cast<char>('A' + 4 * half + k);
+          for (char c : joiner) *at++ = c;
+          text.Size = static_cast<std::uint8_t>(at - text.Chars);
         }
       }
     }
   }
   return halves;
-}();
+}
 
-// Writes the conjunction's letters and gives the place of the last '&', which the
-// caller writes over or cuts off: 3k - 1 characters for k letters. The mask and the row
-// are shifted so that A is the top bit of a byte; each half of that byte is copied whole
-// from its table, so that no branch depends on the letters, which vary from one
-// conjunction to the next. It needs room for 16 characters past the letters.
-char* WriteLetters(char* at, std::uint8_t mask, std::uint8_t row, int shift) {
+// A conjunction's letters: plain where the row has the bit, joined by '&'.
+constexpr auto kConjunctionHalves = MakeHalfTexts<16>(' ', '^', "&");
+// A clause's letters, those of its conjunction inverted, joined by the answer separator.
+constexpr auto kClauseHalves = MakeHalfTexts<32>('^', ' ', kAnswerSeparator);
+static_assert(sizeof(kConjunctionHalves[0][0]) == 16 && sizeof(kClauseHalves[0][0]) == 32);
+
+// Writes the letters and gives the place of the last joiner, which the caller writes
+// over or cuts off. The mask and the row are shifted so that A is the top bit of a byte;
+// each half of that byte is copied whole from its table, so that no branch depends on
+// the letters, which vary from one conjunction to the next. It needs room for Bytes
+// characters past the letters.
+template <std::size_t Bytes>
+char* WriteLetters(const HalfTexts<Bytes>& halves, std::size_t joinerSize, char* at,
+                   std::uint8_t mask, std::uint8_t row, int shift) {
   const unsigned m = (unsigned{mask} << shift) & 0xFF;
   const unsigned r = (unsigned{row} << shift) & 0xFF;
-  const QuarterText& high = kHalfTexts[0][(m >> 4) << 4 | r >> 4];
-  const QuarterText& low = kHalfTexts[1][(m & 15) << 4 | (r & 15)];
+  const QuarterText<Bytes>& high = halves[0][(m >> 4) << 4 | r >> 4];
+  const QuarterText<Bytes>& low = halves[1][(m & 15) << 4 | (r & 15)];
   std::memcpy(at, &high, sizeof high);
   at += high.Size;
   std::memcpy(at, &low, sizeof low);
   at += low.Size;
-  return high.Size + low.Size == 0 ? at : at - 1;
+  return high.Size + low.Size == 0 ? at : at - joinerSize;
+}
+
+// The clauses in parentheses joined by '&', written as AppendAnswerDisplay writes
+// conjunctions: into room for every variable of every clause, then cut back.
+void AppendClausesText(std::string& out, std::span<const Conjunction> clauses, std::uint8_t top) {
+  const int variables = std::bit_width(top);
+  const std::size_t room =
+      clauses.size() * (5 * static_cast<std::size_t>(variables) + 2) + sizeof(kClauseHalves[0][0]);
+  const std::size_t start = out.size();
+  out.resize(start + room);
+  char* const first = out.data() + start;
+  char* at = first;
+  for (std::size_t i = 0; i < clauses.size(); ++i) {
+    if (i > 0) *at++ = kClauseSeparator;
+    *at++ = '(';
+    const std::uint8_t mask = variables == 0 ? 0 : clauses[i].Mask;
+    at = WriteLetters(kClauseHalves, kAnswerSeparator.size(), at, mask, clauses[i].Row,
+                      8 - variables);
+    *at++ = ')';
+  }
+  out.resize(start + static_cast<std::size_t>(at - first));
 }
 
 }  // namespace
@@ -70,17 +106,8 @@ std::string ConjunctionText(std::uint8_t mask, std::uint8_t row, std::uint8_t to
 }
 
 void AppendClauseText(std::string& out, std::uint8_t mask, std::uint8_t row, std::uint8_t top) {
-  out += '(';
-  char letter = 'A';
-  bool first = true;
-  for (unsigned bit = top; bit != 0; bit >>= 1, ++letter) {
-    if ((mask & bit) == 0) continue;
-    if (!first) out += kAnswerSeparator;
-    out += (row & bit) ? '^' : ' ';
-    out += letter;
-    first = false;
-  }
-  out += ')';
+  const Conjunction clause{row, mask};
+  AppendClausesText(out, {&clause, 1}, top);
 }
 
 std::string TermText(NormalForm form, std::uint8_t mask, std::uint8_t row, std::uint8_t top) {
@@ -97,7 +124,7 @@ void AppendAnswerDisplay(std::string& out, std::span<const Conjunction> conjunct
   const int variables = std::bit_width(top);
   const std::size_t room =
       conjunctions.size() * (3 * static_cast<std::size_t>(variables) + kAnswerSeparator.size()) +
-      sizeof(QuarterText);
+      sizeof(kConjunctionHalves[0][0]);
   const std::size_t start = out.size();
   out.resize(start + room);
   char* const first = out.data() + start;
@@ -109,7 +136,7 @@ void AppendAnswerDisplay(std::string& out, std::span<const Conjunction> conjunct
     }
     // No variables: no letters.
     const std::uint8_t mask = variables == 0 ? 0 : conjunctions[i].Mask;
-    at = WriteLetters(at, mask, conjunctions[i].Row, 8 - variables);
+    at = WriteLetters(kConjunctionHalves, 1, at, mask, conjunctions[i].Row, 8 - variables);
   }
   out.resize(start + static_cast<std::size_t>(at - first));
 }
@@ -127,11 +154,7 @@ void AppendAnswerText(std::string& out, const Answer& answer) {
         AppendAnswerDisplay(out, answer.Conjunctions, TopBitOf(answer));
         return;
       }
-      for (std::size_t i = 0; i < answer.Conjunctions.size(); ++i) {
-        if (i > 0) out += kClauseSeparator;
-        AppendClauseText(out, answer.Conjunctions[i].Mask, answer.Conjunctions[i].Row,
-                         TopBitOf(answer));
-      }
+      AppendClausesText(out, answer.Conjunctions, TopBitOf(answer));
       return;
   }
 }

@@ -11,7 +11,7 @@
 namespace mincard {
 
 inline constexpr std::string_view kAnswerSeparator = " v ";
-inline constexpr std::string_view kClauseSeparator = "&";
+inline constexpr char kClauseSeparator = '&';
 inline constexpr std::string_view kConstantOneAnswer = "F = 1 (тождественная истина)";
 inline constexpr std::string_view kConstantZeroAnswer = "F = 0 (тождественная ложь)";
 

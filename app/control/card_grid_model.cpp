@@ -103,6 +103,11 @@ void CardGridModel::HighlightRows(const BooleanFunction::Rows& rows) {
     emit dataChanged(index(1, 0), index(rows_ - 1, columns_ - 1), {Qt::BackgroundRole});
 }
 
+void CardGridModel::SetForm(NormalForm form) {
+  form_ = form;
+  if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
+}
+
 void CardGridModel::CardChanged() {
   if (mode_ != TableMode::Card) return;
   ClearAnswer();
@@ -142,7 +147,8 @@ void CardGridModel::AnswerChanged() {
 }
 
 QVariant CardGridModel::CoverMarkOf(int row, int column) const {
-  if (!function_.IsOne(row - 1)) return {};
+  // The rows to cover: where the function is 1, for a CNF where it is 0.
+  if (!MinimizedFunction(function_, form_).IsOne(row - 1)) return {};
   for (const ShownConjunction& shown : shown_) {
     const Conjunction& c = shown.Value;
     if (shown.Column == column &&
@@ -167,8 +173,8 @@ QVariant CardGridModel::MarkToolTip(int row, int column) const {
   const std::optional<Step> step = StepOfMark(card_, row - 1, column);
   if (!step) return {};
   return QStringLiteral("%1 — шаг %2: %3")
-      .arg(CategoryCaption(card_.CardState[row - 1][column]), QString::number(StepNumber(*step)),
-           StepHeadline(stepTexts_, *step));
+      .arg(CategoryCaption(card_.CardState[row - 1][column], form_),
+           QString::number(StepNumber(*step)), StepHeadline(stepTexts_, *step));
 }
 
 int CardGridModel::rowCount(const QModelIndex& parent) const {
@@ -218,8 +224,9 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
       return int{card_.CardState[row - 1][column]};
     case RowPatternRole: {
       if (mode_ != TableMode::Card || row == 0) return {};
-      return QByteArray::fromStdString(
-          RowPattern(static_cast<std::uint8_t>(row - 1), card_.ColumnOrder[column].Mask));
+      // A clause's letter is negated where the row has its bit.
+      const auto bits = static_cast<std::uint8_t>(form_ == NormalForm::Dnf ? row - 1 : ~(row - 1));
+      return QByteArray::fromStdString(RowPattern(bits, card_.ColumnOrder[column].Mask));
     }
     case CoverFrameRole:
       if (mode_ != TableMode::Card || row == 0) return {};

@@ -14,6 +14,7 @@
 #include "engine/answer_text.h"
 #include "engine/boolean_function.h"
 #include "engine/card.h"
+#include "engine/normal_form.h"
 
 namespace mincard {
 
@@ -35,7 +36,8 @@ struct ShownConjunction {
 
 // Row 0 holds the headers. In the truth table columns 0 .. n-1 hold the variables and
 // column n the function's values, which the user may edit; on the card column 0 holds
-// the function's values as labels and column c the conjunction of ColumnOrder[c]. A new
+// the function's values as labels and column c the conjunction of ColumnOrder[c] (for a
+// CNF the disjunction of its letters inverted, the card being that of the negation). A new
 // table keeps the rows and columns that it shares with the old one, with the sizes that
 // the user gave them. A marked cell of the card, its label included, names its mark and
 // the step that made it in its tooltip.
@@ -73,6 +75,8 @@ class CardGridModel : public QAbstractTableModel {
   // The texts by which the card's tooltips name the step that made a mark: those the
   // window shows; the built-in ones until they are set.
   void SetStepTexts(const StepTexts& texts) { stepTexts_ = texts; }
+  // The form the card builds: its cells, frames and tooltips follow it. The DNF until set.
+  void SetForm(NormalForm form);
 
   // The function of the truth table, as edited, or of the card.
   const BooleanFunction& Function() const { return function_; }
@@ -103,6 +107,7 @@ class CardGridModel : public QAbstractTableModel {
   int rows_ = 0;
   int columns_ = 0;
   BooleanFunction function_;
+  NormalForm form_ = NormalForm::Dnf;
   QStringList columnLetters_;  // the card's column headers
   std::vector<ShownConjunction> shown_;
   BooleanFunction::Rows highlighted_;

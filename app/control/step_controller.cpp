@@ -36,6 +36,11 @@ std::uint64_t StepController::ProposeFunctionNumber() {
   return std::uint64_t{random_.RandomBelow(static_cast<std::uint32_t>(top))} + 1;
 }
 
+void StepController::SetForm(NormalForm form) {
+  method_.SetForm(form);
+  model_.SetForm(form);
+}
+
 void StepController::Restart(std::uint8_t n) {
   method_.Restart(n);  // empties the answers; counts above 8 are cut to 8
   answers_.Clear();
@@ -163,12 +168,13 @@ bool StepController::ShowAnswer(int index) {
   shownAnswer_ = -1;
   if (index >= 0 && index < answers_.rowCount()) {
     const Answer& answer = answers_.AnswerAt(index);
-    // F = 1 is framed as the one conjunction of no letter, which is 1 on every row; F = 0
-    // frames nothing.
+    // A card whose function is 1 everywhere (F = 1, or F = 0 of a CNF) frames the one
+    // conjunction of no letter, which is 1 on every row; the other constant frames nothing.
     static constexpr Conjunction kEveryRow{};
-    const std::span<const Conjunction> framed = answer.Kind == AnswerKind::ConstantOne
-                                                    ? std::span(&kEveryRow, 1)
-                                                    : std::span(answer.Conjunctions);
+    const AnswerKind everyRow =
+        answer.Form == NormalForm::Dnf ? AnswerKind::ConstantOne : AnswerKind::ConstantZero;
+    const std::span<const Conjunction> framed =
+        answer.Kind == everyRow ? std::span(&kEveryRow, 1) : std::span(answer.Conjunctions);
     if (model_.ShowAnswer(framed)) shownAnswer_ = index;
   }
   if (shownAnswer_ < 0) model_.ClearAnswer();

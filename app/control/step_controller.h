@@ -56,6 +56,11 @@ class StepController : public QObject {
   // The texts by which the card's tooltips name the steps: those the window shows.
   void SetStepTexts(const StepTexts& texts) { model_.SetStepTexts(texts); }
 
+  // The form whose shortest answers the method lists and the card shows; the caller
+  // restarts the method.
+  void SetForm(NormalForm form);
+  NormalForm Form() const { return method_.Form(); }
+
   // Step 0 fills the truth table with a random function instead of the sample.
   void SetRandomFunction(bool random) { randomFunction_ = random; }
   // A function number for the user to start from: from 1 to the top number of the

@@ -24,6 +24,10 @@ using StepTexts = std::array<QString, kStepTextCount>;
 QString StepText(const StepTexts& texts, Step step);
 
 StepTexts BuiltInStepTexts();
+// The texts of the steps that build a CNF: the card of the negation, whose cells are the
+// function's disjunctions, strikes the rows where the function is 1. A messages.txt
+// replaces the texts of the DNF alone.
+StepTexts BuiltInCnfStepTexts();
 
 // The longest headline of a step.
 inline constexpr int kStepHeadlineMaxLength = 200;

@@ -11,6 +11,7 @@
 #include <climits>
 
 #include "app/control/answer_memo.h"
+#include "app/control/form_title.h"
 #include "app/control/step_controller.h"
 #include "app/export/grid_picture.h"
 #include "engine/answer_text.h"
@@ -118,15 +119,18 @@ QString NumberPrefix(int number) {
 QStringList AnswerLines(const PrintedAnswer& answer, const QFontMetricsF& metrics, double width) {
   const QString prefix = NumberPrefix(answer.Number);
   const double room = width - metrics.horizontalAdvance(prefix);
-  // The separator's blank after the "v" goes with the line break.
+  // The separator's blank after the "v" goes with the line break; a CNF's "&" has none.
+  const bool dnf = answer.Form == NormalForm::Dnf;
   const QString goesOn =
-      QString::fromLatin1(kAnswerSeparator.data(), std::ssize(kAnswerSeparator) - 1);
+      dnf ? QString::fromLatin1(kAnswerSeparator.data(), std::ssize(kAnswerSeparator) - 1)
+          : QString(QLatin1Char(kClauseSeparator));
+  const QString blank = dnf ? QStringLiteral(" ") : QString();
   QStringList lines;
   QString line;
   for (qsizetype part = 0; part < answer.Parts.size(); ++part) {
     const QString piece =
         answer.Parts[part] + (part + 1 < answer.Parts.size() ? goesOn : QString());
-    const QString joined = line.isEmpty() ? piece : line + QLatin1Char(' ') + piece;
+    const QString joined = line.isEmpty() ? piece : line + blank + piece;
     if (!line.isEmpty() && metrics.horizontalAdvance(joined) > room) {
       lines << line;
       line = piece;
@@ -163,10 +167,11 @@ PrintedCard DescribeCard(const StepController& controller, const QTableView& gri
     const std::vector<Answer> answers = method.Outcome().List.Answers();
     card.AnswersHeading = QStringLiteral("Варианты ответов (%1):").arg(answers.size());
     for (const Answer& answer : answers) {
-      PrintedAnswer printed{static_cast<int>(card.Answers.size()) + 1, {}};
+      PrintedAnswer printed{static_cast<int>(card.Answers.size()) + 1, {}, answer.Form};
       if (answer.Kind == AnswerKind::Disjunction) {
         for (const Conjunction& c : answer.Conjunctions) {
-          printed.Parts << QString::fromStdString(ConjunctionText(c.Mask, c.Row, TopBitOf(answer)));
+          printed.Parts << QString::fromStdString(
+              TermText(answer.Form, c.Mask, c.Row, TopBitOf(answer)));
         }
       } else {
         printed.Parts << QString::fromStdString(AnswerText(answer));
@@ -207,7 +212,7 @@ bool PrintCard(QPagedPaintDevice& device, const PrintedCard& card) {
 void PrintCardWithDialog(QWidget* parent, const StepController& controller,
                          const QTableView& grid) {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Минимизация ДНФ"));
+  printer.setDocName(FormTitle(controller.Form()));
   QPrintDialog dialog(&printer, parent);
   // Every page is printed: the document has no page ranges or selection to offer.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |

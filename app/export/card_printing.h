@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "engine/normal_form.h"
+
 class QFontMetricsF;
 class QPagedPaintDevice;
 class QTableView;
@@ -20,7 +22,8 @@ class StepController;
 // An answer as the list numbers it; a constant's sentence is its one part.
 struct PrintedAnswer {
   int Number = 0;     // from 1, as in the answer list
-  QStringList Parts;  // its conjunctions' texts, in the order of the answer
+  QStringList Parts;  // its conjunctions' (a CNF's clauses') texts, in the order of the answer
+  NormalForm Form = NormalForm::Dnf;
 };
 
 struct PrintedCard {
@@ -32,8 +35,9 @@ struct PrintedCard {
   QString Framed;                      // which answer the card frames, or empty
 };
 
-// The answer's lines at most the width wide: "3.  " and its parts joined by " v ", broken
-// only after a " v ", so that a conjunction is never split; a part wider than the width
+// The answer's lines at most the width wide: "3.  " and its parts joined by " v " (a
+// CNF's by "&"), broken only after a " v " ("&"), so that a part is never split; a part
+// wider than the width
 // takes a line of its own. The lines after the first are to be indented by the number's
 // width.
 QStringList AnswerLines(const PrintedAnswer& answer, const QFontMetricsF& metrics, double width);

@@ -13,11 +13,12 @@ namespace mincard {
 
 namespace {
 
-// A conjunction in its colour, after a square of that colour.
-QString ColouredConjunction(const ShownConjunction& shown, std::uint8_t top) {
+// A conjunction, or a CNF's clause, in its colour, after a square of that colour. The
+// term of no letter frames every row: the constant 1, or a CNF's 0.
+QString ColouredConjunction(const ShownConjunction& shown, std::uint8_t top, NormalForm form) {
   const Conjunction& c = shown.Value;
-  const QString text = c.Mask == 0 ? QStringLiteral("1")
-                                   : QString::fromStdString(ConjunctionText(c.Mask, c.Row, top));
+  const QString text = c.Mask == 0 ? QString(form == NormalForm::Dnf ? '1' : '0')
+                                   : QString::fromStdString(TermText(form, c.Mask, c.Row, top));
   return QStringLiteral("<span style=\"color:%1; white-space:nowrap\">&#9632;&nbsp;%2</span>")
       .arg(shown.Mark.Colour.name(), text.trimmed().toHtmlEscaped());
 }
@@ -101,23 +102,30 @@ void AnswerPanel::ShowCount(int count, bool listed) {
 }
 
 void AnswerPanel::ShowLegend(int index, const std::vector<ShownConjunction>& shown,
-                             std::uint8_t top) {
+                             std::uint8_t top, NormalForm form) {
+  const bool dnf = form == NormalForm::Dnf;
   // The hint is plain text, which a label lays out for a fraction of what rich text costs.
   legend_->setTextFormat(index < 0 ? Qt::PlainText : Qt::RichText);
   if (index < 0) {
-    legend_->setText(QStringLiteral(
-        "Выберите ответ: его конъюнкции обводятся на карте, каждая своим цветом, там, где "
-        "она покрывает строку функции. Сплошная рамка — конъюнкция, входящая во все ответы, "
-        "штриховая — выбранная. Esc снимает выбор."));
+    legend_->setText(
+        dnf ? QStringLiteral(
+                  "Выберите ответ: его конъюнкции обводятся на карте, каждая своим цветом, там, "
+                  "где она покрывает строку функции. Сплошная рамка — конъюнкция, входящая во "
+                  "все ответы, штриховая — выбранная. Esc снимает выбор.")
+            : QStringLiteral(
+                  "Выберите ответ: его дизъюнкции обводятся на карте, каждая своим цветом, на "
+                  "\"нулевых\" строках функции, где она равна 0. Сплошная рамка — дизъюнкция, "
+                  "входящая во все ответы, штриховая — выбранная. Esc снимает выбор."));
     return;
   }
   QStringList unique;
   QStringList chosen;
   for (const ShownConjunction& conjunction : shown) {
-    (conjunction.Mark.Unique ? unique : chosen) << ColouredConjunction(conjunction, top);
+    (conjunction.Mark.Unique ? unique : chosen) << ColouredConjunction(conjunction, top, form);
   }
   QStringList parts{QStringLiteral("Ответ %1").arg(index + 1)};
-  if (shown.empty()) parts << QStringLiteral("F = 0: покрывать нечего");
+  if (shown.empty())
+    parts << QString(dnf ? "F = 0" : "F = 1") + QStringLiteral(": покрывать нечего");
   for (const QString& group : {Group(QStringLiteral("Во всех ответах (сплошная рамка)"), unique),
                                Group(QStringLiteral("Выбранные (штриховая рамка)"), chosen)}) {
     if (!group.isEmpty()) parts << group;

@@ -31,7 +31,8 @@ class AnswerPanel : public QFrame {
   void ShowCount(int count, bool listed);
   // The legend line for answer number index as the card shows it; for no answer
   // (index -1), how the answers are shown.
-  void ShowLegend(int index, const std::vector<ShownConjunction>& shown, std::uint8_t top);
+  void ShowLegend(int index, const std::vector<ShownConjunction>& shown, std::uint8_t top,
+                  NormalForm form);
 
  signals:
   // Another answer was chosen: its number, or -1 when the choice was cleared.

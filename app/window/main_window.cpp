@@ -10,6 +10,7 @@
 
 #include "app/control/answer_list_model.h"
 #include "app/control/answer_memo.h"
+#include "app/control/form_title.h"
 #include "app/export/answer_clipboard.h"
 #include "app/export/card_printing.h"
 #include "app/export/picture_saving.h"
@@ -128,6 +129,8 @@ void MainWindow::ConnectSignals() {
   connect(ui_->pauseAction, &QAction::triggered, this,
           [this] { SetAutoAdvance(ui_->pauseAction); });
   connect(ui_->pauseBox, &SpinEdit::changed, this, &MainWindow::TakePauseLength);
+  connect(ui_->dnfAction, &QAction::triggered, this, [this] { ChooseForm(NormalForm::Dnf); });
+  connect(ui_->cnfAction, &QAction::triggered, this, [this] { ChooseForm(NormalForm::Cnf); });
   connect(ui_->randomAction, &QAction::toggled, controller_, &StepController::SetRandomFunction);
   // The advance also stops by itself, when the method is finished.
   connect(controller_, &StepController::AutoAdvanceChanged, ui_->pauseCheck,
@@ -204,7 +207,7 @@ void MainWindow::ShowStep(Step step) {
     }
   }
   if (!boxShown) ui_->grid->RepaintNow();
-  if (const QString text = StepText(stepTexts_, step); !text.isEmpty()) {
+  if (const QString text = StepText(FormStepTexts(), step); !text.isEmpty()) {
     ShowMemoText(MemoText(text));
   }
 }
@@ -217,7 +220,7 @@ void MainWindow::ShowAnswerPanel(bool shown) {
     const int count = controller_->Answers().rowCount();
     panel->ShowCount(count, count > 0);
   }
-  panel->ShowLegend(-1, {}, GetCard().TopBit);
+  panel->ShowLegend(-1, {}, GetCard().TopBit, controller_->Form());
   if (panel->isHidden() != shown) return;
   panel->setVisible(shown);
   QList<int> sizes = ui_->mainSplitter->sizes();
@@ -282,7 +285,8 @@ void MainWindow::GoBack() {
 }
 
 void MainWindow::ShowChosenAnswer(int index) {
-  ui_->answerPanel->ShowLegend(index, controller_->Model().ShownAnswer(), GetCard().TopBit);
+  ui_->answerPanel->ShowLegend(index, controller_->Model().ShownAnswer(), GetCard().TopBit,
+                               controller_->Form());
 }
 
 // Step 0 again with the function the method was last given; a random function is drawn
@@ -293,6 +297,25 @@ void MainWindow::StartOver() {
     TakeVarCountFromBox();
   } else {
     StartWith(*last);
+  }
+}
+
+const StepTexts& MainWindow::FormStepTexts() const {
+  return controller_->Form() == NormalForm::Dnf ? stepTexts_ : cnfStepTexts_;
+}
+
+// The same function as StartOver would take, even a random one: the form is what changes.
+void MainWindow::ChooseForm(NormalForm form) {
+  if (form == controller_->Form()) return;
+  const std::optional<BooleanFunction> last = controller_->LastFunction();
+  controller_->SetForm(form);
+  controller_->SetStepTexts(FormStepTexts());
+  ui_->markLegend->ShowForm(form);
+  setWindowTitle(FormTitle(form));
+  if (last) {
+    StartWith(*last);
+  } else {
+    TakeVarCountFromBox();
   }
 }
 

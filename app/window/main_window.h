@@ -74,6 +74,8 @@ class MainWindow : public QMainWindow {
   void StartOver();
   void TakeVarCountFromBox();
   void TakeVarCountFromMenu(QObject* sender);
+  // The form to build, DNF or CNF: step 0 again with the same function.
+  void ChooseForm(NormalForm form);
   void SetAutoAdvance(QObject* sender);
   void TakePauseLength();
   void AskFunctionNumber();
@@ -92,6 +94,8 @@ class MainWindow : public QMainWindow {
   void FitColumnWidths();
   void ShowFunctionNumber();
   void ShowAnswerPanel(bool shown);
+  // The step texts of the form being built.
+  const StepTexts& FormStepTexts() const;
 
   std::unique_ptr<Ui::MainWindow> ui_;
   StepController* controller_;
@@ -100,9 +104,10 @@ class MainWindow : public QMainWindow {
   CardCellDelegate* cardDelegate_;
   LegendTable legends_;
   SettingsDialog* settingsDialog_ = nullptr;  // the display settings window, hidden until used
-  StepTexts stepTexts_;
-  QString lastFormula_;      // the text of the last function set by formula
-  QString lastPictureName_;  // where the last picture was saved
+  StepTexts stepTexts_;                       // the DNF's, from messages.txt if given
+  StepTexts cnfStepTexts_ = BuiltInCnfStepTexts();  // the built-in texts alone
+  QString lastFormula_;                             // the text of the last function set by formula
+  QString lastPictureName_;                         // where the last picture was saved
 };
 
 }  // namespace mincard

@@ -46,6 +46,7 @@ MarkLegend::MarkLegend(QWidget* parent) : QScrollArea(parent) {
     caption->setFixedWidth(kCaptionWidth);
     layout->addWidget(caption, row, 1, Qt::AlignTop);
     marks_[static_cast<std::size_t>(row - 1)] = mark;
+    captions_[static_cast<std::size_t>(row - 1)] = caption;
   }
   layout->setRowStretch(LegendTable::kLast - LegendTable::kFirst + 2, 1);
   setWidget(contents);
@@ -56,6 +57,13 @@ MarkLegend::MarkLegend(QWidget* parent) : QScrollArea(parent) {
 void MarkLegend::ShowLegends(const LegendTable& legends) {
   for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
     marks_[static_cast<std::size_t>(state - LegendTable::kFirst)]->SetLegend(legends[state]);
+  }
+}
+
+void MarkLegend::ShowForm(NormalForm form) {
+  for (int state = LegendTable::kFirst; state <= LegendTable::kLast; ++state) {
+    captions_[static_cast<std::size_t>(state - LegendTable::kFirst)]->setText(
+        CategoryCaption(state, form));
   }
 }
 

@@ -7,6 +7,9 @@
 #include <array>
 
 #include "display/legends.h"
+#include "engine/normal_form.h"
+
+class QLabel;
 
 namespace mincard {
 
@@ -20,11 +23,14 @@ class MarkLegend : public QScrollArea {
 
   // Draws every category with its colour and figures in the table.
   void ShowLegends(const LegendTable& legends);
+  // Names the categories as the form's card has them: conjunctions or disjunctions.
+  void ShowForm(NormalForm form);
 
  private:
   // Category i's drawing at i - LegendTable::kFirst; each is named "markPreview" and its
   // cell state code.
   std::array<PreviewBox*, LegendTable::kLast - LegendTable::kFirst + 1> marks_{};
+  std::array<QLabel*, LegendTable::kLast - LegendTable::kFirst + 1> captions_{};
 };
 
 }  // namespace mincard

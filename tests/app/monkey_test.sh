@@ -2,16 +2,18 @@
 # Random input for the real program on an X server of its own with a window manager:
 # clicks, double clicks, drags of grid lines and splitters, wheel turns, shortcuts,
 # digits, arrows, function numbers and formulas, copying the answers, Back, the answer
-# list, the settings window and its dialogs, students' answers checked. The program
-# is started again when it quits normally; a crash or a hang fails the test, and the
-# seed with the last actions is printed so that the run can be repeated.
+# list, the settings window and its dialogs, the switch between DNF and CNF, students'
+# answers checked. The program is started again when it quits normally; a crash or a
+# hang fails the test, and the seed with the last actions is printed so that the run can
+# be repeated.
 #   monkey_test.sh PROGRAM SECONDS SEED
 set -euo pipefail
 
 program="$1"
 seconds="$2"
 seed="$3"
-title="Минимизация ДНФ"
+# The title names the form being built.
+title="Минимизация (ДНФ|КНФ)"
 export LANG=C.UTF-8
 
 if [ "${4:-}" != "--on-display" ]; then
@@ -142,7 +144,7 @@ act() {
   target=$(target_window)
   point_in "$target" || return 0
   kind=$((RANDOM % 60))
-  ((kind < 57)) && kind=$((kind % 23))  # quitting is rare, so that most time goes to use
+  ((kind < 57)) && kind=$((kind % 24))  # quitting is rare, so that most time goes to use
   case $kind in
     0 | 1)
       note "click $px,$py"
@@ -241,6 +243,14 @@ act() {
       note "answer list: click $lx,$ly, keys $keys"
       xdotool mousemove "$lx" "$ly" click 1 key "$keys" Down Down ;;
     22)
+      local key
+      key=$(pick ctrl+shift+k ctrl+shift+k ctrl+shift+d)
+      note "form $key, on to the answers"
+      xdotool key "$key"
+      for _ in $(seq 1 "$((RANDOM % 12))"); do xdotool key ctrl+n; done
+      sleep 0.3
+      xdotool key Return ;;
+    23)
       # The verdict comes as the text is typed; Escape closes the dialog, and is harmless
       # when it did not open.
       local text

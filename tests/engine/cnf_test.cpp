@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dual_text.h"
 #include "engine/answer_latex.h"
 #include "engine/answer_text.h"
 #include "engine/method.h"
@@ -19,34 +20,8 @@
 namespace mincard {
 namespace {
 
-// The column of not-f: its ones and zeros swapped, its don't-care rows kept.
-std::string NegatedColumn(std::string column) {
-  for (char& c : column) c = c == '0' ? '1' : c == '1' ? '0' : c;
-  return column;
-}
-
-// The CNF text that a DNF text of not-f stands for, written from that text alone: each
-// conjunction in parentheses with the signs of its letters swapped and " v " for "&";
-// the constants swap.
-std::string DualText(const std::string& dnf) {
-  if (dnf == kConstantOneAnswer) return std::string(kConstantZeroAnswer);
-  if (dnf == kConstantZeroAnswer) return std::string(kConstantOneAnswer);
-  std::string cnf = "(";
-  for (std::size_t i = 0; i < dnf.size();) {
-    if (dnf.compare(i, 3, " v ") == 0) {
-      cnf += ")&(";
-      i += 3;
-    } else if (dnf[i] == '&') {
-      cnf += " v ";
-      ++i;
-    } else {
-      cnf += dnf[i] == '^' ? ' ' : '^';
-      cnf += dnf[i + 1];
-      i += 2;
-    }
-  }
-  return cnf + ")";
-}
+using testing::DualText;
+using testing::NegatedColumn;
 
 // The CNF's value on the row: 1 where each clause has a true letter, that is where the
 // row leaves the clause's conjunction of not-f in one of its letters.

@@ -28,6 +28,15 @@ bool Covers(const Conjunction& term, unsigned row) {
   return (row & term.Mask) == term.Row;
 }
 
+// The answer's value on a row: a DNF is 1 on the rows of its conjunctions, a CNF 0 on
+// the rows of its clauses (the rows of the conjunctions of not-f they are held as).
+bool ValueOnRow(const Answer& answer, unsigned row) {
+  if (answer.Kind != AnswerKind::Disjunction) return answer.Kind == AnswerKind::ConstantOne;
+  bool onTerm = false;
+  for (const Conjunction& c : answer.Conjunctions) onTerm = onTerm || Covers(c, row);
+  return onTerm == (answer.Form == NormalForm::Dnf);
+}
+
 // No zero row of the minimized function g lies on the term.
 bool IsImplicant(const BooleanFunction& g, const Conjunction& term) {
   for (int row = 0; row < g.RowCount(); ++row) {
@@ -79,7 +88,7 @@ AnswerVerdict CheckAnswer(const BooleanFunction& function, const Answer& answer,
   AnswerVerdict verdict;
   for (int row = 0; row < function.RowCount(); ++row) {
     if (function.IsDontCare(row)) continue;
-    if (AnswerValue(answer, static_cast<unsigned>(row)) != function.IsOne(row)) {
+    if (ValueOnRow(answer, static_cast<unsigned>(row)) != function.IsOne(row)) {
       verdict.DifferingRows.push_back({row, function.IsOne(row)});
     }
   }

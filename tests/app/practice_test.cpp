@@ -130,6 +130,25 @@ class PracticeTest : public QObject {
              QStringList{QStringLiteral("Ответ — кратчайшая ДНФ, № 2 из 2 в списке программы.")});
   }
 
+  // With the window on CNFs the dialog reads the text as a CNF.
+  void cnfVerdicts() {
+    ShownWindow window;
+    window->SetVarCount(3);
+    Child<QAction>(*window, "cnfAction")->trigger();
+    RunTo(*window, 2);
+    const CheckSeen seen =
+        CheckAnswers(*window, {QStringLiteral("(^B v ^C)(^A v B v C)"), QStringLiteral("(B v C)"),
+                               QStringLiteral("^B&C v B&^C v ^A&^B")});
+    QCOMPARE(seen.verdicts.size(), 3);
+    QCOMPARE(seen.verdicts[0],
+             QStringLiteral("Ответ — одна из кратчайших КНФ; её место в списке видно на шаге 10."));
+    QVERIFY(seen.verdicts[1].startsWith(QStringLiteral("Ответ задаёт другую функцию.\n")));
+    QCOMPARE(seen.verdicts[2], QStringLiteral("Знак 4: «и» связывает сильнее «или»: заключите "
+                                              "каждую дизъюнкцию КНФ в скобки"));
+    const QList<QList<int>> highlighted{{}, {0, 3, 7}, {}};
+    QCOMPARE(seen.highlighted, highlighted);
+  }
+
   void exerciseSheetFromASeedSavedAsPdf() {
     ShownWindow window;
     QTemporaryDir folder;

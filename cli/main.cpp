@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,13 +14,18 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/report.h"
+#include "engine/answer_check.h"
 #include "engine/answer_latex.h"
 #include "engine/method.h"
+#include "engine/verdict_text.h"
+#include "entry/exercise_sheet.h"
 #include "entry/function_number.h"
+#include "entry/normal_form_text.h"
 
 namespace mincard::cli {
 namespace {
 
+constexpr int kNotShortest = 1;  // --check: the answer is longer or another function
 constexpr int kBadInput = 2;
 constexpr int kUnfinished = 3;  // no complete list: too many answers or combinations, out of
                                 // time or out of memory
@@ -183,6 +189,51 @@ int RunOne(const Options& options, Output& output) {
   return output.Close() ? 0 : OutputFailed(output);
 }
 
+// The verdict on the answer of --check, read as a form of the function's variables.
+int RunCheck(const Options& options, Output& output) {
+  const BooleanFunction& function = *options.Function;
+  const NormalFormReading reading =
+      ParseNormalFormText(*options.Check, options.Form, function.VarCount());
+  if (!reading.Form) {
+    Complain("--check, знак " + std::to_string(reading.Error.Position + 1) + ": " +
+             reading.Error.Message);
+    return kBadInput;
+  }
+  Method method;
+  ChooseSearch(method, options);
+  Solve(method, function, nullptr);
+  if (const std::string why = Unfinished(method.Outcome(), options); !why.empty()) {
+    Complain(why);
+    return kUnfinished;
+  }
+  const std::vector<Answer> shortest = method.Outcome().List.Answers();
+  const AnswerVerdict verdict = CheckAnswer(function, *reading.Form, shortest);
+  AppendVerdictLine(output.Pending(), verdict);
+  AppendVerdictNotes(output.Pending(), verdict, *reading.Form, shortest.size(), true);
+  if (!output.Close()) return OutputFailed(output);
+  return verdict.Kind == VerdictKind::Shortest ? 0 : kNotShortest;
+}
+
+int RunExercises(const Options& options, Output& output) {
+  ExerciseRequest request;
+  request.Count = options.Exercises;
+  request.VarCount = options.Vars;
+  request.DontCares = options.DontCares;
+  request.Form = options.Form;
+  request.Seed = options.Seed ? *options.Seed : std::random_device{}();
+  const ExerciseSet set = DrawExercises(request);
+  if (set.Exercises.size() < static_cast<std::size_t>(request.Count)) {
+    Complain("функций " + std::to_string(request.VarCount) +
+             " переменных, стоящих решения, нашлось только " +
+             std::to_string(set.Exercises.size()) + " из " + std::to_string(request.Count) +
+             "; попросите меньше заданий или больше переменных");
+    return kBadInput;
+  }
+  output.Pending() =
+      options.Format == AnswerFormat::Latex ? ExerciseSheetLatex(set) : ExerciseSheetText(set);
+  return output.Close() ? 0 : OutputFailed(output);
+}
+
 int Run(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
   const ParsedOptions parsed = ParseOptions(args);
@@ -201,6 +252,8 @@ int Run(int argc, char** argv) {
     return output.Close() ? 0 : OutputFailed(output);
   }
   try {
+    if (options.Exercises > 0) return RunExercises(options, output);
+    if (options.Check) return RunCheck(options, output);
     return options.Batch ? RunBatch(options, output) : RunOne(options, output);
   } catch (const std::bad_alloc&) {
     Complain(

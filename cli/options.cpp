@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/answer_list.h"
+#include "entry/exercise_set.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
 #include "entry/function_text.h"
@@ -13,59 +14,6 @@
 #include "entry/shown_text.h"
 
 namespace mincard::cli {
-
-const char* const UsageText =
-    "Использование: mincard-cli [параметры]\n"
-    "Находит все кратчайшие ДНФ (или КНФ) булевой функции методом минимизирующей карты.\n"
-    "\n"
-    "  --vars N        число переменных: 1..5 с --number и --batch, 1..8 без них\n"
-    "                  (по умолчанию 4; с --expr — по старшей букве)\n"
-    "  --number K      функция с номером K, от 0 до 2^(2^N)-1\n"
-    "  --column BITS   столбец функции: 2^N знаков 0, 1 и - (значение не важно; также\n"
-    "                  x, X, *), строка 0 первой, N от 1 до 8\n"
-    "  --expr TEXT     функция формулой из букв A..H, например \"^A&B v C\",\n"
-    "                  \"A'B + C\", \"!A & B | C\", \"¬A∧B ∨ C\", \"not A and B or C\";\n"
-    "                  AB — и, ^ или ⊕ между операндами — исключающее или, 0 и 1;\n"
-    "                  переменных до старшей буквы, но не меньше --vars, если задан\n"
-    "  --ones LIST     номера строк, где функция равна 1: \"1, 3, 5-7\", \"m(1,3)\",\n"
-    "                  \"Σm(1,3)\", или где она равна 0: \"M(0,2)\", \"ΠM(0,2)\", \"∏M(0,2)\";\n"
-    "                  с \"+ d(…)\" ещё и строки, где значение функции не важно:\n"
-    "                  \"m(1,3) + d(0,7)\", \"Σm(1,3) + Σd(0,7)\", \"ΠM(0,2) + d(5)\";\n"
-    "                  переменных N (по умолчанию 4) или больше, если нужно номерам\n"
-    "                  (без --number, --column, --expr и --ones берётся пример функции\n"
-    "                  N переменных)\n"
-    "  --dc LIST       строки, где значение функции не важно, к --ones или --expr:\n"
-    "                  \"0, 7\", \"d(0,7)\", \"Σd(0,7)\"; строка, указанная в --ones, —\n"
-    "                  ошибка, значение формулы --expr на этих строках не учитывается\n"
-    "  --batch         номера функций со стандартного ввода, по одному в строке;\n"
-    "                  на каждый строка: K, число ответов, ответы (через табуляцию)\n"
-    "                  строка длиннее 64 байт останавливает чтение (код выхода 2)\n"
-    "  --trace         перед ответами: порядок столбцов и коды клеток после шагов 1..9;\n"
-    "                  в строке: её номер в двоичной записи, значение функции (0, 1 или -),\n"
-    "                  код строки и коды клеток: 0 — живая, 1..8 — категории карты,\n"
-    "                  9 — нулевая строка до вычёркивания, 10 — строка, где значение\n"
-    "                  не важно, и её клетки, ещё живые на шаге 7\n"
-    "  --exhaustive    искать ответы перебором всех комбинаций (эталон, медленно;\n"
-    "                  не более 2147483647 комбинаций)\n"
-    "  --time-limit S  сколько секунд может длиться поиск для одной функции, вместе\n"
-    "                  с упорядочением ответов (по умолчанию 10; 0 — без ограничения)\n"
-    "  --max-answers N  наибольшее число кратчайших ответов, которое выводится\n"
-    "                  (от 1 до 16777216, по умолчанию 4194304)\n"
-    "  --format F      запись ответов: text (как в программе, по умолчанию) или latex\n"
-    "                  (\\overline{A}B \\lor AC): блок align*, ответ в строке; с --batch\n"
-    "                  строки те же, каждый ответ в LaTeX\n"
-    "  --form F        какие формы искать: dnf (ДНФ, по умолчанию) или cnf (КНФ:\n"
-    "                  \"( A v ^B)&(^C v  D)\"; в LaTeX (A \\lor \\overline{B}) \\land …);\n"
-    "                  КНФ находятся как двойственные кратчайшим ДНФ отрицания функции:\n"
-    "                  карта строится для отрицания, и в --trace вычёркиваются строки,\n"
-    "                  где функция равна 1\n"
-    "  --help          эта справка\n"
-    "  --version       версия программы\n"
-    "\n"
-    "Коды выхода: 0 — готово, 2 — неверный ввод, 3 — список не составлен: поиск\n"
-    "не уложился в отведённое время, ответов больше --max-answers, перебор слишком\n"
-    "велик или не хватило памяти (неполный список не печатается), 4 — не удалось\n"
-    "прочитать стандартный ввод или записать стандартный вывод.\n";
 
 std::string Quoted(std::string_view text) {
   return "«" + ShownText(text, 60) + "»";
@@ -182,10 +130,31 @@ std::string ReadColumn(std::string_view bits, bool varsGiven, Options& o) {
   return "";
 }
 
-bool ParseVars(std::string_view text, int& vars) {
+template <class Number>
+bool ParseWithin(std::string_view text, Number low, Number high, Number& value) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, vars);
-  return ec == std::errc{} && ptr == end && vars >= 1 && vars <= 8;
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc{} && ptr == end && value >= low && value <= high;
+}
+
+// The options that --exercises takes, and that nothing else does.
+std::string CheckExerciseOptions(const std::set<std::string_view>& seen, const Options& o) {
+  if (o.Exercises == 0) {
+    for (const char* name : {"--seed", "--dont-cares"}) {
+      if (seen.contains(name)) return std::string(name) + " допустим только вместе с --exercises";
+    }
+    return "";
+  }
+  for (const char* name : {"--number", "--column", "--expr", "--ones", "--dc", "--batch", "--trace",
+                           "--check", "--exhaustive"}) {
+    if (seen.contains(name)) return std::string(name) + " несовместим с --exercises";
+  }
+  if (o.Vars < kMinExerciseVars || o.Vars > kMaxExerciseVars) {
+    return "число переменных " + std::to_string(o.Vars) +
+           " не подходит для листка заданий; допустимы целые от 3 до 5 (функции двух "
+           "переменных не требуют выбора)";
+  }
+  return "";
 }
 
 }  // namespace
@@ -237,13 +206,16 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     const bool takesValue = name == "--vars" || name == "--number" || name == "--column" ||
                             name == "--expr" || name == "--ones" || name == "--dc" ||
                             name == "--format" || name == "--form" || name == "--time-limit" ||
-                            name == "--max-answers";
+                            name == "--max-answers" || name == "--check" || name == "--exercises" ||
+                            name == "--seed";
     const bool isFlag = name == "--batch" || name == "--trace" || name == "--help" ||
-                        name == "--exhaustive" || name == "--version";
+                        name == "--exhaustive" || name == "--version" || name == "--dont-cares";
     if (!takesValue && !isFlag) {
-      return fail("неизвестный параметр " + Quoted(args[i]) +
-                  "; допустимы --vars, --number, --column, --expr, --ones, --dc, --batch, --trace, "
-                  "--exhaustive, --time-limit, --max-answers, --format, --form, --help, --version");
+      return fail(
+          "неизвестный параметр " + Quoted(args[i]) +
+          "; допустимы --vars, --number, --column, --expr, --ones, --dc, --batch, --trace, "
+          "--exhaustive, --time-limit, --max-answers, --format, --form, --check, --exercises, "
+          "--seed, --dont-cares, --help, --version");
     }
     if (!seen.insert(name).second) {
       return fail("параметр " + std::string(name) + " указан дважды; каждый допустим один раз");
@@ -258,7 +230,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       value = args[++i];
     }
     if (name == "--vars") {
-      if (!ParseVars(*value, o.Vars)) {
+      if (!ParseWithin(*value, 1, kMaxFunctionVars, o.Vars)) {
         return fail("число переменных " + Quoted(*value) +
                     " вне диапазона; допустимы целые от 1 до 8");
       }
@@ -290,6 +262,22 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
         return fail("время поиска " + Quoted(*value) +
                     " не подходит; допустимо число секунд от 0 до 1000000");
       }
+    } else if (name == "--check") {
+      o.Check = std::string(*value);
+    } else if (name == "--exercises") {
+      if (!ParseWithin(*value, 1, kMaxExercises, o.Exercises)) {
+        return fail("число заданий " + Quoted(*value) + " не подходит; допустимы целые от 1 до " +
+                    std::to_string(kMaxExercises));
+      }
+    } else if (name == "--seed") {
+      std::uint32_t seed = 0;
+      if (!ParseWithin(*value, std::uint32_t{0}, UINT32_MAX, seed)) {
+        return fail("зерно " + Quoted(*value) + " не подходит; допустимы целые от 0 до " +
+                    std::to_string(UINT32_MAX));
+      }
+      o.Seed = seed;
+    } else if (name == "--dont-cares") {
+      o.DontCares = true;
     } else if (name == "--version") {
       o.Version = true;
     } else if (name == "--max-answers") {
@@ -311,6 +299,14 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
         "--number, --column, --expr, --ones и --batch несовместимы; допустим только один из них");
   }
   if (o.Batch && o.Trace) return fail("--trace несовместим с --batch");
+  if (const std::string error = CheckExerciseOptions(seen, o); !error.empty()) return fail(error);
+  if (o.Exercises > 0) return parsed;
+  if (o.Check && (o.Batch || o.Trace)) {
+    return fail(std::string(o.Batch ? "--batch" : "--trace") + " несовместим с --check");
+  }
+  if (o.Check && o.Format == AnswerFormat::Latex) {
+    return fail("--format latex несовместим с --check: вердикт пишется текстом");
+  }
   if ((hasNumber || o.Batch) && o.Vars > 5) {
     return fail("число переменных " + std::to_string(o.Vars) +
                 " вне диапазона для номера функции; допустимы целые от 1 до 5");

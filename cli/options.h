@@ -27,6 +27,13 @@ struct Options {
   std::size_t MaxAnswers = std::size_t{1} << 22;  // a function with more gets no list
   AnswerFormat Format = AnswerFormat::Text;
   NormalForm Form = NormalForm::Dnf;  // the shortest DNFs, or CNFs
+  // --check: the student's answer to judge, as typed.
+  std::optional<std::string> Check;
+  // --exercises: the functions of a sheet, 0 for none; its seed, drawn when not given,
+  // and whether its functions have don't-care rows.
+  int Exercises = 0;
+  std::optional<std::uint32_t> Seed;
+  bool DontCares = false;
   bool Help = false;
   bool Version = false;
 };

@@ -21,7 +21,10 @@ QColor MarkedFill(const QColor& fill, const QColor& highlight) {
                           fill.blueF() + (highlight.blueF() - fill.blueF()) / 3);
 }
 
-CellColours ColoursOf(const QStyleOptionViewItem& option, CellDrawState state) {
+// A ground that the model gives (Qt::BackgroundRole) takes the place of the palette's,
+// except under the selection.
+CellColours ColoursOf(const QStyleOptionViewItem& option, CellDrawState state,
+                      const QVariant& ground) {
   const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
                                      : (option.state & QStyle::State_Active) ? QPalette::Active
                                                                              : QPalette::Inactive;
@@ -34,6 +37,7 @@ CellColours ColoursOf(const QStyleOptionViewItem& option, CellDrawState state) {
                                                   palette.color(group, QPalette::ButtonText)}
                                     : CellColours{palette.color(group, QPalette::Base),
                                                   palette.color(group, QPalette::Text)};
+  if (ground.isValid()) colours.Background = ground.value<QColor>();
   if (state.Marked)
     colours.Background = MarkedFill(colours.Background, palette.color(group, QPalette::Highlight));
   return colours;
@@ -59,7 +63,7 @@ void CellTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const CellDrawState state{(item.state & QStyle::State_Selected) != 0,
                             (item.state & QStyle::State_HasFocus) != 0,
                             index.data(FixedCellRole).toBool(), index.data(RowMarkRole).toBool()};
-  const CellColours colours = ColoursOf(item, state);
+  const CellColours colours = ColoursOf(item, state, index.data(Qt::BackgroundRole));
   UseFont(item.font);
   if (!CellDrawings::CanReuse(*painter, colours.Background.alpha() == 255)) {
     PaintCell(*painter, item, index, state, colours);

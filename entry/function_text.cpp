@@ -18,18 +18,6 @@ constexpr bool IsAsciiLetter(char32_t c) {
   return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
 
-// After an optional "f =" (or "d =": the name, in either case; blanks anywhere) and the
-// blanks that follow.
-std::size_t SkipName(std::u32string_view text, char32_t name = U'f') {
-  std::size_t pos = SkipBlanks(text, 0);
-  const char32_t upper = name - U'a' + U'A';
-  if (pos < text.size() && (text[pos] == name || text[pos] == upper)) {
-    const std::size_t eq = SkipBlanks(text, pos + 1);
-    if (eq < text.size() && text[eq] == U'=') return SkipBlanks(text, eq + 1);
-  }
-  return pos;
-}
-
 // m(, M(, Σ or Π, rather than a formula: an "m" standing alone, not the start of a word.
 bool StartsMarkedList(std::u32string_view text, std::size_t pos) {
   if (IsSumSign(text[pos]) || IsProductSign(text[pos])) return true;
@@ -85,6 +73,16 @@ FunctionTextResult Parse(std::string_view utf8, int maxVars, int currentVars, bo
 }
 
 }  // namespace
+
+std::size_t SkipName(std::u32string_view text, char32_t name) {
+  std::size_t pos = SkipBlanks(text, 0);
+  const char32_t upper = name - U'a' + U'A';
+  if (pos < text.size() && (text[pos] == name || text[pos] == upper)) {
+    const std::size_t eq = SkipBlanks(text, pos + 1);
+    if (eq < text.size() && text[eq] == U'=') return SkipBlanks(text, eq + 1);
+  }
+  return pos;
+}
 
 std::size_t SkipBlanks(std::u32string_view text, std::size_t pos) {
   while (pos < text.size() && IsBlank(text[pos])) ++pos;

@@ -41,6 +41,10 @@ constexpr bool IsProductSign(char32_t c) {
 
 std::size_t SkipBlanks(std::u32string_view text, std::size_t pos);
 
+// After an optional "f =" (or "d =": the name, in either case; blanks anywhere) and the
+// blanks that follow.
+std::size_t SkipName(std::u32string_view text, char32_t name = U'f');
+
 // The text as a message shows it (ShownText), cut after 24 places.
 std::string Excerpt(std::u32string_view text);
 // The excerpt in guillemets.

@@ -1,5 +1,6 @@
 #include "app/control/card_grid_model.h"
 
+#include <QColor>
 #include <optional>
 
 #include "display/category_captions.h"
@@ -12,6 +13,9 @@
 namespace mincard {
 
 namespace {
+
+// The ground of a highlighted row: a pale red that the marks and texts stay clear on.
+const QColor kHighlightedRowColour(255, 205, 205);
 
 // A function value as its cell shows it and as it is typed; a don't-care row is shown
 // "-" and typed as any of the column's don't-care marks.
@@ -116,6 +120,12 @@ void CardGridModel::ShowCard() {
     columnLetters_.append(Latin(MaskLetters(card_.ColumnOrder[column].Mask, card_.TopBit)));
   }
   Reshape(card_.CombCount + 1, card_.CombCount);
+}
+
+void CardGridModel::HighlightRows(const BooleanFunction::Rows& rows) {
+  highlighted_ = rows;
+  if (rows_ > 1)
+    emit dataChanged(index(1, 0), index(rows_ - 1, columns_ - 1), {Qt::BackgroundRole});
 }
 
 void CardGridModel::SetForm(NormalForm form) {
@@ -265,6 +275,9 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
     case ColumnHighlightRole:
       if (mode_ != TableMode::Card || row != 0) return {};
       return ColumnColoursOf(column);
+    case Qt::BackgroundRole:
+      if (row == 0 || !highlighted_[static_cast<std::size_t>(row - 1)]) return {};
+      return kHighlightedRowColour;
     default:
       return {};
   }

@@ -70,6 +70,12 @@ class CardGridModel : public QAbstractTableModel {
   void ClearAnswer();
   const std::vector<ShownConjunction>& ShownAnswer() const { return shown_; }
 
+  // The function's rows to draw on a coloured ground (Qt::BackgroundRole) in the truth
+  // table and on the card alike: the rows where a student's answer differs. Kept through
+  // new tables until set again.
+  void HighlightRows(const BooleanFunction::Rows& rows);
+  const BooleanFunction::Rows& HighlightedRows() const { return highlighted_; }
+
   // The texts by which the card's tooltips name the step that made a mark: those the
   // window shows; the built-in ones until they are set.
   void SetStepTexts(const StepTexts& texts) { stepTexts_ = texts; }
@@ -113,6 +119,7 @@ class CardGridModel : public QAbstractTableModel {
   NormalForm form_ = NormalForm::Dnf;
   QStringList columnLetters_;  // the card's column headers
   std::vector<ShownConjunction> shown_;
+  BooleanFunction::Rows highlighted_;
   StepTexts stepTexts_ = BuiltInStepTexts();
 
   int markedRow_ = -1;

@@ -50,6 +50,9 @@ class StepController : public QObject {
     panel.SetModel(&answers_);
   }
 
+  // The function's rows that the grid shows on a coloured ground, in either table.
+  void HighlightRows(const BooleanFunction::Rows& rows) { model_.HighlightRows(rows); }
+
   // The texts by which the card's tooltips name the steps: those the window shows.
   void SetStepTexts(const StepTexts& texts) { model_.SetStepTexts(texts); }
 

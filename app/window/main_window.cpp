@@ -21,6 +21,7 @@
 #include "app/window/map_binding.h"
 #include "app/window/mark_legend.h"
 #include "app/window/one_look_palette.h"
+#include "app/window/practice_commands.h"
 #include "app/window/settings_dialog.h"
 #include "display/card_cell_delegate.h"
 #include "display/grid/digit_edit_delegate.h"
@@ -159,6 +160,7 @@ void MainWindow::ConnectSignals() {
   connect(ui_->answerPanel, &AnswerPanel::AnswerCopyRequested, this, &MainWindow::CopyAnswer);
   connect(controller_, &StepController::TableShown, this, &MainWindow::BuildTable);
   connect(controller_, &StepController::StepRan, this, &MainWindow::ShowStep);
+  AddPracticeCommands(*this, *ui_->fileMenu, *ui_->methodMenu, *controller_);
 }
 
 void MainWindow::SetCellDelegate(QAbstractItemDelegate* delegate) {

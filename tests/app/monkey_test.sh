@@ -5,7 +5,8 @@
 # numbers and formulas (with don't-care rows among them), the random functions (with and
 # without don't-care rows), copying the answers, Back, the answer list, the settings
 # window and its dialogs, clicks and hovers on the map beside the card and its entry in
-# the view menu, the switch between DNF and CNF. The program
+# the view menu, the switch between DNF and CNF, students'
+# answers checked. The program
 # is started again when it quits normally; a crash or a hang fails the test, and the
 # seed with the last actions is printed so that the run can be repeated.
 #   monkey_test.sh PROGRAM SECONDS SEED
@@ -147,7 +148,7 @@ act() {
   target=$(target_window)
   point_in "$target" || return 0
   kind=$((RANDOM % 60))
-  ((kind < 57)) && kind=$((kind % 27))  # quitting is rare, so that most time goes to use
+  ((kind < 57)) && kind=$((kind % 28))  # quitting is rare, so that most time goes to use
   case $kind in
     0 | 1)
       note "click $px,$py"
@@ -270,6 +271,18 @@ act() {
       for _ in $(seq 1 "$((RANDOM % 12))"); do xdotool key ctrl+n; done
       sleep 0.3
       xdotool key Return ;;
+    27)
+      # The verdict comes as the text is typed; Escape closes the dialog, and is harmless
+      # when it did not open.
+      local text
+      text=$(pick "B'C + BC' + A'C'" "^A&B v C" "(A v ^B)(C v D)" "A ^ B" "A v E" "0" "" "((A")
+      note "ctrl+k, answer '$text'"
+      xdotool key ctrl+k
+      sleep 0.2
+      [ -n "$text" ] && xdotool type --delay 5 -- "$text"
+      xdotool key "$(pick Escape Return)"
+      sleep 0.1
+      xdotool key Escape ;;
     57 | 58 | 59)
       note "alt+x"
       xdotool key alt+x ;;

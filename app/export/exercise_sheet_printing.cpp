@@ -1,0 +1,59 @@
+#include "app/export/exercise_sheet_printing.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include "entry/exercise_sheet.h"
+
+namespace mincard {
+
+namespace {
+
+// The sheet's text as a document: the key after a page break.
+QString SheetHtml(const ExerciseSet& set) {
+  const QString text = QString::fromStdString(ExerciseSheetText(set));
+  const QString keyHeading = QStringLiteral("\nОтветы\n");
+  const qsizetype key = text.indexOf(keyHeading);
+  const QString problems = text.left(key);
+  const QString answers = text.mid(key + 1);
+  return QStringLiteral("<pre>%1</pre><pre style=\"page-break-before: always\">%2</pre>")
+      .arg(problems.toHtmlEscaped(), answers.toHtmlEscaped());
+}
+
+}  // namespace
+
+void PrintExerciseSheet(const ExerciseSet& set, QPagedPaintDevice& device) {
+  QTextDocument document;
+  document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  document.setHtml(SheetHtml(set));
+  document.print(&device);
+}
+
+bool SaveExerciseSheetPdf(const ExerciseSet& set, const QString& path, QString& error) {
+  {
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly)) {
+      error = probe.errorString();
+      return false;
+    }
+  }
+  QPdfWriter writer(path);
+  writer.setTitle(QStringLiteral("Листок заданий"));
+  PrintExerciseSheet(set, writer);
+  return true;
+}
+
+bool PrintExerciseSheetWithDialog(const ExerciseSet& set, QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QStringLiteral("Печать листка заданий"));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  PrintExerciseSheet(set, printer);
+  return true;
+}
+
+}  // namespace mincard

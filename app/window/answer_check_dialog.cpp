@@ -1,0 +1,104 @@
+#include "app/window/answer_check_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "app/control/step_controller.h"
+#include "engine/answer_check.h"
+#include "engine/method.h"
+#include "engine/verdict_text.h"
+#include "entry/normal_form_text.h"
+
+namespace mincard {
+
+namespace {
+
+// The program's shortest forms of the function, found by a method of the dialog's own,
+// so that the window's method stays at its step.
+std::vector<Answer> ShortestForms(const BooleanFunction& function, NormalForm form) {
+  Method method;
+  method.SetForm(form);
+  method.UseExactSearch({});
+  method.Restart(static_cast<std::uint8_t>(function.VarCount()));
+  method.SetFunction(function);
+  while (method.Next()) {
+  }
+  return method.Outcome().List.Answers();
+}
+
+}  // namespace
+
+AnswerCheckDialog::AnswerCheckDialog(StepController& controller, QWidget* parent)
+    : QDialog(parent),
+      controller_(controller),
+      function_(controller.LastFunction().value_or(controller.Model().Function())),
+      shortest_(ShortestForms(function_, controller.GetMethod().Form())),
+      answerEdit_(new QLineEdit(this)),
+      verdictLabel_(new QLabel(this)) {
+  const bool cnf = controller.GetMethod().Form() == NormalForm::Cnf;
+  setWindowTitle(QStringLiteral("Проверить ответ"));
+  auto* prompt = new QLabel(cnf ? QStringLiteral("Ваша КНФ этой функции, в любой записи формулы:\n"
+                                                 "(A v ^B)&(C v D), (A + B')(C + D), (¬A ∨ B) ∧ C")
+                                : QStringLiteral("Ваша ДНФ этой функции, в любой записи формулы:\n"
+                                                 "^A&B v C, A'B + C, !A & B | C, ¬A∧B ∨ C"),
+                            this);
+  answerEdit_->setObjectName(QStringLiteral("answerEdit"));
+  answerEdit_->setMinimumWidth(answerEdit_->fontMetrics().averageCharWidth() * 50);
+  verdictLabel_->setObjectName(QStringLiteral("verdictLabel"));
+  verdictLabel_->setWordWrap(true);
+  verdictLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &AnswerCheckDialog::reject);
+  connect(answerEdit_, &QLineEdit::textChanged, this, &AnswerCheckDialog::Judge);
+  // The place of a shortest answer shows once step 10 has listed the answers.
+  connect(&controller_, &StepController::StepRan, this, &AnswerCheckDialog::Judge);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(prompt);
+  layout->addWidget(answerEdit_);
+  layout->addWidget(verdictLabel_);
+  layout->addWidget(buttons);
+  answerEdit_->setFocus();
+}
+
+AnswerCheckDialog::~AnswerCheckDialog() {
+  controller_.HighlightRows({});
+}
+
+QString AnswerCheckDialog::VerdictText() const {
+  return verdictLabel_->text();
+}
+
+void AnswerCheckDialog::Judge() {
+  const QByteArray text = answerEdit_->text().toUtf8();
+  BooleanFunction::Rows differing;
+  if (text.trimmed().isEmpty() || shortest_.empty()) {
+    verdictLabel_->clear();
+    controller_.HighlightRows(differing);
+    return;
+  }
+  const NormalFormReading reading =
+      ParseNormalFormText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                          controller_.GetMethod().Form(), function_.VarCount());
+  if (!reading.Form) {
+    verdictLabel_->setText(QStringLiteral("Знак %1: %2")
+                               .arg(reading.Error.Position + 1)
+                               .arg(QString::fromStdString(reading.Error.Message)));
+    controller_.HighlightRows(differing);
+    return;
+  }
+  const AnswerVerdict verdict = CheckAnswer(function_, *reading.Form, shortest_);
+  std::string notes;
+  AppendVerdictNotes(notes, verdict, *reading.Form, shortest_.size(),
+                     controller_.GetMethod().Finished());
+  if (!notes.empty() && notes.back() == '\n') notes.pop_back();
+  verdictLabel_->setText(QString::fromStdString(notes));
+  for (const DifferingRow& row : verdict.DifferingRows) {
+    differing.set(static_cast<std::size_t>(row.Row));
+  }
+  controller_.HighlightRows(differing);
+}
+
+}  // namespace mincard

@@ -1,0 +1,19 @@
+// An exercise sheet written out: a heading that names its seed, the functions as their
+// columns and row lists, then the key with every shortest form of each. As plain text,
+// or as a whole LaTeX document with the key on a page of its own.
+#pragma once
+
+#include <string>
+
+#include "engine/boolean_function.h"
+#include "entry/exercise_set.h"
+
+namespace mincard {
+
+// "m(1, 2, 4-6)", with " + d(0, 7)" after it when the function has don't-care rows.
+std::string RowListText(const BooleanFunction& function);
+
+std::string ExerciseSheetText(const ExerciseSet& set);
+std::string ExerciseSheetLatex(const ExerciseSet& set);
+
+}  // namespace mincard

@@ -1,0 +1,201 @@
+// The commands for practice: "Проверить ответ…" judges a typed answer at any step, keeps
+// a shortest answer's place back until step 10 and colours the rows where the answer
+// differs while it is open; "Листок заданий…" makes a sheet from a seed and saves it as
+// PDF.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <functional>
+
+#include "app/window/exercise_sheet_dialog.h"
+#include "window_test_support.h"
+
+namespace {
+
+// Opens the check dialog by its command, types each text in turn and records the
+// verdict and the grid's highlighted rows (function rows, ascending) after each; the
+// dialog is closed after the last, and closed records the highlighted rows then.
+struct CheckSeen {
+  QStringList verdicts;
+  QList<QList<int>> highlighted;
+  QList<QRgb> rowThreeGround;  // a pixel of the grid's cell of function row 3, column 1
+  QList<int> closed;
+};
+
+QList<int> HighlightedRows(MainWindow& window) {
+  const QAbstractItemModel* model = Child<FixedCellsTable>(window, "grid")->model();
+  QList<int> rows;
+  for (int row = 1; row < model->rowCount(); ++row) {
+    bool all = true;
+    for (int column = 0; column < model->columnCount(); ++column) {
+      all = all && model->index(row, column).data(Qt::BackgroundRole).isValid();
+    }
+    if (all) rows.append(row - 1);
+  }
+  return rows;
+}
+
+CheckSeen CheckAnswers(MainWindow& window, const QStringList& texts) {
+  CheckSeen seen;
+  WhenModal(&window, [&seen, &window, texts](QWidget* modal) {
+    auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("answerEdit"));
+    auto* verdict = modal->findChild<QLabel*>(QStringLiteral("verdictLabel"));
+    if (!edit || !verdict) return;
+    for (const QString& text : texts) {
+      edit->setText(text);
+      seen.verdicts.append(verdict->text());
+      seen.highlighted.append(HighlightedRows(window));
+      auto* grid = Child<FixedCellsTable>(window, "grid");
+      const QRect cell = CellRect(*grid, 4, 1);
+      seen.rowThreeGround.append(
+          grid->viewport()->grab().toImage().pixel(cell.bottomRight() - QPoint(3, 3)));
+    }
+    modal->close();
+  });
+  Child<QAction>(window, "checkAnswerAction")->trigger();
+  seen.closed = HighlightedRows(window);
+  return seen;
+}
+
+}  // namespace
+
+class PracticeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void commandsAreInTheirMenus() {
+    ShownWindow window;
+    QVERIFY(Child<QMenu>(*window, "methodMenu")
+                ->actions()
+                .contains(Child<QAction>(*window, "checkAnswerAction")));
+    QVERIFY(Child<QMenu>(*window, "fileMenu")
+                ->actions()
+                .contains(Child<QAction>(*window, "exerciseSheetAction")));
+    QCOMPARE(Child<QAction>(*window, "checkAnswerAction")->text(),
+             QStringLiteral("Проверить ответ…"));
+    QCOMPARE(Child<QAction>(*window, "exerciseSheetAction")->text(),
+             QStringLiteral("Листок заданий…"));
+    QCOMPARE(Child<QAction>(*window, "checkAnswerAction")->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+K")));
+  }
+
+  // The sample function of three variables, m(0, 1, 2, 5, 6), at step 3 on the card.
+  void verdictsBeforeTheAnswersAreListed() {
+    ShownWindow window;
+    window->SetVarCount(3);
+    RunTo(*window, 3);
+    const CheckSeen seen = CheckAnswers(
+        *window, {QStringLiteral("B'C + BC' + A'C'"), QStringLiteral("^B&C v B&^C v ^A&^B&^C"),
+                  QStringLiteral("B v C"), QStringLiteral("A ^ B"), QString()});
+    QCOMPARE(seen.verdicts.size(), 5);
+    QCOMPARE(seen.verdicts[0],
+             QStringLiteral("Ответ — одна из кратчайших ДНФ; её место в списке видно на шаге 10."));
+    QCOMPARE(seen.verdicts[1],
+             QStringLiteral("Ответ равен функции, но это не кратчайшая ДНФ: стоимость 27, у "
+                            "кратчайших 24 (3 за букву, 2 за конъюнкцию).\n"
+                            "Конъюнкция «^A&^B&^C» обходится без буквы B или C."));
+    QCOMPARE(seen.verdicts[2], QStringLiteral("Ответ задаёт другую функцию.\n"
+                                              "Строка 0 (000): функция 1, ответ 0.\n"
+                                              "Строка 3 (011): функция 0, ответ 1.\n"
+                                              "Строка 7 (111): функция 0, ответ 1."));
+    QCOMPARE(seen.verdicts[3],
+             QStringLiteral("Знак 3: исключающее или не входит в нормальную форму"));
+    QCOMPARE(seen.verdicts[4], QString());
+    const QList<QList<int>> highlighted{{}, {}, {0, 3, 7}, {}, {}};
+    QCOMPARE(seen.highlighted, highlighted);
+    // the card's cells of a differing row are drawn on the pale red ground
+    QCOMPARE(seen.rowThreeGround[2], qRgb(255, 205, 205));
+    QVERIFY(seen.rowThreeGround[1] != qRgb(255, 205, 205));
+    QCOMPARE(seen.closed, QList<int>());
+    QCOMPARE(window->CurrentStep(), mincard::Step::StrikeZeroRows);  // the method stayed
+  }
+
+  // In the truth table of step 0 the rows are coloured too, and after step 10 a
+  // shortest answer's place shows.
+  void differingRowsInTheTruthTableAndThePlaceAfterStepTen() {
+    ShownWindow window;
+    window->SetVarCount(3);
+    QCOMPARE(window->GetTableMode(), mincard::TableMode::TruthTable);
+    const QList<QList<int>> differing{{0, 3, 7}};
+    const CheckSeen table = CheckAnswers(*window, {QStringLiteral("B v C")});
+    QCOMPARE(table.highlighted, differing);
+    QCOMPARE(table.rowThreeGround, QList<QRgb>{qRgb(255, 205, 205)});
+    RunTo(*window, 10);
+    const CheckSeen seen = CheckAnswers(*window, {QStringLiteral("B'C + BC' + A'C'")});
+    QCOMPARE(seen.verdicts,
+             QStringList{QStringLiteral("Ответ — кратчайшая ДНФ, № 2 из 2 в списке программы.")});
+  }
+
+  // With the window on CNFs the dialog reads the text as a CNF.
+  void cnfVerdicts() {
+    ShownWindow window;
+    window->SetVarCount(3);
+    Child<QAction>(*window, "cnfAction")->trigger();
+    RunTo(*window, 2);
+    const CheckSeen seen =
+        CheckAnswers(*window, {QStringLiteral("(^B v ^C)(^A v B v C)"), QStringLiteral("(B v C)"),
+                               QStringLiteral("^B&C v B&^C v ^A&^B")});
+    QCOMPARE(seen.verdicts.size(), 3);
+    QCOMPARE(seen.verdicts[0],
+             QStringLiteral("Ответ — одна из кратчайших КНФ; её место в списке видно на шаге 10."));
+    QVERIFY(seen.verdicts[1].startsWith(QStringLiteral("Ответ задаёт другую функцию.\n")));
+    QCOMPARE(seen.verdicts[2], QStringLiteral("Знак 4: «и» связывает сильнее «или»: заключите "
+                                              "каждую дизъюнкцию КНФ в скобки"));
+    const QList<QList<int>> highlighted{{}, {0, 3, 7}, {}};
+    QCOMPARE(seen.highlighted, highlighted);
+  }
+
+  void exerciseSheetFromASeedSavedAsPdf() {
+    ShownWindow window;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+    bool saved = false;
+    QString message, badSeed;
+    WhenModal(&*window, [&](QWidget* modal) {
+      auto* dialog = qobject_cast<mincard::ExerciseSheetDialog*>(modal);
+      if (!dialog) return;
+      dialog->findChild<QSpinBox*>(QStringLiteral("exerciseCountBox"))->setValue(3);
+      dialog->findChild<QSpinBox*>(QStringLiteral("exerciseVarCountBox"))->setValue(4);
+      dialog->findChild<QCheckBox*>(QStringLiteral("dontCaresCheck"))->setChecked(true);
+      dialog->findChild<QComboBox*>(QStringLiteral("formBox"))->setCurrentIndex(1);
+      auto* seed = dialog->findChild<QLineEdit*>(QStringLiteral("seedEdit"));
+      auto* label = dialog->findChild<QLabel*>(QStringLiteral("sheetMessageLabel"));
+      seed->setText(QStringLiteral("x1"));
+      QVERIFY(!dialog->Sheet());
+      badSeed = label->text();
+      seed->setText(QStringLiteral("42"));
+      const auto first = dialog->Sheet();
+      const auto second = dialog->Sheet();
+      QVERIFY(first && second);
+      QCOMPARE(first->Request.Seed, 42u);
+      QCOMPARE(first->Request.Form, mincard::NormalForm::Cnf);
+      QCOMPARE(first->Exercises.size(), 3u);
+      QVERIFY(first->Exercises.front().Function.DontCares().any());
+      for (std::size_t i = 0; i < 3; ++i) {
+        QVERIFY(first->Exercises[i].Function == second->Exercises[i].Function);
+      }
+      saved = dialog->SaveAsPdf(path);
+      message = label->text();
+      modal->close();
+    });
+    Child<QAction>(*window, "exerciseSheetAction")->trigger();
+    QVERIFY(saved);
+    QCOMPARE(message, QStringLiteral("Зерно листка: 42."));
+    QVERIFY(badSeed.startsWith(QStringLiteral("Зерно — целое число")));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    // two pages at least: the problems, then the key on a page of its own
+    QVERIFY(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                bytes.count("/Type /Page ") + bytes.count("/Type /Page>") >=
+            2);
+  }
+};
+
+QTEST_MAIN(PracticeTest)
+#include "practice_test.moc"

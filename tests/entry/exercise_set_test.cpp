@@ -1,0 +1,158 @@
+// Exercise sets and their sheets: every function is worth solving, its key is the
+// program's list, one seed gives one sheet, and the LaTeX sheet is a whole document with
+// the key on its own page.
+#include "entry/exercise_set.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/method.h"
+#include "entry/exercise_sheet.h"
+#include "entry/function_column.h"
+
+namespace mincard {
+namespace {
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+ExerciseRequest Request(int count, int vars, bool dontCares, NormalForm form, std::uint32_t seed) {
+  ExerciseRequest request;
+  request.Count = count;
+  request.VarCount = vars;
+  request.DontCares = dontCares;
+  request.Form = form;
+  request.Seed = seed;
+  return request;
+}
+
+TEST(ExerciseSet, EveryFunctionIsWorthSolvingAndItsKeyIsTheProgramsList) {
+  for (const ExerciseRequest& request : {
+           Request(12, 3, false, NormalForm::Dnf, 1),
+           Request(12, 4, false, NormalForm::Dnf, 2),
+           Request(12, 4, true, NormalForm::Cnf, 3),
+           Request(6, 5, true, NormalForm::Dnf, 4),
+           Request(6, 5, false, NormalForm::Cnf, 5),
+       }) {
+    const ExerciseSet set = DrawExercises(request);
+    ASSERT_EQ(set.Exercises.size(), static_cast<std::size_t>(request.Count));
+    for (std::size_t i = 0; i < set.Exercises.size(); ++i) {
+      const Exercise& exercise = set.Exercises[i];
+      const std::string column = ColumnText(exercise.Function);
+      EXPECT_EQ(exercise.Function.VarCount(), request.VarCount);
+      EXPECT_EQ(exercise.Function.DontCares().any(), request.DontCares) << column;
+      for (std::size_t j = 0; j < i; ++j) EXPECT_NE(set.Exercises[j].Function, exercise.Function);
+      // a fresh method, with no limit on the answers
+      Method method;
+      method.SetForm(request.Form);
+      method.UseExactSearch({});
+      method.Restart(static_cast<std::uint8_t>(request.VarCount));
+      method.SetFunction(exercise.Function);
+      while (method.CurrentStep() != Step::CollectChoices) method.Next();
+      EXPECT_GT(method.GetCard().ChoiceRowCount, 0) << column;
+      method.Next();
+      const std::vector<Answer> answers = method.Outcome().List.Answers();
+      EXPECT_EQ(exercise.Answers, answers) << column;
+      EXPECT_LE(answers.size(), kMaxKeyAnswers) << column;
+      EXPECT_EQ(answers.front().Kind, AnswerKind::Disjunction) << column;
+    }
+  }
+}
+
+TEST(ExerciseSet, OneSeedGivesOneSheetAndAnotherSeedAnother) {
+  const ExerciseRequest request = Request(10, 4, true, NormalForm::Dnf, 12345);
+  const std::string text = ExerciseSheetText(DrawExercises(request));
+  EXPECT_EQ(ExerciseSheetText(DrawExercises(request)), text);
+  EXPECT_EQ(ExerciseSheetLatex(DrawExercises(request)), ExerciseSheetLatex(DrawExercises(request)));
+  ExerciseRequest other = request;
+  other.Seed = 12346;
+  EXPECT_NE(ExerciseSheetText(DrawExercises(other)), text);
+  EXPECT_NE(text.find("зерно 12345"), std::string::npos);
+  EXPECT_NE(text.find("mincard-cli --exercises 10 --vars 4 --seed 12345 --dont-cares"),
+            std::string::npos);
+}
+
+TEST(ExerciseSet, FewFunctionsOfThreeVariablesAreWorthSolving) {
+  const ExerciseSet set = DrawExercises(Request(100, 3, false, NormalForm::Dnf, 1));
+  EXPECT_GT(set.Exercises.size(), 10u);
+  EXPECT_LT(set.Exercises.size(), 100u);
+}
+
+TEST(ExerciseSheet, RowListsWriteRunsAsRanges) {
+  EXPECT_EQ(RowListText(*ReadFunctionColumn("1110-0111-00-001").Function),
+            "m(0-2, 6-8, 15) + d(4, 9, 12)");
+  EXPECT_EQ(RowListText(*ReadFunctionColumn("0110").Function), "m(1, 2)");
+}
+
+// The key of each function lists its answers; the text sheet names each function by its
+// column and row list.
+TEST(ExerciseSheet, TextSheetHoldsEveryFunctionAndItsKey) {
+  const ExerciseSet set = DrawExercises(Request(5, 4, true, NormalForm::Cnf, 77));
+  const std::string text = ExerciseSheetText(set);
+  const std::size_t key = text.find("\nОтветы\n");
+  ASSERT_NE(key, std::string::npos);
+  for (const Exercise& exercise : set.Exercises) {
+    const std::size_t column = text.find("f = " + ColumnText(exercise.Function));
+    EXPECT_LT(column, key);
+    EXPECT_NE(text.find("f = " + RowListText(exercise.Function), column), std::string::npos);
+  }
+  EXPECT_NE(text.find("кратчайшие КНФ"), std::string::npos);
+}
+
+// No TeX on the build machines: the document's structure is checked instead of a run of
+// pdflatex. Every environment closes in the order it opened, the problems come before
+// the page break and the key after it, one item each.
+TEST(ExerciseSheet, LatexSheetIsAWholeDocumentWithTheKeyOnItsOwnPage) {
+  const ExerciseSet set = DrawExercises(Request(7, 4, true, NormalForm::Dnf, 9));
+  const std::string latex = ExerciseSheetLatex(set);
+  EXPECT_EQ(latex.rfind("\\documentclass", 0), 0u);
+  EXPECT_NE(latex.find("\\usepackage{amsmath}"), std::string::npos);
+  EXPECT_EQ(latex.substr(latex.size() - 15), "\\end{document}\n");
+  std::vector<std::string> open;
+  for (std::size_t at = latex.find("\\begin{"); at != std::string::npos;
+       at = latex.find("\\begin{", at + 1)) {
+    const std::size_t end = latex.find('}', at);
+    open.push_back(latex.substr(at + 7, end - at - 7));
+  }
+  EXPECT_EQ(Count(latex, "\\begin{"), Count(latex, "\\end{"));
+  // environments close in the reverse order of opening, checked by a stack
+  std::vector<std::string> stack;
+  for (std::size_t at = latex.find('\\'); at != std::string::npos; at = latex.find('\\', at + 1)) {
+    for (const std::string word : {"begin", "end"}) {
+      if (latex.compare(at + 1, word.size() + 1, word + "{") != 0) continue;
+      const std::size_t from = at + word.size() + 2;
+      const std::string name = latex.substr(from, latex.find('}', from) - from);
+      if (word == "begin") {
+        stack.push_back(name);
+      } else {
+        ASSERT_FALSE(stack.empty()) << name;
+        EXPECT_EQ(stack.back(), name);
+        stack.pop_back();
+      }
+    }
+  }
+  EXPECT_TRUE(stack.empty());
+  EXPECT_EQ(open.front(), "document");
+  const std::size_t page = latex.find("\\newpage");
+  ASSERT_NE(page, std::string::npos);
+  const std::string problems = latex.substr(0, page);
+  const std::string key = latex.substr(page);
+  EXPECT_EQ(Count(problems, "\\item "), set.Exercises.size());
+  EXPECT_EQ(Count(key, "\\item\n"), set.Exercises.size());
+  std::size_t answers = 0;
+  for (const Exercise& exercise : set.Exercises) answers += exercise.Answers.size();
+  EXPECT_EQ(Count(key, "F &= "), answers);
+  EXPECT_EQ(Count(problems, "F &= "), 0u);
+  // the braces balance: nothing of the functions or answers opens a group it leaves open
+  EXPECT_EQ(Count(latex, "{"), Count(latex, "}"));
+}
+
+}  // namespace
+}  // namespace mincard

@@ -45,10 +45,12 @@ MapBinding::MapBinding(StepController& controller, QTableView& grid, MapView& vi
   if (shown) {
     // The map beside the card takes room of its own: the window grows by it, as far as
     // the screen allows, and the card keeps the room it had.
+    // It moves left as far as it must to stay on the screen.
     QWidget* window = view_.window();
-    const int wanted = window->width() + view_.sizeHint().width();
-    window->resize(std::min(wanted, window->screen()->availableGeometry().width()),
-                   window->height());
+    const QRect screen = window->screen()->availableGeometry();
+    const int width = std::min(window->width() + view_.sizeHint().width(), screen.width());
+    window->resize(width, window->height());
+    window->move(std::clamp(window->x(), screen.left(), screen.right() + 1 - width), window->y());
   }
   connect(&shownAction, &QAction::toggled, this, &MapBinding::ShowMap);
   Refresh();

@@ -1,0 +1,66 @@
+// The main window's ways out: the pictures of the grid and the map, the clipboard and
+// printing.
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include "app/control/answer_list_model.h"
+#include "app/export/answer_clipboard.h"
+#include "app/export/card_printing.h"
+#include "app/export/picture_saving.h"
+#include "app/window/main_window.h"
+#include "app/window/map_binding.h"
+#include "entry/function_column.h"
+#include "ui_main_window.h"
+
+namespace mincard {
+
+// Proposed: the last picture's folder and format, the name of what is drawn.
+QString MainWindow::ProposedPictureName(const QString& subject) const {
+  const bool svg = QFileInfo(lastPictureName_).suffix().toLower() == QStringLiteral("svg");
+  // The number shown, or the function's column when it has don't-care rows.
+  const BooleanFunction& function = controller_->Model().Function();
+  const QString shownAs = function.DontCares().none()
+                              ? ui_->functionNumberLabel->text()
+                              : QString::fromStdString(ColumnText(function));
+  const QString name =
+      QStringLiteral("%1 %2.%3")
+          .arg(subject, shownAs, svg ? QStringLiteral("svg") : QStringLiteral("png"));
+  const QDir folder(lastPictureName_.isEmpty() ? QDir::currentPath()
+                                               : QFileInfo(lastPictureName_).absolutePath());
+  return folder.filePath(name);
+}
+
+void MainWindow::SavePicture() {
+  const QString chosen =
+      SaveGridPictureAs(this, *ui_->grid,
+                        ProposedPictureName(GetTableMode() == TableMode::Card
+                                                ? QStringLiteral("Карта")
+                                                : QStringLiteral("Таблица истинности")));
+  if (!chosen.isEmpty()) lastPictureName_ = chosen;
+}
+
+void MainWindow::SaveMapPicture() {
+  const QString chosen =
+      SavePictureAs(this, QStringLiteral("Сохранить карту Карно как рисунок"),
+                    map_->PictureToSave(), ProposedPictureName(QStringLiteral("Карта Карно")));
+  if (!chosen.isEmpty()) lastPictureName_ = chosen;
+}
+
+void MainWindow::CopyAnswers() {
+  if (!controller_->GetMethod().Finished() || Answers().empty()) return;
+  QGuiApplication::clipboard()->setMimeData(AnswersMimeData(Answers()));
+}
+
+void MainWindow::CopyAnswer(int index) {
+  const AnswerListModel& listed = controller_->Answers();
+  if (index < 0 || index >= listed.rowCount()) return;
+  QGuiApplication::clipboard()->setMimeData(AnswersMimeData({&listed.AnswerAt(index), 1}));
+}
+
+void MainWindow::Print() {
+  PrintCardWithDialog(this, *controller_, *ui_->grid, [this] { return map_->PrintedMap(); });
+}
+
+}  // namespace mincard

@@ -69,4 +69,14 @@ bool Method::Next() {
   return true;
 }
 
+std::vector<Answer> ShortestAnswers(Method& method, const BooleanFunction& function,
+                                    NormalForm form) {
+  method.SetForm(form);
+  method.Restart(static_cast<std::uint8_t>(function.VarCount()));
+  method.SetFunction(function);
+  while (method.Next()) {
+  }
+  return method.Outcome().List.Answers();
+}
+
 }  // namespace mincard

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/boolean_function.h"
 #include "engine/card.h"
@@ -65,5 +66,11 @@ class Method {
   bool exhaustive_ = false;
   SearchLimits limits_;
 };
+
+// Runs the method on the function from step 0 to the last step, for the form, and gives
+// its shortest answers; the method keeps its way of searching and its limits, so that
+// one method serves many functions.
+std::vector<Answer> ShortestAnswers(Method& method, const BooleanFunction& function,
+                                    NormalForm form);
 
 }  // namespace mincard

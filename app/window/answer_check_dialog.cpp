@@ -19,13 +19,8 @@ namespace {
 // so that the window's method stays at its step.
 std::vector<Answer> ShortestForms(const BooleanFunction& function, NormalForm form) {
   Method method;
-  method.SetForm(form);
   method.UseExactSearch({});
-  method.Restart(static_cast<std::uint8_t>(function.VarCount()));
-  method.SetFunction(function);
-  while (method.Next()) {
-  }
-  return method.Outcome().List.Answers();
+  return ShortestAnswers(method, function, form);
 }
 
 }  // namespace

@@ -21,13 +21,8 @@ using mincard::NormalForm;
 // The answer list's lines as the engine lists the form's answers of the function.
 QStringList ExpectedLines(const BooleanFunction& function, NormalForm form) {
   mincard::Method method;
-  method.Restart(static_cast<std::uint8_t>(function.VarCount()));
-  method.SetFunction(function);
-  method.SetForm(form);
-  while (method.Next()) {
-  }
   QStringList lines;
-  const std::vector<mincard::Answer> answers = method.Outcome().List.Answers();
+  const std::vector<mincard::Answer> answers = ShortestAnswers(method, function, form);
   for (std::size_t i = 0; i < answers.size(); ++i) {
     lines << QStringLiteral("%1.  %2   (%3)")
                  .arg(i + 1)

@@ -99,7 +99,7 @@ void CardGrid::ShowWholeGrid() {
   for (int attempt = 0; attempt < 3 && !fits(); ++attempt) {
     const QSize lacking = (content - grid_->viewport()->size()).expandedTo(QSize(0, 0));
     window_->resize(window_->size() + lacking);
-    QTest::qWaitFor(fits, 1000);
+    if (QTest::qWaitFor(fits, 1000)) break;
   }
   if (!fits()) qFatal("the window cannot show the whole grid");
   QTest::qWait(0);  // the overlays are placed and the grown window painted

@@ -20,13 +20,8 @@ namespace {
 
 std::vector<Answer> Shortest(const BooleanFunction& function, NormalForm form) {
   Method method;
-  method.SetForm(form);
   method.UseExactSearch({});
-  method.Restart(static_cast<std::uint8_t>(function.VarCount()));
-  method.SetFunction(function);
-  while (method.Next()) {
-  }
-  return method.Outcome().List.Answers();
+  return ShortestAnswers(method, function, form);
 }
 
 BooleanFunction Column(const char* column) {

@@ -33,23 +33,14 @@ bool CnfValue(const Answer& answer, int row) {
   return true;
 }
 
-std::vector<Answer> AnswersOf(Method& method, const BooleanFunction& function, NormalForm form) {
-  method.Restart(static_cast<std::uint8_t>(function.VarCount()));
-  method.SetFunction(function);
-  method.SetForm(form);
-  while (method.Next()) {
-  }
-  return method.Outcome().List.Answers();
-}
-
 // Runs both methods on f and not-f (kept from call to call: a fresh method for each of
 // thousands of functions would take most of the time) and checks the CNFs of f against
 // the DNFs of not-f, their values and their texts read back.
 void ExpectCnfsAreDualsOfNegation(const std::string& column) {
   static Method cnfMethod, dnfMethod;
   const BooleanFunction f = ReadFunctionColumn(column).Function.value();
-  const std::vector<Answer> cnfs = AnswersOf(cnfMethod, f, NormalForm::Cnf);
-  const std::vector<Answer> dnfs = AnswersOf(
+  const std::vector<Answer> cnfs = ShortestAnswers(cnfMethod, f, NormalForm::Cnf);
+  const std::vector<Answer> dnfs = ShortestAnswers(
       dnfMethod, ReadFunctionColumn(NegatedColumn(column)).Function.value(), NormalForm::Dnf);
   ASSERT_EQ(cnfs.size(), dnfs.size()) << column;
   ASSERT_FALSE(cnfs.empty()) << column;
@@ -138,7 +129,7 @@ TEST(Cnf, AnswerTextAndLatex) {
   Method method;
   for (const auto& c : cases) {
     const BooleanFunction f = ReadFunctionColumn(c.column).Function.value();
-    const std::vector<Answer> answers = AnswersOf(method, f, NormalForm::Cnf);
+    const std::vector<Answer> answers = ShortestAnswers(method, f, NormalForm::Cnf);
     ASSERT_EQ(answers.size(), 1u) << c.column;
     EXPECT_EQ(AnswerText(answers[0]), c.text) << c.column;
     EXPECT_EQ(AnswerLatex(answers[0]), c.latex) << c.column;

@@ -31,20 +31,6 @@ int TernaryCount(int n) {
   return count;
 }
 
-// Answers as sets of conjunction texts; a constant answer as its text alone.
-std::set<std::set<std::string>> AsSets(const std::vector<Answer>& answers) {
-  std::set<std::set<std::string>> sets;
-  for (const Answer& answer : answers) {
-    std::set<std::string> terms;
-    for (const Conjunction& c : answer.Conjunctions) {
-      terms.insert(ConjunctionText(c.Mask, c.Row, TopBitOf(answer)));
-    }
-    if (answer.Kind != AnswerKind::Disjunction) terms.insert(AnswerText(answer));
-    sets.insert(terms);
-  }
-  return sets;
-}
-
 // Is the conjunction of the card's column c on row r a prime implicant of the ones and
 // the don't-care rows: on no zero row, and on one again without any of its letters.
 bool IsPrimeImplicant(const std::string& column, unsigned mask, unsigned row) {
@@ -127,7 +113,7 @@ bool ExpectAnswersOfTheMethod(const std::string& column, ExactSearch& search) {
   AnswerOutcome exact;
   search.ListAnswers(card, {}, exact);
   const std::vector<Answer> answers = exact.List.Answers();
-  EXPECT_EQ(AsSets(answers), testing::ShortestPrimeCovers(column)) << column;
+  EXPECT_EQ(testing::AnswerSets(answers), testing::ShortestPrimeCovers(column)) << column;
   if (CombinationCount(card) > kMaxEnumeratedCombinations) return false;
   EXPECT_EQ(answers, ListAnswersExhaustive(card).List.Answers()) << column;
   return true;

@@ -56,21 +56,6 @@ TEST(ExactSearch, ListsHundredsOfAnswersInTheOrderOfTheEnumeration) {
   }
 }
 
-// Answers as sets of conjunction texts, whatever their order in the text; a constant
-// answer as its text alone.
-std::set<std::set<std::string>> AsSets(const std::vector<Answer>& answers) {
-  std::set<std::set<std::string>> sets;
-  for (const Answer& answer : answers) {
-    std::set<std::string> terms;
-    for (const Conjunction& c : answer.Conjunctions) {
-      terms.insert(ConjunctionText(c.Mask, c.Row, TopBitOf(answer)));
-    }
-    if (answer.Kind != AnswerKind::Disjunction) terms.insert(AnswerText(answer));
-    sets.insert(terms);
-  }
-  return sets;
-}
-
 TEST(ExactSearch, FiveVariableFunctionsWithHugeCombinationCounts) {
   const struct {
     std::uint64_t number;
@@ -88,7 +73,7 @@ TEST(ExactSearch, FiveVariableFunctionsWithHugeCombinationCounts) {
     ASSERT_FALSE(exact.TimedOut || exact.TooManyAnswers);
     const std::vector<Answer> answers = exact.List.Answers();
     EXPECT_EQ(answers.size(), c.answers) << c.number;
-    const auto sets = AsSets(answers);
+    const auto sets = testing::AnswerSets(answers);
     EXPECT_EQ(sets.size(), answers.size()) << "each set of conjunctions is listed once";
     EXPECT_EQ(sets, testing::ShortestPrimeCovers(column)) << c.number;
     if (c.terms > 0) {
@@ -103,7 +88,8 @@ TEST(ExactSearch, FiveVariableSampleOfRandomFunctionsMatchesPrimeCovers) {
     seed = seed * 1664525u + 1013904223u;
     const std::string column = ColumnOf(seed, 5);
     const Method method = MethodAfter(column, 10);
-    EXPECT_EQ(AsSets(method.Outcome().List.Answers()), testing::ShortestPrimeCovers(column))
+    EXPECT_EQ(testing::AnswerSets(method.Outcome().List.Answers()),
+              testing::ShortestPrimeCovers(column))
         << column;
   }
 }

@@ -110,4 +110,19 @@ inline std::set<std::set<std::string>> ShortestPrimeCovers(const std::string& co
   return answers;
 }
 
+// Answers as sets of conjunction texts, whatever their order in the text; a constant
+// answer as its text alone: the form in which ShortestPrimeCovers gives its covers.
+inline std::set<std::set<std::string>> AnswerSets(const std::vector<Answer>& answers) {
+  std::set<std::set<std::string>> sets;
+  for (const Answer& answer : answers) {
+    std::set<std::string> terms;
+    for (const Conjunction& c : answer.Conjunctions) {
+      terms.insert(ConjunctionText(c.Mask, c.Row, TopBitOf(answer)));
+    }
+    if (answer.Kind != AnswerKind::Disjunction) terms.insert(AnswerText(answer));
+    sets.insert(terms);
+  }
+  return sets;
+}
+
 }  // namespace mincard::testing

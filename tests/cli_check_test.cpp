@@ -131,13 +131,7 @@ TEST(CliExercises, OptionsItRefuses) {
       {"--seed 4", "--seed допустим только вместе с --exercises"},
       {"--dont-cares", "--dont-cares допустим только вместе с --exercises"},
   };
-  for (const auto& c : cases) {
-    const CliRun run = RunCli(c.args);
-    EXPECT_EQ(run.status, 2) << c.args;
-    EXPECT_EQ(run.err,
-              std::string("mincard-cli: ") + c.message + " (справка: mincard-cli --help)\n")
-        << c.args;
-  }
+  for (const auto& c : cases) ExpectRefused(c.args, c.message);
   const CliRun few = RunCli("--exercises 100 --vars 3 --seed 1");
   EXPECT_EQ(few.status, 2);
   EXPECT_EQ(few.out, "");

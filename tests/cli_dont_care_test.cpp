@@ -75,14 +75,7 @@ TEST(Cli, DontCareMistakesAreRefusedWithStatusTwo) {
        "-)"},
       {"--ones 1 --dc 1 --dc 2", "параметр --dc указан дважды; каждый допустим один раз"},
   };
-  for (const auto& c : cases) {
-    const CliRun run = RunCli(c.args);
-    EXPECT_EQ(run.status, 2) << c.args;
-    EXPECT_EQ(run.out, "") << c.args;
-    EXPECT_EQ(run.err,
-              std::string("mincard-cli: ") + c.message + " (справка: mincard-cli --help)\n")
-        << c.args;
-  }
+  for (const auto& c : cases) ExpectRefused(c.args, c.message);
 }
 
 TEST(Cli, TraceGivesDontCareRowsAndTheirSetAsideCellsACodeOfTheirOwn) {

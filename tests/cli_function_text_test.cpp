@@ -136,14 +136,7 @@ TEST(Cli, BadFormulasAndRowListsAreRefusedWithStatusTwo) {
       {"--ones", "после --ones нет значения"},
       {"--format pdf", "запись ответов «pdf» неизвестна; допустимы text и latex"},
   };
-  for (const auto& c : cases) {
-    const CliRun run = RunCli(c.args);
-    EXPECT_EQ(run.status, 2) << c.args;
-    EXPECT_EQ(run.out, "") << c.args;
-    EXPECT_EQ(run.err,
-              std::string("mincard-cli: ") + c.message + " (справка: mincard-cli --help)\n")
-        << c.args;
-  }
+  for (const auto& c : cases) ExpectRefused(c.args, c.message);
 }
 
 TEST(Cli, HelpNamesTheFunctionTextsAndTheFormat) {

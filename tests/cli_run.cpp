@@ -84,4 +84,11 @@ MeasuredRun RunMeasured(const std::vector<std::string>& args) {
   return run;
 }
 
+void ExpectRefused(const std::string& args, const std::string& message) {
+  const CliRun run = RunCli(args);
+  EXPECT_EQ(run.status, 2) << args;
+  EXPECT_EQ(run.out, "") << args;
+  EXPECT_EQ(run.err, "mincard-cli: " + message + " (справка: mincard-cli --help)\n") << args;
+}
+
 }  // namespace mincard::testing

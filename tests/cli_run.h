@@ -27,6 +27,10 @@ CliRun RunCli(const std::string& args, const std::string& input = "", const Shel
 
 std::size_t Lines(const std::string& text);
 
+// Expects the tool to refuse the arguments with status 2, nothing on standard output and
+// the one line that names the mistake and the help.
+void ExpectRefused(const std::string& args, const std::string& message);
+
 struct MeasuredRun {
   int status = -1;
   std::size_t outBytes = 0;

@@ -15,6 +15,8 @@
 
 using namespace mincard;
 using mincard::testing::CardGrid;
+using mincard::testing::kMarkColour;
+using mincard::testing::PixelsOf;
 
 namespace {
 
@@ -24,17 +26,6 @@ constexpr std::array<std::string_view, 8> kValues = {"0", "1", "1", "0", "1", "1
 // 5 variables; after step 9 its card holds categories 1, 2, 3, 4, 6, 7 and 8.
 constexpr std::string_view kFiveVariableColumn = "11010011101001100111010010110101";
 constexpr int kZeroRow = 8;
-constexpr BgrColour kMarkColour = 0x00A000;  // a green that no cell text or fill uses
-
-QList<QPoint> PixelsOf(const QImage& image, EdgeRect rect, const QColor& color) {
-  QList<QPoint> pixels;
-  for (int y = rect.Top; y < rect.Bottom; ++y) {
-    for (int x = rect.Left; x < rect.Right; ++x) {
-      if (image.pixelColor(x, y) == color) pixels.append({x, y});
-    }
-  }
-  return pixels;
-}
 
 // Every category marked with every figure in the one colour.
 LegendTable MarkEverywhere() {

@@ -7,6 +7,16 @@
 
 namespace mincard::testing {
 
+QList<QPoint> PixelsOf(const QImage& image, EdgeRect rect, const QColor& color) {
+  QList<QPoint> pixels;
+  for (int y = rect.Top; y < rect.Bottom; ++y) {
+    for (int x = rect.Left; x < rect.Right; ++x) {
+      if (image.pixelColor(x, y) == color) pixels.append({x, y});
+    }
+  }
+  return pixels;
+}
+
 CardGrid::CardGrid(std::uint8_t varCount, std::span<const std::string_view> values,
                    std::uint32_t lastStep)
     : grid_(Child<FixedCellsTable>(*window_, "grid")) {

@@ -15,6 +15,12 @@
 
 namespace mincard::testing {
 
+// A mark's colour that no cell text or fill uses.
+inline constexpr BgrColour kMarkColour = 0x00A000;
+
+// The pixels of the colour within the rectangle (right and bottom exclusive).
+QList<QPoint> PixelsOf(const QImage& image, EdgeRect rect, const QColor& color);
+
 class CardGrid {
  public:
   // A shown window with varCount variables and the values in its function column, run

@@ -8,22 +8,8 @@
 
 using namespace mincard;
 using mincard::testing::CardGrid;
-
-namespace {
-
-constexpr BgrColour kMarkColour = 0x00A000;  // a green that no cell text or fill uses
-
-QList<QPoint> PixelsOf(const QImage& image, EdgeRect rect, const QColor& color) {
-  QList<QPoint> pixels;
-  for (int y = rect.Top; y < rect.Bottom; ++y) {
-    for (int x = rect.Left; x < rect.Right; ++x) {
-      if (image.pixelColor(x, y) == color) pixels.append({x, y});
-    }
-  }
-  return pixels;
-}
-
-}  // namespace
+using mincard::testing::kMarkColour;
+using mincard::testing::PixelsOf;
 
 class DontCareDrawingTest : public QObject {
   Q_OBJECT

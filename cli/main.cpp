@@ -179,6 +179,10 @@ int RunOne(const Options& options, Output& output) {
   const AnswerList& list = method.Outcome().List;
   const bool latex = options.Format == AnswerFormat::Latex;
   if (latex) output.Pending() += kLatexListBegin;
+  // The answers hold for the defined rows alone: the block says first which rows those are.
+  if (latex && options.Function->DontCares().any()) {
+    output.Pending() += "F &= " + RowListLatex(*options.Function) + " \\\\\n";
+  }
   Answer answer;
   for (std::size_t i = 0; i < list.Size(); ++i) {
     list.Read(i, answer);

@@ -75,6 +75,14 @@ std::string RowListText(const BooleanFunction& function) {
   return text;
 }
 
+std::string RowListLatex(const BooleanFunction& function) {
+  std::string text = "\\sum m(" + Rows(function.Ones(), function.RowCount(), kLatexDash) + ")";
+  if (function.DontCares().any()) {
+    text += " + \\sum d(" + Rows(function.DontCares(), function.RowCount(), kLatexDash) + ")";
+  }
+  return text;
+}
+
 std::string ExerciseSheetText(const ExerciseSet& set) {
   std::string out = "Листок заданий: " + FunctionsCount(set.Exercises.size()) + " " +
                     VariablesOf(set.Request.VarCount) + ", зерно " +
@@ -110,12 +118,7 @@ std::string ExerciseSheetLatex(const ExerciseSet& set) {
   out += "\\begin{enumerate}\n";
   for (const Exercise& exercise : set.Exercises) {
     const BooleanFunction& f = exercise.Function;
-    out += "\\item \\texttt{" + ColumnText(f) + "}, \\quad $f = \\sum m(" +
-           Rows(f.Ones(), f.RowCount(), kLatexDash) + ")";
-    if (f.DontCares().any()) {
-      out += " + \\sum d(" + Rows(f.DontCares(), f.RowCount(), kLatexDash) + ")";
-    }
-    out += "$\n";
+    out += "\\item \\texttt{" + ColumnText(f) + "}, \\quad $f = " + RowListLatex(f) + "$\n";
   }
   out += "\\end{enumerate}\n\\newpage\n\\section*{Ответы}\n\\begin{enumerate}\n";
   for (const Exercise& exercise : set.Exercises) {

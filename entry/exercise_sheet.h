@@ -12,6 +12,8 @@ namespace mincard {
 
 // "m(1, 2, 4-6)", with " + d(0, 7)" after it when the function has don't-care rows.
 std::string RowListText(const BooleanFunction& function);
+// The same in LaTeX: "\sum m(1, 2, 4\text{--}6) + \sum d(0, 7)", for a formula.
+std::string RowListLatex(const BooleanFunction& function);
 
 std::string ExerciseSheetText(const ExerciseSet& set);
 std::string ExerciseSheetLatex(const ExerciseSet& set);

@@ -32,8 +32,13 @@ TEST(Cli, DontCareRowsFromEverySource) {
       {"--column 1---", "F = 1 (тождественная истина)\n"},
       {"--column 0-", "F = 0 (тождественная ложь)\n"},
       {"--ones 'm() + d(0-3)' --vars 2", "F = 0 (тождественная ложь)\n"},
+      // LaTeX names the rows first, since the answers hold on the defined rows alone
       {"--ones 'm(1,3) + d(0,7)' --vars 3 --format latex",
-       "\\begin{align*}\nF &= \\overline{A}C\n\\end{align*}\n"},
+       "\\begin{align*}\nF &= \\sum m(1, 3) + \\sum d(0, 7) \\\\\nF &= \\overline{A}C\n"
+       "\\end{align*}\n"},
+      {"--ones 'm(1,3) + d(0,7)' --vars 3 --format latex --form cnf",
+       "\\begin{align*}\nF &= \\sum m(1, 3) + \\sum d(0, 7) \\\\\nF &= (C) \\land (\\overline{A})\n"
+       "\\end{align*}\n"},
   };
   for (const auto& c : cases) {
     const CliRun run = RunCli(c.args);

@@ -221,6 +221,39 @@ class MapViewTest : public QObject {
     QCOMPARE(map.Content().Loops.size(), unique.size());
   }
 
+  // In a CNF the card strikes the rows where the function is 1, and the loops group the
+  // zeros: each loop's cells are 0 or don't-care, and every 0 is in a loop of the answer.
+  void cnfLoopsGroupTheZeros() {
+    ShownWindow window;
+    window->SetVarCount(4);
+    Child<QAction>(*window, "cnfAction")->trigger();
+    MapView& map = Map(*window);
+    RunTo(*window, 3);
+    const QString values = MapValues(map);
+    QList<int> ones;
+    for (int row = 0; row < values.size(); ++row) {
+      if (values[row] == QLatin1Char('1')) ones << row;
+    }
+    QCOMPARE(GreyedRows(map), ones);
+    RunTo(*window, 10);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&*window));
+    ClickAnswer(*Child<QListView>(*window, "answerList"), 0);
+    QVERIFY(!map.Content().Loops.empty());
+    std::vector<bool> looped(static_cast<std::size_t>(values.size()));
+    for (const MapLoop& loop : map.Content().Loops) {
+      for (int row = 0; row < values.size(); ++row) {
+        if ((static_cast<unsigned>(row) & loop.Value.Mask) != loop.Value.Row) continue;
+        QVERIFY2(values[row] != QLatin1Char('1'), qPrintable(QString::number(row)));
+        looped[static_cast<std::size_t>(row)] = true;
+      }
+    }
+    for (int row = 0; row < values.size(); ++row) {
+      if (values[row] == QLatin1Char('0'))
+        QVERIFY2(looped[static_cast<std::size_t>(row)], qPrintable(QString::number(row)));
+    }
+  }
+
   // The view menu's entry hides and shows the map; a new window starts as the last one
   // was left.
   void viewMenuShowsTheMapRemembered() {

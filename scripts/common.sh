@@ -5,7 +5,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
 # What building and running the program needs.
-RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
+RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools
+              fonts-dejavu-core
               xdotool)
 # What building the package needs besides: dpkg-shlibdeps and dpkg-buildflags, and file,
 # with which cpack finds the programs to give to dpkg-shlibdeps.

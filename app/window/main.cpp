@@ -3,7 +3,7 @@
 #include "app/control/message_folders.h"
 #include "app/window/command_line.h"
 #include "app/window/main_window.h"
-#include "app/window/qt_translations.h"
+#include "app/window/window_language.h"
 
 int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("mincard"));
@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
   if (const auto status = mincard::AnswerCommandLine(argc, argv)) return *status;
   QApplication application(argc, argv);
   QApplication::setDesktopFileName(QStringLiteral(MINCARD_APP_ID));
-  mincard::InstallQtTranslations(application);
+  mincard::SetUiLanguage(mincard::StartLanguage());
   const QStringList folders = mincard::MessageFileFolders();
   mincard::MainWindow window(mincard::FindMessageFolder(folders).value_or(folders.front()));
   window.show();

@@ -10,8 +10,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "app/window/qt_translations.h"
 #include "app/window/settings_dialog.h"
+#include "app/window/window_language.h"
 #include "display/grid/fixed_cells_table.h"
 #include "window_test_support.h"
 
@@ -308,13 +308,17 @@ class GridInputTest : public QObject {
     }
   }
 
-  // Qt's own dialogs speak Russian with the program.
-  void standardDialogsSpeakRussian() {
-    QVERIFY(mincard::InstallQtTranslations(*QCoreApplication::instance()));
+  // Qt's own dialogs speak the program's language, and change with it.
+  void standardDialogsFollowTheLanguage() {
+    QVERIFY(mincard::SetUiLanguage(mincard::Language::Russian));
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                              QDialogButtonBox::Open);
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
     QCOMPARE(buttons.button(QDialogButtonBox::Open)->text(), QStringLiteral("Открыть"));
+    QVERIFY(mincard::SetUiLanguage(mincard::Language::English));
+    QDialogButtonBox english(QDialogButtonBox::Cancel);
+    QCOMPARE(english.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+    QVERIFY(mincard::SetUiLanguage(mincard::Language::Russian));
   }
 };
 

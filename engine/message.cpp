@@ -52,4 +52,15 @@ Message Fill(const Phrase& phrase, std::initializer_list<Message> args) {
           FillIn(phrase.English, args, Language::English)};
 }
 
+Message Counted(const CountedPhrase& phrase, long long count) {
+  const long long last = (count < 0 ? -count : count) % 100;
+  const bool teen = last >= 11 && last <= 14;
+  const std::string_view russian = !teen && last % 10 == 1                     ? phrase.RussianOne
+                                   : !teen && last % 10 >= 2 && last % 10 <= 4 ? phrase.RussianFew
+                                                                               : phrase.RussianMany;
+  const std::string_view english = count == 1 ? phrase.EnglishOne : phrase.EnglishOther;
+  const std::string number = std::to_string(count);
+  return {Fill(russian, {number}), Fill(english, {number})};
+}
+
 }  // namespace mincard

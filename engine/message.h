@@ -48,4 +48,17 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
 // language of its place.
 Message Fill(const Phrase& phrase, std::initializer_list<Message> args);
 
+// Words that follow a count, %1 in each: Russian has three forms ("1 строка",
+// "3 строки", "5 строк"), English two ("1 row", "5 rows").
+struct CountedPhrase {
+  std::string_view RussianOne;
+  std::string_view RussianFew;
+  std::string_view RussianMany;
+  std::string_view EnglishOne;
+  std::string_view EnglishOther;
+};
+
+// The count in its words in both languages.
+Message Counted(const CountedPhrase& phrase, long long count);
+
 }  // namespace mincard

@@ -3,7 +3,7 @@
 #include "app/control/message_folders.h"
 #include "app/window/command_line.h"
 #include "app/window/main_window.h"
-#include "app/window/window_language.h"
+#include "app/control/window_language.h"
 
 int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("mincard"));

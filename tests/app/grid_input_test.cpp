@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 
 #include "app/window/settings_dialog.h"
-#include "app/window/window_language.h"
+#include "app/control/window_language.h"
 #include "display/grid/fixed_cells_table.h"
 #include "window_test_support.h"
 

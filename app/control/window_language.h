@@ -3,6 +3,8 @@
 // written in Russian; English comes from the translation built into the program.
 #pragma once
 
+#include <QObject>
+
 #include "engine/language.h"
 
 namespace mincard {
@@ -19,6 +21,19 @@ bool SetUiLanguage(Language language);
 // The language the program starts in: the one chosen last in the menu, else that of the
 // locale (Russian for a Russian locale, English otherwise).
 Language StartLanguage();
+
+// Tells the objects that hold texts and are no widgets (the models, the step texts) that
+// the language changed; widgets learn it from QEvent::LanguageChange.
+class LanguageSwitch : public QObject {
+  Q_OBJECT
+
+ public:
+  static LanguageSwitch& Instance();
+
+ signals:
+  // After the translations of the new language are installed.
+  void Switched();
+};
 
 // Keeps the choice of the menu for the next start.
 void RememberLanguage(Language language);

@@ -1,4 +1,4 @@
-#include "app/window/window_language.h"
+#include "app/control/window_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -49,14 +49,22 @@ Language UiLanguage() {
   return current;
 }
 
+LanguageSwitch& LanguageSwitch::Instance() {
+  static LanguageSwitch instance;
+  return instance;
+}
+
 bool SetUiLanguage(Language language) {
   Remove(programTranslator);
   Remove(qtTranslator);
   current = language;
-  if (language == Language::English)
-    return Install(programTranslator, QStringLiteral("mincard_en"), QStringLiteral(":/i18n"));
-  return Install(qtTranslator, QStringLiteral("qtbase_ru"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  const bool loaded =
+      language == Language::English
+          ? Install(programTranslator, QStringLiteral("mincard_en"), QStringLiteral(":/i18n"))
+          : Install(qtTranslator, QStringLiteral("qtbase_ru"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  emit LanguageSwitch::Instance().Switched();
+  return loaded;
 }
 
 Language StartLanguage() {

@@ -28,7 +28,8 @@ for ts in "$root"/data/translations/*.ts; do
   # Every translation, a long one over several lines included, without Cyrillic.
   if ! perl -0777 -ne 'my $bad = 0;
       while (/<translation[^>]*>(.*?)<\/translation>/sg) {
-        if ($1 =~ /[\xD0-\xD3][\x80-\xBF]/) { print "Russian in the English: $1\n"; $bad = 1; }
+        my $text = $1;
+        if ($text =~ /[\xD0-\xD3][\x80-\xBF]/) { print "Russian in the English: $text\n"; $bad = 1; }
       }
       exit $bad' "$ts"; then
     echo "$name: Russian letters in the English translations above"

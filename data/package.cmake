@@ -9,11 +9,13 @@ set(CPACK_PACKAGE_CONTACT ${MINCARD_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "shortest DNFs of a Boolean function by the minimizing card, step by step")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "A teaching program for discrete mathematics and digital logic. In Russian and
-step by step, it shows how a Boolean function of one to five variables is
-reduced to all of its shortest disjunctive normal forms by the method of the
-minimizing card. The command mincard-cli runs the same method from the command
-line.")
+    "A teaching program for discrete mathematics and digital logic. Step by step,
+in English or Russian, it shows how a Boolean function of one to five variables
+is reduced to all of its shortest disjunctive or conjunctive normal forms by the
+method of the minimizing card. The command mincard-cli runs the same method from
+the command line.")
+# Qt's own dialogs speak Russian with the program when Qt's translations are there.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

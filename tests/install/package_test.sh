@@ -21,6 +21,8 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6prin
   grep -qxF "$library" <<<"$names" || fail "Depends lacks $library"
 done
 ! grep -qE 'gtest|gmock|benchmark|-dev$' <<<"$names" || fail "Depends names build packages"
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] ||
+  fail "the package does not recommend Qt's translations"
 
 dpkg -x "$deb" "$scratch/root"
 bin="$scratch/root/usr/bin"

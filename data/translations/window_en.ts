@@ -65,11 +65,11 @@ Range of values: 0 to %2</translation>
     <name>LegendDialogs</name>
     <message>
         <source>Сохранить настройки отображения</source>
-        <translation>Save display settings</translation>
+        <translation>Save Display Settings</translation>
     </message>
     <message>
         <source>Загрузить настройки отображения</source>
-        <translation>Load display settings</translation>
+        <translation>Load Display Settings</translation>
     </message>
 </context>
 <context>
@@ -246,7 +246,7 @@ Range of values: 0 to %2</translation>
     <name>SettingsDialog</name>
     <message>
         <source>Настройки отображения</source>
-        <translation>Display settings</translation>
+        <translation>Display Settings</translation>
     </message>
     <message>
         <source>Настройки</source>
@@ -293,7 +293,7 @@ Range of values: 0 to %2</translation>
     <name>mincard::AnswerCheckDialog</name>
     <message>
         <source>Проверить ответ</source>
-        <translation>Check an answer</translation>
+        <translation>Check an Answer</translation>
     </message>
     <message>
         <source>Ваша КНФ этой функции, в любой записи формулы:
@@ -359,7 +359,7 @@ Range of values: 0 to %2</translation>
     <name>mincard::ExerciseSheetDialog</name>
     <message>
         <source>Листок заданий</source>
-        <translation>Exercise sheet</translation>
+        <translation>Exercise Sheet</translation>
     </message>
     <message>
         <source>есть строки, где значение не важно</source>
@@ -419,7 +419,7 @@ Range of values: 0 to %2</translation>
     </message>
     <message>
         <source>Сохранить листок заданий</source>
-        <translation>Save the exercise sheet</translation>
+        <translation>Save the Exercise Sheet</translation>
     </message>
     <message>
         <source>Листок заданий.pdf</source>
@@ -454,7 +454,7 @@ as many variables as now (%1), or more where a number needs them.</translation>
     </message>
     <message>
         <source>Задать формулой</source>
-        <translation>Enter a formula</translation>
+        <translation>Enter a Formula</translation>
     </message>
     <message>
         <source>Знак %1: %2</source>
@@ -465,7 +465,7 @@ as many variables as now (%1), or more where a number needs them.</translation>
     <name>mincard::FunctionNumberDialog</name>
     <message>
         <source>Введите номер функции</source>
-        <translation>Enter the function number</translation>
+        <translation>Enter the Function Number</translation>
     </message>
 </context>
 <context>
@@ -492,7 +492,7 @@ as many variables as now (%1), or more where a number needs them.</translation>
     </message>
     <message>
         <source>Сохранить карту Карно как рисунок</source>
-        <translation>Save the Karnaugh map as a picture</translation>
+        <translation>Save the Karnaugh Map as a Picture</translation>
     </message>
     <message>
         <source>Карта Карно</source>

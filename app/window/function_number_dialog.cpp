@@ -40,8 +40,10 @@ void FunctionNumberDialog::changeEvent(QEvent* event) {
   if (event->type() != QEvent::LanguageChange) return;
   ShowTexts();
   // A message speaks of the text as it is: the edit that changes it clears the message.
-  if (!errorLabel_->text().isEmpty())
+  if (!errorLabel_->text().isEmpty()) {
     errorLabel_->setText(ReadFunctionNumber(textValue(), top_).Error);
+    adjustSize();  // wide enough for the message on one line
+  }
 }
 
 void FunctionNumberDialog::ShowTexts() {

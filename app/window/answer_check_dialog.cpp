@@ -30,15 +30,10 @@ AnswerCheckDialog::AnswerCheckDialog(StepController& controller, QWidget* parent
       controller_(controller),
       function_(controller.LastFunction().value_or(controller.Model().Function())),
       shortest_(ShortestForms(function_, controller.GetMethod().Form())),
+      prompt_(new QLabel(this)),
       answerEdit_(new QLineEdit(this)),
       verdictLabel_(new QLabel(this)) {
-  const bool cnf = controller.GetMethod().Form() == NormalForm::Cnf;
-  setWindowTitle(QStringLiteral("Проверить ответ"));
-  auto* prompt = new QLabel(cnf ? QStringLiteral("Ваша КНФ этой функции, в любой записи формулы:\n"
-                                                 "(A v ^B)&(C v D), (A + B')(C + D), (¬A ∨ B) ∧ C")
-                                : QStringLiteral("Ваша ДНФ этой функции, в любой записи формулы:\n"
-                                                 "^A&B v C, A'B + C, !A & B | C, ¬A∧B ∨ C"),
-                            this);
+  ShowTexts();
   answerEdit_->setObjectName(QStringLiteral("answerEdit"));
   answerEdit_->setMinimumWidth(answerEdit_->fontMetrics().averageCharWidth() * 50);
   verdictLabel_->setObjectName(QStringLiteral("verdictLabel"));
@@ -51,7 +46,7 @@ AnswerCheckDialog::AnswerCheckDialog(StepController& controller, QWidget* parent
   connect(&controller_, &StepController::StepRan, this, &AnswerCheckDialog::Judge);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(prompt);
+  layout->addWidget(prompt_);
   layout->addWidget(answerEdit_);
   layout->addWidget(verdictLabel_);
   layout->addWidget(buttons);
@@ -60,6 +55,22 @@ AnswerCheckDialog::AnswerCheckDialog(StepController& controller, QWidget* parent
 
 AnswerCheckDialog::~AnswerCheckDialog() {
   controller_.HighlightRows({});
+}
+
+void AnswerCheckDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  ShowTexts();
+  Judge();
+}
+
+void AnswerCheckDialog::ShowTexts() {
+  setWindowTitle(tr("Проверить ответ"));
+  prompt_->setText(controller_.GetMethod().Form() == NormalForm::Cnf
+                       ? tr("Ваша КНФ этой функции, в любой записи формулы:\n"
+                            "(A v ^B)&(C v D), (A + B')(C + D), (¬A ∨ B) ∧ C")
+                       : tr("Ваша ДНФ этой функции, в любой записи формулы:\n"
+                            "^A&B v C, A'B + C, !A & B | C, ¬A∧B ∨ C"));
 }
 
 QString AnswerCheckDialog::VerdictText() const {
@@ -78,7 +89,7 @@ void AnswerCheckDialog::Judge() {
       ParseNormalFormText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
                           controller_.GetMethod().Form(), function_.VarCount());
   if (!reading.Form) {
-    verdictLabel_->setText(QStringLiteral("Знак %1: %2")
+    verdictLabel_->setText(tr("Знак %1: %2")
                                .arg(reading.Error.Position + 1)
                                .arg(QString::fromStdString(reading.Error.Message)));
     controller_.HighlightRows(differing);

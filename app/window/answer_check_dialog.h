@@ -30,12 +30,18 @@ class AnswerCheckDialog : public QDialog {
   // The verdict's notes as shown, one a line, or what is wrong with the text.
   QString VerdictText() const;
 
+ protected:
+  // A new language: the texts and the verdict are written again in it.
+  void changeEvent(QEvent* event) override;
+
  private:
+  void ShowTexts();
   void Judge();
 
   StepController& controller_;
   BooleanFunction function_;
   std::vector<Answer> shortest_;  // the program's list, never shown here
+  QLabel* prompt_;
   QLineEdit* answerEdit_;
   QLabel* verdictLabel_;
 };

@@ -23,9 +23,10 @@ QString ColouredConjunction(const ShownConjunction& shown, std::uint8_t top, Nor
       .arg(shown.Mark.Colour.name(), text.trimmed().toHtmlEscaped());
 }
 
-QString Group(const QString& heading, const QStringList& items) {
+// The group's sentence, the items in place of its %1; nothing when it has none.
+QString Group(const QString& sentence, const QStringList& items) {
   if (items.isEmpty()) return {};
-  return heading + QStringLiteral(": ") + items.join(QStringLiteral("&nbsp;&nbsp; "));
+  return sentence.arg(items.join(QStringLiteral("&nbsp;&nbsp; ")));
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ AnswerPanel::AnswerPanel(QWidget* parent)
       count_(new QLabel(this)),
       list_(new QListView(this)),
       legend_(new QLabel(this)),
-      copy_(new QAction(QStringLiteral("Копировать"), this)) {
+      copy_(new QAction(this)) {
   count_->setObjectName(QStringLiteral("answerCount"));
   list_->setObjectName(QStringLiteral("answerList"));
   legend_->setObjectName(QStringLiteral("answerLegend"));
@@ -83,6 +84,21 @@ AnswerPanel::AnswerPanel(QWidget* parent)
     menu.addAction(copy_);
     menu.exec(list_->viewport()->mapToGlobal(at));
   });
+  ShowTexts();
+}
+
+void AnswerPanel::changeEvent(QEvent* event) {
+  QFrame::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) ShowTexts();
+}
+
+void AnswerPanel::ShowTexts() {
+  copy_->setText(tr("Копировать"));
+  if (countShown_) ShowCount(countShown_->first, countShown_->second);
+  if (legendShown_) {
+    const LegendState legend = *legendShown_;
+    ShowLegend(legend.Index, legend.Shown, legend.Top, legend.Form);
+  }
 }
 
 void AnswerPanel::SetModel(AnswerListModel* model) {
@@ -96,26 +112,25 @@ void AnswerPanel::SetModel(AnswerListModel* model) {
 }
 
 void AnswerPanel::ShowCount(int count, bool listed) {
-  count_->setText(listed
-                      ? QStringLiteral("Всего вариантов: %1 (длина каждого — в буквах)").arg(count)
-                      : QStringLiteral("Ответы не получены."));
+  countShown_ = {count, listed};
+  count_->setText(listed ? tr("Всего вариантов: %1 (длина каждого — в буквах)").arg(count)
+                         : tr("Ответы не получены."));
 }
 
 void AnswerPanel::ShowLegend(int index, const std::vector<ShownConjunction>& shown,
                              std::uint8_t top, NormalForm form) {
+  legendShown_ = LegendState{index, shown, top, form};
   const bool dnf = form == NormalForm::Dnf;
   // The hint is plain text, which a label lays out for a fraction of what rich text costs.
   legend_->setTextFormat(index < 0 ? Qt::PlainText : Qt::RichText);
   if (index < 0) {
     legend_->setText(
-        dnf ? QStringLiteral(
-                  "Выберите ответ: его конъюнкции обводятся на карте, каждая своим цветом, там, "
-                  "где она покрывает строку функции. Сплошная рамка — конъюнкция, входящая во "
-                  "все ответы, штриховая — выбранная. Esc снимает выбор.")
-            : QStringLiteral(
-                  "Выберите ответ: его дизъюнкции обводятся на карте, каждая своим цветом, на "
-                  "\"нулевых\" строках функции, где она равна 0. Сплошная рамка — дизъюнкция, "
-                  "входящая во все ответы, штриховая — выбранная. Esc снимает выбор."));
+        dnf ? tr("Выберите ответ: его конъюнкции обводятся на карте, каждая своим цветом, там, "
+                 "где она покрывает строку функции. Сплошная рамка — конъюнкция, входящая во "
+                 "все ответы, штриховая — выбранная. Esc снимает выбор.")
+            : tr("Выберите ответ: его дизъюнкции обводятся на карте, каждая своим цветом, на "
+                 "\"нулевых\" строках функции, где она равна 0. Сплошная рамка — дизъюнкция, "
+                 "входящая во все ответы, штриховая — выбранная. Esc снимает выбор."));
     return;
   }
   QStringList unique;
@@ -123,11 +138,10 @@ void AnswerPanel::ShowLegend(int index, const std::vector<ShownConjunction>& sho
   for (const ShownConjunction& conjunction : shown) {
     (conjunction.Mark.Unique ? unique : chosen) << ColouredConjunction(conjunction, top, form);
   }
-  QStringList parts{QStringLiteral("Ответ %1").arg(index + 1)};
-  if (shown.empty())
-    parts << QString(dnf ? "F = 0" : "F = 1") + QStringLiteral(": покрывать нечего");
-  for (const QString& group : {Group(QStringLiteral("Во всех ответах (сплошная рамка)"), unique),
-                               Group(QStringLiteral("Выбранные (штриховая рамка)"), chosen)}) {
+  QStringList parts{tr("Ответ %1").arg(index + 1)};
+  if (shown.empty()) parts << (dnf ? tr("F = 0: покрывать нечего") : tr("F = 1: покрывать нечего"));
+  for (const QString& group : {Group(tr("Во всех ответах (сплошная рамка): %1"), unique),
+                               Group(tr("Выбранные (штриховая рамка): %1"), chosen)}) {
     if (!group.isEmpty()) parts << group;
   }
   legend_->setText(parts.join(QStringLiteral(". ")));

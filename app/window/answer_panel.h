@@ -7,6 +7,8 @@
 
 #include <QFrame>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/control/card_grid_model.h"
@@ -40,7 +42,23 @@ class AnswerPanel : public QFrame {
   // "Копировать" on answer number index.
   void AnswerCopyRequested(int index);
 
+ protected:
+  // A new language: the lines are written again in it.
+  void changeEvent(QEvent* event) override;
+
  private:
+  // What the legend line shows, kept to write it again in another language.
+  struct LegendState {
+    int Index = -1;
+    std::vector<ShownConjunction> Shown;
+    std::uint8_t Top = 0;
+    NormalForm Form = NormalForm::Dnf;
+  };
+
+  void ShowTexts();
+
+  std::optional<std::pair<int, bool>> countShown_;  // the count and whether it was listed
+  std::optional<LegendState> legendShown_;
   QLabel* count_;
   QListView* list_;
   QLabel* legend_;

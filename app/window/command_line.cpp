@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/control/message_folders.h"
+#include "app/control/window_language.h"
 
 namespace mincard {
 namespace {
@@ -16,7 +17,8 @@ void Print(const QString& text) {
 }
 
 QString HelpText() {
-  QString text = QStringLiteral(
+  QString text = QCoreApplication::translate(
+      "CommandLine",
       "Использование: mincard [--help | --version]\n"
       "Показывает по шагам, как методом минимизирующей карты находятся все кратчайшие ДНФ\n"
       "(или КНФ, меню «Алгоритм») булевой функции от одной до пяти переменных.\n"
@@ -29,9 +31,10 @@ QString HelpText() {
   for (const QString& folder : folders)
     text += QStringLiteral("  ") + QDir::toNativeSeparators(folder) + '\n';
   const std::optional<QString> found = FindMessageFolder(folders);
-  text += found ? QStringLiteral("Сейчас используется %1.\n")
+  text += found ? QCoreApplication::translate("CommandLine", "Сейчас используется %1.\n")
                       .arg(QDir::toNativeSeparators(*found + QStringLiteral("/messages.txt")))
-                : QStringLiteral("Такого файла нет: используются встроенные тексты.\n");
+                : QCoreApplication::translate(
+                      "CommandLine", "Такого файла нет: используются встроенные тексты.\n");
   return text;
 }
 
@@ -47,6 +50,8 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     }
     if (arg == "--help") {
       QCoreApplication core(argc, argv);  // the program's folder is known only with it
+      // The help speaks the language of the locale, as mincard-cli's does.
+      SetUiLanguage(LanguageOfEnvironment());
       Print(HelpText());
       return 0;
     }

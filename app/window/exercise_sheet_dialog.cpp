@@ -21,11 +21,11 @@ ExerciseSheetDialog::ExerciseSheetDialog(QWidget* parent)
     : QDialog(parent),
       countBox_(new QSpinBox(this)),
       varCountBox_(new QSpinBox(this)),
-      dontCaresCheck_(new QCheckBox(QStringLiteral("есть строки, где значение не важно"), this)),
+      dontCaresCheck_(new QCheckBox(this)),
       formBox_(new QComboBox(this)),
       seedEdit_(new QLineEdit(this)),
-      messageLabel_(new QLabel(this)) {
-  setWindowTitle(QStringLiteral("Листок заданий"));
+      messageLabel_(new QLabel(this)),
+      form_(new QFormLayout) {
   countBox_->setObjectName(QStringLiteral("exerciseCountBox"));
   countBox_->setRange(1, kMaxExercises);
   countBox_->setValue(10);
@@ -34,33 +34,59 @@ ExerciseSheetDialog::ExerciseSheetDialog(QWidget* parent)
   varCountBox_->setValue(4);
   dontCaresCheck_->setObjectName(QStringLiteral("dontCaresCheck"));
   formBox_->setObjectName(QStringLiteral("formBox"));
-  formBox_->addItem(QStringLiteral("кратчайшие ДНФ"));
-  formBox_->addItem(QStringLiteral("кратчайшие КНФ"));
+  formBox_->addItems({QString(), QString()});  // the DNFs, the CNFs
   seedEdit_->setObjectName(QStringLiteral("seedEdit"));
-  seedEdit_->setPlaceholderText(QStringLiteral("случайное"));
   messageLabel_->setObjectName(QStringLiteral("sheetMessageLabel"));
   messageLabel_->setWordWrap(true);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  QPushButton* print = buttons->addButton(QStringLiteral("Печать…"), QDialogButtonBox::ActionRole);
-  print->setObjectName(QStringLiteral("printSheetButton"));
-  QPushButton* pdf =
-      buttons->addButton(QStringLiteral("Сохранить PDF…"), QDialogButtonBox::ActionRole);
-  pdf->setObjectName(QStringLiteral("savePdfButton"));
+  print_ = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
+  print_->setObjectName(QStringLiteral("printSheetButton"));
+  pdf_ = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
+  pdf_->setObjectName(QStringLiteral("savePdfButton"));
   connect(buttons, &QDialogButtonBox::rejected, this, &ExerciseSheetDialog::reject);
-  connect(print, &QPushButton::clicked, this, &ExerciseSheetDialog::PrintSheet);
-  connect(pdf, &QPushButton::clicked, this, &ExerciseSheetDialog::AskAndSavePdf);
+  connect(print_, &QPushButton::clicked, this, &ExerciseSheetDialog::PrintSheet);
+  connect(pdf_, &QPushButton::clicked, this, &ExerciseSheetDialog::AskAndSavePdf);
 
-  auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Функций:"), countBox_);
-  form->addRow(QStringLiteral("Переменных:"), varCountBox_);
-  form->addRow(QString(), dontCaresCheck_);
-  form->addRow(QStringLiteral("Найти:"), formBox_);
-  form->addRow(QStringLiteral("Зерно:"), seedEdit_);
+  // The captions are written by ShowTexts, in the language of the moment.
+  const auto addRow = [this](QWidget* field) {
+    auto* caption = new QLabel(this);
+    caption->setBuddy(field);
+    form_->addRow(caption, field);
+  };
+  addRow(countBox_);
+  addRow(varCountBox_);
+  form_->addRow(QString(), dontCaresCheck_);
+  addRow(formBox_);
+  addRow(seedEdit_);
+  ShowTexts();
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
+  layout->addLayout(form_);
   layout->addWidget(messageLabel_);
   layout->addWidget(buttons);
+}
+
+void ExerciseSheetDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) ShowTexts();
+}
+
+void ExerciseSheetDialog::ShowTexts() {
+  setWindowTitle(tr("Листок заданий"));
+  dontCaresCheck_->setText(tr("есть строки, где значение не важно"));
+  formBox_->setItemText(0, tr("кратчайшие ДНФ"));
+  formBox_->setItemText(1, tr("кратчайшие КНФ"));
+  seedEdit_->setPlaceholderText(tr("случайное"));
+  print_->setText(tr("Печать…"));
+  pdf_->setText(tr("Сохранить PDF…"));
+  const std::pair<QWidget*, QString> captions[] = {{countBox_, tr("Функций:")},
+                                                   {varCountBox_, tr("Переменных:")},
+                                                   {formBox_, tr("Найти:")},
+                                                   {seedEdit_, tr("Зерно:")}};
+  for (const auto& [field, caption] : captions) {
+    if (auto* label = qobject_cast<QLabel*>(form_->labelForField(field))) label->setText(caption);
+  }
+  if (message_) messageLabel_->setText(message_());
 }
 
 std::optional<ExerciseRequest> ExerciseSheetDialog::Request() {
@@ -77,7 +103,8 @@ std::optional<ExerciseRequest> ExerciseSheetDialog::Request() {
   const char* end = seed.constData() + seed.size();
   const auto [ptr, ec] = std::from_chars(seed.constData(), end, request.Seed);
   if (ec != std::errc{} || ptr != end) {
-    ShowMessage(QStringLiteral("Зерно — целое число от 0 до 4294967295 или ничего (случайное)."));
+    ShowMessage(
+        [] { return tr("Зерно — целое число от 0 до 4294967295 или ничего (случайное)."); });
     return std::nullopt;
   }
   return request;
@@ -88,12 +115,14 @@ std::optional<ExerciseSet> ExerciseSheetDialog::Sheet() {
   if (!request) return std::nullopt;
   ExerciseSet set = DrawExercises(*request);
   if (set.Exercises.size() < static_cast<std::size_t>(request->Count)) {
-    ShowMessage(QStringLiteral("Функций %1 переменных, стоящих решения, нашлось только %2.")
-                    .arg(request->VarCount)
-                    .arg(set.Exercises.size()));
+    ShowMessage([varCount = request->VarCount, found = set.Exercises.size()] {
+      return tr("Функций %1 переменных, стоящих решения, нашлось только %2.")
+          .arg(varCount)
+          .arg(found);
+    });
     return std::nullopt;
   }
-  messageLabel_->setText(QStringLiteral("Зерно листка: %1.").arg(request->Seed));
+  ShowMessage([seed = request->Seed] { return tr("Зерно листка: %1.").arg(seed); });
   return set;
 }
 
@@ -102,7 +131,7 @@ bool ExerciseSheetDialog::SaveAsPdf(const QString& path) {
   if (!set) return false;
   QString error;
   if (!SaveExerciseSheetPdf(*set, path, error)) {
-    ShowMessage(QStringLiteral("Не удалось сохранить %1: %2").arg(path, error));
+    ShowMessage([path, error] { return tr("Не удалось сохранить %1: %2").arg(path, error); });
     return false;
   }
   return true;
@@ -113,14 +142,15 @@ void ExerciseSheetDialog::PrintSheet() {
 }
 
 void ExerciseSheetDialog::AskAndSavePdf() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Сохранить листок заданий"), QStringLiteral("Листок заданий.pdf"),
-      QStringLiteral("PDF (*.pdf)"));
+  const QString path =
+      QFileDialog::getSaveFileName(this, tr("Сохранить листок заданий"), tr("Листок заданий.pdf"),
+                                   QStringLiteral("PDF (*.pdf)"));
   if (!path.isEmpty()) SaveAsPdf(path);
 }
 
-void ExerciseSheetDialog::ShowMessage(const QString& message) {
-  messageLabel_->setText(message);
+void ExerciseSheetDialog::ShowMessage(std::function<QString()> message) {
+  message_ = std::move(message);
+  messageLabel_->setText(message_());
 }
 
 }  // namespace mincard

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 #include "entry/exercise_set.h"
@@ -11,7 +12,9 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QFormLayout;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 namespace mincard {
@@ -33,10 +36,16 @@ class ExerciseSheetDialog : public QDialog {
   // cannot.
   bool SaveAsPdf(const QString& path);
 
+ protected:
+  // A new language: the texts, and the message shown, are written again in it.
+  void changeEvent(QEvent* event) override;
+
  private:
+  void ShowTexts();
   void PrintSheet();
   void AskAndSavePdf();
-  void ShowMessage(const QString& message);
+  // The message is made again in each language that the dialog switches to.
+  void ShowMessage(std::function<QString()> message);
 
   QSpinBox* countBox_;
   QSpinBox* varCountBox_;
@@ -44,6 +53,10 @@ class ExerciseSheetDialog : public QDialog {
   QComboBox* formBox_;
   QLineEdit* seedEdit_;
   QLabel* messageLabel_;
+  QFormLayout* form_;
+  QPushButton* print_;
+  QPushButton* pdf_;
+  std::function<QString()> message_;
 };
 
 }  // namespace mincard

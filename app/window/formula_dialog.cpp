@@ -10,7 +10,7 @@ namespace mincard {
 namespace {
 
 QString Reminder(int currentVars) {
-  return QStringLiteral(
+  return FormulaDialog::tr(
              "Формула из букв A–E, как в ответах программы: ^A&B v C\n"
              "(^ перед буквой — «не», & — «и», v — «или»),\n"
              "или в привычной записи: A'B + C, !A & B | C, ~A*B + C, ¬A∧B ∨ C, A·B,\n"
@@ -29,12 +29,12 @@ QString Reminder(int currentVars) {
 FormulaDialog::FormulaDialog(int currentVars, const QString& text, QWidget* parent)
     : QDialog(parent),
       currentVars_(currentVars),
+      reminder_(new QLabel(this)),
       textEdit_(new QLineEdit(text, this)),
       errorLabel_(new QLabel(this)) {
-  setWindowTitle(QStringLiteral("Задать формулой"));
-  auto* reminder = new QLabel(Reminder(currentVars), this);
-  reminder->setObjectName(QStringLiteral("notations"));
-  reminder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  ShowTexts();
+  reminder_->setObjectName(QStringLiteral("notations"));
+  reminder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   textEdit_->setObjectName(QStringLiteral("functionText"));
   textEdit_->setMinimumWidth(textEdit_->fontMetrics().averageCharWidth() * 50);
   textEdit_->selectAll();
@@ -47,14 +47,29 @@ FormulaDialog::FormulaDialog(int currentVars, const QString& text, QWidget* pare
   connect(buttons, &QDialogButtonBox::accepted, this, &FormulaDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &FormulaDialog::reject);
   // The message speaks of the text it was given; an edit makes it stale.
-  connect(textEdit_, &QLineEdit::textEdited, errorLabel_, &QLabel::clear);
+  connect(textEdit_, &QLineEdit::textEdited, this, [this] {
+    error_.reset();
+    errorLabel_->clear();
+  });
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(reminder);
+  layout->addWidget(reminder_);
   layout->addWidget(textEdit_);
   layout->addWidget(errorLabel_);
   layout->addWidget(buttons);
   textEdit_->setFocus();
+}
+
+void FormulaDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  ShowTexts();
+  ShowErrorText();
+}
+
+void FormulaDialog::ShowTexts() {
+  setWindowTitle(tr("Задать формулой"));
+  reminder_->setText(Reminder(currentVars_));
 }
 
 QString FormulaDialog::Text() const {
@@ -72,14 +87,20 @@ void FormulaDialog::accept() {
     return;
   }
   function_ = std::move(result.Function);
+  error_.reset();
   errorLabel_->clear();
   QDialog::accept();
 }
 
+void FormulaDialog::ShowErrorText() {
+  if (!error_) return;
+  errorLabel_->setText(
+      tr("Знак %1: %2").arg(error_->Position + 1).arg(QString::fromStdString(error_->Message)));
+}
+
 void FormulaDialog::ShowError(const TextError& error) {
-  errorLabel_->setText(QStringLiteral("Знак %1: %2")
-                           .arg(error.Position + 1)
-                           .arg(QString::fromStdString(error.Message)));
+  error_ = error;
+  ShowErrorText();
   // The position counts code points, which is the QString index of the same text; a
   // character outside the Basic Multilingual Plane takes two.
   const QString text = Text();

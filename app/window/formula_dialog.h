@@ -31,13 +31,21 @@ class FormulaDialog : public QDialog {
   // with the text as typed, the wrong character selected and the message below it.
   void accept() override;
 
+ protected:
+  // A new language: the texts, and the message shown, are written again in it.
+  void changeEvent(QEvent* event) override;
+
  private:
+  void ShowTexts();
   void ShowError(const TextError& error);
+  void ShowErrorText();
 
   int currentVars_;
+  QLabel* reminder_;
   QLineEdit* textEdit_;
   QLabel* errorLabel_;
   std::optional<BooleanFunction> function_;
+  std::optional<TextError> error_;  // the message shown, until the text is edited
 };
 
 }  // namespace mincard

@@ -11,9 +11,11 @@ namespace mincard {
 
 FunctionNumberDialog::FunctionNumberDialog(unsigned varCount, std::uint64_t proposed,
                                            QWidget* parent)
-    : QInputDialog(parent), top_(TopFunctionNumber(varCount)), errorLabel_(new QLabel(this)) {
-  setWindowTitle(QStringLiteral("Введите номер функции"));
-  setLabelText(FunctionNumberPrompt(varCount, top_));
+    : QInputDialog(parent),
+      varCount_(varCount),
+      top_(TopFunctionNumber(varCount)),
+      errorLabel_(new QLabel(this)) {
+  ShowTexts();
   setTextValue(QString::number(proposed));
   errorLabel_->setObjectName(QStringLiteral("functionNumberError"));
   QPalette palette = errorLabel_->palette();
@@ -31,6 +33,22 @@ void FunctionNumberDialog::showEvent(QShowEvent* event) {
     column->insertWidget(column->count() - 1, errorLabel_);
   }
   QInputDialog::showEvent(event);
+}
+
+void FunctionNumberDialog::changeEvent(QEvent* event) {
+  QInputDialog::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  ShowTexts();
+  // A message speaks of the text as it is: the edit that changes it clears the message.
+  if (!errorLabel_->text().isEmpty()) {
+    errorLabel_->setText(ReadFunctionNumber(textValue(), top_).Error);
+    adjustSize();  // wide enough for the message on one line
+  }
+}
+
+void FunctionNumberDialog::ShowTexts() {
+  setWindowTitle(tr("Введите номер функции"));
+  setLabelText(FunctionNumberPrompt(varCount_, top_));
 }
 
 void FunctionNumberDialog::accept() {

@@ -26,8 +26,13 @@ class FunctionNumberDialog : public QInputDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // A new language: the texts, and the message shown, are written again in it.
+  void changeEvent(QEvent* event) override;
 
  private:
+  void ShowTexts();
+
+  unsigned varCount_;
   std::uint64_t top_;
   QLabel* errorLabel_;
   std::optional<std::uint64_t> number_;

@@ -1,15 +1,24 @@
 #include "app/window/function_number_entry.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <string>
+
+#include "app/control/window_language.h"
+#include "engine/message.h"
 
 namespace mincard {
 
 QString FunctionNumberPrompt(unsigned varCount, std::uint64_t top) {
-  // The count stands right before the word, without a blank, in the prompt's fixed text.
-  return QStringLiteral(
-             "Введите номер булевой функции от %1переменных\nДиапазон значений от 0 до %2")
-      .arg(varCount)
+  // The Russian count stands right before its word, without a blank, as the prompt has
+  // always had it.
+  static constexpr CountedPhrase kVariables{"%1переменных", "%1переменных", "%1переменных",
+                                            "%1 variable", "%1 variables"};
+  const std::string variables = Counted(kVariables, varCount).In(UiLanguage());
+  return QCoreApplication::translate("FunctionNumberEntry",
+                                     "Введите номер булевой функции от %1\n"
+                                     "Диапазон значений от 0 до %2")
+      .arg(QString::fromStdString(variables))
       .arg(top);
 }
 
@@ -18,10 +27,14 @@ FunctionNumberReading ReadFunctionNumber(const QString& text, std::uint64_t top)
   const char* first = digits.data();
   const char* const last = first + digits.size();
   if (first == last)
-    return {std::nullopt, QStringLiteral("Введите номер: число от 0 до %1").arg(top)};
+    return {std::nullopt,
+            QCoreApplication::translate("FunctionNumberEntry", "Введите номер: число от 0 до %1")
+                .arg(top)};
   if (*first == '-') {
     return {std::nullopt,
-            QStringLiteral("Номер не бывает отрицательным: нужно число от 0 до %1").arg(top)};
+            QCoreApplication::translate("FunctionNumberEntry",
+                                        "Номер не бывает отрицательным: нужно число от 0 до %1")
+                .arg(top)};
   }
   if (*first == '+') ++first;
 
@@ -31,11 +44,15 @@ FunctionNumberReading ReadFunctionNumber(const QString& text, std::uint64_t top)
   const bool allDigits = first != last && error != std::errc::invalid_argument && end == last;
   if (!allDigits) {
     return {std::nullopt,
-            QStringLiteral("Номер пишется одними цифрами: нужно число от 0 до %1").arg(top)};
+            QCoreApplication::translate("FunctionNumberEntry",
+                                        "Номер пишется одними цифрами: нужно число от 0 до %1")
+                .arg(top)};
   }
   if (error == std::errc::result_out_of_range || value > top) {
     return {std::nullopt,
-            QStringLiteral("Номер больше %1, наибольшего при этом числе переменных").arg(top)};
+            QCoreApplication::translate("FunctionNumberEntry",
+                                        "Номер больше %1, наибольшего при этом числе переменных")
+                .arg(top)};
   }
   return {value, {}};
 }

@@ -1,6 +1,7 @@
 #include "app/window/legend_dialogs.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace mincard {
@@ -17,11 +18,14 @@ std::optional<QString> StandardLegendDialogs::ChooseFile(QWidget* parent, const 
   QPointer<QFileDialog>& dialog = save ? saveDialog_ : loadDialog_;
   if (dialog == nullptr) {
     // A save dialog asks before it replaces a file; a load dialog takes existing files.
-    dialog = new QFileDialog(parent, save ? QStringLiteral("Сохранить настройки отображения")
-                                          : QStringLiteral("Загрузить настройки отображения"));
+    dialog = new QFileDialog(parent);
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   }
+  // The title in the language of the moment: the dialog is kept from one use to the next.
+  dialog->setWindowTitle(
+      save ? QCoreApplication::translate("LegendDialogs", "Сохранить настройки отображения")
+           : QCoreApplication::translate("LegendDialogs", "Загрузить настройки отображения"));
   if (!lastName.isEmpty()) dialog->selectFile(lastName);
   if (dialog->exec() != QDialog::Accepted) return std::nullopt;
   const QStringList names = dialog->selectedFiles();

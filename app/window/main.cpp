@@ -1,9 +1,9 @@
 #include <QApplication>
 
 #include "app/control/message_folders.h"
+#include "app/control/window_language.h"
 #include "app/window/command_line.h"
 #include "app/window/main_window.h"
-#include "app/control/window_language.h"
 
 int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("mincard"));

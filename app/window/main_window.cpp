@@ -69,13 +69,14 @@ MainWindow::MainWindow(const QString& messageDirectory, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 // A new palette of the application (a new desktop theme) reaches the window's active
-// colours; the inactive ones follow them.
+// colours; the inactive ones follow them. A new language reaches every text.
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::PaletteChange &&
       !palette().isEqual(QPalette::Active, QPalette::Inactive)) {
     setPalette(WithOneLook(palette()));
   }
+  if (event->type() == QEvent::LanguageChange) ShowTexts();
 }
 
 void MainWindow::SetUpControls() {
@@ -106,6 +107,7 @@ void MainWindow::SetUpControls() {
   grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ShowLegendByChoice(*ui_->legendAction, *ui_->markLegend);
+  SetUpLanguageMenu();
 }
 
 void MainWindow::ConnectSignals() {
@@ -195,21 +197,24 @@ void MainWindow::ShowStep(Step step) {
   ui_->nextAction->setEnabled(canGoOn);
   ShowAnswerPanel(step == kLastStep);
   bool boxShown = false;
-  if (step == kLastStep) {
-    const QString unlisted = UnlistedAnswersText(controller_->GetMethod().Outcome());
-    if (!unlisted.isEmpty()) {
-      ShowMemoText(unlisted);
-    } else {
-      ShowMemoText(AnswerMemoText(Answers()));  // one replacement, however many
-      // The message box's own event loop paints the card under it, at the size that
-      // the answer panel leaves it; no second painting follows.
-      QMessageBox::information(
-          this, windowTitle(),
-          QStringLiteral("Ответ получен! Всего вариантов: %1").arg(Answers().size()));
-      boxShown = true;
-    }
+  if (step == kLastStep && ShowAnswerMemo()) {
+    // The message box's own event loop paints the card under it, at the size that
+    // the answer panel leaves it; no second painting follows.
+    QMessageBox::information(this, windowTitle(),
+                             tr("Ответ получен! Всего вариантов: %1").arg(Answers().size()));
+    boxShown = true;
   }
   if (!boxShown) ui_->grid->RepaintNow();
+  ShowStepText(step);
+}
+
+bool MainWindow::ShowAnswerMemo() {
+  const QString unlisted = UnlistedAnswersText(controller_->GetMethod().Outcome());
+  ShowMemoText(unlisted.isEmpty() ? AnswerMemoText(Answers()) : unlisted);  // one replacement
+  return unlisted.isEmpty();
+}
+
+void MainWindow::ShowStepText(Step step) {
   const bool dontCares = controller_->Model().Function().DontCares().any();
   if (const QString text = StepText(FormStepTexts(), step, dontCares); !text.isEmpty()) {
     ShowMemoText(MemoText(text));
@@ -278,9 +283,9 @@ void MainWindow::ShowFunctionNumber() {
   const BooleanFunction& function = controller_->Model().Function();
   const auto dontCares = static_cast<int>(function.DontCares().count());
   ui_->functionNumberCaption->setVisible(dontCares == 0);
-  ui_->functionNumberLabel->setText(
-      dontCares == 0 ? FunctionNumberText(function)
-                     : QStringLiteral("номера нет: %1").arg(DontCareRowsText(dontCares)));
+  ui_->functionNumberLabel->setText(dontCares == 0
+                                        ? FunctionNumberText(function)
+                                        : tr("номера нет: %1").arg(DontCareRowsText(dontCares)));
 }
 
 void MainWindow::TakeStartFunction() {
@@ -373,7 +378,7 @@ void MainWindow::SetAutoAdvance(QObject* sender) {
 void MainWindow::TakePauseLength() {
   const int seconds = ui_->pauseBox->Value();
   controller_->SetPause(seconds);
-  ui_->pauseAction->setText(QStringLiteral("Пауза %1 сек").arg(seconds));
+  ShowPauseLength();
 }
 
 void MainWindow::AskFunctionNumber() {

@@ -64,6 +64,10 @@ class MainWindow : public QMainWindow {
 
  private:
   void SetUpControls();
+  // The menu "Язык / Language": its entries follow the window's language and switch it.
+  void SetUpLanguageMenu();
+  // Every text of the window in the language now: the form's and those set in code.
+  void ShowTexts();
   // The spin box and the menu show n variables, limited to what they offer, and the
   // controller restarts with that count; step 0 is still to run.
   std::uint8_t ShowVarCount(std::uint8_t n);
@@ -95,6 +99,12 @@ class MainWindow : public QMainWindow {
   // What the window shows of the controller's steps.
   void BuildTable(TableMode mode);
   void ShowStep(Step step);
+  // The memo after the last step: the answers, or why none were listed; true when listed.
+  bool ShowAnswerMemo();
+  // The memo shows the step's text, when it has one.
+  void ShowStepText(Step step);
+  // The menu entry names the pause that the box shows.
+  void ShowPauseLength();
   void ShowChosenAnswer(int index);
   void ShowMemoText(const QString& text);
   void FitColumnWidths();

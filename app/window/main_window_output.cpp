@@ -33,18 +33,17 @@ QString MainWindow::ProposedPictureName(const QString& subject) const {
 }
 
 void MainWindow::SavePicture() {
-  const QString chosen =
-      SaveGridPictureAs(this, *ui_->grid,
-                        ProposedPictureName(GetTableMode() == TableMode::Card
-                                                ? QStringLiteral("Карта")
-                                                : QStringLiteral("Таблица истинности")));
+  const QString chosen = SaveGridPictureAs(
+      this, *ui_->grid,
+      ProposedPictureName(GetTableMode() == TableMode::Card ? tr("Карта")
+                                                            : tr("Таблица истинности")));
   if (!chosen.isEmpty()) lastPictureName_ = chosen;
 }
 
 void MainWindow::SaveMapPicture() {
   const QString chosen =
-      SavePictureAs(this, QStringLiteral("Сохранить карту Карно как рисунок"),
-                    map_->PictureToSave(), ProposedPictureName(QStringLiteral("Карта Карно")));
+      SavePictureAs(this, tr("Сохранить карту Карно как рисунок"), map_->PictureToSave(),
+                    ProposedPictureName(tr("Карта Карно")));
   if (!chosen.isEmpty()) lastPictureName_ = chosen;
 }
 

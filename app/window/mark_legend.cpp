@@ -18,7 +18,7 @@ constexpr int kCaptionWidth = 130;
 
 }  // namespace
 
-MarkLegend::MarkLegend(QWidget* parent) : QScrollArea(parent) {
+MarkLegend::MarkLegend(QWidget* parent) : QScrollArea(parent), heading_(new QLabel(this)) {
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);  // only shown: Tab goes from the grid on to the answers
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -29,11 +29,10 @@ MarkLegend::MarkLegend(QWidget* parent) : QScrollArea(parent) {
   layout->setContentsMargins(6, 4, 4, 4);
   layout->setHorizontalSpacing(6);
   layout->setVerticalSpacing(4);
-  auto* heading = new QLabel(QStringLiteral("Обозначения"), contents);
   QFont bold;  // the rest of the font is the window's
   bold.setBold(true);
-  heading->setFont(bold);
-  layout->addWidget(heading, 0, 0, 1, 2);
+  heading_->setFont(bold);
+  layout->addWidget(heading_, 0, 0, 1, 2);
   for (const int state : LegendTable::kStates) {
     const int row = LegendTable::Position(state) + 1;
     auto* mark = new PreviewBox(contents);
@@ -41,13 +40,14 @@ MarkLegend::MarkLegend(QWidget* parent) : QScrollArea(parent) {
     mark->setFixedSize(kMarkSize);
     mark->SetInsets(kCardInsets);
     layout->addWidget(mark, row, 0, Qt::AlignTop);
-    auto* caption = new QLabel(CategoryCaption(state), contents);
+    auto* caption = new QLabel(contents);
     caption->setWordWrap(true);
     caption->setFixedWidth(kCaptionWidth);
     layout->addWidget(caption, row, 1, Qt::AlignTop);
     marks_[static_cast<std::size_t>(row - 1)] = mark;
     captions_[static_cast<std::size_t>(row - 1)] = caption;
   }
+  ShowTexts();
   layout->setRowStretch(LegendTable::kCount + 1, 1);
   setWidget(contents);
   // As wide as its contents and the vertical scroll bar beside them.
@@ -61,9 +61,20 @@ void MarkLegend::ShowLegends(const LegendTable& legends) {
 }
 
 void MarkLegend::ShowForm(NormalForm form) {
+  form_ = form;
+  ShowTexts();
+}
+
+void MarkLegend::changeEvent(QEvent* event) {
+  QScrollArea::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) ShowTexts();
+}
+
+void MarkLegend::ShowTexts() {
+  heading_->setText(tr("Обозначения"));
   for (const int state : LegendTable::kStates) {
     captions_[static_cast<std::size_t>(LegendTable::Position(state))]->setText(
-        CategoryCaption(state, form));
+        CategoryCaption(state, form_));
   }
 }
 

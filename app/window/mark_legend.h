@@ -26,7 +26,15 @@ class MarkLegend : public QScrollArea {
   // Names the categories as the form's card has them: conjunctions or disjunctions.
   void ShowForm(NormalForm form);
 
+ protected:
+  // A new language: the heading and the captions are written again in it.
+  void changeEvent(QEvent* event) override;
+
  private:
+  void ShowTexts();
+
+  NormalForm form_ = NormalForm::Dnf;
+  QLabel* heading_;
   // Category i's drawing at LegendTable::Position(i); each is named "markPreview" and its
   // cell state code.
   std::array<PreviewBox*, LegendTable::kCount> marks_{};

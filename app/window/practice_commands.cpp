@@ -1,20 +1,35 @@
 #include "app/window/practice_commands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 
+#include "app/control/window_language.h"
 #include "app/window/answer_check_dialog.h"
 #include "app/window/exercise_sheet_dialog.h"
 
 namespace mincard {
 
+namespace {
+
+// The commands' texts in the language now.
+void ShowTexts(QAction& check, QAction& sheet) {
+  check.setText(QCoreApplication::translate("PracticeCommands", "Проверить ответ…"));
+  check.setStatusTip(
+      QCoreApplication::translate("PracticeCommands", "Проверить свою ДНФ (КНФ) этой функции"));
+  sheet.setText(QCoreApplication::translate("PracticeCommands", "Листок заданий…"));
+  sheet.setStatusTip(
+      QCoreApplication::translate("PracticeCommands", "Напечатать функции для решения с ответами"));
+}
+
+}  // namespace
+
 void AddPracticeCommands(QWidget& window, QMenu& fileMenu, QMenu& methodMenu,
                          StepController& controller) {
-  auto* check = new QAction(QStringLiteral("Проверить ответ…"), &window);
+  auto* check = new QAction(&window);
   check->setObjectName(QStringLiteral("checkAnswerAction"));
   check->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
-  check->setStatusTip(QStringLiteral("Проверить свою ДНФ (КНФ) этой функции"));
   methodMenu.addSeparator();
   methodMenu.addAction(check);
   QObject::connect(check, &QAction::triggered, &window, [&window, &controller] {
@@ -22,9 +37,11 @@ void AddPracticeCommands(QWidget& window, QMenu& fileMenu, QMenu& methodMenu,
     dialog.exec();
   });
 
-  auto* sheet = new QAction(QStringLiteral("Листок заданий…"), &window);
+  auto* sheet = new QAction(&window);
   sheet->setObjectName(QStringLiteral("exerciseSheetAction"));
-  sheet->setStatusTip(QStringLiteral("Напечатать функции для решения с ответами"));
+  ShowTexts(*check, *sheet);
+  QObject::connect(&LanguageSwitch::Instance(), &LanguageSwitch::Switched, check,
+                   [check, sheet] { ShowTexts(*check, *sheet); });
   // Before the printing command, beside it.
   const QList<QAction*> items = fileMenu.actions();
   QAction* before = nullptr;

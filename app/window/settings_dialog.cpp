@@ -60,7 +60,6 @@ void SettingsDialog::SetUpControls() {
   }};
   for (const int category : LegendTable::kStates) {
     const CategoryControls& controls = Controls(category);
-    controls.Caption->setText(CategoryCaption(category));
     QPalette palette = controls.Figures->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     controls.Figures->setPalette(palette);
@@ -71,6 +70,20 @@ void SettingsDialog::SetUpControls() {
       item->setSizeHint(QSize(controls.Figures->width(), kFigureItemHeight));
     }
   }
+  ShowCaptions();
+}
+
+void SettingsDialog::ShowCaptions() {
+  for (const int category : LegendTable::kStates) {
+    Controls(category).Caption->setText(CategoryCaption(category));
+  }
+}
+
+void SettingsDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  ui_->retranslateUi(this);
+  ShowCaptions();
 }
 
 void SettingsDialog::WireSignals() {

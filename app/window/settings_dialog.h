@@ -49,6 +49,10 @@ class SettingsDialog : public QDialog {
   // The name last chosen in the file dialog; the next load or save starts with it.
   const QString& LastFileName() const { return lastFileName_; }
 
+ protected:
+  // A new language: the form's texts and the categories' captions are written again.
+  void changeEvent(QEvent* event) override;
+
  private:
   struct CategoryControls {
     QLabel* Caption = nullptr;
@@ -58,6 +62,7 @@ class SettingsDialog : public QDialog {
   };
 
   void SetUpControls();
+  void ShowCaptions();
   void WireSignals();
   const CategoryControls& Controls(int category) const;
   // Category i's colour and ticked figures as its controls show them.

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: mincard [--help | --version]
+Показывает по шагам, как методом минимизирующей карты находятся все кратчайшие ДНФ
+(или КНФ, меню «Алгоритм») булевой функции от одной до пяти переменных.
+
+  --help      эта справка
+  --version   версия программы
+
+Тексты шагов берутся из первого найденного файла messages.txt в папках:
+</source>
+        <translation>Usage: mincard [--help | --version]
+Shows step by step how the method of the minimizing card finds all the shortest DNFs
+(or CNFs, the “Method” menu) of a Boolean function of one to five variables.
+
+  --help      this help
+  --version   the program&apos;s version
+
+The step texts are read from the first messages.txt file found in the folders:
+</translation>
+    </message>
+    <message>
+        <source>Сейчас используется %1.
+</source>
+        <translation>In use now: %1.
+</translation>
+    </message>
+    <message>
+        <source>Такого файла нет: используются встроенные тексты.
+</source>
+        <translation>There is no such file: the built-in texts are used.
+</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionNumberEntry</name>
+    <message>
+        <source>Введите номер: число от 0 до %1</source>
+        <translation>Enter the number: a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>Номер не бывает отрицательным: нужно число от 0 до %1</source>
+        <translation>A number is never negative: enter a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>Номер пишется одними цифрами: нужно число от 0 до %1</source>
+        <translation>A number is written in digits alone: enter a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>Номер больше %1, наибольшего при этом числе переменных</source>
+        <translation>The number is greater than %1, the largest for this number of variables</translation>
+    </message>
+    <message>
+        <source>Введите номер булевой функции от %1
+Диапазон значений от 0 до %2</source>
+        <translation>Enter the number of a Boolean function of %1
+Range of values: 0 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>LegendDialogs</name>
+    <message>
+        <source>Сохранить настройки отображения</source>
+        <translation>Save Display Settings</translation>
+    </message>
+    <message>
+        <source>Загрузить настройки отображения</source>
+        <translation>Load Display Settings</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Минимизация ДНФ</source>
@@ -9,276 +80,445 @@
     </message>
     <message>
         <source>Кол-во переменных:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables:</translation>
     </message>
     <message>
         <source>Пауза, сек:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause, s:</translation>
     </message>
     <message>
         <source>&lt; Назад</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Back</translation>
     </message>
     <message>
         <source>Далее &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Next &gt;</translation>
     </message>
     <message>
         <source>С начала &lt;&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart &lt;&lt;</translation>
     </message>
     <message>
         <source>Выход</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Fn № = </source>
-        <translation type="unfinished"></translation>
+        <translation>Fn No. = </translation>
     </message>
     <message>
         <source>Файл</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Вид</source>
-        <translation type="unfinished"></translation>
+        <translation>View</translation>
     </message>
     <message>
         <source>Параметры</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Алгоритм</source>
-        <translation type="unfinished"></translation>
+        <translation>Method</translation>
     </message>
     <message>
         <source>3 переменные</source>
-        <translation type="unfinished"></translation>
+        <translation>3 variables</translation>
     </message>
     <message>
         <source>4 переменные</source>
-        <translation type="unfinished"></translation>
+        <translation>4 variables</translation>
     </message>
     <message>
         <source>5 переменных</source>
-        <translation type="unfinished"></translation>
+        <translation>5 variables</translation>
     </message>
     <message>
         <source>6 переменных</source>
-        <translation type="unfinished"></translation>
+        <translation>6 variables</translation>
     </message>
     <message>
         <source>7 переменных</source>
-        <translation type="unfinished"></translation>
+        <translation>7 variables</translation>
     </message>
     <message>
         <source>ДНФ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>DNF</translation>
     </message>
     <message>
         <source>КНФ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+K</source>
-        <translation type="unfinished"></translation>
+        <translation>CNF</translation>
     </message>
     <message>
         <source>Пауза 5 сек</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause 5 s</translation>
     </message>
     <message>
         <source>Случайная функция</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Random function</translation>
     </message>
     <message>
         <source>Случайная функция с безразличными строками</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Random function with don&apos;t-care rows</translation>
     </message>
     <message>
         <source>Номер функции</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Function number</translation>
     </message>
     <message>
         <source>Задать формулой…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a formula…</translation>
     </message>
     <message>
         <source>Сохранить карту как рисунок…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the card as a picture…</translation>
     </message>
     <message>
         <source>Сохранить карту Карно как рисунок…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the Karnaugh map as a picture…</translation>
     </message>
     <message>
         <source>Карта Карно</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Karnaugh map</translation>
     </message>
     <message>
         <source>Копировать ответы</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the answers</translation>
     </message>
     <message>
         <source>Печать…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Print…</translation>
     </message>
     <message>
         <source>Настройки отображения</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Display settings</translation>
     </message>
     <message>
         <source>В начало</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart</translation>
     </message>
     <message>
         <source>Назад</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Далее</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>Легенда</source>
-        <translation type="unfinished"></translation>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Язык / Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeCommands</name>
+    <message>
+        <source>Проверить ответ…</source>
+        <translation>Check an answer…</translation>
+    </message>
+    <message>
+        <source>Проверить свою ДНФ (КНФ) этой функции</source>
+        <translation>Check your own DNF (CNF) of this function</translation>
+    </message>
+    <message>
+        <source>Листок заданий…</source>
+        <translation>Exercise sheet…</translation>
+    </message>
+    <message>
+        <source>Напечатать функции для решения с ответами</source>
+        <translation>Print functions to solve, with their answers</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Настройки отображения</source>
-        <translation type="unfinished"></translation>
+        <translation>Display Settings</translation>
     </message>
     <message>
         <source>Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Цвет</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>Фигурки</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures</translation>
     </message>
     <message>
         <source>Пример</source>
-        <translation type="unfinished"></translation>
+        <translation>Sample</translation>
     </message>
     <message>
         <source>По умолчанию</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaults</translation>
     </message>
     <message>
         <source>Применить</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Отменить</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Настройки по умолчанию</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Default settings</translation>
     </message>
     <message>
         <source>Сохранить</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Загрузить</source>
-        <translation type="unfinished"></translation>
+        <translation>Load</translation>
+    </message>
+</context>
+<context>
+    <name>mincard::AnswerCheckDialog</name>
+    <message>
+        <source>Проверить ответ</source>
+        <translation>Check an Answer</translation>
     </message>
     <message>
-        <source>F3</source>
-        <translation type="unfinished"></translation>
+        <source>Ваша КНФ этой функции, в любой записи формулы:
+(A v ^B)&amp;(C v D), (A + B&apos;)(C + D), (¬A ∨ B) ∧ C</source>
+        <translation>Your CNF of this function, in any notation of formulas:
+(A v ^B)&amp;(C v D), (A + B&apos;)(C + D), (¬A ∨ B) ∧ C</translation>
     </message>
     <message>
-        <source>F10</source>
-        <translation type="unfinished"></translation>
+        <source>Ваша ДНФ этой функции, в любой записи формулы:
+^A&amp;B v C, A&apos;B + C, !A &amp; B | C, ¬A∧B ∨ C</source>
+        <translation>Your DNF of this function, in any notation of formulas:
+^A&amp;B v C, A&apos;B + C, !A &amp; B | C, ¬A∧B ∨ C</translation>
     </message>
     <message>
-        <source>F8</source>
-        <translation type="unfinished"></translation>
+        <source>Знак %1: %2</source>
+        <translation>Character %1: %2</translation>
     </message>
+</context>
+<context>
+    <name>mincard::AnswerPanel</name>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Всего вариантов: %1 (длина каждого — в буквах)</source>
+        <translation>Answers in all: %1 (the length of each in letters)</translation>
+    </message>
+    <message>
+        <source>Ответы не получены.</source>
+        <translation>No answers were listed.</translation>
+    </message>
+    <message>
+        <source>Выберите ответ: его конъюнкции обводятся на карте, каждая своим цветом, там, где она покрывает строку функции. Сплошная рамка — конъюнкция, входящая во все ответы, штриховая — выбранная. Esc снимает выбор.</source>
+        <translation>Choose an answer: each of its conjunctions is outlined on the map in a colour of its own, where it covers a row of the function. A solid frame is a conjunction found in every answer, a dashed one a chosen one. Esc clears the choice.</translation>
+    </message>
+    <message>
+        <source>Выберите ответ: его дизъюнкции обводятся на карте, каждая своим цветом, на &quot;нулевых&quot; строках функции, где она равна 0. Сплошная рамка — дизъюнкция, входящая во все ответы, штриховая — выбранная. Esc снимает выбор.</source>
+        <translation>Choose an answer: each of its disjunctions is outlined on the map in a colour of its own, on the function&apos;s “zero” rows, where it equals 0. A solid frame is a disjunction found in every answer, a dashed one a chosen one. Esc clears the choice.</translation>
+    </message>
+    <message>
+        <source>Ответ %1</source>
+        <translation>Answer %1</translation>
+    </message>
+    <message>
+        <source>F = 0: покрывать нечего</source>
+        <translation>F = 0: nothing to cover</translation>
+    </message>
+    <message>
+        <source>F = 1: покрывать нечего</source>
+        <translation>F = 1: nothing to cover</translation>
+    </message>
+    <message>
+        <source>Во всех ответах (сплошная рамка): %1</source>
+        <translation>In every answer (solid frame): %1</translation>
+    </message>
+    <message>
+        <source>Выбранные (штриховая рамка): %1</source>
+        <translation>Chosen (dashed frame): %1</translation>
+    </message>
+</context>
+<context>
+    <name>mincard::ExerciseSheetDialog</name>
+    <message>
+        <source>Листок заданий</source>
+        <translation>Exercise Sheet</translation>
+    </message>
+    <message>
+        <source>есть строки, где значение не важно</source>
+        <translation>with don&apos;t-care rows</translation>
+    </message>
+    <message>
+        <source>кратчайшие ДНФ</source>
+        <translation>shortest DNFs</translation>
+    </message>
+    <message>
+        <source>кратчайшие КНФ</source>
+        <translation>shortest CNFs</translation>
+    </message>
+    <message>
+        <source>случайное</source>
+        <translation>random</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Функций:</source>
+        <translation>Functions:</translation>
+    </message>
+    <message>
+        <source>Переменных:</source>
+        <translation>Variables:</translation>
+    </message>
+    <message>
+        <source>Найти:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Зерно:</source>
+        <translation>Seed:</translation>
+    </message>
+    <message>
+        <source>Зерно — целое число от 0 до 4294967295 или ничего (случайное).</source>
+        <translation>The seed is a whole number from 0 to 4294967295, or nothing (random).</translation>
+    </message>
+    <message>
+        <source>Функций %1 переменных, стоящих решения, нашлось только %2.</source>
+        <translation>Functions of %1 variables worth solving: only %2 found.</translation>
+    </message>
+    <message>
+        <source>Зерно листка: %1.</source>
+        <translation>The sheet&apos;s seed: %1.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить %1: %2</source>
+        <translation>Could not save %1: %2</translation>
+    </message>
+    <message>
+        <source>Сохранить листок заданий</source>
+        <translation>Save the Exercise Sheet</translation>
+    </message>
+    <message>
+        <source>Листок заданий.pdf</source>
+        <translation>Exercise sheet.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>mincard::FormulaDialog</name>
+    <message>
+        <source>Формула из букв A–E, как в ответах программы: ^A&amp;B v C
+(^ перед буквой — «не», &amp; — «и», v — «или»),
+или в привычной записи: A&apos;B + C, !A &amp; B | C, ~A*B + C, ¬A∧B ∨ C, A·B,
+not A and B or C; AB — тоже «и»; скобки; 0 и 1;
+⊕ или ^ между двумя операндами — исключающее «или».
+Число переменных — по старшей букве формулы.
+
+Или номера строк, где функция равна 1: m(1,3,5-7), Σm(1,3,5,7), 1, 3, 5-7,
+или где она равна 0: M(0,2,4), ΠM(0,2,4), ∏M(0,2,4);
+после них + d(…) — безразличные строки: m(1,3,5) + d(0,7), Σm(1,3) + Σd(0,7);
+переменных столько же, сколько сейчас (%1), или больше, если нужно для номера.</source>
+        <translation>A formula of the letters A–E, as in the program&apos;s answers: ^A&amp;B v C
+(^ before a letter is “not”, &amp; is “and”, v is “or”),
+or in a familiar notation: A&apos;B + C, !A &amp; B | C, ~A*B + C, ¬A∧B ∨ C, A·B,
+not A and B or C; AB is “and” too; brackets; 0 and 1;
+⊕ or ^ between two operands is exclusive “or”.
+The number of variables follows the formula&apos;s highest letter.
+
+Or the numbers of the rows where the function is 1: m(1,3,5-7), Σm(1,3,5,7), 1, 3, 5-7,
+or where it is 0: M(0,2,4), ΠM(0,2,4), ∏M(0,2,4);
+after them, + d(…) gives the don&apos;t-care rows: m(1,3,5) + d(0,7), Σm(1,3) + Σd(0,7);
+as many variables as now (%1), or more where a number needs them.</translation>
+    </message>
+    <message>
+        <source>Задать формулой</source>
+        <translation>Enter a Formula</translation>
+    </message>
+    <message>
+        <source>Знак %1: %2</source>
+        <translation>Character %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>mincard::FunctionNumberDialog</name>
+    <message>
+        <source>Введите номер функции</source>
+        <translation>Enter the Function Number</translation>
+    </message>
+</context>
+<context>
+    <name>mincard::MainWindow</name>
+    <message>
+        <source>Ответ получен! Всего вариантов: %1</source>
+        <translation>Done! Answers in all: %1</translation>
+    </message>
+    <message>
+        <source>номера нет: %1</source>
+        <translation>no number: %1</translation>
+    </message>
+    <message>
+        <source>Пауза %1 сек</source>
+        <translation>Pause %1 s</translation>
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Таблица истинности</source>
+        <translation>Truth table</translation>
+    </message>
+    <message>
+        <source>Сохранить карту Карно как рисунок</source>
+        <translation>Save the Karnaugh Map as a Picture</translation>
+    </message>
+    <message>
+        <source>Карта Карно</source>
+        <translation>Karnaugh map</translation>
+    </message>
+</context>
+<context>
+    <name>mincard::MarkLegend</name>
+    <message>
+        <source>Обозначения</source>
+        <translation>Legend</translation>
+    </message>
+</context>
+<context>
+    <name>mincard::SettingsDialog</name>
     <message>
         <source>Не удалось загрузить настройки из файла &quot;%1&quot;.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not load the settings from the file “%1”.
+%2</translation>
     </message>
     <message>
         <source>Не удалось сохранить настройки в файл &quot;%1&quot;.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not save the settings to the file “%1”.
+%2</translation>
     </message>
 </context>
 </TS>

@@ -87,7 +87,8 @@ class FileCommandsTest : public QObject {
     const QList<QAction*> menus = Child<QMenuBar>(*window, "menuBar")->actions();
     QStringList titles;
     for (const QAction* menu : menus) titles << menu->text();
-    QCOMPARE(titles, (QStringList{"Файл", "Вид", "Параметры", "Алгоритм", "Выход"}));
+    QCOMPARE(titles,
+             (QStringList{"Файл", "Вид", "Параметры", "Алгоритм", "Язык / Language", "Выход"}));
   }
 
   // Two actions with one shortcut would fire neither: every shortcut is held once.
@@ -103,10 +104,10 @@ class FileCommandsTest : public QObject {
       QVERIFY2(it.value().size() == 1,
                qPrintable(it.key() + QLatin1Char(' ') + it.value().join(' ')));
     }
-    const QMap<QString, QString> added{{"Ctrl+F", "formulaAction"},
-                                       {"Ctrl+Shift+S", "savePictureAction"},
-                                       {"Ctrl+Shift+C", "copyAnswersAction"},
-                                       {"Ctrl+Shift+P", "printAction"}};
+    const QMap<QString, QString> added{
+        {"Ctrl+F", "formulaAction"},           {"Ctrl+Shift+S", "savePictureAction"},
+        {"Ctrl+Shift+C", "copyAnswersAction"}, {"Ctrl+Shift+P", "printAction"},
+        {"Ctrl+Shift+R", "russianAction"},     {"Ctrl+Shift+E", "englishAction"}};
     for (auto it = added.cbegin(); it != added.cend(); ++it) {
       QCOMPARE(holders.value(it.key()), QStringList{it.value()});
     }

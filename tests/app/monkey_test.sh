@@ -5,18 +5,16 @@
 # numbers and formulas (with don't-care rows among them), the random functions (with and
 # without don't-care rows), copying the answers, Back, the answer list, the settings
 # window and its dialogs, clicks and hovers on the map beside the card and its entry in
-# the view menu, the switch between DNF and CNF, students'
-# answers checked. The program
-# is started again when it quits normally; a crash or a hang fails the test, and the
-# seed with the last actions is printed so that the run can be repeated.
+# the view menu, the switch between DNF and CNF, students' answers checked, the switch
+# between Russian and English (Ctrl+Shift+R, Ctrl+Shift+E). The program is started again
+# when it quits normally, in the language chosen last; a crash or a hang fails the test,
+# and the seed with the last actions is printed so that the run can be repeated.
 #   monkey_test.sh PROGRAM SECONDS SEED
 set -euo pipefail
 
 program="$1"
 seconds="$2"
 seed="$3"
-# The title names the form being built.
-title="Минимизация (ДНФ|КНФ)"
 export LANG=C.UTF-8
 
 if [ "${4:-}" != "--on-display" ]; then
@@ -66,13 +64,17 @@ fail() {
 }
 
 window=""
+# The program starts in Russian whatever the locale of the machine; once its menu has
+# switched the language, it starts in the one chosen last. Its main window is the one
+# window it shows at the start, whatever its title's language.
 start_program() {
-  "$program" >>"$scratch/program.log" 2>&1 &
+  env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=ru_RU.UTF-8 "$program" \
+    >>"$scratch/program.log" 2>&1 &
   pid=$!
   starts=$((starts + 1))
   window=""
   for _ in $(seq 1 1000); do
-    window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1 || true)
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.01
@@ -148,7 +150,7 @@ act() {
   target=$(target_window)
   point_in "$target" || return 0
   kind=$((RANDOM % 60))
-  ((kind < 57)) && kind=$((kind % 28))  # quitting is rare, so that most time goes to use
+  ((kind < 57)) && kind=$((kind % 29))  # quitting is rare, so that most time goes to use
   case $kind in
     0 | 1)
       note "click $px,$py"
@@ -283,6 +285,12 @@ act() {
       xdotool key "$(pick Escape Return)"
       sleep 0.1
       xdotool key Escape ;;
+    28)
+      # The other language, or the same one again; every window and dialog follows.
+      local key
+      key=$(pick ctrl+shift+e ctrl+shift+r ctrl+shift+e)
+      note "language $key"
+      xdotool key "$key" ;;
     57 | 58 | 59)
       note "alt+x"
       xdotool key alt+x ;;

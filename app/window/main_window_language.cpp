@@ -1,0 +1,46 @@
+// The main window's language: the menu "Язык / Language", whose two exclusive entries
+// switch every open window and dialog at once and keep the choice for the next start,
+// and the texts that the window sets again when the language changes.
+#include "app/control/form_title.h"
+#include "app/control/window_language.h"
+#include "app/window/main_window.h"
+#include "ui_main_window.h"
+
+namespace mincard {
+
+namespace {
+
+void Choose(Language language) {
+  if (language != UiLanguage()) SetUiLanguage(language);
+  RememberLanguage(language);
+}
+
+}  // namespace
+
+// The entries start checked as the language is now, and follow it when something else
+// switches it.
+void MainWindow::SetUpLanguageMenu() {
+  const auto showChecked = [this] {
+    (UiLanguage() == Language::Russian ? ui_->russianAction : ui_->englishAction)->setChecked(true);
+  };
+  showChecked();
+  connect(ui_->russianAction, &QAction::triggered, this, [] { Choose(Language::Russian); });
+  connect(ui_->englishAction, &QAction::triggered, this, [] { Choose(Language::English); });
+  connect(&LanguageSwitch::Instance(), &LanguageSwitch::Switched, this, showChecked);
+}
+
+// The form's texts, then those that the window's state decides.
+void MainWindow::ShowTexts() {
+  ui_->retranslateUi(this);
+  setWindowTitle(FormTitle(controller_->Form()));
+  ShowPauseLength();
+  ShowFunctionNumber();
+  if (controller_->GetMethod().Finished()) ShowAnswerMemo();
+  ShowStepText(CurrentStep());
+}
+
+void MainWindow::ShowPauseLength() {
+  ui_->pauseAction->setText(tr("Пауза %1 сек").arg(ui_->pauseBox->Value()));
+}
+
+}  // namespace mincard

@@ -1,0 +1,191 @@
+// The main window in both languages: the menu "Язык / Language" switches it at once and
+// keeps the choice; in English the window shows no Cyrillic letter at any step, in any
+// form, with don't-care rows or without; switched to English and back, it shows the very
+// texts it showed in Russian. Screenshots of both languages are left in the test's
+// folder (screenshots/) as its evidence.
+#include <QDir>
+#include <QListView>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "app/control/window_language.h"
+#include "entry/function_text.h"
+#include "shown_texts.h"
+#include "window_test_support.h"
+
+using namespace mincard;
+
+namespace {
+
+QSettings ProgramSettings() {
+  return QSettings(QStringLiteral("mincard"), QStringLiteral("mincard"));
+}
+
+BooleanFunction Function(const char* text) {
+  FunctionTextResult read = ParseFunctionText(text, 5, 4);
+  if (!read.Function) qFatal("the test's function %s does not read", text);
+  return *read.Function;
+}
+
+// The window as a case asks: the form, the function (the sample when none), the step.
+void Prepare(MainWindow& window, bool cnf, const QString& function, int step) {
+  if (cnf) Child<QAction>(window, "cnfAction")->trigger();
+  if (!function.isEmpty()) window.StartWith(Function(function.toUtf8().constData()));
+  RunTo(window, step);
+  if (step == 10) {
+    // An answer chosen: the legend line names its terms.
+    auto* list = Child<QListView>(window, "answerList");
+    if (list->model()->rowCount() > 0) list->setCurrentIndex(list->model()->index(0, 0));
+  }
+  QCoreApplication::processEvents();
+}
+
+QString ScreenshotFolder() {
+  const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath("screenshots");
+  QDir().mkpath(folder);
+  return folder;
+}
+
+// The actions' shortcuts by their names.
+QMap<QString, QKeySequence> Shortcuts(const QWidget& window) {
+  QMap<QString, QKeySequence> shortcuts;
+  for (const QAction* action : window.findChildren<QAction*>()) {
+    if (!action->shortcut().isEmpty()) shortcuts.insert(action->objectName(), action->shortcut());
+  }
+  return shortcuts;
+}
+
+}  // namespace
+
+class LanguageWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The remembered language is kept where this test says, never in the user's settings.
+  void initTestCase() {
+    QVERIFY(settingsFolder_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+    QCoreApplication::setApplicationName(QStringLiteral("mincard"));
+    // Russian as the program starts in it, Qt's own buttons included.
+    SwitchLanguage(Language::Russian);
+  }
+  void init() { ProgramSettings().clear(); }
+  // Every test leaves the window's language as the next one expects it.
+  void cleanup() { SwitchLanguage(Language::Russian); }
+
+  void menuSwitchesAndRemembers() {
+    ShownWindow window;
+    auto* russian = Child<QAction>(*window, "russianAction");
+    auto* english = Child<QAction>(*window, "englishAction");
+    auto* menu = Child<QMenu>(*window, "languageMenu");
+    QCOMPARE(menu->title(), QStringLiteral("Язык / Language"));
+    QCOMPARE(russian->text(), QStringLiteral("Русский"));
+    QCOMPARE(english->text(), QStringLiteral("English"));
+    QVERIFY(russian->isCheckable() && english->isCheckable());
+    QVERIFY(russian->isChecked() && !english->isChecked());
+    const QMap<QString, QKeySequence> shortcuts = Shortcuts(*window);
+
+    english->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(UiLanguage(), Language::English);
+    QVERIFY(english->isChecked() && !russian->isChecked());
+    QCOMPARE(StartLanguage(), Language::English);
+    QCOMPARE(menu->title(), QStringLiteral("Language"));
+    QCOMPARE(russian->text(), QStringLiteral("Russian"));
+    QCOMPARE(english->text(), QStringLiteral("English"));
+    QCOMPARE(Child<QPushButton>(*window, "nextButton")->text(), QStringLiteral("Next >"));
+    QCOMPARE(Shortcuts(*window), shortcuts);
+
+    // The language's own entry again changes nothing and stays checked.
+    english->trigger();
+    QVERIFY(english->isChecked());
+    QCOMPARE(UiLanguage(), Language::English);
+
+    russian->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(UiLanguage(), Language::Russian);
+    QVERIFY(russian->isChecked() && !english->isChecked());
+    QCOMPARE(StartLanguage(), Language::Russian);
+    QCOMPARE(menu->title(), QStringLiteral("Язык / Language"));
+    QCOMPARE(Shortcuts(*window), shortcuts);
+  }
+
+  // A switch made elsewhere (by another window's menu) shows in the entries' marks.
+  void entriesFollowTheLanguage() {
+    ShownWindow window;
+    SwitchLanguage(Language::English);
+    QVERIFY(Child<QAction>(*window, "englishAction")->isChecked());
+    QVERIFY(!Child<QAction>(*window, "russianAction")->isChecked());
+    SwitchLanguage(Language::Russian);
+    QVERIFY(Child<QAction>(*window, "russianAction")->isChecked());
+  }
+
+  void noCyrillicInEnglish_data() {
+    QTest::addColumn<bool>("cnf");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<int>("step");
+    QTest::newRow("step 0") << false << QString() << 0;
+    QTest::newRow("step 7") << false << QString() << 7;
+    QTest::newRow("step 10") << false << QString() << 10;
+    QTest::newRow("CNF, step 10") << true << QString() << 10;
+    QTest::newRow("don't-care rows, step 4") << false << QStringLiteral("m(1,3,5) + d(0,7)") << 4;
+    QTest::newRow("don't-care rows, step 10")
+        << false << QStringLiteral("m(1,3,5,9) + d(0,7,15)") << 10;
+    QTest::newRow("constant 0, step 10") << false << QStringLiteral("0") << 10;
+  }
+
+  // Switched at the state, the window writes every text in English; switched back, it
+  // shows exactly what it showed in Russian. The screenshots differ.
+  void noCyrillicInEnglish() {
+    QFETCH(bool, cnf);
+    QFETCH(QString, function);
+    QFETCH(int, step);
+    ShownWindow window;
+    Prepare(*window, cnf, function, step);
+    const QStringList russian = ShownTexts(*window);
+    const QImage russianShot = window->grab().toImage();
+
+    SwitchLanguage(Language::English);
+    const QStringList english = ShownTexts(*window);
+    const QImage englishShot = window->grab().toImage();
+    const QString name = QString::fromLatin1(QTest::currentDataTag())
+                             .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), "-");
+    const QString folder = ScreenshotFolder();
+    QVERIFY(russianShot.save(QDir(folder).filePath(name + QStringLiteral("-ru.png"))));
+    QVERIFY(englishShot.save(QDir(folder).filePath(name + QStringLiteral("-en.png"))));
+    QVERIFY(englishShot != russianShot);
+
+    SwitchLanguage(Language::Russian);
+    QCOMPARE(ShownTexts(*window), russian);
+    QVERIFY2(NoneCyrillic(english), "Cyrillic in the English window, listed above");
+  }
+
+  // Made in English from the start: the steps, the answers and the message box of the
+  // last step.
+  void stepsRunInEnglish() {
+    ShownWindow window;
+    SwitchLanguage(Language::English);
+    QStringList shown;
+    QString box;
+    WhenModal(&*window, [&box](QWidget* modal) {
+      box = ShownTexts(*modal).join(QLatin1Char('\n'));
+      modal->close();
+    });
+    for (int step = 1; step <= 10; ++step) {
+      window->RunStep(StepNumbered(step));
+      shown << ShownTexts(*window);
+    }
+    QVERIFY(box.contains(QStringLiteral("Done! Answers in all:")));
+    shown << box.split(QLatin1Char('\n'));
+    shown.removeDuplicates();
+    QVERIFY2(NoneCyrillic(shown), "Cyrillic in the English window, listed above");
+  }
+
+ private:
+  QTemporaryDir settingsFolder_;
+};
+
+QTEST_MAIN(LanguageWindowTest)
+#include "language_window_test.moc"

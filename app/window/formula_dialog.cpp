@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "app/control/window_language.h"
+
 namespace mincard {
 
 namespace {
@@ -79,7 +81,7 @@ void FormulaDialog::accept() {
 void FormulaDialog::ShowError(const TextError& error) {
   errorLabel_->setText(QStringLiteral("Знак %1: %2")
                            .arg(error.Position + 1)
-                           .arg(QString::fromStdString(error.Message)));
+                           .arg(QString::fromStdString(error.Message.In(UiLanguage()))));
   // The position counts code points, which is the QString index of the same text; a
   // character outside the Basic Multilingual Plane takes two.
   const QString text = Text();

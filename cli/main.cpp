@@ -42,7 +42,8 @@ constexpr Phrase kReadFailed{"не удалось прочитать станд�
 constexpr Phrase kBatchLine{"строка %1: %2", "line %1: %2"};
 constexpr Phrase kLineTooLong{
     "длиннее %1 байт, а номер функции короче: %2; дальше ввод не читается",
-    "longer than %1 bytes, which no function number is: %2; the rest of the input is not read"};
+    "longer than %1 bytes, far longer than a function number: %2; the rest of the input is not "
+    "read"};
 // %1 the combinations, %2 the most that are tried
 constexpr Phrase kTooManyCombinations{
     "комбинаций кандидатов слишком много для перебора: %1 (перебор возможен до %2)",
@@ -54,7 +55,7 @@ constexpr Phrase kSearchTimedOut{"поиск ответов не уложилс�
                                  "the search for answers took more than %1 s (--time-limit)"};
 constexpr Phrase kTooManyAnswers{
     "кратчайших ответов больше %1 (--max-answers), список не составлен",
-    "more than %1 shortest answers (--max-answers), so no list is made"};
+    "more shortest answers than %1 (--max-answers), so no list is made"};
 // %1 what was tried, %2 how many, %3 the length of the shortest answer found, %4 the
 // number of such answers
 constexpr Phrase kProgress{

@@ -37,13 +37,12 @@ constexpr CountedPhrase kFunctions{"%1 функция", "%1 функции", "%1
 // After a count of functions: "of 4 variables".
 constexpr CountedPhrase kOfVariables{"%1 переменной", "%1 переменных", "%1 переменных",
                                      "of %1 variable", "of %1 variables"};
-// %1 the functions, %2 the variables, %3 the seed
-constexpr Phrase kTextHeading{"Листок заданий: %1 %2, зерно %3\n",
-                              "Exercise sheet: %1 %2, seed %3\n"};
+// %1 the functions and their variables, %2 the seed
+constexpr Phrase kTextHeading{"Листок заданий: %1, зерно %2\n", "Exercise sheet: %1, seed %2\n"};
 constexpr Phrase kTextAgain{"Тот же листок: %1\n", "The same sheet again: %1\n"};
 constexpr Phrase kKeyHeading{"Ответы", "Answers"};
-constexpr Phrase kLatexHeading{"\\section*{Листок заданий: %1 %2}\n",
-                               "\\section*{Exercise sheet: %1 %2}\n"};
+constexpr Phrase kLatexHeading{"\\section*{Листок заданий: %1}\n",
+                               "\\section*{Exercise sheet: %1}\n"};
 // %1 the seed, %2 the command
 constexpr Phrase kLatexAgain{"Зерно %1, тот же листок: \\texttt{%2}\n\n",
                              "Seed %1, the same sheet again: \\texttt{%2}\n\n"};

@@ -295,9 +295,9 @@ void ExpectWellFormed(const std::string& text, const FunctionTextResult& result,
     return;
   }
   const DecodedText decoded = DecodeUtf8(text);
-  ASSERT_FALSE(result.Error.Message.empty()) << text;
-  ASSERT_TRUE(DecodeUtf8(result.Error.Message).Valid) << text;
-  ASSERT_EQ(result.Error.Message.find_first_of("\r\n"), std::string::npos) << text;
+  ASSERT_FALSE(result.Error.Message.Russian.empty()) << text;
+  ASSERT_TRUE(DecodeUtf8(result.Error.Message.Russian).Valid) << text;
+  ASSERT_EQ(result.Error.Message.Russian.find_first_of("\r\n"), std::string::npos) << text;
   ASSERT_LE(result.Error.Position, decoded.CodePoints.size()) << text;
   if (!decoded.Valid) {
     ASSERT_EQ(result.Error.Position, decoded.CodePoints.size()) << text;
@@ -348,13 +348,13 @@ TEST(FunctionTextFuzz, GeneratedTextsAndTheirMutations) {
       ExpectWellFormed(text, failure, maxVars);
     }
     if (kind >= 3 && kind < 5) {
-      ASSERT_TRUE(rows.Function) << text << "\n" << rows.Error.Message;
+      ASSERT_TRUE(rows.Function) << text << "\n" << rows.Error.Message.Russian;
       ASSERT_EQ(ColumnText(*rows.Function), expected->column) << text;
     }
     if (expected) {
       ++checked;
       ASSERT_TRUE(result.Function) << "run " << run << ": " << text << "\n"
-                                   << result.Error.Message << " at " << result.Error.Position;
+                                   << result.Error.Message.Russian << " at " << result.Error.Position;
       ASSERT_EQ(result.Function->VarCount(), expected->vars) << "run " << run << ": " << text;
       ASSERT_EQ(ColumnText(*result.Function), expected->column) << "run " << run << ": " << text;
     }

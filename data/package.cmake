@@ -9,9 +9,9 @@ set(CPACK_PACKAGE_CONTACT ${MINCARD_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "shortest DNFs of a Boolean function by the minimizing card, step by step")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "A teaching program for discrete mathematics and digital logic. In Russian and
-step by step, it shows how a Boolean function of one to five variables is
-reduced to all of its shortest disjunctive normal forms by the method of the
+    "A teaching program for discrete mathematics and digital logic. Step by step,
+in Russian or English, it shows how a Boolean function of one to five variables
+is reduced to all of its shortest disjunctive normal forms by the method of the
 minimizing card. The command mincard-cli runs the same method from the command
 line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

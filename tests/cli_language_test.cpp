@@ -26,9 +26,10 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// The options a help names at the start of its lines.
-std::set<std::string> Options(const std::string& help) {
-  std::set<std::string> options;
+// The options a help names at the start of its lines, as often as it does: each once,
+// where its description begins.
+std::multiset<std::string> Options(const std::string& help) {
+  std::multiset<std::string> options;
   const std::regex option("^ +(--[a-z-]+)", std::regex::multiline);
   for (auto it = std::sregex_iterator(help.begin(), help.end(), option);
        it != std::sregex_iterator(); ++it) {

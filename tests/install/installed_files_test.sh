@@ -85,10 +85,10 @@ check_examples() {
 # answers for the constants, which are the same in every locale.
 for language in en ru; do
   if [ "$language" = en ]; then
-    folder=man1 locale=LC_ALL=C.UTF-8 options=OPTIONS statuses="EXIT STATUS" examples=EXAMPLES
+    folder=man1 locale=LANG=C.UTF-8 options=OPTIONS statuses="EXIT STATUS" examples=EXAMPLES
     statuses_heading='Exit status:'
   else
-    folder=ru/man1 locale=LC_ALL=ru_RU.UTF-8 options=ПАРАМЕТРЫ statuses="КОД ВЫХОДА"
+    folder=ru/man1 locale=LANG=ru_RU.UTF-8 options=ПАРАМЕТРЫ statuses="КОД ВЫХОДА"
     examples=ПРИМЕРЫ statuses_heading='Коды выхода:'
   fi
   for program in mincard mincard-cli; do
@@ -119,7 +119,7 @@ done
 mkdir -p "$scratch/system/mincard"
 echo "Шаг 0" >"$scratch/system/mincard/messages.txt"
 help="$(XDG_DATA_HOME="$scratch/home" XDG_DATA_DIRS="$scratch/other:$scratch/system" \
-  LC_ALL=ru_RU.UTF-8 "$root/bin/mincard" --help)"
+  env -u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8 "$root/bin/mincard" --help)"
 [ "$(grep -A4 'messages.txt в папках:' <<<"$help" | tail -n4 | sed 's/^ *//')" = \
   "$root/bin"$'\n'"$scratch/home/mincard"$'\n'"$scratch/other/mincard"$'\n'"$scratch/system/mincard" ] ||
   fail "mincard --help lists other folders for messages.txt:"$'\n'"$help"

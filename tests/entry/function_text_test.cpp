@@ -302,7 +302,8 @@ TEST(FunctionText, MistakesAreNamedAndMarked) {
 TEST(FunctionText, RowListAloneRefusesAFormula) {
   const FunctionTextResult formula = ParseRowList("A & B", 8, 4);
   EXPECT_FALSE(formula.Function);
-  EXPECT_EQ(formula.Error.Message.Russian, "в списке строк допустимы номера, запятые и дефисы, а не «A»");
+  EXPECT_EQ(formula.Error.Message.Russian,
+            "в списке строк допустимы номера, запятые и дефисы, а не «A»");
   EXPECT_EQ(formula.Error.Position, 0u);
   const FunctionTextResult empty = ParseRowList(" ", 8, 4);
   EXPECT_EQ(empty.Error.Message.Russian, "пустой текст: введите номера строк, например 1, 3, 5-7");

@@ -16,6 +16,8 @@
 #include "cli/report.h"
 #include "engine/answer_check.h"
 #include "engine/answer_latex.h"
+#include "engine/language.h"
+#include "engine/message.h"
 #include "engine/method.h"
 #include "engine/verdict_text.h"
 #include "entry/exercise_sheet.h"
@@ -31,10 +33,64 @@ constexpr int kUnfinished = 3;  // no complete list: too many answers or combina
                                 // time or out of memory
 constexpr int kInputOutputFailed = 4;
 
+constexpr Phrase kHelpHint{"%1 (справка: mincard-cli --help)", "%1 (help: mincard-cli --help)"};
+constexpr Phrase kWriteFailed{"не удалось записать стандартный вывод: %1",
+                              "could not write standard output: %1"};
+constexpr Phrase kReadFailed{"не удалось прочитать стандартный ввод после строки %1: %2",
+                             "could not read standard input after line %1: %2"};
+// %1 the line of --batch, %2 what is wrong with it
+constexpr Phrase kBatchLine{"строка %1: %2", "line %1: %2"};
+constexpr Phrase kLineTooLong{
+    "длиннее %1 байт, а номер функции короче: %2; дальше ввод не читается",
+    "longer than %1 bytes, far longer than a function number: %2; the rest of the input is not "
+    "read"};
+// %1 the combinations, %2 the most that are tried
+constexpr Phrase kTooManyCombinations{
+    "комбинаций кандидатов слишком много для перебора: %1 (перебор возможен до %2)",
+    "too many combinations of candidates to try: %1 (at most %2 can be tried)"};
+constexpr Phrase kMoreThan{"больше %1", "more than %1"};
+constexpr Phrase kEnumerationTimedOut{"перебор не уложился в %1 с (--time-limit)",
+                                      "the enumeration took more than %1 s (--time-limit)"};
+constexpr Phrase kSearchTimedOut{"поиск ответов не уложился в %1 с (--time-limit)",
+                                 "the search for answers took more than %1 s (--time-limit)"};
+constexpr Phrase kTooManyAnswers{
+    "кратчайших ответов больше %1 (--max-answers), список не составлен",
+    "more shortest answers than %1 (--max-answers), so no list is made"};
+// %1 what was tried, %2 how many, %3 the length of the shortest answer found, %4 the
+// number of such answers
+constexpr Phrase kProgress{
+    "; %1: %2, кратчайший найденный ответ: %3, таких ответов найдено: %4; неполный список не "
+    "выводится",
+    "; %1: %2, the shortest answer found: %3, answers of that length found: %4; a list that is "
+    "not complete is not printed"};
+constexpr Phrase kCombinationsTried{"проверено комбинаций", "combinations tried"};
+constexpr Phrase kBranchesTried{"проверено ветвей поиска", "search branches tried"};
+constexpr Phrase kDnfLength{"%1 знаков", "%1 characters"};
+// The length of a CNF is counted in the DNF of the negation that the search builds.
+constexpr Phrase kCnfLength{"%1 знаков (в записи ДНФ отрицания функции)",
+                            "%1 characters (in the DNF of the function's negation)"};
+// %1 the variables, %2 the functions found, %3 those asked for
+constexpr Phrase kFewExercises{
+    "функций %1 переменных, стоящих решения, нашлось только %2 из %3; попросите меньше заданий "
+    "или больше переменных",
+    "only %2 of the %3 functions of %1 variables worth solving were found; ask for fewer "
+    "exercises or more variables"};
+constexpr Phrase kOutOfMemory{
+    "не хватило памяти, список ответов не составлен (меньшее --max-answers ограничит его размер); "
+    "неполный список не выводится",
+    "out of memory, so no list of answers is made (a smaller --max-answers limits its size); a "
+    "list that is not complete is not printed"};
+
+// The language of the messages and notes: the one the environment asks for.
+Language UserLanguage() {
+  static const Language language = LanguageOfEnvironment();
+  return language;
+}
+
 // One line on standard error. The tool has no stream objects, whose set-up at start
 // would take longer than the work on a small function.
-void Complain(const std::string& message) {
-  const std::string line = "mincard-cli: " + message + '\n';
+void Complain(const Message& message) {
+  const std::string line = "mincard-cli: " + message.In(UserLanguage()) + '\n';
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
@@ -46,36 +102,33 @@ std::string Seconds(double seconds) {
 }
 
 int OutputFailed(const Output& output) {
-  Complain("не удалось записать стандартный вывод: " + output.Error());
+  Complain(Fill(kWriteFailed, {output.Error()}));
   return kInputOutputFailed;
 }
 
-// Why step 10 gave no list, or an empty text when it gave one.
-std::string Unfinished(const AnswerOutcome& outcome, const Options& options) {
+// Why step 10 gave no list, or an empty message when it gave one.
+Message Unfinished(const AnswerOutcome& outcome, const Options& options) {
   if (outcome.TooManyCombinations) {
-    return "комбинаций кандидатов слишком много для перебора: " +
-           (outcome.Combinations == UINT64_MAX ? std::string("больше 18446744073709551615")
-                                               : std::to_string(outcome.Combinations)) +
-           " (перебор возможен до " + std::to_string(kMaxEnumeratedCombinations) + ")";
+    const Message combinations = outcome.Combinations == UINT64_MAX
+                                     ? Fill(kMoreThan, {std::to_string(UINT64_MAX)})
+                                     : Message(std::to_string(outcome.Combinations));
+    return Fill(kTooManyCombinations, {combinations, std::to_string(kMaxEnumeratedCombinations)});
   }
-  if (!outcome.TimedOut && !outcome.TooManyAnswers) return "";
+  if (!outcome.TimedOut && !outcome.TooManyAnswers) return {};
   const SearchProgress& p = outcome.Progress;
-  std::string text;
+  Message text;
   if (outcome.TimedOut) {
-    text = std::string(options.Exhaustive ? "перебор" : "поиск ответов") + " не уложился в " +
-           Seconds(options.TimeLimit) + " с (--time-limit)";
+    text = Fill(options.Exhaustive ? kEnumerationTimedOut : kSearchTimedOut,
+                {Seconds(options.TimeLimit)});
   } else {
-    text = "кратчайших ответов больше " + std::to_string(options.MaxAnswers) +
-           " (--max-answers), список не составлен";
+    text = Fill(kTooManyAnswers, {std::to_string(options.MaxAnswers)});
   }
-  text += options.Exhaustive ? "; проверено комбинаций: " : "; проверено ветвей поиска: ";
-  // The length of a CNF is counted in the DNF of the negation that the search builds.
   const bool cnf = options.Form == NormalForm::Cnf;
-  text +=
-      std::to_string(p.Nodes) + ", кратчайший найденный ответ: " + std::to_string(p.BestLength) +
-      (cnf ? " знаков (в записи ДНФ отрицания функции)" : " знаков") +
-      ", таких ответов найдено: " + std::to_string(p.SetsAtBest) + "; неполный список не выводится";
-  return text;
+  return text +
+         Fill(kProgress,
+              {options.Exhaustive ? kCombinationsTried : kBranchesTried, std::to_string(p.Nodes),
+               Fill(cnf ? kCnfLength : kDnfLength, {std::to_string(p.BestLength)}),
+               std::to_string(p.SetsAtBest)});
 }
 
 void ChooseSearch(Method& method, const Options& options) {
@@ -134,22 +187,23 @@ int RunBatch(const Options& options, Output& output) {
   long lineNumber = 0;
   for (LineRead read; (read = ReadLine(line)) != LineRead::End;) {
     ++lineNumber;
-    const auto where = [lineNumber] { return "строка " + std::to_string(lineNumber) + ": "; };
+    const auto where = [lineNumber](const Message& what) {
+      return Fill(kBatchLine, {std::to_string(lineNumber), what});
+    };
     if (read == LineRead::TooLong) {
-      Complain(where() + "длиннее " + std::to_string(kMaxBatchLine) +
-               " байт, а номер функции короче: " + Quoted(line) + "; дальше ввод не читается");
+      Complain(where(Fill(kLineTooLong, {std::to_string(kMaxBatchLine), Quoted(line)})));
       return output.Close() ? kBadInput : OutputFailed(output);
     }
-    std::string error;
+    Message error;
     const auto number = ParseFunctionNumber(line, vars, error);
     if (!number) {
-      Complain(where() + error);
+      Complain(where(error));
       status = kBadInput;
       continue;
     }
     Solve(method, FunctionWithNumber(vars, *number), nullptr);
-    if (const std::string why = Unfinished(method.Outcome(), options); !why.empty()) {
-      Complain(where() + why);
+    if (const Message why = Unfinished(method.Outcome(), options); !why.Empty()) {
+      Complain(where(why));
       if (status == 0) status = kUnfinished;
       continue;
     }
@@ -158,8 +212,7 @@ int RunBatch(const Options& options, Output& output) {
   }
   if (std::ferror(stdin)) {
     const std::string reason = std::strerror(errno);
-    Complain("не удалось прочитать стандартный ввод после строки " + std::to_string(lineNumber) +
-             ": " + reason);
+    Complain(Fill(kReadFailed, {std::to_string(lineNumber), reason}));
     output.Close();
     return kInputOutputFailed;
   }
@@ -171,7 +224,7 @@ int RunOne(const Options& options, Output& output) {
   ChooseSearch(method, options);
   std::string trace;
   Solve(method, *options.Function, options.Trace ? &trace : nullptr);
-  if (const std::string why = Unfinished(method.Outcome(), options); !why.empty()) {
+  if (const Message why = Unfinished(method.Outcome(), options); !why.Empty()) {
     Complain(why);
     return kUnfinished;
   }
@@ -199,21 +252,23 @@ int RunCheck(const Options& options, Output& output) {
   const NormalFormReading reading =
       ParseNormalFormText(*options.Check, options.Form, function.VarCount());
   if (!reading.Form) {
-    Complain("--check, знак " + std::to_string(reading.Error.Position + 1) + ": " +
-             reading.Error.Message);
+    Complain(TextMistake("--check", reading.Error));
     return kBadInput;
   }
   Method method;
   ChooseSearch(method, options);
   Solve(method, function, nullptr);
-  if (const std::string why = Unfinished(method.Outcome(), options); !why.empty()) {
+  if (const Message why = Unfinished(method.Outcome(), options); !why.Empty()) {
     Complain(why);
     return kUnfinished;
   }
   const std::vector<Answer> shortest = method.Outcome().List.Answers();
   const AnswerVerdict verdict = CheckAnswer(function, *reading.Form, shortest);
   AppendVerdictLine(output.Pending(), verdict);
-  AppendVerdictNotes(output.Pending(), verdict, *reading.Form, shortest.size(), true);
+  // The first line is for programs and the same in every language; the notes are for the
+  // student.
+  output.Pending() +=
+      VerdictNotes(verdict, *reading.Form, shortest.size(), true).In(UserLanguage());
   if (!output.Close()) return OutputFailed(output);
   return verdict.Kind == VerdictKind::Shortest ? 0 : kNotShortest;
 }
@@ -227,28 +282,27 @@ int RunExercises(const Options& options, Output& output) {
   request.Seed = options.Seed ? *options.Seed : std::random_device{}();
   const ExerciseSet set = DrawExercises(request);
   if (set.Exercises.size() < static_cast<std::size_t>(request.Count)) {
-    Complain("функций " + std::to_string(request.VarCount) +
-             " переменных, стоящих решения, нашлось только " +
-             std::to_string(set.Exercises.size()) + " из " + std::to_string(request.Count) +
-             "; попросите меньше заданий или больше переменных");
+    Complain(
+        Fill(kFewExercises, {std::to_string(request.VarCount), std::to_string(set.Exercises.size()),
+                             std::to_string(request.Count)}));
     return kBadInput;
   }
-  output.Pending() =
-      options.Format == AnswerFormat::Latex ? ExerciseSheetLatex(set) : ExerciseSheetText(set);
+  output.Pending() = options.Format == AnswerFormat::Latex ? ExerciseSheetLatex(set, UserLanguage())
+                                                           : ExerciseSheetText(set, UserLanguage());
   return output.Close() ? 0 : OutputFailed(output);
 }
 
 int Run(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
   const ParsedOptions parsed = ParseOptions(args);
-  if (!parsed.Error.empty()) {
-    Complain(parsed.Error + " (справка: mincard-cli --help)");
+  if (!parsed.Error.Empty()) {
+    Complain(Fill(kHelpHint, {parsed.Error}));
     return kBadInput;
   }
   const Options& options = parsed.Values;
   Output output(STDOUT_FILENO);
   if (options.Help) {
-    output.Pending() = UsageText;
+    output.Pending() = Message(kUsageText).In(UserLanguage());
     return output.Close() ? 0 : OutputFailed(output);
   }
   if (options.Version) {
@@ -260,9 +314,7 @@ int Run(int argc, char** argv) {
     if (options.Check) return RunCheck(options, output);
     return options.Batch ? RunBatch(options, output) : RunOne(options, output);
   } catch (const std::bad_alloc&) {
-    Complain(
-        "не хватило памяти, список ответов не составлен (меньшее --max-answers "
-        "ограничит его размер); неполный список не выводится");
+    Complain(kOutOfMemory);
     return kUnfinished;
   }
 }

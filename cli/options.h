@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "engine/boolean_function.h"
+#include "engine/message.h"
 #include "engine/normal_form.h"
+#include "entry/function_text.h"
 
 namespace mincard::cli {
 
@@ -40,18 +42,22 @@ struct Options {
 
 struct ParsedOptions {
   Options Values;
-  std::string Error;  // empty when the command line is good
+  Message Error;  // empty when the command line is good
 };
 
 ParsedOptions ParseOptions(std::span<const std::string_view> args);
 
 // Reads a function number of n variables: decimal digits only, 0 to 2^(2^n) - 1.
 // On failure returns nothing and says why in error.
-std::optional<std::uint64_t> ParseFunctionNumber(std::string_view text, int n, std::string& error);
+std::optional<std::uint64_t> ParseFunctionNumber(std::string_view text, int n, Message& error);
 
-// The user's input in a message, in guillemets, escaped and cut after 60 places.
-std::string Quoted(std::string_view text);
+// The user's input in a message, in quotes («…», “…”), escaped and cut after 60 places.
+Message Quoted(std::string_view text);
 
-extern const char* const UsageText;
+// "--expr, знак 3: …": a text refused by its reader, with the option that gave it.
+Message TextMistake(std::string_view name, const TextError& error);
+
+// What --help prints.
+extern const Phrase kUsageText;
 
 }  // namespace mincard::cli

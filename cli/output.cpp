@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t kPiece = std::size_t{1} << 16;
 
+constexpr Phrase kWriteNotTaken{"запись не принята", "the write was not taken"};
+
 }  // namespace
 
 Output::Output(int fd) : fd_(fd) {
@@ -20,13 +22,13 @@ Output::Output(int fd) : fd_(fd) {
 }
 
 bool Output::WritePending() {
-  if (!error_.empty()) return false;
+  if (!error_.Empty()) return false;
   std::size_t done = 0;
   while (done < pending_.size()) {
     const ssize_t count = ::write(fd_, pending_.data() + done, pending_.size() - done);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) {
-      error_ = count < 0 ? std::strerror(errno) : "запись не принята";
+      error_ = count < 0 ? Message(std::strerror(errno)) : Message(kWriteNotTaken);
       return false;
     }
     done += static_cast<std::size_t>(count);
@@ -36,7 +38,7 @@ bool Output::WritePending() {
 }
 
 bool Output::Flow() {
-  return pending_.size() < kPiece ? error_.empty() : WritePending();
+  return pending_.size() < kPiece ? error_.Empty() : WritePending();
 }
 
 bool Output::Close() {

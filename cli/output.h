@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/message.h"
+
 namespace mincard::cli {
 
 class Output {
@@ -18,14 +20,14 @@ class Output {
   // Writes the rest and closes the output; false when this or an earlier write failed.
   bool Close();
   // Why the output failed, as the system says it.
-  const std::string& Error() const { return error_; }
+  const Message& Error() const { return error_; }
 
  private:
   bool WritePending();
 
   int fd_;
   std::string pending_;
-  std::string error_;
+  Message error_;
 };
 
 }  // namespace mincard::cli

@@ -165,4 +165,16 @@ std::string AnswerText(const Answer& answer) {
   return text;
 }
 
+std::string AnswerText(const Answer& answer, Language language) {
+  switch (answer.Kind) {
+    case AnswerKind::ConstantOne:
+      return Message(kConstantOneSentence).In(language);
+    case AnswerKind::ConstantZero:
+      return Message(kConstantZeroSentence).In(language);
+    case AnswerKind::Disjunction:
+      break;
+  }
+  return AnswerText(answer);
+}
+
 }  // namespace mincard

@@ -7,13 +7,22 @@
 #include <string_view>
 
 #include "engine/answer.h"
+#include "engine/language.h"
+#include "engine/message.h"
 
 namespace mincard {
 
 inline constexpr std::string_view kAnswerSeparator = " v ";
 inline constexpr char kClauseSeparator = '&';
-inline constexpr std::string_view kConstantOneAnswer = "F = 1 (тождественная истина)";
-inline constexpr std::string_view kConstantZeroAnswer = "F = 0 (тождественная ложь)";
+// The answers for the constant functions in both languages.
+inline constexpr Phrase kConstantOneSentence{"F = 1 (тождественная истина)",
+                                             "F = 1 (identically true)"};
+inline constexpr Phrase kConstantZeroSentence{"F = 0 (тождественная ложь)",
+                                              "F = 0 (identically false)"};
+// What the answer lists, mincard-cli and the files write in every language, since
+// programs read them.
+inline constexpr std::string_view kConstantOneAnswer = kConstantOneSentence.Russian;
+inline constexpr std::string_view kConstantZeroAnswer = kConstantZeroSentence.Russian;
 
 // Appends the conjunction's text: "^" before a negated letter, a blank before a plain
 // one, "&" between letters (" A&^C" for mask AC on row 100).
@@ -33,9 +42,12 @@ void AppendAnswerDisplay(std::string& out, std::span<const Conjunction> conjunct
                          std::uint8_t top);
 
 // The answer as the program lists it: its conjunctions joined by the separator, its
-// clauses joined by "&", or the constant's sentence.
+// clauses joined by "&", or the constant's sentence in Russian.
 void AppendAnswerText(std::string& out, const Answer& answer);
 std::string AnswerText(const Answer& answer);
+// The same for a reader of the language: a constant's sentence in it, any other answer
+// as above.
+std::string AnswerText(const Answer& answer, Language language);
 
 // What a conjunction of k letters adds to a DNF's text: 3k - 1 characters and the
 // separator.

@@ -6,37 +6,73 @@ namespace mincard {
 
 namespace {
 
-struct Words {
-  const char* Form;        // "ДНФ"
-  const char* Term;        // "конъюнкция"
-  const char* TermAccus;   // "конъюнкцию"
-  const char* CostOfTerm;  // "2 за конъюнкцию"
-  const char* Rows;        // the rows a term stands on: "единицы"
-  const char* TermPlain;   // "конъюнкция", within a sentence
+// The sentences that name the form or its terms, one set for each form.
+struct FormPhrases {
+  Phrase OneOfShortest;
+  Phrase ShortestAt;   // %1 the place, %2 the count
+  Phrase Longer;       // %1 the cost, %2 the least cost
+  Phrase ShorterTerm;  // %1 the term, %2 the letters it does without
+  Phrase RedundantTerm;
+  Phrase NoneRedundant;
 };
 
-Words WordsOf(NormalForm form) {
-  if (form == NormalForm::Cnf) {
-    return {"КНФ", "Дизъюнкция", "Дизъюнкцию", "3 за букву, 2 за дизъюнкцию", "нули", "дизъюнкция"};
-  }
-  return {"ДНФ",     "Конъюнкция", "Конъюнкцию", "3 за букву, 2 за конъюнкцию",
-          "единицы", "конъюнкция"};
+constexpr FormPhrases kDnfPhrases{
+    {"Ответ — одна из кратчайших ДНФ; её место в списке видно на шаге 10.\n",
+     "The answer is one of the shortest DNFs; its place in the list shows at step 10.\n"},
+    {"Ответ — кратчайшая ДНФ, № %1 из %2 в списке программы.\n",
+     "The answer is a shortest DNF, no. %1 of %2 in the program's list.\n"},
+    {"Ответ равен функции, но это не кратчайшая ДНФ: стоимость %1, у кратчайших %2 (3 за букву, 2 "
+     "за конъюнкцию).\n",
+     "The answer is the function, but not a shortest DNF: it costs %1, the shortest cost %2 (3 "
+     "per letter, 2 per conjunction).\n"},
+    {"Конъюнкция %1 обходится без буквы %2.\n", "The conjunction %1 does without the letter %2.\n"},
+    {"Конъюнкцию %1 можно опустить: её единицы покрыты остальными.\n",
+     "The conjunction %1 can be left out: its ones are covered by the others.\n"},
+    {"Ни одна буква и ни одна конъюнкция не лишние, но другой их выбор короче.\n",
+     "No letter and no conjunction is redundant, but another choice of them is shorter.\n"},
+};
+
+constexpr FormPhrases kCnfPhrases{
+    {"Ответ — одна из кратчайших КНФ; её место в списке видно на шаге 10.\n",
+     "The answer is one of the shortest CNFs; its place in the list shows at step 10.\n"},
+    {"Ответ — кратчайшая КНФ, № %1 из %2 в списке программы.\n",
+     "The answer is a shortest CNF, no. %1 of %2 in the program's list.\n"},
+    {"Ответ равен функции, но это не кратчайшая КНФ: стоимость %1, у кратчайших %2 (3 за букву, 2 "
+     "за дизъюнкцию).\n",
+     "The answer is the function, but not a shortest CNF: it costs %1, the shortest cost %2 (3 "
+     "per letter, 2 per clause).\n"},
+    {"Дизъюнкция %1 обходится без буквы %2.\n", "The clause %1 does without the letter %2.\n"},
+    {"Дизъюнкцию %1 можно опустить: её нули покрыты остальными.\n",
+     "The clause %1 can be left out: its zeros are covered by the others.\n"},
+    {"Ни одна буква и ни одна дизъюнкция не лишние, но другой их выбор короче.\n",
+     "No letter and no clause is redundant, but another choice of them is shorter.\n"},
+};
+
+constexpr Phrase kQuotedTerm{"«%1»", "“%1”"};
+constexpr Phrase kOr{" или ", " or "};
+constexpr Phrase kDiffers{"Ответ задаёт другую функцию.\n", "The answer is another function.\n"};
+// %1 the row, %2 its bits, %3 the function's value, %4 the answer's
+constexpr Phrase kDifferingRow{"Строка %1 (%2): функция %3, ответ %4.\n",
+                               "Row %1 (%2): the function is %3, the answer %4.\n"};
+
+const FormPhrases& PhrasesOf(NormalForm form) {
+  return form == NormalForm::Cnf ? kCnfPhrases : kDnfPhrases;
 }
 
-std::string TermOf(const Answer& answer, std::size_t term) {
+Message TermOf(const Answer& answer, std::size_t term) {
   const Conjunction& c = answer.Conjunctions[term];
   std::string text = TermText(answer.Form, c.Mask, c.Row, TopBitOf(answer));
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return "«" + text + "»";
+  return Fill(kQuotedTerm, {text});
 }
 
 // "B", "B или C": the letters of the mask, A the top bit.
-std::string Letters(std::uint8_t mask, const Answer& answer) {
-  std::string text;
+Message Letters(std::uint8_t mask, const Answer& answer) {
+  Message text;
   for (int k = 0; k < answer.VarCount; ++k) {
     if (!(mask >> (answer.VarCount - 1 - k) & 1)) continue;
-    if (!text.empty()) text += " или ";
-    text += static_cast<char>('A' + k);
+    if (!text.Empty()) text += kOr;
+    text += std::string(1, static_cast<char>('A' + k));
   }
   return text;
 }
@@ -47,23 +83,19 @@ std::string RowBits(int row, int varCount) {
   return bits;
 }
 
-void AppendLonger(std::string& out, const AnswerVerdict& verdict, const Answer& answer) {
-  const Words words = WordsOf(answer.Form);
-  out += std::string("Ответ равен функции, но это не кратчайшая ") + words.Form + ": стоимость " +
-         std::to_string(verdict.Cost) + ", у кратчайших " + std::to_string(verdict.LeastCost) +
-         " (" + words.CostOfTerm + ").\n";
+Message Longer(const AnswerVerdict& verdict, const Answer& answer) {
+  const FormPhrases& phrases = PhrasesOf(answer.Form);
+  Message out =
+      Fill(phrases.Longer, {std::to_string(verdict.Cost), std::to_string(verdict.LeastCost)});
   for (const ShorterTerm& shorter : verdict.ShorterTerms) {
-    out += std::string(words.Term) + " " + TermOf(answer, shorter.Term) + " обходится без буквы " +
-           Letters(shorter.Letters, answer) + ".\n";
+    out +=
+        Fill(phrases.ShorterTerm, {TermOf(answer, shorter.Term), Letters(shorter.Letters, answer)});
   }
   for (const std::size_t term : verdict.RedundantTerms) {
-    out += std::string(words.TermAccus) + " " + TermOf(answer, term) + " можно опустить: её " +
-           words.Rows + " покрыты остальными.\n";
+    out += Fill(phrases.RedundantTerm, {TermOf(answer, term)});
   }
-  if (verdict.ShorterTerms.empty() && verdict.RedundantTerms.empty()) {
-    out += std::string("Ни одна буква и ни одна ") + words.TermPlain +
-           " не лишние, но другой их выбор короче.\n";
-  }
+  if (verdict.ShorterTerms.empty() && verdict.RedundantTerms.empty()) out += phrases.NoneRedundant;
+  return out;
 }
 
 }  // namespace
@@ -88,32 +120,25 @@ void AppendVerdictLine(std::string& out, const AnswerVerdict& verdict) {
   out += '\n';
 }
 
-void AppendVerdictNotes(std::string& out, const AnswerVerdict& verdict, const Answer& answer,
-                        std::size_t shortestCount, bool revealPlace) {
-  const char* form = WordsOf(answer.Form).Form;
+Message VerdictNotes(const AnswerVerdict& verdict, const Answer& answer, std::size_t shortestCount,
+                     bool revealPlace) {
+  const FormPhrases& phrases = PhrasesOf(answer.Form);
   switch (verdict.Kind) {
     case VerdictKind::Shortest:
-      if (!revealPlace) {
-        out += std::string("Ответ — одна из кратчайших ") + form +
-               "; её место в списке видно на шаге 10.\n";
-        return;
-      }
-      out += std::string("Ответ — кратчайшая ") + form + ", № " + std::to_string(verdict.Place) +
-             " из " + std::to_string(shortestCount) + " в списке программы.\n";
-      return;
+      if (!revealPlace) return phrases.OneOfShortest;
+      return Fill(phrases.ShortestAt,
+                  {std::to_string(verdict.Place), std::to_string(shortestCount)});
     case VerdictKind::Longer:
-      AppendLonger(out, verdict, answer);
-      return;
+      return Longer(verdict, answer);
     case VerdictKind::Differs:
       break;
   }
-  out += "Ответ задаёт другую функцию.\n";
+  Message out = kDiffers;
   for (const DifferingRow& row : verdict.DifferingRows) {
-    const char* value = row.FunctionValue ? "1" : "0";
-    const char* other = row.FunctionValue ? "0" : "1";
-    out += "Строка " + std::to_string(row.Row) + " (" + RowBits(row.Row, answer.VarCount) +
-           "): функция " + value + ", ответ " + other + ".\n";
+    out += Fill(kDifferingRow, {std::to_string(row.Row), RowBits(row.Row, answer.VarCount),
+                                row.FunctionValue ? "1" : "0", row.FunctionValue ? "0" : "1"});
   }
+  return out;
 }
 
 }  // namespace mincard

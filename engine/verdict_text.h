@@ -1,6 +1,6 @@
 // The verdict in words: a first line for programs ("shortest 2", "longer 21 13",
-// "differs 3,5"), as mincard-cli prints it first, and notes for the student in Russian,
-// one a line, which both mincard-cli and the window show.
+// "differs 3,5"), as mincard-cli prints it first in every language, and notes for the
+// student in both languages, one a line, which both mincard-cli and the window show.
 #pragma once
 
 #include <cstddef>
@@ -8,16 +8,17 @@
 
 #include "engine/answer.h"
 #include "engine/answer_check.h"
+#include "engine/message.h"
 
 namespace mincard {
 
 // "shortest 2" and a line end.
 void AppendVerdictLine(std::string& out, const AnswerVerdict& verdict);
 
-// shortestCount: how many shortest forms the program lists. Without revealPlace a
-// shortest answer's note keeps its place in the list back, as the window does before
-// the list is shown.
-void AppendVerdictNotes(std::string& out, const AnswerVerdict& verdict, const Answer& answer,
-                        std::size_t shortestCount, bool revealPlace);
+// The notes, each ending in a line end. shortestCount: how many shortest forms the
+// program lists. Without revealPlace a shortest answer's note keeps its place in the
+// list back, as the window does before the list is shown.
+Message VerdictNotes(const AnswerVerdict& verdict, const Answer& answer, std::size_t shortestCount,
+                     bool revealPlace);
 
 }  // namespace mincard

@@ -32,22 +32,44 @@ std::string Rows(const BooleanFunction::Rows& rows, int rowCount, const char* da
 
 constexpr const char* kLatexDash = "\\text{--}";
 
-const char* FormName(NormalForm form) {
-  return form == NormalForm::Cnf ? "КНФ" : "ДНФ";
-}
+constexpr CountedPhrase kFunctions{"%1 функция", "%1 функции", "%1 функций", "%1 function",
+                                   "%1 functions"};
+// After a count of functions: "of 4 variables".
+constexpr CountedPhrase kOfVariables{"%1 переменной", "%1 переменных", "%1 переменных",
+                                     "of %1 variable", "of %1 variables"};
+// %1 the functions and their variables, %2 the seed
+constexpr Phrase kTextHeading{"Листок заданий: %1, зерно %2\n", "Exercise sheet: %1, seed %2\n"};
+constexpr Phrase kTextAgain{"Тот же листок: %1\n", "The same sheet again: %1\n"};
+constexpr Phrase kKeyHeading{"Ответы", "Answers"};
+constexpr Phrase kLatexHeading{"\\section*{Листок заданий: %1}\n",
+                               "\\section*{Exercise sheet: %1}\n"};
+// %1 the seed, %2 the command
+constexpr Phrase kLatexAgain{"Зерно %1, тот же листок: \\texttt{%2}\n\n",
+                             "Seed %1, the same sheet again: \\texttt{%2}\n\n"};
+constexpr Phrase kLatexColumn{" Столбец значений дан от строки 0.\n",
+                              " Each column of values starts at row 0.\n"};
+constexpr Phrase kLatexKeyHeading{"\\section*{Ответы}\n", "\\section*{Answers}\n"};
+// The preamble's language packages: the Cyrillic fonts and the Russian rules of
+// hyphenation, or the English ones.
+constexpr Phrase kLatexLanguage{"\\usepackage[T2A]{fontenc}\n\\usepackage[russian]{babel}\n",
+                                "\\usepackage[T1]{fontenc}\n\\usepackage[english]{babel}\n"};
 
-// "4 переменных": the count with its word in the genitive as a heading wants it.
-std::string VariablesOf(int count) {
-  return std::to_string(count) + (count == 1 ? " переменной" : " переменных");
-}
+// The task, for each form, without and with don't-care rows.
+constexpr Phrase kTasks[2][2] = {
+    {{"Найдите все кратчайшие ДНФ каждой функции.", "Find every shortest DNF of each function."},
+     {"Найдите все кратчайшие ДНФ каждой функции (- — значение функции не важно).",
+      "Find every shortest DNF of each function (- marks a row where the function's value does "
+      "not matter)."}},
+    {{"Найдите все кратчайшие КНФ каждой функции.", "Find every shortest CNF of each function."},
+     {"Найдите все кратчайшие КНФ каждой функции (- — значение функции не важно).",
+      "Find every shortest CNF of each function (- marks a row where the function's value does "
+      "not matter)."}},
+};
 
-std::string FunctionsCount(std::size_t count) {
-  const std::size_t last = count % 10;
-  const bool teens = count % 100 >= 11 && count % 100 <= 14;
-  const char* word = teens || last == 0 || last >= 5 ? " функций"
-                     : last == 1                     ? " функция"
-                                                     : " функции";
-  return std::to_string(count) + word;
+// "3 функции 4 переменных", "3 functions of 4 variables".
+Message Counts(const ExerciseSet& set) {
+  return Counted(kFunctions, static_cast<long long>(set.Exercises.size())) + Message(" ") +
+         Counted(kOfVariables, set.Request.VarCount);
 }
 
 // The command that makes the same sheet again.
@@ -60,9 +82,8 @@ std::string Command(const ExerciseSet& set) {
   return command;
 }
 
-std::string Task(const ExerciseSet& set) {
-  return std::string("Найдите все кратчайшие ") + FormName(set.Request.Form) + " каждой функции" +
-         (set.Request.DontCares ? " (- — значение функции не важно)." : ".");
+const Phrase& Task(const ExerciseSet& set) {
+  return kTasks[set.Request.Form == NormalForm::Cnf][set.Request.DontCares];
 }
 
 }  // namespace
@@ -83,44 +104,48 @@ std::string RowListLatex(const BooleanFunction& function) {
   return text;
 }
 
-std::string ExerciseSheetText(const ExerciseSet& set) {
-  std::string out = "Листок заданий: " + FunctionsCount(set.Exercises.size()) + " " +
-                    VariablesOf(set.Request.VarCount) + ", зерно " +
-                    std::to_string(set.Request.Seed) + "\n";
-  out += "Тот же листок: " + Command(set) + "\n\n" + Task(set) + "\n\n";
+Message ExerciseKeyHeading() {
+  return kKeyHeading;
+}
+
+std::string ExerciseSheetText(const ExerciseSet& set, Language language) {
+  const std::string seed = std::to_string(set.Request.Seed);
+  std::string out = Fill(kTextHeading, {Counts(set), seed}).In(language);
+  out += Fill(kTextAgain, {Command(set)}).In(language) + "\n" + Message(Task(set)).In(language) +
+         "\n\n";
   for (std::size_t i = 0; i < set.Exercises.size(); ++i) {
     const BooleanFunction& f = set.Exercises[i].Function;
     const std::string number = std::to_string(i + 1) + ". ";
     out += number + "f = " + ColumnText(f) + "\n";
     out += std::string(number.size(), ' ') + "f = " + RowListText(f) + "\n";
   }
-  out += "\nОтветы\n";
+  out += "\n" + ExerciseKeyHeading().In(language) + "\n";
   for (std::size_t i = 0; i < set.Exercises.size(); ++i) {
     out += '\n';
     out += std::to_string(i + 1) + ".\n";
-    for (const Answer& answer : set.Exercises[i].Answers) out += "   " + AnswerText(answer) + "\n";
+    for (const Answer& answer : set.Exercises[i].Answers) {
+      out += "   " + AnswerText(answer, language) + "\n";
+    }
   }
   return out;
 }
 
-std::string ExerciseSheetLatex(const ExerciseSet& set) {
+std::string ExerciseSheetLatex(const ExerciseSet& set, Language language) {
   std::string out =
       "\\documentclass[a4paper,12pt]{article}\n"
-      "\\usepackage[utf8]{inputenc}\n"
-      "\\usepackage[T2A]{fontenc}\n"
-      "\\usepackage[russian]{babel}\n"
-      "\\usepackage{amsmath}\n"
-      "\\begin{document}\n";
-  out += "\\section*{Листок заданий: " + FunctionsCount(set.Exercises.size()) + " " +
-         VariablesOf(set.Request.VarCount) + "}\n";
-  out += "Зерно " + std::to_string(set.Request.Seed) + ", тот же листок: \\texttt{" + Command(set) +
-         "}\n\n" + Task(set) + " Столбец значений дан от строки 0.\n";
+      "\\usepackage[utf8]{inputenc}\n";
+  out += Message(kLatexLanguage).In(language);
+  out += "\\usepackage{amsmath}\n\\begin{document}\n";
+  out += Fill(kLatexHeading, {Counts(set)}).In(language);
+  out += Fill(kLatexAgain, {std::to_string(set.Request.Seed), Command(set)}).In(language) +
+         Message(Task(set)).In(language) + Message(kLatexColumn).In(language);
   out += "\\begin{enumerate}\n";
   for (const Exercise& exercise : set.Exercises) {
     const BooleanFunction& f = exercise.Function;
     out += "\\item \\texttt{" + ColumnText(f) + "}, \\quad $f = " + RowListLatex(f) + "$\n";
   }
-  out += "\\end{enumerate}\n\\newpage\n\\section*{Ответы}\n\\begin{enumerate}\n";
+  out += "\\end{enumerate}\n\\newpage\n" + Message(kLatexKeyHeading).In(language) +
+         "\\begin{enumerate}\n";
   for (const Exercise& exercise : set.Exercises) {
     out += "\\item\n" + AnswersLatex(exercise.Answers);
   }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/boolean_function.h"
+#include "engine/language.h"
+#include "engine/message.h"
 #include "entry/exercise_set.h"
 
 namespace mincard {
@@ -15,7 +17,11 @@ std::string RowListText(const BooleanFunction& function);
 // The same in LaTeX: "\sum m(1, 2, 4\text{--}6) + \sum d(0, 7)", for a formula.
 std::string RowListLatex(const BooleanFunction& function);
 
-std::string ExerciseSheetText(const ExerciseSet& set);
-std::string ExerciseSheetLatex(const ExerciseSet& set);
+// The sheet in the language: its headings and task, and the answers for the constants.
+std::string ExerciseSheetText(const ExerciseSet& set, Language language);
+std::string ExerciseSheetLatex(const ExerciseSet& set, Language language);
+
+// The heading of the key in the text sheet, on a line of its own after an empty one.
+Message ExerciseKeyHeading();
 
 }  // namespace mincard

@@ -30,6 +30,15 @@ const std::array<Column8, kMaxTextVars>& LetterColumns() {
 
 using namespace formula;
 
+constexpr Phrase kTooDeep{"скобки вложены глубже %1 уровней",
+                          "parentheses nested deeper than %1 levels"};
+constexpr Phrase kEmptyParentheses{"пустые скобки «()»", "empty parentheses “()”"};
+constexpr Phrase kNoOperandBeforeClose{"перед «)» нет операнда", "no operand before “)”"};
+constexpr Phrase kPostfixPlace{"%1 ставится после переменной, константы или скобки",
+                               "%1 goes after a variable, a constant or a parenthesis"};
+constexpr Phrase kNoOperandAfter{"после %1 нет операнда", "no operand after %1"};
+constexpr Phrase kNoOperandBefore{"перед %1 нет операнда", "no operand before %1"};
+
 // In the order of binding, loosest first; "(" holds back every operator before it.
 enum class Op { Open, Or, Xor, And, Not };
 
@@ -65,7 +74,7 @@ class FormulaReader {
       token = lexer_.Next();
     }
     Reduce(Op::Open);
-    if (!ops_.empty()) return Failure("скобка «(» не закрыта", ops_.back().Pos);
+    if (!ops_.empty()) return Failure(kUnclosedParenthesis, ops_.back().Pos);
     return Result();
   }
 
@@ -89,23 +98,19 @@ class FormulaReader {
         break;
       case Kind::Open:
         if (++depth_ > kMaxParenthesisDepth) {
-          return Failure(
-              "скобки вложены глубже " + std::to_string(kMaxParenthesisDepth) + " уровней",
-              token.Pos);
+          return Failure(Fill(kTooDeep, {std::to_string(kMaxParenthesisDepth)}), token.Pos);
         }
         ops_.push_back({Op::Open, token.Pos});
         break;
       case Kind::Close:
-        if (last_.Type == Kind::Open) return Failure("пустые скобки «()»", last_.Pos);
-        return Failure("перед «)» нет операнда", token.Pos);
+        if (last_.Type == Kind::Open) return Failure(kEmptyParentheses, last_.Pos);
+        return Failure(kNoOperandBeforeClose, token.Pos);
       case Kind::Postfix:
-        return Failure(
-            Quoted(lexer_.TextOf(token)) + " ставится после переменной, константы или скобки",
-            token.Pos);
+        return Failure(Fill(kPostfixPlace, {Quoted(lexer_.TextOf(token))}), token.Pos);
       case Kind::End:
-        return Failure("после " + Quoted(lexer_.TextOf(last_)) + " нет операнда", last_.Pos);
+        return Failure(Fill(kNoOperandAfter, {Quoted(lexer_.TextOf(last_))}), last_.Pos);
       default:
-        return Failure("перед " + Quoted(lexer_.TextOf(token)) + " нет операнда", token.Pos);
+        return Failure(Fill(kNoOperandBefore, {Quoted(lexer_.TextOf(token))}), token.Pos);
     }
     last_ = token;
     return std::nullopt;
@@ -120,7 +125,7 @@ class FormulaReader {
         return std::nullopt;
       case Kind::Close:
         Reduce(Op::Open);
-        if (ops_.empty()) return Failure("лишняя «)»: нет парной «(»", token.Pos);
+        if (ops_.empty()) return Failure(kExtraClose, token.Pos);
         ops_.pop_back();
         --depth_;
         return std::nullopt;

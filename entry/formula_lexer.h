@@ -17,10 +17,33 @@ struct Token {
   Kind Type = Kind::End;
   std::size_t Pos = 0;
   std::size_t Length = 0;
-  int Value = 0;         // the letter's index or the constant
-  bool Negated = false;  // a letter written with its macron in one character: Ā
-  std::string Message;   // what is wrong with a Bad token
+  int Value = 0;             // the letter's index or the constant
+  bool Negated = false;      // a letter written with its macron in one character: Ā
+  mincard::Message Message;  // what is wrong with a Bad token
 };
+
+// What is wrong with a token that no formula holds.
+inline constexpr Phrase kBadLetter{"переменная %1 недопустима: буквы %2",
+                                   "variable %1 is not allowed: the letters are %2"};
+inline constexpr Phrase kNotAVariable{
+    "%1 не переменная: переменные — буквы %2, «или» — буква v",
+    "%1 is not a variable: the variables are the letters %2, and “or” is the letter v"};
+inline constexpr Phrase kNumberInFormula{
+    "число %1 в формуле: из чисел допустимы только константы 0 и 1 (номера строк пишутся "
+    "списком: m(1, 3, 5-7))",
+    "number %1 in a formula: the only numbers allowed are the constants 0 and 1 (rows are "
+    "written as a list: m(1, 3, 5-7))"};
+inline constexpr Phrase kCommaInFormula{
+    "запятая в формуле: запятые разделяют номера строк (1, 3, 5-7)",
+    "a comma in a formula: commas separate row numbers (1, 3, 5-7)"};
+inline constexpr Phrase kEqualsInFormula{"знак «=» допустим только в начале: f = …",
+                                         "“=” is allowed only at the start: f = …"};
+inline constexpr Phrase kDashInFormula{"знак %1 в формуле: отрицание пишется ^A, !A, ¬A или A'",
+                                       "%1 in a formula: write the negation ^A, !A, ¬A or A'"};
+inline constexpr Phrase kCyrillicLetter{
+    "русская буква %1: переменные — латинские буквы %2",
+    "Cyrillic letter %1: the variables are the Latin letters %2"};
+inline constexpr Phrase kUnknownSign{"неизвестный знак %1", "unknown sign %1"};
 
 constexpr bool IsAsciiLetter(char32_t c) {
   return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
@@ -112,12 +135,9 @@ class Lexer {
       token.Type = Kind::Letter;
       token.Value = index;
     } else {
-      const std::string letter = Quoted(text_.substr(pos_, 1));
       token.Type = Kind::Bad;
-      token.Message = index < kMaxTextVars
-                          ? "переменная " + letter + " недопустима: буквы " + LetterRange(limits_)
-                          : letter + " не переменная: переменные — буквы " + LetterRange(limits_) +
-                                ", «или» — буква v";
+      token.Message = Fill(index < kMaxTextVars ? kBadLetter : kNotAVariable,
+                           {Quoted(text_.substr(pos_, 1)), LetterRange(limits_)});
     }
   }
 
@@ -139,9 +159,7 @@ class Lexer {
       return;
     }
     token.Type = Kind::Bad;
-    token.Message = "число " + Quoted(TextOf(token)) +
-                    " в формуле: из чисел допустимы только константы 0 и 1 (номера строк "
-                    "пишутся списком: m(1, 3, 5-7))";
+    token.Message = Fill(kNumberInFormula, {Quoted(TextOf(token))});
   }
 
   void Symbol(Token& token, char32_t c) const {
@@ -170,18 +188,17 @@ class Lexer {
       return;
     }
     token.Type = Kind::Bad;
-    const std::string shown = Quoted(TextOf(token));
+    const Message shown = Quoted(TextOf(token));
     if (c == U',') {
-      token.Message = "запятая в формуле: запятые разделяют номера строк (1, 3, 5-7)";
+      token.Message = kCommaInFormula;
     } else if (c == U'=') {
-      token.Message = "знак «=» допустим только в начале: f = …";
+      token.Message = kEqualsInFormula;
     } else if (IsDash(c)) {
-      token.Message = "знак " + shown + " в формуле: отрицание пишется ^A, !A, ¬A или A'";
+      token.Message = Fill(kDashInFormula, {shown});
     } else if (IsCyrillic(c)) {
-      token.Message =
-          "русская буква " + shown + ": переменные — латинские буквы " + LetterRange(limits_);
+      token.Message = Fill(kCyrillicLetter, {shown, LetterRange(limits_)});
     } else {
-      token.Message = "неизвестный знак " + shown;
+      token.Message = Fill(kUnknownSign, {shown});
     }
   }
 

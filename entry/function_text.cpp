@@ -11,8 +11,14 @@ namespace mincard {
 
 namespace {
 
-constexpr const char* kNotUtf8 =
-    "текст не в кодировке UTF-8: здесь недопустимая последовательность байтов";
+constexpr Phrase kEmptyText{"пустой текст: введите формулу или номера строк",
+                            "empty text: type a formula or row numbers"};
+constexpr Phrase kEmptyRowList{"пустой текст: введите номера строк, например 1, 3, 5-7",
+                               "empty text: type row numbers, such as 1, 3, 5-7"};
+constexpr Phrase kEmptyDontCares{"пустой текст: введите номера строк, например 0, 7",
+                                 "empty text: type row numbers, such as 0, 7"};
+constexpr Phrase kQuoted{"«%1»", "“%1”"};
+constexpr Phrase kLetterRange{"от A до %1", "A to %1"};
 
 constexpr bool IsAsciiLetter(char32_t c) {
   return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
@@ -39,13 +45,11 @@ bool StartsPlainList(std::u32string_view text, std::size_t pos) {
 // The program's answer for a constant function, "F = 1 (тождественная истина)", copied
 // back: the constant over the current variables.
 std::optional<FunctionTextResult> ConstantAnswer(std::string_view utf8, int vars) {
-  const std::size_t first = utf8.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return std::nullopt;
-  utf8 = utf8.substr(first, utf8.find_last_not_of(" \t\r\n") + 1 - first);
-  if (utf8 != kConstantOneAnswer && utf8 != kConstantZeroAnswer) return std::nullopt;
+  const std::optional<bool> constant = ConstantSentence(utf8);
+  if (!constant) return std::nullopt;
   FunctionTextResult result;
-  result.Function.emplace(
-      vars, utf8 == kConstantOneAnswer ? BooleanFunction::Rows().set() : BooleanFunction::Rows());
+  result.Function.emplace(vars,
+                          *constant ? BooleanFunction::Rows().set() : BooleanFunction::Rows());
   return result;
 }
 
@@ -63,9 +67,7 @@ FunctionTextResult Parse(std::string_view utf8, int maxVars, int currentVars, bo
   }
   const std::size_t pos = SkipName(text);
   if (pos == text.size()) {
-    return Failure(rowsOnly ? "пустой текст: введите номера строк, например 1, 3, 5-7"
-                            : "пустой текст: введите формулу или номера строк",
-                   text.size());
+    return Failure(rowsOnly ? kEmptyRowList : kEmptyText, text.size());
   }
   if (StartsMarkedList(text, pos)) return ReadRowList(text, pos, limits, true);
   if (rowsOnly || StartsPlainList(text, pos)) return ReadRowList(text, pos, limits, false);
@@ -93,15 +95,26 @@ std::string Excerpt(std::u32string_view text) {
   return ShownText(text, 24);
 }
 
-std::string Quoted(std::u32string_view text) {
-  return "«" + Excerpt(text) + "»";
+Message Quoted(std::u32string_view text) {
+  return Fill(kQuoted, {Excerpt(text)});
 }
 
-std::string LetterRange(const TextLimits& limits) {
-  return std::string("от A до ") + static_cast<char>('A' + limits.MaxVars - 1);
+Message LetterRange(const TextLimits& limits) {
+  return Fill(kLetterRange, {std::string(1, static_cast<char>('A' + limits.MaxVars - 1))});
 }
 
-FunctionTextResult Failure(std::string message, std::size_t position) {
+std::optional<bool> ConstantSentence(std::string_view utf8) {
+  const std::size_t first = utf8.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return std::nullopt;
+  utf8 = utf8.substr(first, utf8.find_last_not_of(" \t\r\n") + 1 - first);
+  for (const bool one : {false, true}) {
+    const Phrase& sentence = one ? kConstantOneSentence : kConstantZeroSentence;
+    if (utf8 == sentence.Russian || utf8 == sentence.English) return one;
+  }
+  return std::nullopt;
+}
+
+FunctionTextResult Failure(Message message, std::size_t position) {
   FunctionTextResult result;
   result.Error = {std::move(message), position};
   return result;
@@ -127,7 +140,7 @@ DontCareRowsReading ParseDontCareRows(std::string_view utf8, int maxVars) {
   limits.MaxVars = std::clamp(maxVars, 1, kMaxTextVars);
   const std::size_t pos = SkipName(text, U'd');
   if (pos == text.size()) {
-    reading.Error = {"пустой текст: введите номера строк, например 0, 7", text.size()};
+    reading.Error = {kEmptyDontCares, text.size()};
     return reading;
   }
   const char32_t c = text[pos];

@@ -29,8 +29,9 @@
 // needs it.
 //
 // Either may start with "f =" or "F=", as problems state them. The program's answers
-// for the constants, "F = 1 (тождественная истина)" and "F = 0 (тождественная ложь)",
-// read back as those constants.
+// for the constants, "F = 1 (тождественная истина)" and "F = 0 (тождественная ложь)", or
+// their English "F = 1 (identically true)" and "F = 0 (identically false)", read back as
+// those constants.
 #pragma once
 
 #include <cstddef>
@@ -39,6 +40,7 @@
 #include <string_view>
 
 #include "engine/boolean_function.h"
+#include "engine/message.h"
 
 namespace mincard {
 
@@ -46,7 +48,7 @@ inline constexpr int kMaxTextVars = kMaxFunctionVars;
 inline constexpr std::size_t kMaxParenthesisDepth = 1000;
 
 struct TextError {
-  std::string Message;  // in Russian, lower case first: what is wrong
+  mincard::Message Message;  // lower case first: what is wrong
   // Where, in code points from the start of the text. Every character accepted lies in
   // the Basic Multilingual Plane, so all before the mark does too, and the position is
   // also the index in a QString (UTF-16) of the same text.

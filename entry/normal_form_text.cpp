@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "engine/answer_text.h"
 #include "entry/formula_lexer.h"
 #include "entry/text_reading.h"
 #include "entry/utf8.h"
@@ -16,7 +15,63 @@ namespace {
 
 using namespace formula;
 
-NormalFormReading Refused(std::string message, std::size_t position) {
+// The sentences that name the form or its terms, one set for each form.
+struct FormPhrases {
+  Phrase Empty;
+  Phrase LetterTwice;  // %1 the letter
+  Phrase BothSigns;    // %1 the letter
+  Phrase AfterTerm;    // %1 what stands after the term
+  Phrase InsideTerm;   // %1 what stands between two letters
+  Phrase ParenthesesInTerm;
+};
+
+constexpr FormPhrases kDnfPhrases{
+    {"пустой текст: введите ДНФ, например ^A&B v C", "empty text: type a DNF, such as ^A&B v C"},
+    {"буква %1 дважды в одной конъюнкции", "letter %1 twice in one conjunction"},
+    {"в одной конъюнкции и %1, и ¬%1: она всегда равна 0",
+     "one conjunction holds both %1 and ¬%1: it is always 0"},
+    {"конъюнкции в ДНФ соединяются знаком «или», а здесь %1",
+     "the conjunctions of a DNF are joined by “or”, not by %1"},
+    {"внутри скобки ДНФ буквы соединяются знаком «и», а здесь %1",
+     "inside a parenthesis of a DNF the letters are joined by “and”, not by %1"},
+    {"скобка внутри конъюнкции: это уже не ДНФ, раскройте скобки",
+     "a parenthesis inside a conjunction: this is no longer a DNF; multiply it out"},
+};
+
+constexpr FormPhrases kCnfPhrases{
+    {"пустой текст: введите КНФ, например (A v ^B)&C",
+     "empty text: type a CNF, such as (A v ^B)&C"},
+    {"буква %1 дважды в одной дизъюнкции", "letter %1 twice in one clause"},
+    {"в одной дизъюнкции и %1, и ¬%1: она всегда равна 1",
+     "one clause holds both %1 and ¬%1: it is always 1"},
+    {"дизъюнкции в КНФ соединяются знаком «и», а здесь %1",
+     "the clauses of a CNF are joined by “and”, not by %1"},
+    {"внутри скобки КНФ буквы соединяются знаком «или», а здесь %1",
+     "inside a clause of a CNF the letters are joined by “or”, not by %1"},
+    {"скобка внутри дизъюнкции: это уже не КНФ",
+     "a parenthesis inside a clause: this is no longer a CNF"},
+};
+
+constexpr Phrase kConstantInside{
+    "константа внутри формы: форма из одной константы пишется 0 или 1",
+    "a constant inside the form: a form of one constant is written 0 or 1"};
+constexpr Phrase kNegatedParenthesis{
+    "отрицание в нормальной форме стоит только над буквой",
+    "in a normal form a negation stands over a single letter only"};
+constexpr Phrase kLetterAtEnd{"здесь нужна буква: текст кончился",
+                              "a letter is needed here: the text has ended"};
+constexpr Phrase kLetterNeeded{"здесь нужна буква: стоит %1", "a letter is needed here, not %1"};
+constexpr Phrase kXorInForm{"исключающее или не входит в нормальную форму",
+                            "exclusive or has no place in a normal form"};
+constexpr Phrase kBareClause{
+    "«и» связывает сильнее «или»: заключите каждую дизъюнкцию КНФ в скобки",
+    "“and” binds tighter than “or”: put each clause of the CNF in parentheses"};
+
+const FormPhrases& PhrasesOf(NormalForm form) {
+  return form == NormalForm::Cnf ? kCnfPhrases : kDnfPhrases;
+}
+
+NormalFormReading Refused(Message message, std::size_t position) {
   NormalFormReading reading;
   reading.Error = {std::move(message), position};
   return reading;
@@ -50,7 +105,6 @@ class NormalFormReader {
 
  private:
   bool IsCnf() const { return form_ == NormalForm::Cnf; }
-  const char* TermName() const { return IsCnf() ? "дизъюнкции" : "конъюнкции"; }
   bool IsInnerSign(Kind kind) const { return kind == (IsCnf() ? Kind::Or : Kind::And); }
   bool IsOuterSign(Kind kind) const { return kind == (IsCnf() ? Kind::And : Kind::Or); }
   static bool StartsOperand(Kind kind) {
@@ -63,7 +117,7 @@ class NormalFormReader {
     const Token constant = token_;
     token_ = lexer_.Next();
     if (token_.Type != Kind::End) {
-      return Fail("константа внутри формы: форма из одной константы пишется 0 или 1", constant.Pos);
+      return Fail(kConstantInside, constant.Pos);
     }
     NormalFormReading reading;
     reading.Form = std::move(answer_);
@@ -79,7 +133,7 @@ class NormalFormReader {
       token_ = lexer_.Next();
       if (!ReadLetters()) return false;
       if (token_.Type != Kind::Close) {
-        if (token_.Type == Kind::End) return FailBool("скобка «(» не закрыта", open.Pos);
+        if (token_.Type == Kind::End) return FailBool(kUnclosedParenthesis, open.Pos);
         return FailBool(InsideTerm(), token_.Pos);
       }
       token_ = lexer_.Next();
@@ -88,7 +142,7 @@ class NormalFormReader {
       if (!ReadLetters()) return false;
       const bool wholeText = answer_.Conjunctions.empty() && token_.Type == Kind::End;
       if (IsCnf() && std::popcount(current_.Mask) > 1 && !wholeText) {
-        return FailBool(BareClause(), start);
+        return FailBool(kBareClause, start);
       }
     }
     answer_.Conjunctions.push_back(current_);
@@ -104,7 +158,9 @@ class NormalFormReader {
       } else if (IsCnf() || !StartsOperand(token_.Type)) {
         return true;
       }
-      if (token_.Type == Kind::Open) return FailBool(ParenthesesInTerm(), token_.Pos);
+      if (token_.Type == Kind::Open) {
+        return FailBool(PhrasesOf(form_).ParenthesesInTerm, token_.Pos);
+      }
     }
   }
 
@@ -116,18 +172,17 @@ class NormalFormReader {
     }
     if (token_.Type == Kind::Bad) return FailBool(std::move(token_.Message), token_.Pos);
     if (token_.Type == Kind::Open) {
-      return FailBool(
-          negated ? "отрицание в нормальной форме стоит только над буквой" : ParenthesesInTerm(),
-          token_.Pos);
-    }
-    if (token_.Type == Kind::Constant) {
-      return FailBool("константа внутри формы: форма из одной константы пишется 0 или 1",
+      return FailBool(negated ? kNegatedParenthesis : PhrasesOf(form_).ParenthesesInTerm,
                       token_.Pos);
     }
+    if (token_.Type == Kind::Constant) {
+      return FailBool(kConstantInside, token_.Pos);
+    }
     if (token_.Type != Kind::Letter) {
-      const std::string what =
-          token_.Type == Kind::End ? "текст кончился" : "стоит " + Quoted(lexer_.TextOf(token_));
-      return FailBool("здесь нужна буква: " + what, token_.Pos);
+      return FailBool(token_.Type == Kind::End
+                          ? Message(kLetterAtEnd)
+                          : Fill(kLetterNeeded, {Quoted(lexer_.TextOf(token_))}),
+                      token_.Pos);
     }
     const Token letter = token_;
     negated = negated != letter.Negated;
@@ -135,17 +190,15 @@ class NormalFormReader {
       negated = !negated;
     }
     if (token_.Type == Kind::Xor || token_.Type == Kind::Caret) {
-      return FailBool("исключающее или не входит в нормальную форму", token_.Pos);
+      return FailBool(kXorInForm, token_.Pos);
     }
     const auto bit = static_cast<std::uint8_t>(1u << (varCount_ - 1 - letter.Value));
     const std::string name(1, static_cast<char>('A' + letter.Value));
     if (current_.Mask & bit) {
       const bool plainBefore = (current_.Row & bit) != 0;
       const bool same = plainBefore == (negated == IsCnf());
-      return FailBool(same ? "буква " + name + " дважды в одной " + TermName()
-                           : std::string("в одной ") + TermName() + " и " + name + ", и ¬" + name +
-                                 (IsCnf() ? ": она всегда равна 1" : ": она всегда равна 0"),
-                      letter.Pos);
+      const FormPhrases& phrases = PhrasesOf(form_);
+      return FailBool(Fill(same ? phrases.LetterTwice : phrases.BothSigns, {name}), letter.Pos);
     }
     current_.Mask |= bit;
     // A CNF keeps each clause as the conjunction of its letters inverted.
@@ -153,33 +206,20 @@ class NormalFormReader {
     return true;
   }
 
-  std::string AfterTerm() const {
+  Message AfterTerm() const {
     if (token_.Type == Kind::Bad) return token_.Message;
-    if (token_.Type == Kind::Close) return "лишняя «)»: нет парной «(»";
-    return IsCnf()
-               ? "дизъюнкции в КНФ соединяются знаком «и», а здесь " + Quoted(lexer_.TextOf(token_))
-               : "конъюнкции в ДНФ соединяются знаком «или», а здесь " +
-                     Quoted(lexer_.TextOf(token_));
+    if (token_.Type == Kind::Close) return kExtraClose;
+    return Fill(PhrasesOf(form_).AfterTerm, {Quoted(lexer_.TextOf(token_))});
   }
-  std::string InsideTerm() const {
+  Message InsideTerm() const {
     if (token_.Type == Kind::Bad) return token_.Message;
-    return IsCnf() ? "внутри скобки КНФ буквы соединяются знаком «или», а здесь " +
-                         Quoted(lexer_.TextOf(token_))
-                   : "внутри скобки ДНФ буквы соединяются знаком «и», а здесь " +
-                         Quoted(lexer_.TextOf(token_));
-  }
-  static std::string BareClause() {
-    return "«и» связывает сильнее «или»: заключите каждую дизъюнкцию КНФ в скобки";
-  }
-  std::string ParenthesesInTerm() const {
-    return IsCnf() ? "скобка внутри дизъюнкции: это уже не КНФ"
-                   : "скобка внутри конъюнкции: это уже не ДНФ, раскройте скобки";
+    return Fill(PhrasesOf(form_).InsideTerm, {Quoted(lexer_.TextOf(token_))});
   }
 
-  NormalFormReading Fail(std::string message, std::size_t position) {
+  NormalFormReading Fail(Message message, std::size_t position) {
     return Refused(std::move(message), position);
   }
-  bool FailBool(std::string message, std::size_t position) {
+  bool FailBool(Message message, std::size_t position) {
     failure_ = Refused(std::move(message), position);
     return false;
   }
@@ -193,38 +233,28 @@ class NormalFormReader {
   NormalFormReading failure_;
 };
 
-// The program's own sentence for a constant, copied back.
-std::optional<AnswerKind> ConstantSentence(std::string_view utf8) {
-  const std::size_t first = utf8.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return std::nullopt;
-  utf8 = utf8.substr(first, utf8.find_last_not_of(" \t\r\n") + 1 - first);
-  if (utf8 == kConstantOneAnswer) return AnswerKind::ConstantOne;
-  if (utf8 == kConstantZeroAnswer) return AnswerKind::ConstantZero;
-  return std::nullopt;
-}
-
 }  // namespace
 
 NormalFormReading ParseNormalFormText(std::string_view utf8, NormalForm form, int varCount) {
   TextLimits limits;
   limits.MaxVars = std::clamp(varCount, 1, kMaxTextVars);
   limits.CurrentVars = limits.MaxVars;
-  if (const auto constant = ConstantSentence(utf8)) {
+  if (const std::optional<bool> constant = ConstantSentence(utf8)) {
     NormalFormReading reading;
-    reading.Form = Answer{*constant, static_cast<std::uint8_t>(limits.MaxVars), {}, form};
+    reading.Form = Answer{*constant ? AnswerKind::ConstantOne : AnswerKind::ConstantZero,
+                          static_cast<std::uint8_t>(limits.MaxVars),
+                          {},
+                          form};
     return reading;
   }
   const DecodedText decoded = DecodeUtf8(utf8);
   const std::u32string_view text = decoded.CodePoints;
   if (!decoded.Valid) {
-    return Refused("текст не в кодировке UTF-8: здесь недопустимая последовательность байтов",
-                   text.size());
+    return Refused(kNotUtf8, text.size());
   }
   const std::size_t pos = SkipName(text);
   if (pos == text.size()) {
-    return Refused(form == NormalForm::Cnf ? "пустой текст: введите КНФ, например (A v ^B)&C"
-                                           : "пустой текст: введите ДНФ, например ^A&B v C",
-                   text.size());
+    return Refused(PhrasesOf(form).Empty, text.size());
   }
   return NormalFormReader(text, pos, limits, form).Read();
 }

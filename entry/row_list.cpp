@@ -10,6 +10,57 @@ namespace mincard {
 
 namespace {
 
+constexpr Phrase kExtraText{"после списка строк лишний текст %1",
+                            "extra text %1 after the row list"};
+constexpr Phrase kAfterPlus{
+    "после «+» нужен список строк, где значение функции не важно: d(0, 7)",
+    "“+” must be followed by a list of the rows where the function's value does not matter: "
+    "d(0, 7)"};
+constexpr Phrase kDontCaresOnly{
+    "здесь перечисляются строки, где значение функции не важно: d(0, 7) или 0, 7",
+    "list here the rows where the function's value does not matter: d(0, 7) or 0, 7"};
+constexpr Phrase kSecondList{
+    "второй список %1: строки, где функция равна 1 или 0, перечисляются одним списком, а после "
+    "«+» — строки, где её значение не важно: d(0, 7)",
+    "a second list %1: the rows where the function is 1 or 0 go in one list, and after “+” "
+    "the rows where its value does not matter: d(0, 7)"};
+constexpr Phrase kMixedMark{
+    "в знаке %1 смешаны два вида списка: Σm(…) — строки, где функция равна 1, ΠM(…) — где она "
+    "равна 0",
+    "the mark %1 mixes two kinds of list: Σm(…) lists the rows where the function is 1, ΠM(…) "
+    "those where it is 0"};
+// %2 an example of the list
+constexpr Phrase kNoParenthesis{"после %1 нужна скобка с номерами строк: %2",
+                                "%1 must be followed by a parenthesis with row numbers: %2"};
+constexpr Phrase kNotClosed{"список строк не закрыт: нет «)»",
+                            "the row list is not closed: “)” is missing"};
+constexpr Phrase kNoComma{"между номерами строк нужна запятая",
+                          "row numbers must be separated by commas"};
+constexpr Phrase kNoRangeEnd{"после %1 нет номера строки: диапазон пишется 5-7",
+                             "no row number after %1: a range is written 5-7"};
+// %1 the number as written, %2 the highest row, %3 the most variables
+constexpr Phrase kNoSuchRow{
+    "строки %1 нет: номера строк от 0 до %2 (не больше %3 переменных)",
+    "there is no row %1: rows are numbered 0 to %2 (variables: at most %3)"};
+constexpr Phrase kDescending{"диапазон %1-%2 убывает: пишите %2-%1",
+                             "the range %1-%2 runs downwards: write %2-%1"};
+// %2 the mark of the list, m or M, and %3 the value it gives
+constexpr Phrase kListedTwice{
+    "строка %1 указана и в %2(…), и в d(…): на ней функция либо равна %3, либо её значение не "
+    "важно",
+    "row %1 is both in %2(…) and in d(…): the function is either %3 there or its value does not "
+    "matter"};
+constexpr Phrase kNoNumberAfterComma{"после запятой нет номера строки",
+                                     "no row number after the comma"};
+constexpr Phrase kNoNumberBetweenCommas{"между запятыми нет номера строки",
+                                        "no row number between the commas"};
+constexpr Phrase kNoNumberBeforeComma{"перед запятой нет номера строки",
+                                      "no row number before the comma"};
+constexpr Phrase kNoRangeStart{"перед %1 нет номера строки: номера строк от 0 до %2",
+                               "no row number before %1: rows are numbered 0 to %2"};
+constexpr Phrase kUnexpected{"в списке строк допустимы номера, запятые и дефисы, а не %1",
+                             "a row list holds numbers, commas and dashes, not %1"};
+
 // Past any row of any table, so that a long number stays a number too large.
 constexpr unsigned kNumberCap = 1000000;
 
@@ -52,10 +103,10 @@ class RowListReader {
       if (!marked_ || pos == text_.size() || text_[pos] != U'+') break;
       plus_ = pos;
       pos = SkipBlanks(text_, pos + 1);
-      if (pos == text_.size()) return Failure(AfterPlus(), plus_);
+      if (pos == text_.size()) return Failure(kAfterPlus, plus_);
     }
     if (pos < text_.size()) {
-      return Failure("после списка строк лишний текст " + Quoted(text_.substr(pos)), pos);
+      return Failure(Fill(kExtraText, {Quoted(text_.substr(pos))}), pos);
     }
     return std::nullopt;
   }
@@ -75,10 +126,6 @@ class RowListReader {
   int VarsNeeded() const { return std::max(1, static_cast<int>(std::bit_width(highest_))); }
 
  private:
-  std::string AfterPlus() const {
-    return "после «+» нужен список строк, где значение функции не важно: d(0, 7)";
-  }
-
   // Reads the mark up to and with its "(": Σ, ∑, Π or ∏, then m, M or d, either optional
   // but not both. Σ and m list the rows where the function is 1, Π and M those where it
   // is 0, d those where its value does not matter (with any of the signs); a mark that
@@ -102,21 +149,14 @@ class RowListReader {
     }
     const std::u32string_view mark = text_.substr(markStart, pos - markStart);
     if (dontCaresOnly_ && letterZeros) {
-      return Failure("здесь перечисляются строки, где значение функции не важно: d(0, 7) или 0, 7",
-                     markStart);
+      return Failure(kDontCaresOnly, markStart);
     }
     if (!dontCares && plus_ != std::u32string_view::npos) {
-      if (!signZeros && !letterZeros) return Failure(AfterPlus(), markStart);
-      return Failure("второй список " + Quoted(mark) +
-                         ": строки, где функция равна 1 или 0, перечисляются одним списком, "
-                         "а после «+» — строки, где её значение не важно: d(0, 7)",
-                     markStart);
+      if (!signZeros && !letterZeros) return Failure(kAfterPlus, markStart);
+      return Failure(Fill(kSecondList, {Quoted(mark)}), markStart);
     }
     if (signZeros && letterZeros && *signZeros != *letterZeros) {
-      return Failure("в знаке " + Quoted(mark) +
-                         " смешаны два вида списка: Σm(…) — строки, где функция равна 1, ΠM(…) — "
-                         "где она равна 0",
-                     markStart);
+      return Failure(Fill(kMixedMark, {Quoted(mark)}), markStart);
     }
     if (dontCares) {
       kind_ = ListKind::DontCares;
@@ -127,7 +167,7 @@ class RowListReader {
     pos = SkipBlanks(text_, pos);
     if (pos == text_.size() || text_[pos] != U'(') {
       const char* example = dontCares ? "d(0, 7)" : "m(1, 3, 5-7)";
-      return Failure("после " + Quoted(mark) + " нужна скобка с номерами строк: " + example, pos);
+      return Failure(Fill(kNoParenthesis, {Quoted(mark), example}), pos);
     }
     open_ = pos++;
     return std::nullopt;
@@ -143,7 +183,7 @@ class RowListReader {
         if (auto failure = ReadRange(pos)) return failure;
         pos = SkipBlanks(text_, pos);
         if (pos == text_.size()) {
-          if (marked_) return Failure("список строк не закрыт: нет «)»", open_);
+          if (marked_) return Failure(kNotClosed, open_);
           return std::nullopt;
         }
         if (text_[pos] == U',') {
@@ -154,7 +194,7 @@ class RowListReader {
           ++pos;
           return std::nullopt;
         }
-        if (IsDigit(text_[pos])) return Failure("между номерами строк нужна запятая", pos);
+        if (IsDigit(text_[pos])) return Failure(kNoComma, pos);
         return Unexpected(pos);
       }
       if (auto failure = MissingNumber(pos)) return failure;
@@ -174,25 +214,20 @@ class RowListReader {
       const std::size_t dash = pos;
       pos = SkipBlanks(text_, pos + 1);
       if (pos == text_.size() || !IsDigit(text_[pos])) {
-        return Failure(
-            "после " + Quoted(text_.substr(dash, 1)) + " нет номера строки: диапазон пишется 5-7",
-            dash);
+        return Failure(Fill(kNoRangeEnd, {Quoted(text_.substr(dash, 1))}), dash);
       }
       last = ReadNumber(text_, pos);
     }
     pos = last.End;
     for (const RowNumber& number : {first, last}) {
       if (number.Value > TopRow()) {
-        return Failure("строки " + Number(number) + " нет: номера строк от 0 до " +
-                           std::to_string(TopRow()) + " (не больше " +
-                           std::to_string(limits_.MaxVars) + " переменных)",
+        return Failure(Fill(kNoSuchRow, {Number(number), std::to_string(TopRow()),
+                                         std::to_string(limits_.MaxVars)}),
                        number.Position);
       }
     }
     if (last.Value < first.Value) {
-      return Failure("диапазон " + std::to_string(first.Value) + "-" + std::to_string(last.Value) +
-                         " убывает: пишите " + std::to_string(last.Value) + "-" +
-                         std::to_string(first.Value),
+      return Failure(Fill(kDescending, {std::to_string(first.Value), std::to_string(last.Value)}),
                      first.Position);
     }
     const bool dontCares = kind_ == ListKind::DontCares;
@@ -209,9 +244,7 @@ class RowListReader {
   // A row both in the list of ones (or zeros) and in the list of don't-care rows.
   FunctionTextResult Conflict(unsigned row, std::size_t position) const {
     const bool zeros = valueKind_ == ListKind::Zeros;
-    return Failure("строка " + std::to_string(row) + " указана и в " + (zeros ? "M" : "m") +
-                       "(…), и в d(…): на ней функция либо равна " + (zeros ? "0" : "1") +
-                       ", либо её значение не важно",
+    return Failure(Fill(kListedTwice, {std::to_string(row), zeros ? "M" : "m", zeros ? "0" : "1"}),
                    position);
   }
 
@@ -219,30 +252,26 @@ class RowListReader {
   std::optional<FunctionTextResult> MissingNumber(std::size_t pos) const {
     const bool afterComma = comma_ != std::u32string_view::npos;
     if (pos == text_.size()) {
-      if (afterComma) return Failure("после запятой нет номера строки", comma_);
-      return Failure("список строк не закрыт: нет «)»", open_);
+      if (afterComma) return Failure(kNoNumberAfterComma, comma_);
+      return Failure(kNotClosed, open_);
     }
     const char32_t c = text_[pos];
     if (c == U',') {
-      return Failure(
-          afterComma ? "между запятыми нет номера строки" : "перед запятой нет номера строки", pos);
+      return Failure(afterComma ? kNoNumberBetweenCommas : kNoNumberBeforeComma, pos);
     }
     if (marked_ && c == U')') {
-      if (afterComma) return Failure("после запятой нет номера строки", comma_);
+      if (afterComma) return Failure(kNoNumberAfterComma, comma_);
       return std::nullopt;
     }
     if (IsDash(c)) {
-      return Failure("перед " + Quoted(text_.substr(pos, 1)) +
-                         " нет номера строки: номера строк от 0 до " + std::to_string(TopRow()),
+      return Failure(Fill(kNoRangeStart, {Quoted(text_.substr(pos, 1)), std::to_string(TopRow())}),
                      pos);
     }
     return Unexpected(pos);
   }
 
   FunctionTextResult Unexpected(std::size_t pos) const {
-    return Failure(
-        "в списке строк допустимы номера, запятые и дефисы, а не " + Quoted(text_.substr(pos, 1)),
-        pos);
+    return Failure(Fill(kUnexpected, {Quoted(text_.substr(pos, 1))}), pos);
   }
 
   std::string Number(const RowNumber& number) const {

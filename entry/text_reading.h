@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/message.h"
 #include "entry/function_text.h"
 
 namespace mincard {
@@ -47,13 +49,26 @@ std::size_t SkipName(std::u32string_view text, char32_t name = U'f');
 
 // The text as a message shows it (ShownText), cut after 24 places.
 std::string Excerpt(std::u32string_view text);
-// The excerpt in guillemets.
-std::string Quoted(std::u32string_view text);
+// The excerpt in quotes: «…» in Russian, “…” in English.
+Message Quoted(std::u32string_view text);
 
-// "от A до E" for the limits.
-std::string LetterRange(const TextLimits& limits);
+// "от A до E", "A to E" for the limits.
+Message LetterRange(const TextLimits& limits);
 
-FunctionTextResult Failure(std::string message, std::size_t position);
+// What the readers of formulas, row lists and normal forms say alike.
+inline constexpr Phrase kNotUtf8{
+    "текст не в кодировке UTF-8: здесь недопустимая последовательность байтов",
+    "the text is not UTF-8: an invalid sequence of bytes here"};
+inline constexpr Phrase kUnclosedParenthesis{"скобка «(» не закрыта",
+                                             "the parenthesis “(” is not closed"};
+inline constexpr Phrase kExtraClose{"лишняя «)»: нет парной «(»",
+                                    "an extra “)”: no “(” pairs with it"};
+
+// The program's own sentence for a constant answer, in either language, with blanks
+// around it: the constant; nothing for any other text.
+std::optional<bool> ConstantSentence(std::string_view utf8);
+
+FunctionTextResult Failure(Message message, std::size_t position);
 
 // The formula that starts at pos and runs to the end of the text.
 FunctionTextResult ReadFormula(std::u32string_view text, std::size_t pos, const TextLimits& limits);

@@ -33,7 +33,8 @@ CliRun RunCli(const std::string& args, const std::string& input, const Shell& sh
   const std::string in = dir + "cli_in", out = dir + "cli_out", err = dir + "cli_err";
   std::ofstream(in, std::ios::binary) << input;
   std::ofstream(out, std::ios::binary | std::ios::trunc);
-  const std::string command = shell.setUp + "\n" + MINCARD_CLI + " " + args + " <" +
+  const std::string command = shell.setUp + "\nunset LC_ALL LC_MESSAGES LANG\n" + shell.locale +
+                              " " + MINCARD_CLI + " " + args + " <" +
                               (shell.stdinFrom.empty() ? in : shell.stdinFrom) + " >" +
                               (shell.stdoutTo.empty() ? out : shell.stdoutTo) + " 2>" + err;
   const int raw = std::system(command.c_str());
@@ -84,11 +85,26 @@ MeasuredRun RunMeasured(const std::vector<std::string>& args) {
   return run;
 }
 
-void ExpectRefused(const std::string& args, const std::string& message) {
-  const CliRun run = RunCli(args);
+namespace {
+
+void ExpectRefusedWith(const std::string& args, const std::string& line,
+                       const std::string& locale) {
+  const CliRun run = RunCli(args, "", {.locale = locale});
   EXPECT_EQ(run.status, 2) << args;
   EXPECT_EQ(run.out, "") << args;
-  EXPECT_EQ(run.err, "mincard-cli: " + message + " (справка: mincard-cli --help)\n") << args;
+  EXPECT_EQ(run.err, line) << args;
+}
+
+}  // namespace
+
+void ExpectRefused(const std::string& args, const std::string& message) {
+  ExpectRefusedWith(args, "mincard-cli: " + message + " (справка: mincard-cli --help)\n",
+                    Shell{}.locale);
+}
+
+void ExpectRefusedInEnglish(const std::string& args, const std::string& message,
+                            const std::string& locale) {
+  ExpectRefusedWith(args, "mincard-cli: " + message + " (help: mincard-cli --help)\n", locale);
 }
 
 }  // namespace mincard::testing

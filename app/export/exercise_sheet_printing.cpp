@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include "app/control/window_language.h"
 #include "entry/exercise_sheet.h"
 
 namespace mincard {
@@ -15,8 +16,9 @@ namespace {
 
 // The sheet's text as a document: the key after a page break.
 QString SheetHtml(const ExerciseSet& set) {
-  const QString text = QString::fromStdString(ExerciseSheetText(set));
-  const QString keyHeading = QStringLiteral("\nОтветы\n");
+  const QString text = QString::fromStdString(ExerciseSheetText(set, UiLanguage()));
+  const QString keyHeading =
+      '\n' + QString::fromStdString(ExerciseKeyHeading().In(UiLanguage())) + '\n';
   const qsizetype key = text.indexOf(keyHeading);
   const QString problems = text.left(key);
   const QString answers = text.mid(key + 1);

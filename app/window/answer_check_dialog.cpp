@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/control/step_controller.h"
+#include "app/control/window_language.h"
 #include "engine/answer_check.h"
 #include "engine/method.h"
 #include "engine/verdict_text.h"
@@ -89,16 +90,17 @@ void AnswerCheckDialog::Judge() {
       ParseNormalFormText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
                           controller_.GetMethod().Form(), function_.VarCount());
   if (!reading.Form) {
-    verdictLabel_->setText(tr("Знак %1: %2")
-                               .arg(reading.Error.Position + 1)
-                               .arg(QString::fromStdString(reading.Error.Message)));
+    verdictLabel_->setText(
+        tr("Знак %1: %2")
+            .arg(reading.Error.Position + 1)
+            .arg(QString::fromStdString(reading.Error.Message.In(UiLanguage()))));
     controller_.HighlightRows(differing);
     return;
   }
   const AnswerVerdict verdict = CheckAnswer(function_, *reading.Form, shortest_);
-  std::string notes;
-  AppendVerdictNotes(notes, verdict, *reading.Form, shortest_.size(),
-                     controller_.GetMethod().Finished());
+  std::string notes =
+      VerdictNotes(verdict, *reading.Form, shortest_.size(), controller_.GetMethod().Finished())
+          .In(UiLanguage());
   if (!notes.empty() && notes.back() == '\n') notes.pop_back();
   verdictLabel_->setText(QString::fromStdString(notes));
   for (const DifferingRow& row : verdict.DifferingRows) {

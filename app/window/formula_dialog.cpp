@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "app/control/window_language.h"
+
 namespace mincard {
 
 namespace {
@@ -94,8 +96,9 @@ void FormulaDialog::accept() {
 
 void FormulaDialog::ShowErrorText() {
   if (!error_) return;
-  errorLabel_->setText(
-      tr("Знак %1: %2").arg(error_->Position + 1).arg(QString::fromStdString(error_->Message)));
+  errorLabel_->setText(tr("Знак %1: %2")
+                           .arg(error_->Position + 1)
+                           .arg(QString::fromStdString(error_->Message.In(UiLanguage()))));
 }
 
 void FormulaDialog::ShowError(const TextError& error) {

@@ -105,7 +105,7 @@ TEST(AnswerCheck, VerdictsOnATableOfCases) {
   for (const auto& c : cases) {
     const BooleanFunction function = Column(c.column);
     const NormalFormReading reading = ParseNormalFormText(c.answer, c.form, function.VarCount());
-    ASSERT_TRUE(reading.Form) << c.answer << ": " << reading.Error.Message;
+    ASSERT_TRUE(reading.Form) << c.answer << ": " << reading.Error.Message.Russian;
     const std::vector<Answer> shortest = Shortest(function, c.form);
     EXPECT_EQ(Summary(CheckAnswer(function, *reading.Form, shortest), function.VarCount()),
               c.verdict)
@@ -130,7 +130,7 @@ TEST(AnswerCheck, EveryShortestFormOfRandomFunctionsIsFoundAtItsPlace) {
         Answer reversed = shortest[k];
         std::reverse(reversed.Conjunctions.begin(), reversed.Conjunctions.end());
         const NormalFormReading reading = ParseNormalFormText(AnswerText(reversed), form, vars);
-        ASSERT_TRUE(reading.Form) << AnswerText(reversed) << ": " << reading.Error.Message;
+        ASSERT_TRUE(reading.Form) << AnswerText(reversed) << ": " << reading.Error.Message.Russian;
         EXPECT_EQ(reading.Form->Conjunctions, reversed.Conjunctions);
         const AnswerVerdict verdict = CheckAnswer(function, *reading.Form, shortest);
         EXPECT_EQ(verdict.Kind, VerdictKind::Shortest) << AnswerText(reversed);

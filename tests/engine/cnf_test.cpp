@@ -60,7 +60,7 @@ void ExpectCnfsAreDualsOfNegation(const std::string& column) {
     }
     // The reader takes as many variables as the highest letter needs.
     const FunctionTextResult read = ParseFunctionText(text, kMaxFunctionVars, f.VarCount());
-    ASSERT_TRUE(read.Function) << text << ": " << read.Error.Message;
+    ASSERT_TRUE(read.Function) << text << ": " << read.Error.Message.Russian;
     const BooleanFunction readBack = WidenedFunction(*read.Function, f.VarCount());
     for (int row = 0; row < f.RowCount(); ++row) {
       if (f.IsDontCare(row)) continue;

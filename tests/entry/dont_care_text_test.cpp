@@ -76,7 +76,7 @@ TEST(FunctionText, DontCareRowListMistakes) {
   for (const BadCase& c : cases) {
     const FunctionTextResult result = ParseFunctionText(c.text, c.maxVars, 4);
     EXPECT_FALSE(result.Function) << c.text;
-    EXPECT_EQ(result.Error.Message, c.message) << c.text;
+    EXPECT_EQ(result.Error.Message.Russian, c.message) << c.text;
     EXPECT_EQ(result.Error.Position, c.position) << c.text;
   }
 }
@@ -95,7 +95,7 @@ TEST(FunctionText, DontCareRowsAlone) {
   };
   for (const auto& c : good) {
     const DontCareRowsReading reading = ParseDontCareRows(c.text, 5);
-    ASSERT_TRUE(reading.Rows) << c.text << ": " << reading.Error.Message;
+    ASSERT_TRUE(reading.Rows) << c.text << ": " << reading.Error.Message.Russian;
     EXPECT_EQ(*reading.Rows, c.rows) << c.text;
     EXPECT_EQ(reading.VarCount, c.vars) << c.text;
   }
@@ -109,7 +109,7 @@ TEST(FunctionText, DontCareRowsAlone) {
   for (const BadCase& c : bad) {
     const DontCareRowsReading reading = ParseDontCareRows(c.text, c.maxVars);
     EXPECT_FALSE(reading.Rows) << c.text;
-    EXPECT_EQ(reading.Error.Message, c.message) << c.text;
+    EXPECT_EQ(reading.Error.Message.Russian, c.message) << c.text;
     EXPECT_EQ(reading.Error.Position, c.position) << c.text;
   }
 }

@@ -68,12 +68,13 @@ TEST(ExerciseSet, EveryFunctionIsWorthSolvingAndItsKeyIsTheProgramsList) {
 
 TEST(ExerciseSet, OneSeedGivesOneSheetAndAnotherSeedAnother) {
   const ExerciseRequest request = Request(10, 4, true, NormalForm::Dnf, 12345);
-  const std::string text = ExerciseSheetText(DrawExercises(request));
-  EXPECT_EQ(ExerciseSheetText(DrawExercises(request)), text);
-  EXPECT_EQ(ExerciseSheetLatex(DrawExercises(request)), ExerciseSheetLatex(DrawExercises(request)));
+  const std::string text = ExerciseSheetText(DrawExercises(request), Language::Russian);
+  EXPECT_EQ(ExerciseSheetText(DrawExercises(request), Language::Russian), text);
+  EXPECT_EQ(ExerciseSheetLatex(DrawExercises(request), Language::Russian),
+            ExerciseSheetLatex(DrawExercises(request), Language::Russian));
   ExerciseRequest other = request;
   other.Seed = 12346;
-  EXPECT_NE(ExerciseSheetText(DrawExercises(other)), text);
+  EXPECT_NE(ExerciseSheetText(DrawExercises(other), Language::Russian), text);
   EXPECT_NE(text.find("зерно 12345"), std::string::npos);
   EXPECT_NE(text.find("mincard-cli --exercises 10 --vars 4 --seed 12345 --dont-cares"),
             std::string::npos);
@@ -95,7 +96,7 @@ TEST(ExerciseSheet, RowListsWriteRunsAsRanges) {
 // column and row list.
 TEST(ExerciseSheet, TextSheetHoldsEveryFunctionAndItsKey) {
   const ExerciseSet set = DrawExercises(Request(5, 4, true, NormalForm::Cnf, 77));
-  const std::string text = ExerciseSheetText(set);
+  const std::string text = ExerciseSheetText(set, Language::Russian);
   const std::size_t key = text.find("\nОтветы\n");
   ASSERT_NE(key, std::string::npos);
   for (const Exercise& exercise : set.Exercises) {
@@ -111,7 +112,7 @@ TEST(ExerciseSheet, TextSheetHoldsEveryFunctionAndItsKey) {
 // the page break and the key after it, one item each.
 TEST(ExerciseSheet, LatexSheetIsAWholeDocumentWithTheKeyOnItsOwnPage) {
   const ExerciseSet set = DrawExercises(Request(7, 4, true, NormalForm::Dnf, 9));
-  const std::string latex = ExerciseSheetLatex(set);
+  const std::string latex = ExerciseSheetLatex(set, Language::Russian);
   EXPECT_EQ(latex.rfind("\\documentclass", 0), 0u);
   EXPECT_NE(latex.find("\\usepackage{amsmath}"), std::string::npos);
   EXPECT_EQ(latex.substr(latex.size() - 15), "\\end{document}\n");

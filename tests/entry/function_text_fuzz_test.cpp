@@ -1,6 +1,7 @@
 // Random function texts: formulas and row lists made from the grammar, each with the
 // column it must give (worked out here row by row), and their byte mutations and plain
-// noise, which must be refused cleanly or read into a well-formed function.
+// noise, which must be refused cleanly, in both languages, or read into a well-formed
+// function; read as normal forms, they are forms or refused as cleanly.
 //   MINCARD_FUZZ_RUNS  inputs to try (20,000 by default; 1000000 for a long run)
 //   MINCARD_FUZZ_SEED  the first seed (0 by default)
 #include <gtest/gtest.h>
@@ -14,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "cyrillic.h"
 #include "entry/function_column.h"
 #include "entry/function_text.h"
+#include "entry/normal_form_text.h"
 #include "entry/utf8.h"
 
 namespace mincard {
@@ -283,6 +286,27 @@ std::string Noise(Random& random) {
   return text;
 }
 
+// What holds for every refusal: a line in each language, the English with no Cyrillic
+// letter but those of the text it quotes, and a place within the text.
+void ExpectWellRefused(const std::string& text, const TextError& error) {
+  const DecodedText decoded = DecodeUtf8(text);
+  for (const std::string& message : {error.Message.Russian, error.Message.English}) {
+    ASSERT_FALSE(message.empty()) << text;
+    ASSERT_TRUE(DecodeUtf8(message).Valid) << text;
+    ASSERT_EQ(message.find_first_of("\r\n"), std::string::npos) << text;
+  }
+  const std::string quoted = testing::CyrillicLetters(text);
+  const std::string letters = testing::CyrillicLetters(error.Message.English);
+  for (std::size_t i = 0; i < letters.size(); i += 2) {
+    ASSERT_NE(quoted.find(letters.substr(i, 2)), std::string::npos) << text << "\n"
+                                                                    << error.Message.English;
+  }
+  ASSERT_LE(error.Position, decoded.CodePoints.size()) << text;
+  if (!decoded.Valid) {
+    ASSERT_EQ(error.Position, decoded.CodePoints.size()) << text;
+  }
+}
+
 // What holds for every answer, whatever the input.
 void ExpectWellFormed(const std::string& text, const FunctionTextResult& result, int maxVars) {
   if (result.Function) {
@@ -294,14 +318,7 @@ void ExpectWellFormed(const std::string& text, const FunctionTextResult& result,
     }
     return;
   }
-  const DecodedText decoded = DecodeUtf8(text);
-  ASSERT_FALSE(result.Error.Message.empty()) << text;
-  ASSERT_TRUE(DecodeUtf8(result.Error.Message).Valid) << text;
-  ASSERT_EQ(result.Error.Message.find_first_of("\r\n"), std::string::npos) << text;
-  ASSERT_LE(result.Error.Position, decoded.CodePoints.size()) << text;
-  if (!decoded.Valid) {
-    ASSERT_EQ(result.Error.Position, decoded.CodePoints.size()) << text;
-  }
+  ExpectWellRefused(text, result.Error);
 }
 
 TEST(FunctionTextFuzz, GeneratedTextsAndTheirMutations) {
@@ -347,14 +364,21 @@ TEST(FunctionTextFuzz, GeneratedTextsAndTheirMutations) {
       failure.Error = dontCares.Error;
       ExpectWellFormed(text, failure, maxVars);
     }
+    // Read as a normal form, it is a form or refused soundly too.
+    for (const NormalForm form : {NormalForm::Dnf, NormalForm::Cnf}) {
+      const NormalFormReading reading = ParseNormalFormText(text, form, maxVars);
+      if (!reading.Form) ExpectWellRefused(text, reading.Error);
+      if (HasFatalFailure()) return;
+    }
     if (kind >= 3 && kind < 5) {
-      ASSERT_TRUE(rows.Function) << text << "\n" << rows.Error.Message;
+      ASSERT_TRUE(rows.Function) << text << "\n" << rows.Error.Message.Russian;
       ASSERT_EQ(ColumnText(*rows.Function), expected->column) << text;
     }
     if (expected) {
       ++checked;
-      ASSERT_TRUE(result.Function) << "run " << run << ": " << text << "\n"
-                                   << result.Error.Message << " at " << result.Error.Position;
+      ASSERT_TRUE(result.Function)
+          << "run " << run << ": " << text << "\n"
+          << result.Error.Message.Russian << " at " << result.Error.Position;
       ASSERT_EQ(result.Function->VarCount(), expected->vars) << "run " << run << ": " << text;
       ASSERT_EQ(ColumnText(*result.Function), expected->column) << "run " << run << ": " << text;
     }

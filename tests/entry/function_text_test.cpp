@@ -139,8 +139,8 @@ TEST(FunctionText, AMarkMixingOnesAndZerosIsRefused) {
   for (const char* text : {"ΣM(1)", "∑ M(1)", "Πm(1)", "∏m(1)"}) {
     const FunctionTextResult result = ParseFunctionText(text, 5, 2);
     EXPECT_FALSE(result.Function) << text;
-    EXPECT_NE(result.Error.Message.find("смешаны два вида списка"), std::string::npos)
-        << text << ": " << result.Error.Message;
+    EXPECT_NE(result.Error.Message.Russian.find("смешаны два вида списка"), std::string::npos)
+        << text << ": " << result.Error.Message.Russian;
     EXPECT_EQ(result.Error.Position, 0u) << text;
   }
 }
@@ -170,7 +170,7 @@ TEST(FunctionText, PrecomposedAndDecomposedMacronsAgree) {
   }
   const FunctionTextResult tooHigh = ParseFunctionText("Ē", 3, 1);
   EXPECT_FALSE(tooHigh.Function);
-  EXPECT_EQ(tooHigh.Error.Message, "переменная «Ē» недопустима: буквы от A до C");
+  EXPECT_EQ(tooHigh.Error.Message.Russian, "переменная «Ē» недопустима: буквы от A до C");
 }
 
 TEST(FunctionText, TheProgramsOwnAnswersReadBackAsTheirFunction) {
@@ -193,7 +193,7 @@ TEST(FunctionText, TheProgramsOwnAnswersReadBackAsTheirFunction) {
     for (const Answer& listed : method.Outcome().List.Answers()) {
       const std::string answer = AnswerText(listed);
       const FunctionTextResult result = ParseFunctionText(answer, 5, n);
-      ASSERT_TRUE(result.Function) << answer << ": " << result.Error.Message;
+      ASSERT_TRUE(result.Function) << answer << ": " << result.Error.Message.Russian;
       EXPECT_EQ(ColumnText(WidenedFunction(*result.Function, n)), bits) << answer;
     }
   }
@@ -294,7 +294,7 @@ TEST(FunctionText, MistakesAreNamedAndMarked) {
   for (const BadCase& c : cases) {
     const FunctionTextResult result = ParseFunctionText(c.text, c.maxVars, 4);
     EXPECT_FALSE(result.Function) << c.text;
-    EXPECT_EQ(result.Error.Message, c.message) << c.text;
+    EXPECT_EQ(result.Error.Message.Russian, c.message) << c.text;
     EXPECT_EQ(result.Error.Position, c.position) << c.text;
   }
 }
@@ -302,10 +302,11 @@ TEST(FunctionText, MistakesAreNamedAndMarked) {
 TEST(FunctionText, RowListAloneRefusesAFormula) {
   const FunctionTextResult formula = ParseRowList("A & B", 8, 4);
   EXPECT_FALSE(formula.Function);
-  EXPECT_EQ(formula.Error.Message, "в списке строк допустимы номера, запятые и дефисы, а не «A»");
+  EXPECT_EQ(formula.Error.Message.Russian,
+            "в списке строк допустимы номера, запятые и дефисы, а не «A»");
   EXPECT_EQ(formula.Error.Position, 0u);
   const FunctionTextResult empty = ParseRowList(" ", 8, 4);
-  EXPECT_EQ(empty.Error.Message, "пустой текст: введите номера строк, например 1, 3, 5-7");
+  EXPECT_EQ(empty.Error.Message.Russian, "пустой текст: введите номера строк, например 1, 3, 5-7");
 }
 
 TEST(FunctionText, DeepAndLongTextsAreRead) {

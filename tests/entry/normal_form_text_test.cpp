@@ -15,7 +15,7 @@ namespace {
 std::string Read(const std::string& text, NormalForm form, int vars) {
   const NormalFormReading reading = ParseNormalFormText(text, form, vars);
   if (!reading.Form) {
-    return "error " + std::to_string(reading.Error.Position) + ": " + reading.Error.Message;
+    return "error " + std::to_string(reading.Error.Position) + ": " + reading.Error.Message.Russian;
   }
   EXPECT_EQ(reading.Form->VarCount, vars) << text;
   EXPECT_EQ(reading.Form->Form, form) << text;

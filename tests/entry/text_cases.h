@@ -21,7 +21,7 @@ struct GoodCase {
 };
 
 inline void ExpectReads(const GoodCase& c, const FunctionTextResult& result) {
-  ASSERT_TRUE(result.Function) << c.text << ": " << result.Error.Message << " at "
+  ASSERT_TRUE(result.Function) << c.text << ": " << result.Error.Message.Russian << " at "
                                << result.Error.Position;
   EXPECT_EQ(result.Function->VarCount(), c.vars) << c.text;
   EXPECT_EQ(ColumnText(*result.Function), c.column) << c.text;

@@ -2,8 +2,8 @@
 # Installs the build into a scratch folder with cmake --install and checks what a user
 # gets: both programs with their version, the desktop entry, the icon in three sizes and
 # the AppStream metadata (validated by desktop-file-validate and appstreamcli), manual pages
-# that agree with --help and whose examples print what they show, and the search of
-# messages.txt as the installed program reports it.
+# in English and Russian that agree with --help in the same language and whose examples
+# print what they show, and the search of messages.txt as the installed program reports it.
 #   installed_files_test.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 build="$1" version="$2" id="$3"
@@ -16,6 +16,7 @@ for file in bin/mincard bin/mincard-cli share/applications/$id.desktop \
   share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
   share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
   share/man/man1/mincard.1.gz share/man/man1/mincard-cli.1.gz \
+  share/man/ru/man1/mincard.1.gz share/man/ru/man1/mincard-cli.1.gz \
   share/doc/mincard/copyright share/doc/mincard/changelog.gz; do
   [ -f "$root/$file" ] || fail "not installed: $file"
 done
@@ -47,23 +48,23 @@ done
 man_section() {
   zcat "$1" | awk -v name="$2" '/^\.SH /{on = ($0 == ".SH " name); next} on'
 }
-# The options that a manual page describes, one a line, sorted.
+# The options that a manual page describes in its section of options, one a line, sorted.
 man_options() {
-  man_section "$1" OPTIONS | awk 'tp {print} {tp = /^\.TP/}' | grep -oE '\\-\\-[a-z\\-]+' |
+  man_section "$1" "$2" | awk 'tp {print} {tp = /^\.TP/}' | grep -oE '\\-\\-[a-z\\-]+' |
     sed 's/\\-/-/g' | sort
 }
-# The exit statuses that a manual page lists.
+# The exit statuses that a manual page lists in its section of them.
 man_statuses() {
-  man_section "$1" "EXIT STATUS" | awk 'tp {print $2} {tp = /^\.TP/}' | sort
+  man_section "$1" "$2" | awk 'tp {print $2} {tp = /^\.TP/}' | sort
 }
-# Runs the examples of a manual page (a line "$ COMMAND", then the lines it prints) and
-# counts them in example_count.
-example_count=0
+# Runs the examples of a manual page (a line "$ COMMAND", then the lines it prints) in
+# the locale given, and counts them in example_count.
 check_examples() {
-  local page="$1" command="" expected="" line
+  local page="$1" section="$2" locale="$3" command="" expected="" line
   run_example() {
     local actual
-    actual="$(PATH="$root/bin:$PATH" bash -c "$command")" || fail "$page: '$command' failed"
+    actual="$(env -u LC_ALL -u LC_MESSAGES -u LANG $locale PATH="$root/bin:$PATH" \
+      bash -c "$command")" || fail "$page: '$command' failed"
     [ "$actual" = "${expected%$'\n'}" ] ||
       fail "$page: '$command' printed"$'\n'"$actual"$'\n'"instead of"$'\n'"$expected"
     example_count=$((example_count + 1))
@@ -75,29 +76,50 @@ check_examples() {
     else
       expected+="$line"$'\n'
     fi
-  done < <(man_section "$page" EXAMPLES | sed -n '/^\.nf/,/^\.fi/{/^\./!p}' | sed 's/\\-/-/g')
+  done < <(man_section "$page" "$section" | sed -n '/^\.nf/,/^\.fi/{/^\./!p}' | sed 's/\\-/-/g')
   [ -z "$command" ] || run_example
 }
 
-for program in mincard mincard-cli; do
-  page="$root/share/man/man1/$program.1.gz"
-  help="$("$root/bin/$program" --help)"
-  warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)"
-  [ -z "$warnings" ] || fail "$program.1: groff says: $warnings"
-  [ "$(man_options "$page")" = "$(grep -oE '^ +--[a-z-]+' <<<"$help" | tr -d ' ' | sort)" ] ||
-    fail "$program.1 and $program --help name different options"
-  statuses="$(sed -n '/^Коды выхода:/,$p' <<<"$help" | { grep -oE '[0-9]+ —' || true; } | cut -d' ' -f1 | sort)"
-  [ "$(man_statuses "$page")" = "$statuses" ] ||
-    fail "$program.1 and $program --help name different exit statuses"
+# One page per program in each language, in its folder, with the names of its sections
+# and the locale whose --help it matches. The English pages hold no Cyrillic but the
+# answers for the constants, which are the same in every locale.
+for language in en ru; do
+  if [ "$language" = en ]; then
+    folder=man1 locale=LANG=C.UTF-8 options=OPTIONS statuses="EXIT STATUS" examples=EXAMPLES
+    statuses_heading='Exit status:'
+  else
+    folder=ru/man1 locale=LANG=ru_RU.UTF-8 options=ПАРАМЕТРЫ statuses="КОД ВЫХОДА"
+    examples=ПРИМЕРЫ statuses_heading='Коды выхода:'
+  fi
+  for program in mincard mincard-cli; do
+    page="$root/share/man/$folder/$program.1.gz"
+    help="$(env -u LC_ALL -u LC_MESSAGES -u LANG $locale "$root/bin/$program" --help)"
+    warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)"
+    [ -z "$warnings" ] || fail "$folder/$program.1: groff says: $warnings"
+    [ -n "$(man_options "$page" "$options")" ] || fail "$folder/$program.1 has no $options"
+    [ "$(man_options "$page" "$options")" = "$(grep -oE '^ +--[a-z-]+' <<<"$help" | tr -d ' ' | sort)" ] ||
+      fail "$folder/$program.1 and $program --help ($locale) name different options"
+    help_statuses="$(sed -n "/^$statuses_heading/,\$p" <<<"$help" | { grep -oE '[0-9]+ —' || true; } |
+      cut -d' ' -f1 | sort)"
+    [ "$(man_statuses "$page" "$statuses")" = "$help_statuses" ] ||
+      fail "$folder/$program.1 and $program --help ($locale) name different exit statuses"
+    if [ "$language" = en ]; then
+      ! zcat "$page" | sed 's/F = [01] ([^)]*)//g' | grep -qP '[\x{0400}-\x{04FF}]' ||
+        fail "the English $program.1 holds Cyrillic"
+    else
+      zcat "$page" | grep -qP '[\x{0400}-\x{04FF}]' || fail "the Russian $program.1 is not in Russian"
+    fi
+  done
+  example_count=0
+  check_examples "$root/share/man/$folder/mincard-cli.1.gz" "$examples" "$locale"
+  [ "$example_count" -ge 3 ] || fail "$folder/mincard-cli.1 has $example_count examples, not three"
 done
-check_examples "$root/share/man/man1/mincard-cli.1.gz"
-[ "$example_count" -ge 3 ] || fail "mincard-cli.1 has $example_count examples, not three"
 
 # messages.txt: the program's folder, the user's data folder, the system data folders.
 mkdir -p "$scratch/system/mincard"
 echo "Шаг 0" >"$scratch/system/mincard/messages.txt"
 help="$(XDG_DATA_HOME="$scratch/home" XDG_DATA_DIRS="$scratch/other:$scratch/system" \
-  "$root/bin/mincard" --help)"
+  env -u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8 "$root/bin/mincard" --help)"
 [ "$(grep -A4 'messages.txt в папках:' <<<"$help" | tail -n4 | sed 's/^ *//')" = \
   "$root/bin"$'\n'"$scratch/home/mincard"$'\n'"$scratch/other/mincard"$'\n'"$scratch/system/mincard" ] ||
   fail "mincard --help lists other folders for messages.txt:"$'\n'"$help"

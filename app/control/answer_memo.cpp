@@ -1,22 +1,48 @@
 #include "app/control/answer_memo.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
+#include "app/control/step_controller.h"
+#include "app/control/step_texts.h"
 #include "engine/answer_text.h"
 
 namespace mincard {
 
+QString ShownAnswerText(const Answer& answer) {
+  switch (answer.Kind) {
+    case AnswerKind::ConstantOne:
+      return QCoreApplication::translate("Answers", "F = 1 (тождественная истина)");
+    case AnswerKind::ConstantZero:
+      return QCoreApplication::translate("Answers", "F = 0 (тождественная ложь)");
+    case AnswerKind::Disjunction:
+      break;
+  }
+  return QString::fromStdString(AnswerText(answer));
+}
+
 QString AnswerMemoText(std::span<const Answer> answers) {
-  QStringList lines{QStringLiteral("Варианты ответов:")};
-  for (const Answer& answer : answers) lines << QString::fromStdString(AnswerText(answer));
+  QStringList lines{QCoreApplication::translate("Answers", "Варианты ответов:")};
+  for (const Answer& answer : answers) lines << ShownAnswerText(answer);
   return lines.join(QChar('\n'));
 }
 
 QString UnlistedAnswersText(const AnswerOutcome& outcome) {
   if (outcome.TooManyAnswers) {
-    return QStringLiteral("Кратчайших ответов больше, чем можно перечислить. Ответы не получены.");
+    return QCoreApplication::translate(
+        "Answers", "Кратчайших ответов больше, чем можно перечислить. Ответы не получены.");
   }
   return {};
+}
+
+QString StepMemoText(const StepController& controller, const StepTexts& texts) {
+  const Step step = controller.CurrentStep();
+  if (step != kLastStep) {
+    const bool dontCares = controller.Model().Function().DontCares().any();
+    return MemoText(StepText(texts, step, dontCares));
+  }
+  const QString unlisted = UnlistedAnswersText(controller.GetMethod().Outcome());
+  return unlisted.isEmpty() ? AnswerMemoText(controller.Answers().Answers()) : unlisted;
 }
 
 }  // namespace mincard

@@ -1,6 +1,7 @@
 #include "app/control/card_grid_model.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <optional>
 
 #include "app/control/window_language.h"
@@ -217,7 +218,7 @@ QVariant CardGridModel::MarkToolTip(int row, int column) const {
   // Only the cells of a category have a step that made them.
   const std::optional<Step> step = StepOfMark(card_, row - 1, column);
   if (!step) return {};
-  return tr("%1 — шаг %2: %3")
+  return QCoreApplication::translate("CardGridModel", "%1 — шаг %2: %3")
       .arg(CategoryCaption(card_.CardState[row - 1][column], form_),
            QString::number(StepNumber(*step)), StepHeadline(stepTexts_, *step));
 }

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "app/control/step_controller.h"
-#include "app/control/step_texts.h"
 #include "engine/answer_text.h"
 
 namespace mincard {
@@ -33,16 +31,6 @@ QString UnlistedAnswersText(const AnswerOutcome& outcome) {
         "Answers", "Кратчайших ответов больше, чем можно перечислить. Ответы не получены.");
   }
   return {};
-}
-
-QString StepMemoText(const StepController& controller, const StepTexts& texts) {
-  const Step step = controller.CurrentStep();
-  if (step != kLastStep) {
-    const bool dontCares = controller.Model().Function().DontCares().any();
-    return MemoText(StepText(texts, step, dontCares));
-  }
-  const QString unlisted = UnlistedAnswersText(controller.GetMethod().Outcome());
-  return unlisted.isEmpty() ? AnswerMemoText(controller.Answers().Answers()) : unlisted;
 }
 
 }  // namespace mincard

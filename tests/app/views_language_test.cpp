@@ -80,13 +80,24 @@ struct Shown {
     map.SetContent(mincard::ShownMap(controller, Qt::blue));
   }
 
+  // What the memo shows, as the window writes it: the step's text, or the answers.
+  QString Memo() const {
+    const mincard::Step step = controller.CurrentStep();
+    if (step != mincard::kLastStep) {
+      const bool dontCares = controller.Model().Function().DontCares().any();
+      return mincard::MemoText(mincard::StepText(texts, step, dontCares));
+    }
+    const QString unlisted = mincard::UnlistedAnswersText(controller.GetMethod().Outcome());
+    return unlisted.isEmpty() ? mincard::AnswerMemoText(controller.Answers().Answers()) : unlisted;
+  }
+
   // What the user reads of it: the models, the memo, the title, the printout, the map's
   // tooltips and its picture.
   QStringList Texts() const {
     QStringList shown;
     AddModelTexts(shown, controller.Model());
     AddModelTexts(shown, controller.Answers());
-    shown << mincard::StepMemoText(controller, texts) << mincard::FormTitle(controller.Form());
+    shown << Memo() << mincard::FormTitle(controller.Form());
     const mincard::PrintedCard card = mincard::DescribeCard(controller, grid);
     shown << card.Heading << card.Values << card.AnswersHeading << card.Framed;
     for (const mincard::PrintedAnswer& answer : card.Answers) shown << answer.Parts;
@@ -139,11 +150,12 @@ class ViewsLanguageTest : public QObject {
       QCOMPARE(cells.count(), 1);
       QCOMPARE(answers.count(), step == 10 ? 1 : 0);
       for (const QString& text : shown.Texts()) QVERIFY2(!HasCyrillic(text), qPrintable(text));
-      const QString memo = mincard::StepMemoText(shown.controller, shown.texts);
-      QVERIFY(!memo.isEmpty());
+      // The built-in English text, the note on the don't-care rows after it.
       if (step < 10) {
-        QCOMPARE(memo, mincard::MemoText(mincard::StepText(
-                           shown.texts, shown.controller.CurrentStep(), column.contains('-'))));
+        const mincard::Step shownStep = shown.controller.CurrentStep();
+        QString english = mincard::StepText(shown.texts, shownStep, Language::English);
+        if (column.contains('-')) english += '\r' + mincard::DontCareNote(shownStep);
+        QCOMPARE(shown.Memo(), mincard::MemoText(english));
       }
     }
     QCOMPARE(shown.Texts(), russian);

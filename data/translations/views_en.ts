@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>Безразличные строки уходят: их оставшиеся конъюнкции помечены знаком безразличных строк. Покрывать эти строки не нужно, и уникальных конъюнкций на них не ищут.</source>
-        <translation>The don&apos;t-care rows leave: their remaining conjunctions are marked with the sign of the don&apos;t-care rows. These rows need not be covered, and no unique conjunctions are looked for on them.</translation>
+        <translation>The don&apos;t-care rows drop out: their remaining conjunctions are marked with the sign of the don&apos;t-care rows. These rows need not be covered, and no unique conjunctions are looked for on them.</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "app/control/step_controller.h"
 #include "app/control/window_language.h"
 #include "app/export/card_printing.h"
+#include "app/export/grid_svg.h"
 #include "app/export/map_picture_files.h"
 #include "app/files/safe_save.h"
 #include "app/files/settings_file.h"
@@ -102,7 +103,8 @@ struct Shown {
     shown << card.Heading << card.Values << card.AnswersHeading << card.Framed;
     for (const mincard::PrintedAnswer& answer : card.Answers) shown << answer.Parts;
     for (int row = 0; row < 1 << map.Content().VarCount; ++row) shown << map.RowDescription(row);
-    shown << QString::fromUtf8(mincard::MapSvg(map.PictureToSave(), 96));
+    shown << QString::fromUtf8(mincard::MapSvg(map.PictureToSave(), 96))
+          << QString::fromUtf8(mincard::GridSvg(grid));
     return shown;
   }
 };
@@ -192,16 +194,19 @@ class ViewsLanguageTest : public QObject {
   }
 
   // The files' messages: a picture of a name it cannot take, a settings file that is
-  // missing or of the wrong size, a save onto a folder.
+  // missing or of the wrong size, a save onto a folder and one into a missing folder.
   void fileMessagesInEnglish() {
     QTemporaryDir dir;
     WriteFile(dir.filePath("short.dat"), QByteArray(7, '\0'));
     const auto messages = [&dir] {
-      QString saveError;
-      mincard::SaveWhole(dir.path(), "x", saveError);
+      QString ontoFolder;
+      mincard::SaveWhole(dir.path(), "x", ontoFolder);
+      QString intoNoFolder;
+      mincard::SaveWhole(dir.filePath("none/card.png"), "x", intoNoFolder);
       return QStringList{mincard::SavePicture({}, dir.filePath("card.txt")),
                          mincard::ReadLegendFile(dir.filePath("none.dat")).Error,
-                         mincard::ReadLegendFile(dir.filePath("short.dat")).Error, saveError};
+                         mincard::ReadLegendFile(dir.filePath("short.dat")).Error, ontoFolder,
+                         intoNoFolder};
     };
     const QStringList russian = messages();
     QCOMPARE(russian[1], QStringLiteral("такого файла нет"));
@@ -214,6 +219,7 @@ class ViewsLanguageTest : public QObject {
       }
       QVERIFY(shown[0].contains("card.txt"));
       QCOMPARE(shown[1], QStringLiteral("there is no such file"));
+      QVERIFY2(shown[4].startsWith("creating a temporary file: "), qPrintable(shown[4]));
     }
     QCOMPARE(messages(), russian);
   }

@@ -148,11 +148,11 @@
     <name>FormTitle</name>
     <message>
         <source>Минимизация ДНФ</source>
-        <translation>DNF minimization</translation>
+        <translation>DNF Minimization</translation>
     </message>
     <message>
         <source>Минимизация КНФ</source>
-        <translation>CNF minimization</translation>
+        <translation>CNF Minimization</translation>
     </message>
 </context>
 <context>

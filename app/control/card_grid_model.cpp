@@ -84,10 +84,9 @@ CardGridModel::CardGridModel(const Card& card, QObject* parent)
           &CardGridModel::LanguageSwitched);
 }
 
+// The headers are the cells of row 0; the view's own headers show numbers alone.
 void CardGridModel::LanguageSwitched() {
   if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
-  if (columns_ > 0) emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
-  if (rows_ > 0) emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
 }
 
 void CardGridModel::Reshape(int rows, int columns) {

@@ -1,5 +1,6 @@
 #include "display/category_captions.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "display/legends.h"
@@ -10,27 +11,28 @@ namespace {
 
 // In the order of LegendTable::kStates: csZero to csMulti, then csDontCare.
 constexpr std::array<const char*, LegendTable::kCount> kCaptions = {
-    "Конъюнкции, стоящие на \"нулевых\" строках",
-    "Конъюнкции, имеющиеся на \"нулевых\" строках",
-    "\"Длинные\" конъюнкции",
-    "Уникальные конъюнкции",
-    "Уникальные конъюнкции (на других строках)",
-    "Скрытые уникальными конъюнкциями",
-    "Неуникальные конъюнкции  на других строках",  // two blanks, as the window always had
-    "Неуникальные конъюнкции",
-    "Безразличные строки",
+    QT_TRANSLATE_NOOP("CategoryCaptions", "Конъюнкции, стоящие на \"нулевых\" строках"),
+    QT_TRANSLATE_NOOP("CategoryCaptions", "Конъюнкции, имеющиеся на \"нулевых\" строках"),
+    QT_TRANSLATE_NOOP("CategoryCaptions", "\"Длинные\" конъюнкции"),
+    QT_TRANSLATE_NOOP("CategoryCaptions", "Уникальные конъюнкции"),
+    QT_TRANSLATE_NOOP("CategoryCaptions", "Уникальные конъюнкции (на других строках)"),
+    QT_TRANSLATE_NOOP("CategoryCaptions", "Скрытые уникальными конъюнкциями"),
+    // Two blanks, as the window always had.
+    QT_TRANSLATE_NOOP("CategoryCaptions", "Неуникальные конъюнкции  на других строках"),
+    QT_TRANSLATE_NOOP("CategoryCaptions", "Неуникальные конъюнкции"),
+    QT_TRANSLATE_NOOP("CategoryCaptions", "Безразличные строки"),
 };
 
 constexpr std::array<const char*, LegendTable::kCount> kCnfCaptions = {
-    "Дизъюнкции, стоящие на \"единичных\" строках",
-    "Дизъюнкции, имеющиеся на \"единичных\" строках",
-    "\"Длинные\" дизъюнкции",
-    "Уникальные дизъюнкции",
-    "Уникальные дизъюнкции (на других строках)",
-    "Скрытые уникальными дизъюнкциями",
-    "Неуникальные дизъюнкции на других строках",
-    "Неуникальные дизъюнкции",
-    "Безразличные строки",
+    QT_TRANSLATE_NOOP("CategoryCaptions", "Дизъюнкции, стоящие на \"единичных\" строках"),
+    QT_TRANSLATE_NOOP("CategoryCaptions", "Дизъюнкции, имеющиеся на \"единичных\" строках"),
+    QT_TRANSLATE_NOOP("CategoryCaptions", "\"Длинные\" дизъюнкции"),
+    QT_TRANSLATE_NOOP("CategoryCaptions", "Уникальные дизъюнкции"),
+    QT_TRANSLATE_NOOP("CategoryCaptions", "Уникальные дизъюнкции (на других строках)"),
+    QT_TRANSLATE_NOOP("CategoryCaptions", "Скрытые уникальными дизъюнкциями"),
+    QT_TRANSLATE_NOOP("CategoryCaptions", "Неуникальные дизъюнкции на других строках"),
+    QT_TRANSLATE_NOOP("CategoryCaptions", "Неуникальные дизъюнкции"),
+    QT_TRANSLATE_NOOP("CategoryCaptions", "Безразличные строки"),
 };
 
 }  // namespace
@@ -38,7 +40,8 @@ constexpr std::array<const char*, LegendTable::kCount> kCnfCaptions = {
 QString CategoryCaption(int state, NormalForm form) {
   if (!LegendTable::IsCategory(state)) return {};
   const auto& captions = form == NormalForm::Dnf ? kCaptions : kCnfCaptions;
-  return QString::fromUtf8(captions[static_cast<std::size_t>(LegendTable::Position(state))]);
+  return QCoreApplication::translate(
+      "CategoryCaptions", captions[static_cast<std::size_t>(LegendTable::Position(state))]);
 }
 
 }  // namespace mincard

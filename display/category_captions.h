@@ -10,7 +10,8 @@
 namespace mincard {
 
 // The caption of a category, by its cell state code (one of LegendTable::kStates); empty
-// for any other state. The CNF's card holds disjunctions and strikes the rows where the
+// for any other state. In the window's language: the captions are translated when asked
+// for. The CNF's card holds disjunctions and strikes the rows where the
 // function is 1.
 QString CategoryCaption(int state, NormalForm form = NormalForm::Dnf);
 

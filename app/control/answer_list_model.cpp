@@ -1,8 +1,18 @@
 #include "app/control/answer_list_model.h"
 
+#include "app/control/answer_memo.h"
+#include "app/control/window_language.h"
 #include "engine/answer_text.h"
+#include "engine/message.h"
 
 namespace mincard {
+
+AnswerListModel::AnswerListModel(QObject* parent) : QAbstractListModel(parent) {
+  // The lines count the letters, and name a constant, in the window's language.
+  connect(&LanguageSwitch::Instance(), &LanguageSwitch::Switched, this, [this] {
+    if (!answers_.empty()) emit dataChanged(index(0), index(rowCount() - 1));
+  });
+}
 
 void AnswerListModel::ShowAnswers(const AnswerList& list) {
   beginResetModel();
@@ -25,9 +35,7 @@ int AnswerListModel::rowCount(const QModelIndex& parent) const {
 QVariant AnswerListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
   const Answer& answer = AnswerAt(index.row());
-  QString text = QStringLiteral("%1.  %2")
-                     .arg(index.row() + 1)
-                     .arg(QString::fromStdString(AnswerText(answer)));
+  QString text = QStringLiteral("%1.  %2").arg(index.row() + 1).arg(ShownAnswerText(answer));
   // A constant answer has no letter.
   if (answer.Kind == AnswerKind::Disjunction) {
     text += QStringLiteral("   (%1)").arg(LettersText(LetterCount(answer)));
@@ -36,13 +44,9 @@ QVariant AnswerListModel::data(const QModelIndex& index, int role) const {
 }
 
 QString LettersText(int letters) {
-  const int lastTwo = letters % 100;
-  const int last = letters % 10;
-  const bool teen = lastTwo >= 11 && lastTwo <= 14;
-  const char* word = !teen && last == 1                ? "буква"
-                     : !teen && last >= 2 && last <= 4 ? "буквы"
-                                                       : "букв";
-  return QStringLiteral("%1 %2").arg(letters).arg(QString::fromUtf8(word));
+  static constexpr CountedPhrase kLetters{"%1 буква", "%1 буквы", "%1 букв", "%1 letter",
+                                          "%1 letters"};
+  return QString::fromStdString(Counted(kLetters, letters).In(UiLanguage()));
 }
 
 }  // namespace mincard

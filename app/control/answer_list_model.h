@@ -1,5 +1,6 @@
 // The answers of step 10 as the list under the card shows them: each answer's number,
-// its text and its length in letters.
+// its text and its length in letters, in the window's language (the views are told that
+// every line changed when it switches).
 #pragma once
 
 #include <QAbstractListModel>
@@ -14,7 +15,7 @@ class AnswerListModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
-  using QAbstractListModel::QAbstractListModel;
+  explicit AnswerListModel(QObject* parent = nullptr);
 
   // Lists the answers of the list, read into the model's own memory.
   void ShowAnswers(const AnswerList& list);
@@ -31,7 +32,7 @@ class AnswerListModel : public QAbstractListModel {
   std::vector<Answer> answers_;
 };
 
-// "1 буква", "3 буквы", "10 букв".
+// "1 буква", "3 буквы", "10 букв"; "1 letter", "10 letters" in English.
 QString LettersText(int letters);
 
 }  // namespace mincard

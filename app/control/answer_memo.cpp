@@ -1,20 +1,34 @@
 #include "app/control/answer_memo.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "engine/answer_text.h"
 
 namespace mincard {
 
+QString ShownAnswerText(const Answer& answer) {
+  switch (answer.Kind) {
+    case AnswerKind::ConstantOne:
+      return QCoreApplication::translate("Answers", "F = 1 (тождественная истина)");
+    case AnswerKind::ConstantZero:
+      return QCoreApplication::translate("Answers", "F = 0 (тождественная ложь)");
+    case AnswerKind::Disjunction:
+      break;
+  }
+  return QString::fromStdString(AnswerText(answer));
+}
+
 QString AnswerMemoText(std::span<const Answer> answers) {
-  QStringList lines{QStringLiteral("Варианты ответов:")};
-  for (const Answer& answer : answers) lines << QString::fromStdString(AnswerText(answer));
+  QStringList lines{QCoreApplication::translate("Answers", "Варианты ответов:")};
+  for (const Answer& answer : answers) lines << ShownAnswerText(answer);
   return lines.join(QChar('\n'));
 }
 
 QString UnlistedAnswersText(const AnswerOutcome& outcome) {
   if (outcome.TooManyAnswers) {
-    return QStringLiteral("Кратчайших ответов больше, чем можно перечислить. Ответы не получены.");
+    return QCoreApplication::translate(
+        "Answers", "Кратчайших ответов больше, чем можно перечислить. Ответы не получены.");
   }
   return {};
 }

@@ -1,12 +1,15 @@
 #include "app/control/card_grid_model.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <optional>
 
+#include "app/control/window_language.h"
 #include "display/category_captions.h"
 #include "engine/answer_composer.h"
 #include "engine/mark_step.h"
 #include "engine/masks.h"
+#include "engine/message.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
 
@@ -68,17 +71,23 @@ QString FunctionNumberText(const BooleanFunction& function) {
 }
 
 QString DontCareRowsText(int count) {
-  const int last = count % 10;
-  const bool teens = count % 100 >= 11 && count % 100 <= 14;
-  if (last == 1 && !teens) return QStringLiteral("%1 безразличная строка").arg(count);
-  if (last >= 2 && last <= 4 && !teens) {
-    return QStringLiteral("%1 безразличные строки").arg(count);
-  }
-  return QStringLiteral("%1 безразличных строк").arg(count);
+  static constexpr CountedPhrase kDontCareRows{"%1 безразличная строка", "%1 безразличные строки",
+                                               "%1 безразличных строк", "%1 don't-care row",
+                                               "%1 don't-care rows"};
+  return QString::fromStdString(Counted(kDontCareRows, count).In(UiLanguage()));
 }
 
 CardGridModel::CardGridModel(const Card& card, QObject* parent)
-    : QAbstractTableModel(parent), card_(card) {}
+    : QAbstractTableModel(parent), card_(card) {
+  // The tooltips name the marks and the steps in the window's language.
+  connect(&LanguageSwitch::Instance(), &LanguageSwitch::Switched, this,
+          &CardGridModel::LanguageSwitched);
+}
+
+// The headers are the cells of row 0; the view's own headers show numbers alone.
+void CardGridModel::LanguageSwitched() {
+  if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
+}
 
 void CardGridModel::Reshape(int rows, int columns) {
   if (columns < columns_) {
@@ -208,7 +217,7 @@ QVariant CardGridModel::MarkToolTip(int row, int column) const {
   // Only the cells of a category have a step that made them.
   const std::optional<Step> step = StepOfMark(card_, row - 1, column);
   if (!step) return {};
-  return QStringLiteral("%1 — шаг %2: %3")
+  return QCoreApplication::translate("CardGridModel", "%1 — шаг %2: %3")
       .arg(CategoryCaption(card_.CardState[row - 1][column], form_),
            QString::number(StepNumber(*step)), StepHeadline(stepTexts_, *step));
 }

@@ -27,8 +27,8 @@ QString FunctionValueCharacters();
 
 // The function's number as the window shows it; empty for a function without one.
 QString FunctionNumberText(const BooleanFunction& function);
-// "3 безразличные строки": the count of a function's don't-care rows, with the noun in
-// the form that the number takes.
+// "3 безразличные строки", "3 don't-care rows": the count of a function's don't-care rows
+// in the window's language, with the noun in the form that the number takes.
 QString DontCareRowsText(int count);
 
 // A conjunction of the answer shown on the card.
@@ -44,7 +44,8 @@ struct ShownConjunction {
 // CNF the disjunction of its letters inverted, the card being that of the negation). A new
 // table keeps the rows and columns that it shares with the old one, with the sizes that
 // the user gave them. A marked cell of the card, its label included, names its mark and
-// the step that made it in its tooltip.
+// the step that made it in its tooltip, in the window's language: the views are told that
+// every cell changed when the language switches.
 class CardGridModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -110,6 +111,7 @@ class CardGridModel : public QAbstractTableModel {
   QVariant MarkToolTip(int row, int column) const;
   QVariant ColumnColoursOf(int column) const;
   void AnswerChanged();
+  void LanguageSwitched();
 
   const Card& card_;
   TableMode mode_ = TableMode::None;

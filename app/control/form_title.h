@@ -1,6 +1,8 @@
-// The name of the form being built: the window's title and the printed document's name.
+// The name of the form being built: the window's title and the printed document's name,
+// in the window's language.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "engine/normal_form.h"
@@ -8,8 +10,8 @@
 namespace mincard {
 
 inline QString FormTitle(NormalForm form) {
-  return form == NormalForm::Dnf ? QStringLiteral("Минимизация ДНФ")
-                                 : QStringLiteral("Минимизация КНФ");
+  return form == NormalForm::Dnf ? QCoreApplication::translate("FormTitle", "Минимизация ДНФ")
+                                 : QCoreApplication::translate("FormTitle", "Минимизация КНФ");
 }
 
 }  // namespace mincard

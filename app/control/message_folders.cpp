@@ -6,6 +6,11 @@
 
 namespace mincard {
 
+QString MessageFileName(Language language) {
+  return language == Language::Russian ? QStringLiteral("messages.txt")
+                                       : QStringLiteral("messages_en.txt");
+}
+
 QStringList MessageFileFolders() {
   QStringList folders{QCoreApplication::applicationDirPath()};
   for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation)) {
@@ -14,10 +19,11 @@ QStringList MessageFileFolders() {
   return folders;
 }
 
-std::optional<QString> FindMessageFolder(const QStringList& folders) {
+std::optional<QString> FindMessageFolder(const QStringList& folders, Language language) {
+  const QString name = QLatin1Char('/') + MessageFileName(language);
   for (const QString& folder : folders) {
     // A folder or a pipe of that name is no message file: the search goes on.
-    if (QFileInfo(folder + QStringLiteral("/messages.txt")).isFile()) return folder;
+    if (QFileInfo(folder + name).isFile()) return folder;
   }
   return std::nullopt;
 }

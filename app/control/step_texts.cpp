@@ -1,8 +1,10 @@
 #include "app/control/step_texts.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
-#include <QStringList>
 
+#include "app/control/message_folders.h"
+#include "app/control/window_language.h"
 #include "app/files/regular_file.h"
 #include "entry/utf8.h"
 
@@ -10,10 +12,125 @@ namespace mincard {
 
 namespace {
 
-QString Lines(std::initializer_list<const char*> lines) {
+// A built-in text: its lines, joined by CR when shown; each line is translated alone, so
+// that the English keeps the Russian's lines. The unused places are null.
+using TextLines = std::array<const char*, 4>;
+using TextTable = std::array<TextLines, kStepTextCount>;
+
+constexpr char kContext[] = "StepTexts";
+
+constexpr TextTable kDnfTexts = {{
+    {QT_TRANSLATE_NOOP("StepTexts", "Задаём значения функции (это выполняется автоматически).")},
+    {QT_TRANSLATE_NOOP("StepTexts", "Заполняем таблицу.")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "Вычёркнем \"нулевую\" строку, а также все вхождения всех "
+                       "конъюнкций этой строки.")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "Вычёркиваем все \"нулевые\" строки и  все вхождения всех "
+                       "конъюнкций этих строк.")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "В таблице остались конъюнкции, которые могут входить в минимальную ДНФ."),
+     QT_TRANSLATE_NOOP("StepTexts", "Ответ можно получить только перебором возможных вариантов."),
+     QT_TRANSLATE_NOOP("StepTexts", "Следующие шаги позволят уменьшить количество вариантов.")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "В незачёркнутой строке оставим только самые короткие конъюнкции."),
+     QT_TRANSLATE_NOOP("StepTexts",
+                       "\"Длинная\" конъюнкция равна \"короткой\" конъюнкции, умноженной на "
+                       "что-то, например:  A·B·C = (A·C)·B")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "Во всех незачёркнутых строках вычеркнем \"длинные\" конъюнкции. ")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "Пометим конъюнкции, оставшиеся единственными на своих строках."),
+     QT_TRANSLATE_NOOP("StepTexts", "Эти конъюнкции обязательно входят в любой вариант ответа.")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "Выбросим все конъюнкции, находящиеся на строках, в которых "
+                       "встречаются помеченные конъюнкции")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "Теперь осталось выбрать конъюнкции так, чтобы на каждой "
+                       "незачёркнутой строке была по крайней мере одна выбранная "
+                       "конъюнкция.")},
+}};
+
+constexpr TextTable kCnfTexts = {{
+    {QT_TRANSLATE_NOOP("StepTexts", "Задаём значения функции (это выполняется автоматически).")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "Заполняем таблицу. Для КНФ в клетках стоят дизъюнкции: буква с "
+                       "отрицанием там, где в номере строки 1, без отрицания — где 0.")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "Вычёркнем \"единичную\" строку, а также все вхождения всех "
+                       "дизъюнкций этой строки.")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "Вычёркиваем все \"единичные\" строки и все вхождения всех "
+                       "дизъюнкций этих строк.")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "В таблице остались дизъюнкции, которые могут входить в минимальную КНФ."),
+     QT_TRANSLATE_NOOP("StepTexts", "Каждая из них равна 0 на своей \"нулевой\" строке."),
+     QT_TRANSLATE_NOOP("StepTexts", "Ответ можно получить только перебором возможных вариантов."),
+     QT_TRANSLATE_NOOP("StepTexts", "Следующие шаги позволят уменьшить количество вариантов.")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "В незачёркнутой (\"нулевой\") строке оставим только самые "
+                       "короткие дизъюнкции."),
+     QT_TRANSLATE_NOOP("StepTexts",
+                       "\"Длинная\" дизъюнкция равна \"короткой\" дизъюнкции, сложенной с "
+                       "чем-то, например:  A+B+C = (A+C)+B")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "Во всех незачёркнутых (\"нулевых\") строках вычеркнем "
+                       "\"длинные\" дизъюнкции.")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "Пометим дизъюнкции, оставшиеся единственными на своих строках."),
+     QT_TRANSLATE_NOOP("StepTexts", "Эти дизъюнкции обязательно входят в любой вариант ответа.")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "Выбросим все дизъюнкции, находящиеся на строках, в которых "
+                       "встречаются помеченные дизъюнкции")},
+    {QT_TRANSLATE_NOOP("StepTexts",
+                       "Теперь осталось выбрать дизъюнкции так, чтобы на каждой "
+                       "незачёркнутой (\"нулевой\") строке была по крайней мере "
+                       "одна выбранная дизъюнкция.")},
+}};
+
+// The notes on the don't-care rows: that of step 0, of step 1, of steps 2 and 3, of step 7.
+constexpr const char* kTruthTableNote = QT_TRANSLATE_NOOP(
+    "StepTexts",
+    "Знак \"-\" отмечает безразличную строку: значение функции на ней не задано (его вводят "
+    "знаком -, x или *).");
+constexpr const char* kCardNote = QT_TRANSLATE_NOOP(
+    "StepTexts",
+    "Безразличные строки отмечены своим знаком. Покрывать их не нужно, но их конъюнкции могут "
+    "войти в ответ.");
+constexpr const char* kStrikeNote = QT_TRANSLATE_NOOP(
+    "StepTexts",
+    "Безразличные строки не вычёркиваются: их конъюнкции остаются, если их не вычеркнула "
+    "\"нулевая\" строка, и через них могут расти конъюнкции строк, где функция равна 1.");
+constexpr const char* kUniqueNote = QT_TRANSLATE_NOOP(
+    "StepTexts",
+    "Безразличные строки уходят: их оставшиеся конъюнкции помечены знаком безразличных строк. "
+    "Покрывать эти строки не нужно, и уникальных конъюнкций на них не ищут.");
+
+// A built-in line in the language: the Russian as written, whatever translation is
+// installed; the English from the translation.
+QString Line(const char* line, Language language) {
+  return language == Language::Russian ? QString::fromUtf8(line)
+                                       : QCoreApplication::translate(kContext, line);
+}
+
+QString Lines(const TextLines& lines, Language language) {
   QStringList parts;
-  for (const char* line : lines) parts << QString::fromUtf8(line);
+  for (const char* line : lines) {
+    if (line != nullptr) parts << Line(line, language);
+  }
   return parts.join(QChar('\r'));
+}
+
+const TextTable& TableOf(NormalForm form) {
+  return form == NormalForm::Dnf ? kDnfTexts : kCnfTexts;
+}
+
+StepTexts BuiltInTexts(NormalForm form) {
+  StepTexts texts{form, {}, {}};
+  for (int k = 0; k < kStepTextCount; ++k) {
+    texts.Russian[k] = Lines(TableOf(form)[k], Language::Russian);
+  }
+  return texts;
 }
 
 // Code page 1251 from 0x80 to 0xBF; 0xC0 to 0xFF are the Cyrillic letters in order.
@@ -38,54 +155,22 @@ bool HasHighBytes(const QByteArray& bytes) {
 }  // namespace
 
 StepTexts BuiltInStepTexts() {
-  return {
-      Lines({"Задаём значения функции (это выполняется автоматически)."}),
-      Lines({"Заполняем таблицу."}),
-      Lines({"Вычёркнем \"нулевую\" строку, а также все вхождения всех конъюнкций этой строки."}),
-      Lines({"Вычёркиваем все \"нулевые\" строки и  все вхождения всех конъюнкций этих строк."}),
-      Lines({"В таблице остались конъюнкции, которые могут входить в минимальную ДНФ.",
-             "Ответ можно получить только перебором возможных вариантов.",
-             "Следующие шаги позволят уменьшить количество вариантов."}),
-      Lines({"В незачёркнутой строке оставим только самые короткие конъюнкции.",
-             "\"Длинная\" конъюнкция равна \"короткой\" конъюнкции, умноженной на что-то, "
-             "например:  A·B·C = (A·C)·B"}),
-      Lines({"Во всех незачёркнутых строках вычеркнем \"длинные\" конъюнкции. "}),
-      Lines({"Пометим конъюнкции, оставшиеся единственными на своих строках.",
-             "Эти конъюнкции обязательно входят в любой вариант ответа."}),
-      Lines({"Выбросим все конъюнкции, находящиеся на строках, в которых встречаются помеченные "
-             "конъюнкции"}),
-      Lines({"Теперь осталось выбрать конъюнкции так, чтобы на каждой незачёркнутой строке была "
-             "по крайней мере одна выбранная конъюнкция."}),
-  };
+  return BuiltInTexts(NormalForm::Dnf);
 }
 
 StepTexts BuiltInCnfStepTexts() {
-  return {
-      Lines({"Задаём значения функции (это выполняется автоматически)."}),
-      Lines({"Заполняем таблицу. Для КНФ в клетках стоят дизъюнкции: буква с отрицанием там, "
-             "где в номере строки 1, без отрицания — где 0."}),
-      Lines({"Вычёркнем \"единичную\" строку, а также все вхождения всех дизъюнкций этой "
-             "строки."}),
-      Lines({"Вычёркиваем все \"единичные\" строки и все вхождения всех дизъюнкций этих строк."}),
-      Lines({"В таблице остались дизъюнкции, которые могут входить в минимальную КНФ.",
-             "Каждая из них равна 0 на своей \"нулевой\" строке.",
-             "Ответ можно получить только перебором возможных вариантов.",
-             "Следующие шаги позволят уменьшить количество вариантов."}),
-      Lines({"В незачёркнутой (\"нулевой\") строке оставим только самые короткие дизъюнкции.",
-             "\"Длинная\" дизъюнкция равна \"короткой\" дизъюнкции, сложенной с чем-то, "
-             "например:  A+B+C = (A+C)+B"}),
-      Lines({"Во всех незачёркнутых (\"нулевых\") строках вычеркнем \"длинные\" дизъюнкции."}),
-      Lines({"Пометим дизъюнкции, оставшиеся единственными на своих строках.",
-             "Эти дизъюнкции обязательно входят в любой вариант ответа."}),
-      Lines({"Выбросим все дизъюнкции, находящиеся на строках, в которых встречаются помеченные "
-             "дизъюнкции"}),
-      Lines({"Теперь осталось выбрать дизъюнкции так, чтобы на каждой незачёркнутой "
-             "(\"нулевой\") строке была по крайней мере одна выбранная дизъюнкция."}),
-  };
+  return BuiltInTexts(NormalForm::Cnf);
+}
+
+QString StepText(const StepTexts& texts, Step step, Language language) {
+  if (step == kLastStep) return {};
+  const auto k = static_cast<std::size_t>(StepNumber(step));
+  if (language == Language::Russian) return texts.Russian[k];
+  return texts.English[k].isEmpty() ? Lines(TableOf(texts.Form)[k], language) : texts.English[k];
 }
 
 QString StepText(const StepTexts& texts, Step step) {
-  return step == kLastStep ? QString() : texts[static_cast<std::size_t>(StepNumber(step))];
+  return StepText(texts, step, UiLanguage());
 }
 
 QString StepHeadline(const StepTexts& texts, Step step) {
@@ -98,29 +183,25 @@ QString StepHeadline(const StepTexts& texts, Step step) {
 }
 
 QString DontCareNote(Step step) {
+  const char* note = nullptr;
   switch (step) {
     case Step::TruthTable:
-      return Lines(
-          {"Знак \"-\" отмечает безразличную строку: значение функции на ней не задано "
-           "(его вводят знаком -, x или *)."});
+      note = kTruthTableNote;
+      break;
     case Step::BuildCard:
-      return Lines(
-          {"Безразличные строки отмечены своим знаком. Покрывать их не нужно, но их "
-           "конъюнкции могут войти в ответ."});
+      note = kCardNote;
+      break;
     case Step::StrikeFirstZeroRow:
     case Step::StrikeZeroRows:
-      return Lines(
-          {"Безразличные строки не вычёркиваются: их конъюнкции остаются, если их не "
-           "вычеркнула \"нулевая\" строка, и через них могут расти конъюнкции строк, "
-           "где функция равна 1."});
+      note = kStrikeNote;
+      break;
     case Step::MarkUniqueConjunctions:
-      return Lines(
-          {"Безразличные строки уходят: их оставшиеся конъюнкции помечены знаком "
-           "безразличных строк. Покрывать эти строки не нужно, и уникальных конъюнкций "
-           "на них не ищут."});
+      note = kUniqueNote;
+      break;
     default:
       return {};
   }
+  return Line(note, UiLanguage());
 }
 
 QString StepText(const StepTexts& texts, Step step, bool hasDontCareRows) {
@@ -166,7 +247,7 @@ QString DecodeMessageFile(const QByteArray& bytes) {
   return cp1251.decode(bytes);
 }
 
-void ApplyMessageFile(StepTexts& texts, const QString& fileText) {
+void ApplyMessageFile(StepTextArray& texts, const QString& fileText) {
   QStringList lines = fileText.split(QChar('\n'));
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the final LF ends a line
 
@@ -203,16 +284,25 @@ void ApplyMessageFile(StepTexts& texts, const QString& fileText) {
   }
 }
 
-void ApplyMessageBytes(StepTexts& texts, QByteArray bytes, bool whole) {
+void ApplyMessageBytes(StepTextArray& texts, QByteArray bytes, bool whole) {
   if (!whole) bytes.truncate(bytes.lastIndexOf('\n') + 1);
   ApplyMessageFile(texts, DecodeMessageFile(bytes));
 }
 
+void LoadStepTexts(StepTexts& texts, const QStringList& folders) {
+  for (const Language language : {Language::Russian, Language::English}) {
+    const std::optional<QString> folder = FindMessageFolder(folders, language);
+    if (!folder) continue;
+    const std::optional<FileStart> file =
+        ReadFileStart(*folder + QLatin1Char('/') + MessageFileName(language), kMessageFileMaxBytes);
+    if (!file) continue;  // unreadable, or no regular file after all: the texts stay
+    StepTextArray& replaced = language == Language::Russian ? texts.Russian : texts.English;
+    ApplyMessageBytes(replaced, file->Bytes, file->Whole);
+  }
+}
+
 void LoadStepTexts(StepTexts& texts, const QString& directory) {
-  const std::optional<FileStart> file =
-      ReadFileStart(directory + QStringLiteral("/messages.txt"), kMessageFileMaxBytes);
-  if (!file) return;  // missing, not a regular file or unreadable: the texts stay
-  ApplyMessageBytes(texts, file->Bytes, file->Whole);
+  LoadStepTexts(texts, QStringList{directory});
 }
 
 QString MemoText(const QString& stepText) {

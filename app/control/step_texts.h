@@ -1,31 +1,50 @@
-// The explanations shown after steps 0 to 9, built in and replaceable from messages.txt.
+// The explanations shown after steps 0 to 9 in the window's language: built in, and
+// replaceable from messages.txt (Russian) and messages_en.txt (English).
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 
+#include "engine/language.h"
+#include "engine/normal_form.h"
 #include "engine/step.h"
 
 namespace mincard {
 
 // Every step but the last has a text; the last shows the answers instead.
 inline constexpr int kStepTextCount = StepNumber(kLastStep);
-// The most of messages.txt that is read; the built-in texts take a few kilobytes.
+// The most of a message file that is read; the built-in texts take a few kilobytes.
 inline constexpr qint64 kMessageFileMaxBytes = 1 << 20;
 // The longest step text: the memo lays out a long line without blanks in a time that
 // grows with the square of its length.
 inline constexpr int kStepTextMaxLength = 10000;
 
-// Entry k is shown after step k. A line break inside a text is a lone CR.
-using StepTexts = std::array<QString, kStepTextCount>;
+// The texts of one language: entry k is shown after step k. A line break inside a text is
+// a lone CR.
+using StepTextArray = std::array<QString, kStepTextCount>;
 
-// The text shown after the step: empty after the last.
+// The step texts of one form in both of the window's languages. The Russian ones are the
+// built-in texts or those of messages.txt; the English ones are those of messages_en.txt,
+// an empty entry standing for the built-in English text, which comes from the
+// translation when it is shown and so follows a switch of language.
+struct StepTexts {
+  NormalForm Form = NormalForm::Dnf;  // whose built-in texts they start from
+  StepTextArray Russian;
+  StepTextArray English;
+
+  friend bool operator==(const StepTexts&, const StepTexts&) = default;
+};
+
+// The text shown after the step in the window's language: empty after the last.
 QString StepText(const StepTexts& texts, Step step);
+// The same in the language given.
+QString StepText(const StepTexts& texts, Step step, Language language);
 
 // What the step does with the don't-care rows, said after its text when the function has
-// some (whatever messages.txt made of the text); empty for a step that treats them as
-// the other rows.
+// some (whatever a message file made of the text), in the window's language; empty for a
+// step that treats them as the other rows.
 QString DontCareNote(Step step);
 
 // The text shown after the step for a function with or without don't-care rows: its text,
@@ -34,8 +53,8 @@ QString StepText(const StepTexts& texts, Step step, bool hasDontCareRows);
 
 StepTexts BuiltInStepTexts();
 // The texts of the steps that build a CNF: the card of the negation, whose cells are the
-// function's disjunctions, strikes the rows where the function is 1. A messages.txt
-// replaces the texts of the DNF alone.
+// function's disjunctions, strikes the rows where the function is 1. The message files
+// replace the texts of the DNF alone.
 StepTexts BuiltInCnfStepTexts();
 
 // The longest headline of a step.
@@ -45,7 +64,7 @@ inline constexpr int kStepHeadlineMaxLength = 200;
 // an ellipsis; empty after the last step.
 QString StepHeadline(const StepTexts& texts, Step step);
 
-// The text of messages.txt: UTF-8 when the bytes are valid UTF-8 and not plain ASCII
+// The text of a message file: UTF-8 when the bytes are valid UTF-8 and not plain ASCII
 // (a byte-order mark is dropped), code page 1251 otherwise. A sequence cut short at the
 // end is not valid UTF-8.
 QString DecodeMessageFile(const QByteArray& bytes);
@@ -59,15 +78,19 @@ QString DecodeCp1251(const QByteArray& bytes);
 // last one are dropped; empty lines between text lines are kept. Sections past the
 // tenth are ignored, and a section without text lines keeps the text it had. A text
 // longer than kStepTextMaxLength is cut there.
-void ApplyMessageFile(StepTexts& texts, const QString& fileText);
+void ApplyMessageFile(StepTextArray& texts, const QString& fileText);
 
-// Applies the bytes of messages.txt. When they are only the start of the file (it was
+// Applies the bytes of a message file. When they are only the start of the file (it was
 // longer, or its reading failed), the line that they cut is dropped with the rest.
-void ApplyMessageBytes(StepTexts& texts, QByteArray bytes, bool whole);
+void ApplyMessageBytes(StepTextArray& texts, QByteArray bytes, bool whole);
 
-// Replaces texts from directory/messages.txt when that is a regular file that can be
-// read; at most its first kMessageFileMaxBytes bytes.
+// Replaces the texts of each language from its message file (MessageFileName) in the
+// directory, when that is a regular file that can be read; at most its first
+// kMessageFileMaxBytes bytes. messages.txt replaces Russian texts alone, messages_en.txt
+// English ones alone.
 void LoadStepTexts(StepTexts& texts, const QString& directory);
+// The same, each language's file taken from the first of the folders that holds it.
+void LoadStepTexts(StepTexts& texts, const QStringList& folders);
 
 // A step text as the memo shows it: each CR becomes a line break.
 QString MemoText(const QString& stepText);

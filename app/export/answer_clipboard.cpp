@@ -2,15 +2,15 @@
 
 #include <QMimeData>
 
+#include "app/control/answer_memo.h"
 #include "engine/answer_latex.h"
-#include "engine/answer_text.h"
 
 namespace mincard {
 
 QMimeData* AnswersMimeData(std::span<const Answer> answers) {
   QString text;
   for (const Answer& answer : answers) {
-    text += QString::fromStdString(AnswerText(answer)) + QLatin1Char('\n');
+    text += ShownAnswerText(answer) + QLatin1Char('\n');
   }
   auto* data = new QMimeData;
   data->setText(text);

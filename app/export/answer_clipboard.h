@@ -1,4 +1,5 @@
-// The answers on the clipboard: plain text for any program, LaTeX for those that take it.
+// The answers on the clipboard: plain text for any program (a constant's sentence in the
+// window's language), LaTeX for those that take it.
 #pragma once
 
 #include <QString>

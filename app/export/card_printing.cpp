@@ -1,5 +1,6 @@
 #include "app/export/card_printing.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -13,8 +14,10 @@
 #include "app/control/answer_memo.h"
 #include "app/control/form_title.h"
 #include "app/control/step_controller.h"
+#include "app/control/window_language.h"
 #include "app/export/grid_picture.h"
 #include "engine/answer_text.h"
+#include "engine/message.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
 
@@ -149,31 +152,36 @@ PrintedCard DescribeCard(const StepController& controller, const QTableView& gri
   const int varCount = function.VarCount();
 
   PrintedCard card;
-  const QString variables =
-      QStringLiteral("от %1 %2")
-          .arg(varCount)
-          .arg(varCount == 1 ? QStringLiteral("переменной") : QStringLiteral("переменных"));
+  static constexpr CountedPhrase kVariables{"от %1 переменной", "от %1 переменных",
+                                            "от %1 переменных", "of %1 variable",
+                                            "of %1 variables"};
+  const QString variables = QString::fromStdString(Counted(kVariables, varCount).In(UiLanguage()));
   // A function with don't-care rows has no number.
   const auto dontCares = static_cast<int>(function.DontCares().count());
-  card.Heading =
-      dontCares == 0
-          ? QStringLiteral("Функция № %1 %2").arg(FunctionNumberText(function), variables)
-          : QStringLiteral("Функция %1, %2").arg(variables, DontCareRowsText(dontCares));
-  card.Values = QStringLiteral("Значения на строках 0–%1: %2")
-                    .arg(function.RowCount() - 1)
-                    .arg(GroupedValues(function));
-  if (dontCares > 0) card.Values += QStringLiteral(" (- — безразличная строка)");
+  card.Heading = dontCares == 0 ? QCoreApplication::translate("CardPrinting", "Функция № %1 %2")
+                                      .arg(FunctionNumberText(function), variables)
+                                : QCoreApplication::translate("CardPrinting", "Функция %1, %2")
+                                      .arg(variables, DontCareRowsText(dontCares));
+  card.Values =
+      (dontCares == 0
+           ? QCoreApplication::translate("CardPrinting", "Значения на строках 0–%1: %2")
+           : QCoreApplication::translate("CardPrinting",
+                                         "Значения на строках 0–%1: %2 (- — безразличная строка)"))
+          .arg(function.RowCount() - 1)
+          .arg(GroupedValues(function));
   card.Grid = GridImage(grid, grid.devicePixelRatioF());
   card.Map = map;
   const Method& method = controller.GetMethod();
   if (!method.Finished()) {
-    card.AnswersHeading = QStringLiteral("Ответы будут получены на шаге 10; сейчас шаг %1.")
+    card.AnswersHeading = QCoreApplication::translate(
+                              "CardPrinting", "Ответы будут получены на шаге 10; сейчас шаг %1.")
                               .arg(StepNumber(method.CurrentStep()));
   } else if (const QString unlisted = UnlistedAnswersText(method.Outcome()); !unlisted.isEmpty()) {
     card.AnswersHeading = unlisted;
   } else {
     const std::vector<Answer> answers = method.Outcome().List.Answers();
-    card.AnswersHeading = QStringLiteral("Варианты ответов (%1):").arg(answers.size());
+    card.AnswersHeading =
+        QCoreApplication::translate("CardPrinting", "Варианты ответов (%1):").arg(answers.size());
     for (const Answer& answer : answers) {
       PrintedAnswer printed{static_cast<int>(card.Answers.size()) + 1, {}, answer.Form};
       if (answer.Kind == AnswerKind::Disjunction) {
@@ -182,12 +190,13 @@ PrintedCard DescribeCard(const StepController& controller, const QTableView& gri
               TermText(answer.Form, c.Mask, c.Row, TopBitOf(answer)));
         }
       } else {
-        printed.Parts << QString::fromStdString(AnswerText(answer));
+        printed.Parts << ShownAnswerText(answer);
       }
       card.Answers.push_back(std::move(printed));
     }
     if (const int shown = controller.ShownAnswer(); shown >= 0 && shown < std::ssize(answers)) {
-      card.Framed = QStringLiteral("На карте выделен ответ %1.").arg(shown + 1);
+      card.Framed =
+          QCoreApplication::translate("CardPrinting", "На карте выделен ответ %1.").arg(shown + 1);
     }
   }
   return card;
@@ -232,8 +241,10 @@ void PrintCardWithDialog(QWidget* parent, const StepController& controller, cons
   if (dialog.exec() != QDialog::Accepted) return;
   // The document as the window shows it now: the timer may have run steps meanwhile.
   if (!PrintCard(printer, DescribeCard(controller, grid, map ? map() : QImage()))) {
-    QMessageBox::warning(parent, dialog.windowTitle(),
-                         QStringLiteral("Не удалось напечатать: принтер или файл недоступен."));
+    QMessageBox::warning(
+        parent, dialog.windowTitle(),
+        QCoreApplication::translate("CardPrinting",
+                                    "Не удалось напечатать: принтер или файл недоступен."));
   }
 }
 

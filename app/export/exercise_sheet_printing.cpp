@@ -1,5 +1,6 @@
 #include "app/export/exercise_sheet_printing.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QPdfWriter>
@@ -44,7 +45,7 @@ bool SaveExerciseSheetPdf(const ExerciseSet& set, const QString& path, QString& 
     }
   }
   QPdfWriter writer(path);
-  writer.setTitle(QStringLiteral("Листок заданий"));
+  writer.setTitle(QCoreApplication::translate("ExerciseSheetPrinting", "Листок заданий"));
   PrintExerciseSheet(set, writer);
   return true;
 }
@@ -52,7 +53,8 @@ bool SaveExerciseSheetPdf(const ExerciseSet& set, const QString& path, QString& 
 bool PrintExerciseSheetWithDialog(const ExerciseSet& set, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(QStringLiteral("Печать листка заданий"));
+  dialog.setWindowTitle(
+      QCoreApplication::translate("ExerciseSheetPrinting", "Печать листка заданий"));
   if (dialog.exec() != QDialog::Accepted) return false;
   PrintExerciseSheet(set, printer);
   return true;

@@ -1,6 +1,7 @@
 #include "app/export/map_picture_files.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <cmath>
@@ -41,7 +42,7 @@ QByteArray MapSvg(const MapPicture& picture, int screenDpi) {
   generator.setSize(picture.Size);
   generator.setViewBox(QRect(QPoint(0, 0), picture.Size));
   generator.setResolution(screenDpi);
-  generator.setTitle(QStringLiteral("Карта Карно"));
+  generator.setTitle(QCoreApplication::translate("MapPictureFiles", "Карта Карно"));
   QPainter painter(&generator);
   PaintMap(painter, picture);
   painter.end();

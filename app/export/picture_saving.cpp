@@ -1,6 +1,7 @@
 #include "app/export/picture_saving.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -14,8 +15,14 @@ namespace mincard {
 
 namespace {
 
-const QString kPngFilter = QStringLiteral("Рисунок PNG (*.png)");
-const QString kSvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
+// The file dialog's filters, in the window's language when the dialog opens.
+QString PngFilter() {
+  return QCoreApplication::translate("PictureSaving", "Рисунок PNG (*.png)");
+}
+
+QString SvgFilter() {
+  return QCoreApplication::translate("PictureSaving", "Рисунок SVG (*.svg)");
+}
 
 bool IsSvgName(const QString& fileName) {
   return QFileInfo(fileName).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
@@ -26,9 +33,10 @@ bool IsPngName(const QString& fileName) {
 }
 
 QString WriteFailure(const QString& fileName, const QString& reason) {
-  return QStringLiteral("не удалось записать файл «%1»: %2")
+  return QCoreApplication::translate("PictureSaving", "не удалось записать файл «%1»: %2")
       .arg(QFileInfo(fileName).fileName(),
-           reason.isEmpty() ? QStringLiteral("ошибка записи") : reason);
+           reason.isEmpty() ? QCoreApplication::translate("PictureSaving", "ошибка записи")
+                            : reason);
 }
 
 }  // namespace
@@ -40,9 +48,9 @@ PictureForms GridPictureForms(const QTableView& grid) {
 QString SavePicture(const PictureForms& picture, const QString& fileName) {
   const bool svg = IsSvgName(fileName);
   if (!svg && !IsPngName(fileName)) {
-    return QStringLiteral(
-               "рисунок сохраняется в формате PNG или SVG: имя файла «%1» должно "
-               "кончаться на .png или .svg")
+    return QCoreApplication::translate("PictureSaving",
+                                       "рисунок сохраняется в формате PNG или SVG: имя файла «%1» "
+                                       "должно кончаться на .png или .svg")
         .arg(QFileInfo(fileName).fileName());
   }
   QByteArray bytes;
@@ -66,15 +74,17 @@ QString SavePictureAs(QWidget* parent, const QString& title, const PictureForms&
                       const QString& proposed) {
   QFileDialog dialog(parent, title);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilters({kPngFilter, kSvgFilter});
+  const QString pngFilter = PngFilter();
+  const QString svgFilter = SvgFilter();
+  dialog.setNameFilters({pngFilter, svgFilter});
   const bool svg = IsSvgName(proposed);
-  dialog.selectNameFilter(svg ? kSvgFilter : kPngFilter);
+  dialog.selectNameFilter(svg ? svgFilter : pngFilter);
   dialog.setDefaultSuffix(svg ? QStringLiteral("svg") : QStringLiteral("png"));
   // A name typed without an extension takes that of the chosen format.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                   [&dialog](const QString& filter) {
-                     dialog.setDefaultSuffix(filter == kSvgFilter ? QStringLiteral("svg")
-                                                                  : QStringLiteral("png"));
+                   [&dialog, svgFilter](const QString& filter) {
+                     dialog.setDefaultSuffix(filter == svgFilter ? QStringLiteral("svg")
+                                                                 : QStringLiteral("png"));
                    });
   dialog.selectFile(proposed);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -82,14 +92,16 @@ QString SavePictureAs(QWidget* parent, const QString& title, const PictureForms&
   const QString fileName = dialog.selectedFiles().first();
   const QString failure = SavePicture(picture, fileName);
   if (!failure.isEmpty()) {
-    QMessageBox::warning(parent, dialog.windowTitle(),
-                         QStringLiteral("Рисунок не сохранён: ") + failure + QLatin1Char('.'));
+    QMessageBox::warning(
+        parent, dialog.windowTitle(),
+        QCoreApplication::translate("PictureSaving", "Рисунок не сохранён: %1.").arg(failure));
   }
   return fileName;
 }
 
 QString SaveGridPictureAs(QWidget* parent, const QTableView& grid, const QString& proposed) {
-  return SavePictureAs(parent, QStringLiteral("Сохранить карту как рисунок"),
+  return SavePictureAs(parent,
+                       QCoreApplication::translate("PictureSaving", "Сохранить карту как рисунок"),
                        GridPictureForms(grid), proposed);
 }
 

@@ -1,5 +1,6 @@
 #include "app/files/settings_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "app/files/regular_file.h"
@@ -16,12 +17,14 @@ QString OutOfRange(const QByteArray& bytes) {
     const auto* entry =
         reinterpret_cast<const std::uint8_t*>(bytes.constData()) + kLegendRecordSize * record;
     if (entry[3] != 0) {
-      return QStringLiteral("в записи %1 старший байт цвета равен %2, а не 0")
+      return QCoreApplication::translate("SettingsFile",
+                                         "в записи %1 старший байт цвета равен %2, а не 0")
           .arg(record + 1)
           .arg(entry[3]);
     }
     if (entry[4] >= 1u << kFigureCount) {
-      return QStringLiteral("в записи %1 байт фигур равен %2, а фигур всего %3 (до %4)")
+      return QCoreApplication::translate(
+                 "SettingsFile", "в записи %1 байт фигур равен %2, а фигур всего %3 (до %4)")
           .arg(record + 1)
           .arg(entry[4])
           .arg(kFigureCount)
@@ -35,19 +38,23 @@ QString OutOfRange(const QByteArray& bytes) {
 
 LegendFileContent ReadLegendFile(const QString& fileName) {
   const QFileInfo info(fileName);
-  if (!info.exists()) return {std::nullopt, QStringLiteral("такого файла нет")};
+  if (!info.exists()) {
+    return {std::nullopt, QCoreApplication::translate("SettingsFile", "такого файла нет")};
+  }
   if (!info.isFile()) {
-    return {std::nullopt, QStringLiteral("это не обычный файл (папка, устройство или канал)")};
+    return {std::nullopt, QCoreApplication::translate(
+                              "SettingsFile", "это не обычный файл (папка, устройство или канал)")};
   }
   // One byte more than a table tells a longer file from one of the right size.
   const std::optional<FileStart> file = ReadFileStart(fileName, kLegendFileSize + 1);
   if (!file || (!file->Whole && file->Bytes.size() <= kLegendFileSize)) {
-    return {std::nullopt, QStringLiteral("файл не удалось прочитать")};
+    return {std::nullopt, QCoreApplication::translate("SettingsFile", "файл не удалось прочитать")};
   }
   const qsizetype size = file->Bytes.size();
   if (size != kLegendFileSize && size != kEightCategoryFileSize) {
-    return {std::nullopt, QStringLiteral("в файле %1 байт, а в файле настроек их %2 (или %3 в "
-                                         "прежнем виде)")
+    return {std::nullopt, QCoreApplication::translate("SettingsFile",
+                                                      "в файле %1 байт, а в файле настроек их %2 "
+                                                      "(или %3 в прежнем виде)")
                               .arg(file->Whole ? size : info.size())
                               .arg(kLegendFileSize)
                               .arg(kEightCategoryFileSize)};

@@ -1,5 +1,6 @@
 #include "display/map/map_view.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,11 +46,14 @@ QString MapView::RowDescription(int row) const {
     bits += row >> (n - 1 - k) & 1 ? QLatin1Char('1') : QLatin1Char('0');
   }
   const char value = content_.Values[static_cast<std::size_t>(row)];
-  return QStringLiteral("Строка %1: %2 = %3, %4")
+  if (value == '-') {
+    return QCoreApplication::translate("MapView", "Строка %1: %2 = %3, F не определена")
+        .arg(row)
+        .arg(letters, bits);
+  }
+  return QCoreApplication::translate("MapView", "Строка %1: %2 = %3, F = %4")
       .arg(row)
-      .arg(letters, bits,
-           value == '-' ? QStringLiteral("F не определена")
-                        : QStringLiteral("F = ") + QLatin1Char(value));
+      .arg(letters, bits, QString(QLatin1Char(value)));
 }
 
 int MapView::RowAt(QPoint point) const {

@@ -32,7 +32,7 @@ class MapView : public QWidget {
   MapPicture PictureToSave() const;
 
   // "Строка 13: ABCDE = 01101, F = 1" ("F не определена" where it has no value), for
-  // the row under the mouse.
+  // the row under the mouse, in the window's language ("Row 13: ABCDE = 01101, F = 1").
   QString RowDescription(int row) const;
   // The row of the cell under the point of the view, or -1.
   int RowAt(QPoint point) const;

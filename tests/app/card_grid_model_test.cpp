@@ -358,7 +358,7 @@ class CardGridModelTest : public QObject {
   void toolTipsQuoteTheStepTexts() {
     WalkedCard walked("11011010", 3);
     StepTexts texts = BuiltInStepTexts();
-    texts[3] = QStringLiteral("Вычеркнем остальные\rнулевые строки");
+    texts.Russian[3] = QStringLiteral("Вычеркнем остальные\rнулевые строки");
     walked.model.SetStepTexts(texts);
     QCOMPARE(ToolTip(walked.model, 6, 3),
              "Конъюнкции, стоящие на \"нулевых\" строках — шаг 3: Вычеркнем остальные");

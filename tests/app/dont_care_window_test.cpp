@@ -129,7 +129,8 @@ class DontCareWindowTest : public QObject {
       const bool noted = step <= 3 || step == 7;
       QCOMPARE(!note.isEmpty(), noted);
       QCOMPARE(memos[static_cast<std::size_t>(step)],
-               mincard::MemoText(noted ? texts[step] + QChar('\r') + note : texts[step]));
+               mincard::MemoText(noted ? texts.Russian[step] + QChar('\r') + note
+                                       : texts.Russian[step]));
     }
 
     QCOMPARE(AnswerLines(*window), answers);

@@ -15,7 +15,7 @@
 
 namespace {
 
-using mincard::StepTexts;
+using mincard::StepTextArray;
 
 class Input : public mincard::testing::RandomInputs {
  public:
@@ -82,7 +82,7 @@ bool IsAscii(const QByteArray& bytes) {
 void CheckSoup(Input& input) {
   const QByteArray bytes = input.Soup();
   const bool whole = !input.OneIn(4);
-  StepTexts texts = mincard::BuiltInStepTexts();
+  StepTextArray texts = mincard::BuiltInStepTexts().Russian;
   mincard::ApplyMessageBytes(texts, bytes, whole);
   for (const QString& text : texts) {
     input.Check(!text.isEmpty(), "an empty text", bytes);
@@ -94,7 +94,7 @@ void CheckSoup(Input& input) {
   }
   // A start of the file gives what its complete lines give.
   if (!whole) {
-    StepTexts complete = mincard::BuiltInStepTexts();
+    StepTextArray complete = mincard::BuiltInStepTexts().Russian;
     mincard::ApplyMessageBytes(complete, bytes.left(bytes.lastIndexOf('\n') + 1), true);
     input.Check(complete == texts, "the cut line was not dropped", bytes);
   }
@@ -113,7 +113,7 @@ void CheckSoup(Input& input) {
 // A file written from texts gives them back, in any of the forms the file may take.
 void CheckRoundTrip(Input& input) {
   const bool cp1251 = input.OneIn(2);
-  StepTexts expected = mincard::BuiltInStepTexts();
+  StepTextArray expected = mincard::BuiltInStepTexts().Russian;
   QString file;
   const auto filler = [&] {
     for (int n = input.Below(3); n > 0; --n) {
@@ -142,7 +142,7 @@ void CheckRoundTrip(Input& input) {
   } else {
     bytes = (input.OneIn(4) ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + file.toUtf8();
   }
-  StepTexts texts = mincard::BuiltInStepTexts();
+  StepTextArray texts = mincard::BuiltInStepTexts().Russian;
   mincard::ApplyMessageBytes(texts, bytes, true);
   // Code page 1251 letters that happen to make valid UTF-8 are read as UTF-8, as they
   // must be.

@@ -62,7 +62,7 @@ class StepControlTest : public QObject {
     QCOMPARE(ColumnText(grid, 4), QStringLiteral("1110110000110111"));
     QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), QStringLiteral("60471"));
     QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(),
-             mincard::BuiltInStepTexts()[0]);
+             mincard::BuiltInStepTexts().Russian[0]);
     QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
   }
 
@@ -196,7 +196,7 @@ class StepControlTest : public QObject {
     QCOMPARE(Child<FixedCellsTable>(*window, "grid")->model()->rowCount(), (1 << varCount) + 1);
     QVERIFY(Child<QAction>(*window, "vars5Action")->isChecked());
     QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(),
-             mincard::BuiltInStepTexts()[0]);
+             mincard::BuiltInStepTexts().Russian[0]);
   }
 
   // The menu entry and the check box are two switches of the one automatic advance.
@@ -347,7 +347,7 @@ class StepControlTest : public QObject {
     for (int step = 1; step <= 9; ++step) {
       QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
       QCOMPARE(window->CurrentStep(), mincard::StepNumbered(step));
-      QCOMPARE(memo->toPlainText(), mincard::MemoText(texts[step]));
+      QCOMPARE(memo->toPlainText(), mincard::MemoText(texts.Russian[step]));
     }
     QCOMPARE(CellText(*grid, 0, 0), QStringLiteral("Func"));
     QCOMPARE(CellText(*grid, 1, 0), QStringLiteral("   1"));
@@ -386,7 +386,7 @@ class StepControlTest : public QObject {
     QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
     QCOMPARE(ColumnText(grid, 4), QStringLiteral("1110110000110111"));
-    QCOMPARE(memo->toPlainText(), mincard::MemoText(texts[0]));
+    QCOMPARE(memo->toPlainText(), mincard::MemoText(texts.Russian[0]));
   }
 
   void stepFourChangesOnlyTheText() {

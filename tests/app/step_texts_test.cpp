@@ -17,6 +17,7 @@
 namespace {
 
 using mincard::BuiltInStepTexts;
+using mincard::StepTextArray;
 using mincard::StepTexts;
 
 QByteArray InCp1251(const QString& text) {
@@ -49,7 +50,7 @@ class StepTextsTest : public QObject {
   void textOfEachStep() {
     const StepTexts texts = BuiltInStepTexts();
     for (int k = 0; k < mincard::kStepTextCount; ++k) {
-      QCOMPARE(mincard::StepText(texts, mincard::StepNumbered(k)), texts[k]);
+      QCOMPARE(mincard::StepText(texts, mincard::StepNumbered(k)), texts.Russian[k]);
     }
     QCOMPARE(mincard::kStepTextCount, 10);
     QVERIFY(mincard::StepText(texts, mincard::kLastStep).isEmpty());
@@ -77,19 +78,19 @@ class StepTextsTest : public QObject {
     const int lengths[] = {56, 18, 78, 77, 186, 163, 62, 120, 92, 124};
     const StepTexts texts = BuiltInStepTexts();
     for (int k = 0; k < mincard::kStepTextCount; ++k) {
-      QCOMPARE(InCp1251(texts[k]).size(), lengths[k]);
+      QCOMPARE(InCp1251(texts.Russian[k]).size(), lengths[k]);
     }
-    QCOMPARE(texts[4].count(QChar('\r')), 2);
-    QVERIFY(!texts[4].contains(QChar('\n')));
-    QVERIFY(
-        InCp1251(texts[5]).contains("A\xB7"
-                                    "B\xB7"
-                                    "C = (A\xB7"
-                                    "C)\xB7"
-                                    "B"));
-    QVERIFY(texts[3].contains(QStringLiteral("и  все")));
-    QVERIFY(texts[6].endsWith(QChar(' ')));
-    QVERIFY(!texts[8].endsWith(QChar('.')));
+    QCOMPARE(texts.Russian[4].count(QChar('\r')), 2);
+    QVERIFY(!texts.Russian[4].contains(QChar('\n')));
+    QVERIFY(InCp1251(texts.Russian[5])
+                .contains("A\xB7"
+                          "B\xB7"
+                          "C = (A\xB7"
+                          "C)\xB7"
+                          "B"));
+    QVERIFY(texts.Russian[3].contains(QStringLiteral("и  все")));
+    QVERIFY(texts.Russian[6].endsWith(QChar(' ')));
+    QVERIFY(!texts.Russian[8].endsWith(QChar('.')));
   }
 
   void cp1251DecoderExists() {
@@ -164,9 +165,9 @@ class StepTextsTest : public QObject {
     QFETCH(QString, file);
     QFETCH(QList<int>, changed);
     QFETCH(QStringList, texts);
-    StepTexts result = BuiltInStepTexts();
+    StepTextArray result = BuiltInStepTexts().Russian;
     mincard::ApplyMessageFile(result, file);
-    StepTexts expected = BuiltInStepTexts();
+    StepTextArray expected = BuiltInStepTexts().Russian;
     for (qsizetype i = 0; i < changed.size(); ++i) expected[changed[i]] = texts[i];
     for (int k = 0; k < mincard::kStepTextCount; ++k) QCOMPARE(result[k], expected[k]);
   }
@@ -180,8 +181,8 @@ class StepTextsTest : public QObject {
     bytes += QStringLiteral("=\nТретий, через границу\n=\nЧетвёртый\n").toUtf8();
     QTemporaryDir directory;
     WriteMessageFile(directory, bytes);
-    const StepTexts texts = LoadedFrom(directory);
-    const StepTexts builtIn = BuiltInStepTexts();
+    const StepTextArray texts = LoadedFrom(directory).Russian;
+    const StepTextArray builtIn = BuiltInStepTexts().Russian;
     QCOMPARE(texts[0], QStringLiteral("Первый"));
     QCOMPARE(texts[1], QStringLiteral("Второй"));
     QCOMPARE(texts[2], builtIn[2]);
@@ -193,7 +194,7 @@ class StepTextsTest : public QObject {
     for (int line = 0; line < 30; ++line) file += QString(999, QChar(u'ж')) + "\n";
     file +=
         "=\n" + QString(mincard::kStepTextMaxLength - 1, QChar('x')) + QStringLiteral("😀") + "\n";
-    StepTexts texts = BuiltInStepTexts();
+    StepTextArray texts = BuiltInStepTexts().Russian;
     mincard::ApplyMessageFile(texts, file);
     QCOMPARE(texts[0].size(), mincard::kStepTextMaxLength);
     QVERIFY(texts[0].startsWith(QString(999, QChar(u'ж')) + '\r'));
@@ -222,7 +223,7 @@ class StepTextsTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, headline);
     StepTexts texts = BuiltInStepTexts();
-    texts[7] = text;
+    texts.Russian[7] = text;
     QCOMPARE(mincard::StepHeadline(texts, mincard::Step::MarkUniqueConjunctions), headline);
     QCOMPARE(mincard::StepHeadline(texts, mincard::Step::BuildCard),
              QStringLiteral("Заполняем таблицу."));
@@ -287,7 +288,7 @@ class StepTextsTest : public QObject {
   void windowShowsTheFileTexts_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("shown");
-    const StepTexts builtIn = BuiltInStepTexts();
+    const StepTextArray builtIn = BuiltInStepTexts().Russian;
     const QStringList unchanged{builtIn[0], builtIn[1], builtIn[2]};
     const QString commentsOnly = QStringLiteral("; только заметки\n;\n");
     const QString separatorFirst = QStringLiteral("=\nШаг один\r\nвторая строка\r\n");

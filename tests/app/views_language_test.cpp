@@ -1,0 +1,290 @@
+// The window's models, step texts, printout, pictures and file messages in English, and
+// the very texts of before once the window speaks Russian again; messages_en.txt replaces
+// the English step texts alone, as messages.txt the Russian ones.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/control/answer_memo.h"
+#include "app/control/form_title.h"
+#include "app/control/message_folders.h"
+#include "app/control/shown_map.h"
+#include "app/control/step_controller.h"
+#include "app/control/window_language.h"
+#include "app/export/card_printing.h"
+#include "app/export/grid_svg.h"
+#include "app/export/map_picture_files.h"
+#include "app/files/safe_save.h"
+#include "app/files/settings_file.h"
+#include "display/category_captions.h"
+#include "display/map/map_view.h"
+#include "entry/function_column.h"
+
+namespace {
+
+using mincard::Language;
+using mincard::StepTexts;
+
+bool HasCyrillic(const QString& text) {
+  static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+  return text.contains(cyrillic);
+}
+
+// The window speaks English while it lives, Russian again after.
+class InEnglish {
+ public:
+  InEnglish() : loaded_(mincard::SetUiLanguage(Language::English)) {}
+  ~InEnglish() { mincard::SetUiLanguage(Language::Russian); }
+  bool Loaded() const { return loaded_; }
+
+ private:
+  bool loaded_;
+};
+
+// Every text of a model that a view shows: its cells' texts and tooltips, and its
+// headers.
+void AddModelTexts(QStringList& texts, const QAbstractItemModel& model) {
+  for (const int role : {int{Qt::DisplayRole}, int{Qt::ToolTipRole}}) {
+    for (int row = 0; row < model.rowCount(); ++row) {
+      texts << model.headerData(row, Qt::Vertical, role).toString();
+      for (int column = 0; column < model.columnCount(); ++column) {
+        texts << model.index(row, column).data(role).toString();
+      }
+    }
+    for (int column = 0; column < model.columnCount(); ++column) {
+      texts << model.headerData(column, Qt::Horizontal, role).toString();
+    }
+  }
+}
+
+// A function shown by the controller up to a step, with a grid and a map that show it.
+struct Shown {
+  mincard::StepController controller;
+  QTableView grid;
+  mincard::MapView map;
+  StepTexts texts;
+
+  Shown(const QString& column, mincard::NormalForm form, int lastStep)
+      : texts(form == mincard::NormalForm::Dnf ? mincard::BuiltInStepTexts()
+                                               : mincard::BuiltInCnfStepTexts()) {
+    controller.SetForm(form);
+    controller.SetStepTexts(texts);
+    controller.ShowModelIn(grid);
+    controller.RestartWith(*mincard::ReadFunctionColumn(column.toStdString()).Function);
+    controller.RunStep(mincard::Step::TruthTable);
+    while (mincard::StepNumber(controller.CurrentStep()) < lastStep) controller.Next();
+    if (lastStep == 10) controller.ShowAnswer(0);
+    map.SetContent(mincard::ShownMap(controller, Qt::blue));
+  }
+
+  // What the memo shows, as the window writes it: the step's text, or the answers.
+  QString Memo() const {
+    const mincard::Step step = controller.CurrentStep();
+    if (step != mincard::kLastStep) {
+      const bool dontCares = controller.Model().Function().DontCares().any();
+      return mincard::MemoText(mincard::StepText(texts, step, dontCares));
+    }
+    const QString unlisted = mincard::UnlistedAnswersText(controller.GetMethod().Outcome());
+    return unlisted.isEmpty() ? mincard::AnswerMemoText(controller.Answers().Answers()) : unlisted;
+  }
+
+  // What the user reads of it: the models, the memo, the title, the printout, the map's
+  // tooltips and its picture.
+  QStringList Texts() const {
+    QStringList shown;
+    AddModelTexts(shown, controller.Model());
+    AddModelTexts(shown, controller.Answers());
+    shown << Memo() << mincard::FormTitle(controller.Form());
+    const mincard::PrintedCard card = mincard::DescribeCard(controller, grid);
+    shown << card.Heading << card.Values << card.AnswersHeading << card.Framed;
+    for (const mincard::PrintedAnswer& answer : card.Answers) shown << answer.Parts;
+    for (int row = 0; row < 1 << map.Content().VarCount; ++row) shown << map.RowDescription(row);
+    shown << QString::fromUtf8(mincard::MapSvg(map.PictureToSave(), 96))
+          << QString::fromUtf8(mincard::GridSvg(grid));
+    return shown;
+  }
+};
+
+void WriteFile(const QString& name, const QByteArray& bytes) {
+  QVERIFY(QDir().mkpath(QFileInfo(name).absolutePath()));
+  QFile file(name);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class ViewsLanguageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A DNF, a CNF, a function with don't-care rows and a constant, at steps 0, 7 and 10:
+  // nothing Cyrillic in English, the memo in English, and every text as it was once the
+  // window is Russian again.
+  void englishAndBack_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("cnf");
+    QTest::addColumn<int>("step");
+    for (const int step : {0, 7, 10}) {
+      QTest::addRow("DNF at step %d", step) << "1110110000110111" << false << step;
+      QTest::addRow("CNF at step %d", step) << "1110110000110111" << true << step;
+      QTest::addRow("don't-care rows at step %d", step) << "1-0-0110" << false << step;
+      QTest::addRow("constant at step %d", step) << "11111111" << false << step;
+    }
+  }
+  void englishAndBack() {
+    QFETCH(QString, column);
+    QFETCH(bool, cnf);
+    QFETCH(int, step);
+    Shown shown(column, cnf ? mincard::NormalForm::Cnf : mincard::NormalForm::Dnf, step);
+    const QStringList russian = shown.Texts();
+    QVERIFY(HasCyrillic(russian.join('\n')));
+    QSignalSpy cells(&shown.controller.Model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy answers(&shown.controller.Answers(), &QAbstractItemModel::dataChanged);
+    {
+      InEnglish english;
+      QVERIFY(english.Loaded());
+      // The views are told to redraw.
+      QCOMPARE(cells.count(), 1);
+      QCOMPARE(answers.count(), step == 10 ? 1 : 0);
+      for (const QString& text : shown.Texts()) QVERIFY2(!HasCyrillic(text), qPrintable(text));
+      // The built-in English text, the note on the don't-care rows after it.
+      if (step < 10) {
+        const mincard::Step shownStep = shown.controller.CurrentStep();
+        QString english = mincard::StepText(shown.texts, shownStep, Language::English);
+        if (column.contains('-')) english += '\r' + mincard::DontCareNote(shownStep);
+        QCOMPARE(shown.Memo(), mincard::MemoText(english));
+      }
+    }
+    QCOMPARE(shown.Texts(), russian);
+  }
+
+  // Each built-in English text keeps the lines of the Russian one; the notes, captions
+  // and counted words have their English.
+  void builtInEnglish() {
+    InEnglish english;
+    QVERIFY(english.Loaded());
+    for (const StepTexts& texts : {mincard::BuiltInStepTexts(), mincard::BuiltInCnfStepTexts()}) {
+      for (int k = 0; k < mincard::kStepTextCount; ++k) {
+        const QString text = mincard::StepText(texts, mincard::StepNumbered(k));
+        QVERIFY2(!text.isEmpty() && !HasCyrillic(text), qPrintable(text));
+        QCOMPARE(text.count('\r'), texts.Russian[k].count('\r'));
+        QCOMPARE(mincard::StepText(texts, mincard::StepNumbered(k), Language::Russian),
+                 texts.Russian[k]);
+      }
+    }
+    for (int k = 0; k < mincard::kStepTextCount; ++k) {
+      QVERIFY(!HasCyrillic(mincard::DontCareNote(mincard::StepNumbered(k))));
+    }
+    QVERIFY(mincard::DontCareNote(mincard::Step::StrikeZeroRows).contains("not struck out"));
+    for (const std::uint8_t state : mincard::LegendTable::kStates) {
+      for (const auto form : {mincard::NormalForm::Dnf, mincard::NormalForm::Cnf}) {
+        const QString caption = mincard::CategoryCaption(state, form);
+        QVERIFY2(!caption.isEmpty() && !HasCyrillic(caption), qPrintable(caption));
+      }
+    }
+    QCOMPARE(mincard::CategoryCaption(mincard::csDontCare), QStringLiteral("Don't-care rows"));
+    QCOMPARE(mincard::LettersText(1), QStringLiteral("1 letter"));
+    QCOMPARE(mincard::LettersText(3), QStringLiteral("3 letters"));
+    QCOMPARE(mincard::DontCareRowsText(21), QStringLiteral("21 don't-care rows"));
+  }
+
+  // The files' messages: a picture of a name it cannot take, a settings file that is
+  // missing or of the wrong size, a save onto a folder and one into a missing folder.
+  void fileMessagesInEnglish() {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("short.dat"), QByteArray(7, '\0'));
+    const auto messages = [&dir] {
+      QString ontoFolder;
+      mincard::SaveWhole(dir.path(), "x", ontoFolder);
+      QString intoNoFolder;
+      mincard::SaveWhole(dir.filePath("none/card.png"), "x", intoNoFolder);
+      return QStringList{mincard::SavePicture({}, dir.filePath("card.txt")),
+                         mincard::ReadLegendFile(dir.filePath("none.dat")).Error,
+                         mincard::ReadLegendFile(dir.filePath("short.dat")).Error, ontoFolder,
+                         intoNoFolder};
+    };
+    const QStringList russian = messages();
+    QCOMPARE(russian[1], QStringLiteral("такого файла нет"));
+    {
+      InEnglish english;
+      QVERIFY(english.Loaded());
+      const QStringList shown = messages();
+      for (const QString& text : shown) {
+        QVERIFY2(!text.isEmpty() && !HasCyrillic(text), qPrintable(text));
+      }
+      QVERIFY(shown[0].contains("card.txt"));
+      QCOMPARE(shown[1], QStringLiteral("there is no such file"));
+      QVERIFY2(shown[4].startsWith("creating a temporary file: "), qPrintable(shown[4]));
+    }
+    QCOMPARE(messages(), russian);
+  }
+
+  // messages.txt replaces the Russian texts alone, messages_en.txt the English ones alone.
+  void eachFileItsLanguage_data() {
+    QTest::addColumn<bool>("russianFile");
+    QTest::addColumn<bool>("englishFile");
+    QTest::newRow("messages.txt alone") << true << false;
+    QTest::newRow("messages_en.txt alone") << false << true;
+    QTest::newRow("both") << true << true;
+  }
+  void eachFileItsLanguage() {
+    QFETCH(bool, russianFile);
+    QFETCH(bool, englishFile);
+    QTemporaryDir dir;
+    if (russianFile) WriteFile(dir.filePath("messages.txt"), "Первый\n=\n=\nТретий\n");
+    if (englishFile) WriteFile(dir.filePath("messages_en.txt"), "First\n=\nSecond\nline\n");
+    StepTexts texts = mincard::BuiltInStepTexts();
+    mincard::LoadStepTexts(texts, dir.path());
+    const StepTexts builtIn = mincard::BuiltInStepTexts();
+    QStringList russian(builtIn.Russian.begin(), builtIn.Russian.end());
+    if (russianFile) {
+      russian[0] = QStringLiteral("Первый");
+      russian[2] = QStringLiteral("Третий");
+    }
+    InEnglish english;
+    QVERIFY(english.Loaded());
+    for (int k = 0; k < mincard::kStepTextCount; ++k) {
+      const mincard::Step step = mincard::StepNumbered(k);
+      QCOMPARE(mincard::StepText(texts, step, Language::Russian), russian[k]);
+      const QString builtInEnglish = mincard::StepText(builtIn, step);
+      const QString expected = !englishFile ? builtInEnglish
+                               : k == 0     ? QStringLiteral("First")
+                               : k == 1     ? QStringLiteral("Second\rline")
+                                            : builtInEnglish;
+      QCOMPARE(mincard::StepText(texts, step), expected);
+    }
+    QCOMPARE(mincard::StepHeadline(texts, mincard::Step::BuildCard),
+             englishFile ? QStringLiteral("Second") : QStringLiteral("We fill in the table."));
+  }
+
+  // Each file is taken from the first folder that holds it, whichever holds the other.
+  void eachFileFromItsFirstFolder() {
+    QTemporaryDir dir;
+    const QStringList folders{dir.filePath("program"), dir.filePath("home"),
+                              dir.filePath("system")};
+    WriteFile(dir.filePath("home/messages_en.txt"), "Home\n");
+    WriteFile(dir.filePath("system/messages_en.txt"), "System\n");
+    WriteFile(dir.filePath("system/messages.txt"), "Системный\n");
+    QVERIFY(QDir().mkpath(dir.filePath("program/messages_en.txt")));  // a folder: passed over
+    QCOMPARE(mincard::FindMessageFolder(folders, Language::English), folders[1]);
+    QCOMPARE(mincard::FindMessageFolder(folders), folders[2]);
+    StepTexts texts = mincard::BuiltInStepTexts();
+    mincard::LoadStepTexts(texts, folders);
+    QCOMPARE(mincard::StepText(texts, mincard::Step::TruthTable, Language::Russian),
+             QStringLiteral("Системный"));
+    QCOMPARE(mincard::StepText(texts, mincard::Step::TruthTable, Language::English),
+             QStringLiteral("Home"));
+    // The window's language chooses.
+    QCOMPARE(mincard::StepText(texts, mincard::Step::TruthTable), QStringLiteral("Системный"));
+    InEnglish english;
+    QCOMPARE(mincard::StepText(texts, mincard::Step::TruthTable), QStringLiteral("Home"));
+  }
+};
+
+QTEST_MAIN(ViewsLanguageTest)
+#include "views_language_test.moc"

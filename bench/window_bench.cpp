@@ -98,7 +98,7 @@ void FirstWalk(benchmark::State& state) {
   std::array<double, kLastStepOfTheSample + 1> sums{};
   for (auto _ : state) {
     state.PauseTiming();
-    mincard::MainWindow fresh(QStringLiteral("/nonexistent"));
+    mincard::MainWindow fresh(QStringList{QStringLiteral("/nonexistent")});
     fresh.resize(window->size());
     fresh.show();
     while (!fresh.windowHandle()->isExposed()) QApplication::processEvents();
@@ -301,7 +301,7 @@ BENCHMARK(MakeMapPicture)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  window = std::make_unique<mincard::MainWindow>(QStringLiteral("/nonexistent"));
+  window = std::make_unique<mincard::MainWindow>(QStringList{QStringLiteral("/nonexistent")});
   window->resize(1280, 1000);
   window->show();
   // Painting needs a window on the screen.

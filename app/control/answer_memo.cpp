@@ -1,5 +1,7 @@
 #include "app/control/answer_memo.h"
 
+#include "app/control/window_language.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -8,15 +10,7 @@
 namespace mincard {
 
 QString ShownAnswerText(const Answer& answer) {
-  switch (answer.Kind) {
-    case AnswerKind::ConstantOne:
-      return QCoreApplication::translate("Answers", "F = 1 (тождественная истина)");
-    case AnswerKind::ConstantZero:
-      return QCoreApplication::translate("Answers", "F = 0 (тождественная ложь)");
-    case AnswerKind::Disjunction:
-      break;
-  }
-  return QString::fromStdString(AnswerText(answer));
+  return QString::fromStdString(AnswerText(answer, UiLanguage()));
 }
 
 QString AnswerMemoText(std::span<const Answer> answers) {

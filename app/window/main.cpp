@@ -12,8 +12,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setDesktopFileName(QStringLiteral(MINCARD_APP_ID));
   mincard::SetUiLanguage(mincard::StartLanguage());
-  const QStringList folders = mincard::MessageFileFolders();
-  mincard::MainWindow window(mincard::FindMessageFolder(folders).value_or(folders.front()));
+  mincard::MainWindow window(mincard::MessageFileFolders());
   window.show();
   return QApplication::exec();
 }

@@ -41,7 +41,7 @@ constexpr int kAnswerPanelHeight = 170;
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& messageDirectory, QWidget* parent)
+MainWindow::MainWindow(const QStringList& messageFolders, QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::MainWindow>()),
       controller_(new StepController(this)),
@@ -60,7 +60,7 @@ MainWindow::MainWindow(const QString& messageDirectory, QWidget* parent)
   SetDefaultLegends(legends_);
   ui_->markLegend->ShowLegends(legends_);
   map_ = new MapBinding(*controller_, *ui_->grid, *ui_->mapView, legends_, *ui_->mapAction, this);
-  LoadStepTexts(stepTexts_, messageDirectory);
+  LoadStepTexts(stepTexts_, messageFolders);
   controller_->SetStepTexts(stepTexts_);  // the card's tooltips name the steps by them
   SetVarCount(4);
   settingsDialog_ = new SettingsDialog(this);

@@ -35,8 +35,9 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Step texts are taken from messages.txt in the given directory when it holds one.
-  explicit MainWindow(const QString& messageDirectory = QCoreApplication::applicationDirPath(),
+  // Step texts are taken from messages.txt (Russian) and messages_en.txt (English), each
+  // from the first of the folders that holds it.
+  explicit MainWindow(const QStringList& messageFolders = {QCoreApplication::applicationDirPath()},
                       QWidget* parent = nullptr);
   ~MainWindow() override;
 

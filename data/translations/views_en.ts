@@ -4,14 +4,6 @@
 <context>
     <name>Answers</name>
     <message>
-        <source>F = 1 (тождественная истина)</source>
-        <translation>F = 1 (identically true)</translation>
-    </message>
-    <message>
-        <source>F = 0 (тождественная ложь)</source>
-        <translation>F = 0 (identically false)</translation>
-    </message>
-    <message>
         <source>Варианты ответов:</source>
         <translation>Answers:</translation>
     </message>

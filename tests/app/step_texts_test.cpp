@@ -271,7 +271,7 @@ class StepTextsTest : public QObject {
     WriteMessageFile(directory, bytes);
     QElapsedTimer clock;
     clock.start();
-    mincard::MainWindow window(directory.path());
+    mincard::MainWindow window(QStringList{directory.path()});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("stepText"));
@@ -311,7 +311,7 @@ class StepTextsTest : public QObject {
     QTemporaryDir directory;
     if (!bytes.isEmpty()) WriteMessageFile(directory, bytes);
     for (const bool dontCares : {false, true}) {
-      mincard::MainWindow window(directory.path());
+      mincard::MainWindow window(QStringList{directory.path()});
       // With don't-care rows the file's texts keep their place, and the notes follow.
       if (dontCares) window.StartWith(*mincard::ReadFunctionColumn("1-0-0110").Function);
       auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("stepText"));

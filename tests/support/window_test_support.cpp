@@ -70,7 +70,7 @@ void ClickAnswer(QAbstractItemView& list, int row) {
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item.center());
 }
 
-ShownWindow::ShownWindow() : window_(messages_.path()) {
+ShownWindow::ShownWindow() : window_(QStringList{messages_.path()}) {
   window_.show();
   if (!QTest::qWaitForWindowActive(&window_)) qFatal("the main window did not become active");
 }

@@ -17,22 +17,26 @@ void Print(const QString& text) {
 }
 
 QString HelpText() {
-  QString text = QCoreApplication::translate(
-      "CommandLine",
-      "Использование: mincard [--help | --version]\n"
-      "Показывает по шагам, как методом минимизирующей карты находятся все кратчайшие ДНФ\n"
-      "(или КНФ, меню «Алгоритм») булевой функции от одной до пяти переменных.\n"
-      "\n"
-      "  --help      эта справка\n"
-      "  --version   версия программы\n"
-      "\n"
-      "Тексты шагов берутся из первого найденного файла messages.txt в папках:\n");
+  // Each language takes its step texts from a file of its own name.
+  const QString fileName = MessageFileName(UiLanguage());
+  QString text =
+      QCoreApplication::translate(
+          "CommandLine",
+          "Использование: mincard [--help | --version]\n"
+          "Показывает по шагам, как методом минимизирующей карты находятся все кратчайшие ДНФ\n"
+          "(или КНФ, меню «Алгоритм») булевой функции от одной до пяти переменных.\n"
+          "\n"
+          "  --help      эта справка\n"
+          "  --version   версия программы\n"
+          "\n"
+          "Тексты шагов берутся из первого найденного файла %1 в папках:\n")
+          .arg(fileName);
   const QStringList folders = MessageFileFolders();
   for (const QString& folder : folders)
     text += QStringLiteral("  ") + QDir::toNativeSeparators(folder) + '\n';
-  const std::optional<QString> found = FindMessageFolder(folders);
+  const std::optional<QString> found = FindMessageFolder(folders, UiLanguage());
   text += found ? QCoreApplication::translate("CommandLine", "Сейчас используется %1.\n")
-                      .arg(QDir::toNativeSeparators(*found + QStringLiteral("/messages.txt")))
+                      .arg(QDir::toNativeSeparators(*found + '/' + fileName))
                 : QCoreApplication::translate(
                       "CommandLine", "Такого файла нет: используются встроенные тексты.\n");
   return text;

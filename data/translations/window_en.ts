@@ -4,26 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Использование: mincard [--help | --version]
-Показывает по шагам, как методом минимизирующей карты находятся все кратчайшие ДНФ
-(или КНФ, меню «Алгоритм») булевой функции от одной до пяти переменных.
-
-  --help      эта справка
-  --version   версия программы
-
-Тексты шагов берутся из первого найденного файла messages.txt в папках:
-</source>
-        <translation>Usage: mincard [--help | --version]
-Shows step by step how the method of the minimizing card finds all the shortest DNFs
-(or CNFs, the “Method” menu) of a Boolean function of one to five variables.
-
-  --help      this help
-  --version   the program&apos;s version
-
-The step texts are read from the first messages.txt file found in the folders:
-</translation>
-    </message>
-    <message>
         <source>Сейчас используется %1.
 </source>
         <translation>In use now: %1.
@@ -33,6 +13,26 @@ The step texts are read from the first messages.txt file found in the folders:
         <source>Такого файла нет: используются встроенные тексты.
 </source>
         <translation>There is no such file: the built-in texts are used.
+</translation>
+    </message>
+    <message>
+        <source>Использование: mincard [--help | --version]
+Показывает по шагам, как методом минимизирующей карты находятся все кратчайшие ДНФ
+(или КНФ, меню «Алгоритм») булевой функции от одной до пяти переменных.
+
+  --help      эта справка
+  --version   версия программы
+
+Тексты шагов берутся из первого найденного файла %1 в папках:
+</source>
+        <translation>Usage: mincard [--help | --version]
+Shows step by step how the method of the minimizing card finds all the shortest DNFs
+(or CNFs, the “Method” menu) of a Boolean function of one to five variables.
+
+  --help      this help
+  --version   the program&apos;s version
+
+The step texts are read from the first %1 file found in the folders:
 </translation>
     </message>
 </context>

@@ -93,8 +93,7 @@ class LanguageDialogsTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(settingsFolder_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
-    QCoreApplication::setApplicationName(QStringLiteral("mincard"));
+    KeepSettingsIn(settingsFolder_.path());
     // Russian as the program starts in it, Qt's own buttons included.
     SwitchLanguage(Language::Russian);
   }

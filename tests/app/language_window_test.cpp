@@ -66,8 +66,7 @@ class LanguageWindowTest : public QObject {
   // The remembered language is kept where this test says, never in the user's settings.
   void initTestCase() {
     QVERIFY(settingsFolder_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
-    QCoreApplication::setApplicationName(QStringLiteral("mincard"));
+    KeepSettingsIn(settingsFolder_.path());
     // Russian as the program starts in it, Qt's own buttons included.
     SwitchLanguage(Language::Russian);
   }

@@ -64,8 +64,7 @@ class MarkLegendTest : public QObject {
   // the user's settings.
   void initTestCase() {
     QVERIFY(settingsFolder_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
-    QCoreApplication::setApplicationName(QStringLiteral("mincard"));
+    KeepSettingsIn(settingsFolder_.path());
   }
 
   void init() { QSettings(QStringLiteral("mincard"), QStringLiteral("mincard")).clear(); }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 QString CellText(const QAbstractItemView& grid, int row, int column) {
@@ -38,6 +39,11 @@ void Type(QAbstractSpinBox* spin, const QString& text) {
   } else {
     QTest::keyClicks(spin, text);
   }
+}
+
+void KeepSettingsIn(const QString& folder) {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+  QCoreApplication::setApplicationName(QStringLiteral("mincard"));
 }
 
 void PressNext(MainWindow& window) {

@@ -82,6 +82,10 @@ QRect CellRect(const QAbstractItemView& grid, int row, int column);
 void Type(QAbstractSpinBox* spin, const QString& text);
 
 // Next by its button; the answers' message box is closed when it opens.
+// Keeps the settings of the program under test (the language, the legend and the map
+// shown) in the folder, under the program's own name, and never in the user's settings.
+void KeepSettingsIn(const QString& folder);
+
 void PressNext(MainWindow& window);
 // Next until the answers are listed, then the main window made active again.
 void RunToTheAnswers(MainWindow& window);

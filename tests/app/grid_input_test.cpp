@@ -10,8 +10,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "app/window/settings_dialog.h"
 #include "app/control/window_language.h"
+#include "app/window/settings_dialog.h"
 #include "display/grid/fixed_cells_table.h"
 #include "window_test_support.h"
 
@@ -287,25 +287,34 @@ class GridInputTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Child<QListView>(*window, "answerList"));
   }
 
-  // Every caption of both windows fits its control in the font it is shown in.
+  // Every caption of both windows fits its control in the font it is shown in, in
+  // Russian and once the windows have switched to English.
   void captionsShowWhole() {
     ShownWindow window;
     mincard::SettingsDialog settings(&*window);
     settings.show();
-    for (QWidget* top : std::initializer_list<QWidget*>{&*window, &settings}) {
-      for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible() || button->text().isEmpty()) continue;
-        QVERIFY2(button->width() >= button->sizeHint().width(),
-                 qPrintable(button->objectName() + " cuts '" + button->text() + "'"));
-      }
-      for (QLabel* label : top->findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty()) continue;
-        const bool fits = label->wordWrap()
-                              ? label->height() >= label->heightForWidth(label->width())
-                              : label->contentsRect().width() >= label->sizeHint().width();
-        QVERIFY2(fits, qPrintable(label->objectName() + " cuts '" + label->text() + "'"));
+    for (const mincard::Language language :
+         {mincard::Language::Russian, mincard::Language::English}) {
+      mincard::SetUiLanguage(language);
+      // The new texts ask their layouts again, and those ask their parents in turn.
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      for (QWidget* top : std::initializer_list<QWidget*>{&*window, &settings}) {
+        for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+          if (!button->isVisible() || button->text().isEmpty()) continue;
+          QVERIFY2(button->width() >= button->sizeHint().width(),
+                   qPrintable(button->objectName() + " cuts '" + button->text() + "'"));
+        }
+        for (QLabel* label : top->findChildren<QLabel*>()) {
+          if (!label->isVisible() || label->text().isEmpty()) continue;
+          const bool fits = label->wordWrap()
+                                ? label->height() >= label->heightForWidth(label->width())
+                                : label->contentsRect().width() >= label->sizeHint().width();
+          QVERIFY2(fits, qPrintable(label->objectName() + " cuts '" + label->text() + "'"));
+        }
       }
     }
+    mincard::SetUiLanguage(mincard::Language::Russian);
   }
 
   // Qt's own dialogs speak the program's language, and change with it.

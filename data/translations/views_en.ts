@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Неуникальные конъюнкции  на других строках</source>
-        <translation>Non-unique conjunctions on other rows</translation>
+        <translation>Non-unique conjunctions (on other rows)</translation>
     </message>
     <message>
         <source>Неуникальные конъюнкции</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Неуникальные дизъюнкции на других строках</source>
-        <translation>Non-unique disjunctions on other rows</translation>
+        <translation>Non-unique disjunctions (on other rows)</translation>
     </message>
     <message>
         <source>Неуникальные дизъюнкции</source>

@@ -311,6 +311,20 @@ class GridInputTest : public QObject {
                                 ? label->height() >= label->heightForWidth(label->width())
                                 : label->contentsRect().width() >= label->sizeHint().width();
           QVERIFY2(fits, qPrintable(label->objectName() + " cuts '" + label->text() + "'"));
+          // A wrapped caption may be wider than the panel it stands on, but its text stays
+          // on that panel, clear of the panels beside it.
+          QWidget* panel = label->parentWidget();
+          const QRect text = label->fontMetrics().boundingRect(
+              label->contentsRect(), Qt::TextWordWrap | label->alignment(), label->text());
+          const QRect shown(label->mapTo(panel->parentWidget(), text.topLeft()), text.size());
+          QVERIFY2(panel->geometry().contains(shown),
+                   qPrintable(label->objectName() + " runs off its panel"));
+          for (QFrame* other :
+               panel->parentWidget()->findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
+            if (other == panel || !other->isVisible()) continue;
+            QVERIFY2(!other->geometry().intersects(shown),
+                     qPrintable(label->objectName() + " runs under " + other->objectName()));
+          }
         }
       }
     }

@@ -111,7 +111,7 @@ void LegendsWindowTest::categoryPanels_data() {
   QTest::newRow("7") << "Covered" << QRect(144, 268, 153, 125)
                      << "Неуникальные конъюнкции  на других строках";
   QTest::newRow("8") << "Multi" << QRect(4, 268, 133, 125) << "Неуникальные конъюнкции";
-  QTest::newRow("9") << "DontCare" << QRect(288, 268, 141, 125) << "Безразличные строки";
+  QTest::newRow("9") << "DontCare" << QRect(300, 268, 133, 125) << "Безразличные строки";
 }
 
 void LegendsWindowTest::categoryPanels() {

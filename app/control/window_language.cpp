@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 #include <memory>
@@ -71,7 +70,8 @@ Language StartLanguage() {
   const QString chosen = ProgramSettings().value(QLatin1String(kLanguageKey)).toString();
   if (chosen == CodeOf(Language::Russian)) return Language::Russian;
   if (chosen == CodeOf(Language::English)) return Language::English;
-  return LanguageOfLocale(QLocale::system().name().toStdString());
+  // The locale of messages, as mincard-cli and mincard --help take it.
+  return LanguageOfEnvironment();
 }
 
 void RememberLanguage(Language language) {

@@ -112,6 +112,32 @@ class LanguageWindowTest : public QObject {
   }
 
   // A switch made elsewhere (by another window's menu) shows in the entries' marks.
+  // Without a choice kept, the locale of messages decides, as for mincard-cli.
+  void startsInTheLanguageOfTheLocale() {
+    struct Case {
+      const char* All;
+      const char* Messages;
+      const char* Lang;
+      Language Expected;
+    };
+    const Case cases[] = {
+        {"", "", "ru_RU.UTF-8", Language::Russian},
+        {"", "", "C.UTF-8", Language::English},
+        {"", "ru_RU.UTF-8", "en_US.UTF-8", Language::Russian},
+        {"en_US.UTF-8", "ru_RU.UTF-8", "ru_RU.UTF-8", Language::English},
+    };
+    const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")};
+    for (const Case& c : cases) {
+      qputenv("LC_ALL", c.All);
+      qputenv("LC_MESSAGES", c.Messages);
+      qputenv("LANG", c.Lang);
+      QCOMPARE(StartLanguage(), c.Expected);
+    }
+    qputenv("LC_ALL", saved[0]);
+    qputenv("LC_MESSAGES", saved[1]);
+    qputenv("LANG", saved[2]);
+  }
+
   void entriesFollowTheLanguage() {
     ShownWindow window;
     SwitchLanguage(Language::English);

@@ -301,10 +301,6 @@ void LoadStepTexts(StepTexts& texts, const QStringList& folders) {
   }
 }
 
-void LoadStepTexts(StepTexts& texts, const QString& directory) {
-  LoadStepTexts(texts, QStringList{directory});
-}
-
 QString MemoText(const QString& stepText) {
   QString text = stepText;
   return text.replace(QChar('\r'), QChar('\n'));

@@ -84,12 +84,10 @@ void ApplyMessageFile(StepTextArray& texts, const QString& fileText);
 // longer, or its reading failed), the line that they cut is dropped with the rest.
 void ApplyMessageBytes(StepTextArray& texts, QByteArray bytes, bool whole);
 
-// Replaces the texts of each language from its message file (MessageFileName) in the
-// directory, when that is a regular file that can be read; at most its first
-// kMessageFileMaxBytes bytes. messages.txt replaces Russian texts alone, messages_en.txt
-// English ones alone.
-void LoadStepTexts(StepTexts& texts, const QString& directory);
-// The same, each language's file taken from the first of the folders that holds it.
+// Replaces the texts of each language from its message file (MessageFileName), taken from
+// the first of the folders that holds it, when that is a regular file that can be read;
+// at most its first kMessageFileMaxBytes bytes. messages.txt replaces Russian texts alone,
+// messages_en.txt English ones alone.
 void LoadStepTexts(StepTexts& texts, const QStringList& folders);
 
 // A step text as the memo shows it: each CR becomes a line break.

@@ -36,7 +36,7 @@ void WriteMessageFile(const QTemporaryDir& directory, const QByteArray& bytes) {
 
 StepTexts LoadedFrom(const QTemporaryDir& directory) {
   StepTexts texts = BuiltInStepTexts();
-  mincard::LoadStepTexts(texts, directory.path());
+  mincard::LoadStepTexts(texts, QStringList{directory.path()});
   return texts;
 }
 

@@ -239,7 +239,7 @@ class ViewsLanguageTest : public QObject {
     if (russianFile) WriteFile(dir.filePath("messages.txt"), "Первый\n=\n=\nТретий\n");
     if (englishFile) WriteFile(dir.filePath("messages_en.txt"), "First\n=\nSecond\nline\n");
     StepTexts texts = mincard::BuiltInStepTexts();
-    mincard::LoadStepTexts(texts, dir.path());
+    mincard::LoadStepTexts(texts, QStringList{dir.path()});
     const StepTexts builtIn = mincard::BuiltInStepTexts();
     QStringList russian(builtIn.Russian.begin(), builtIn.Russian.end());
     if (russianFile) {

@@ -68,10 +68,10 @@ TEST(CliLanguage, UnknownOptionListsTheOptionsOfTheHelp) {
   std::string expected;
   for (const std::string& name : described) expected += (expected.empty() ? "" : ", ") + name;
   EXPECT_EQ(listed.substr(0, listed.find(" (help")), expected);
-  // Each is known: the line after it is refused for what follows, never as unknown.
+  // Each is known: given a value it may refuse, it is never refused as unknown.
   for (const std::string& name : described) {
-    const CliRun run = RunCli(name + "=x --bogus", "", {.locale = kEnglish});
-    EXPECT_EQ(run.err.find("unknown option"), std::string::npos) << name << run.err;
+    const CliRun run = RunCli(name + "=x", "", {.locale = kEnglish});
+    EXPECT_EQ(run.err.find("unknown option “" + name), std::string::npos) << run.err;
   }
 }
 

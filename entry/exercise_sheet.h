@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/boolean_function.h"
-#include "engine/language.h"
-#include "engine/message.h"
+#include "texts/language.h"
+#include "texts/message.h"
 #include "entry/exercise_set.h"
 
 namespace mincard {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/message.h"
+#include "texts/message.h"
 #include "entry/function_text.h"
 
 namespace mincard {

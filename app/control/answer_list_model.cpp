@@ -3,7 +3,7 @@
 #include "app/control/answer_memo.h"
 #include "app/control/window_language.h"
 #include "engine/answer_text.h"
-#include "engine/message.h"
+#include "texts/message.h"
 
 namespace mincard {
 

@@ -9,7 +9,7 @@
 #include "engine/answer_composer.h"
 #include "engine/mark_step.h"
 #include "engine/masks.h"
-#include "engine/message.h"
+#include "texts/message.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
 

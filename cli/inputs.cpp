@@ -33,9 +33,10 @@ bool IsColumnSign(char c) {
   return c == '0' || c == '1' || kDontCareMarks.find(c) != std::string_view::npos;
 }
 
-// A line that would be a column if its length fitted: only the signs of a column, and
-// one that no number holds.
+// A line that would be a column if its length fitted: two or more signs of a column,
+// one of them a sign that no number holds.
 bool LooksLikeColumn(std::string_view line) {
+  if (line.size() < 2) return false;
   for (char c : line) {
     if (!IsColumnSign(c)) return false;
   }

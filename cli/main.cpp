@@ -45,9 +45,9 @@ constexpr Phrase kBatchLine{"строка %1: %2", "line %1: %2"};
 // %1 the output of --batch --pla, %2 why it has no answers
 constexpr Phrase kBatchOutput{"выход %1: %2", "output %1: %2"};
 constexpr Phrase kLineTooLong{
-    "длиннее %1 байт, а номер функции короче: %2; дальше ввод не читается",
-    "longer than %1 bytes, far longer than a function number: %2; the rest of the input is not "
-    "read"};
+    "длиннее %1 байт, а номер и столбец функции короче: %2; дальше ввод не читается",
+    "longer than %1 bytes, longer than a function number or column: %2; the rest of the input "
+    "is not read"};
 // %1 the combinations, %2 the most that are tried
 constexpr Phrase kTooManyCombinations{
     "комбинаций кандидатов слишком много для перебора: %1 (перебор возможен до %2)",
@@ -157,10 +157,10 @@ void Solve(Method& method, const BooleanFunction& function, std::string* trace) 
   }
 }
 
-// The longest line --batch reads: a function number has at most 20 digits, and this
-// leaves room for a sign, leading zeros and blanks while a line without an end (say
-// from /dev/zero) is refused before it fills the memory.
-constexpr std::size_t kMaxBatchLine = 64;
+// The longest line --batch reads: a column has at most 256 signs and a function number
+// at most 20 digits, and this leaves room for leading zeros while a line without an end
+// (say from /dev/zero) is refused before it fills the memory.
+constexpr std::size_t kMaxBatchLine = 300;
 
 enum class LineRead { Line, End, TooLong };
 

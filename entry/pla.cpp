@@ -79,7 +79,9 @@ class PlaReader {
       } else {
         error = Cube(line);
       }
-      if (!error.Empty()) return Refused(std::move(error), lines_.Number());
+      // A name list that does not fit is told on its own line.
+      if (!error.Empty())
+        return Refused(std::move(error), error_line_ ? error_line_ : lines_.Number());
     }
     if (h_.Inputs == 0) return Refused(Fill(kKeyMissing, {".i"}), 0);
     if (h_.Outputs == 0) return Refused(Fill(kKeyMissing, {".o"}), 0);

@@ -1,4 +1,4 @@
-// The PLA that espresso-style logic tools read and write: a truth table given by cubes.
+// The PLA that logic tools read and write: a truth table given by cubes.
 //   .i N          the inputs, 1 to 8: the variables A, B, … from the left
 //   .o M          the outputs, 1 to kMaxPlaOutputs
 //   .ilb, .ob     the names of the inputs and of the outputs, as many as there are

@@ -306,7 +306,8 @@ std::string AnswerPla(const Answer& answer) {
     out += ' ';
     out += static_cast<char>('A' + k);
   }
-  out += "\n.ob F\n.type ";
+  // f and not F, which would be the name of the sixth input.
+  out += "\n.ob f\n.type ";
   out += zeros ? "fr" : "f";
   out += "\n.p " + std::to_string(cubes.size()) + '\n';
   for (const auto& [cube, output] : cubes) AppendCube(out, cube, vars, output);

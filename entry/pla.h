@@ -34,7 +34,7 @@ struct PlaReading {
 
 PlaReading ReadPla(std::string_view text);
 
-// The answer as a PLA of one output F over the inputs A, B, …, for a tool to take: a
+// The answer as a PLA of one output f over the inputs A, B, …, for a tool to take: a
 // DNF's conjunctions as the cubes of its ones (.type f); a CNF's clauses as the cubes of
 // its zeros, each the cube of the rows where its clause is 0, with its ones row by row
 // beside them (.type fr), so that a tool that reads the ones alone has the function too.

@@ -114,17 +114,17 @@ TEST(CliPla, OptionsThatDoNotGoWithIt) {
 // shortest form of.
 TEST(CliPla, WritesAnAnswerAsAPla) {
   const CliRun dnf = RunCli("--vars 3 --format pla");
-  EXPECT_EQ(dnf.out, ".i 3\n.o 1\n.ilb A B C\n.ob F\n.type f\n.p 3\n-01 1\n-10 1\n00- 1\n.e\n");
+  EXPECT_EQ(dnf.out, ".i 3\n.o 1\n.ilb A B C\n.ob f\n.type f\n.p 3\n-01 1\n-10 1\n00- 1\n.e\n");
   EXPECT_EQ(RunCli("--pla " + WriteFile("written_dnf.pla", dnf.out)).out, RunCli("--vars 3").out);
   const std::string function = "--ones 'm(1,3,4) + d(0,7)' --vars 3 --form cnf";
   const CliRun cnf = RunCli(function + " --format pla");
-  EXPECT_EQ(cnf.out.substr(0, 36), ".i 3\n.o 1\n.ilb A B C\n.ob F\n.type fr\n");
+  EXPECT_EQ(cnf.out.substr(0, 36), ".i 3\n.o 1\n.ilb A B C\n.ob f\n.type fr\n");
   const std::string first = RunCli(function).out;
   const CliRun check = RunCli("--pla " + WriteFile("written_cnf.pla", cnf.out) +
                               " --form cnf --check '" + first.substr(0, first.find('\n')) + "'");
   EXPECT_EQ(check.out.substr(0, 9), "shortest ") << check.out << check.err;
   EXPECT_EQ(RunCli("--vars 2 --number 0 --format pla").out,
-            ".i 2\n.o 1\n.ilb A B\n.ob F\n.type fr\n.p 1\n-- 0\n.e\n");
+            ".i 2\n.o 1\n.ilb A B\n.ob f\n.type fr\n.p 1\n-- 0\n.e\n");
 }
 
 // A --batch line of 2^N signs 0, 1 and - is a column, any other a number.

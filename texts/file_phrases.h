@@ -66,8 +66,8 @@ inline constexpr Phrase kPlaInputs{".i %1 не подходит; допусти�
 inline constexpr Phrase kPlaOutputs{".o %1 не подходит; допустимы целые от 1 до %2",
                                     ".o %1 does not fit; allowed are whole numbers from 1 to %2"};
 inline constexpr Phrase kPlaCubeCountText{".p %1 не целое число", ".p %1 is not a whole number"};
-inline constexpr Phrase kPlaType{".type %1 не читается; допустимы f, fd, fr и fdr",
-                                 ".type %1 is not read; allowed are f, fd, fr and fdr"};
+inline constexpr Phrase kPlaType{".type %1 не читается; допустимы f, fd, r, fr, dr и fdr",
+                                 ".type %1 is not read; allowed are f, fd, r, fr, dr and fdr"};
 inline constexpr Phrase kPlaKeyword{
     "ключевое слово %1 не читается; читаются .i, .o, .ilb, .ob, .p, .type и .e",
     "the keyword %1 is not read; read are .i, .o, .ilb, .ob, .p, .type and .e"};

@@ -69,7 +69,7 @@ TEST(Pla, ABrokenFileIsRefusedWithItsReasonAndLine) {
       {".i\n", 1, "the key .i has no value"},
       {".i 2\n.o 65537\n", 2, ".o “65537” does not fit; allowed are whole numbers from 1 to 65536"},
       {".i 2\n.i 2\n", 2, ".i is given twice"},
-      {".i 2\n.o 1\n.type fx\n", 3, ".type “fx” is not read; allowed are f, fd, fr and fdr"},
+      {".i 2\n.o 1\n.type fx\n", 3, ".type “fx” is not read; allowed are f, fd, r, fr, dr and fdr"},
       {".i 2\n.o 1\n.mv 3 2 2 2\n", 3, "the keyword “.mv” is not read"},
       {".i 2\n.o 1\n01 1\n.p 1\n", 4, ".p after the cubes: it must come before them"},
       {".i 2\n.o 1\n011\n0 1 1 1\n", 4,
@@ -78,7 +78,7 @@ TEST(Pla, ABrokenFileIsRefusedWithItsReasonAndLine) {
       {".i 2\n.o 1\n0- x\n", 3, "the outputs of the cube “0- x” hold “x”"},
       {".i 2\n.o 1\n.type fr\n0- 1\n-1 0\n", 5, "row 1 of output 1 is both in the on-set"},
       {".i 2\n.o 1\n.ilb A\n01 1\n", 3, ".ilb names 1, and .i says 2"},
-      {".i 2\n.o 2\n.ob F\n", 3, ".ob names 1, and .o says 2"},
+      {".i 2\n.o 2\n.ob f\n", 3, ".ob names 1, and .o says 2"},
       {".i 2\n.o 1\n.p 2\n01 1\n.e\n", 3, ".p says 2, and the file holds 1 cubes"},
       {".i 2\n.o 1\n\x1b[2J\n", 3, "has 4 signs"},
   };
@@ -98,12 +98,12 @@ TEST(Pla, ABrokenFileIsRefusedWithItsReasonAndLine) {
 TEST(Pla, TheWritersFilesOfFewAnswers) {
   const Answer dnf{AnswerKind::Disjunction, 3, {{2, 6}, {5, 5}}};           // ^A&B v A&C
   const Answer cnf{AnswerKind::Disjunction, 2, {{2, 2}}, NormalForm::Cnf};  // (^A)
-  EXPECT_EQ(AnswerPla(dnf), ".i 3\n.o 1\n.ilb A B C\n.ob F\n.type f\n.p 2\n01- 1\n1-1 1\n.e\n");
-  EXPECT_EQ(AnswerPla(cnf), ".i 2\n.o 1\n.ilb A B\n.ob F\n.type fr\n.p 3\n1- 0\n00 1\n01 1\n.e\n");
+  EXPECT_EQ(AnswerPla(dnf), ".i 3\n.o 1\n.ilb A B C\n.ob f\n.type f\n.p 2\n01- 1\n1-1 1\n.e\n");
+  EXPECT_EQ(AnswerPla(cnf), ".i 2\n.o 1\n.ilb A B\n.ob f\n.type fr\n.p 3\n1- 0\n00 1\n01 1\n.e\n");
   EXPECT_EQ(AnswerPla({AnswerKind::ConstantOne, 2, {}}),
-            ".i 2\n.o 1\n.ilb A B\n.ob F\n.type f\n.p 1\n-- 1\n.e\n");
+            ".i 2\n.o 1\n.ilb A B\n.ob f\n.type f\n.p 1\n-- 1\n.e\n");
   EXPECT_EQ(AnswerPla({AnswerKind::ConstantZero, 1, {}}),
-            ".i 1\n.o 1\n.ilb A\n.ob F\n.type fr\n.p 1\n- 0\n.e\n");
+            ".i 1\n.o 1\n.ilb A\n.ob f\n.type fr\n.p 1\n- 0\n.e\n");
 }
 
 // Every answer written as a PLA reads back as a function defined on every row, equal to

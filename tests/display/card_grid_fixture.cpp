@@ -1,7 +1,7 @@
 #include "card_grid_fixture.h"
 
-#include <QFile>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>

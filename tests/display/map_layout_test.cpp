@@ -51,10 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlacementCase{1, {{0, 1}}}, PlacementCase{2, {{0, 1, 2, 3}}},
                       PlacementCase{3, {{0, 1, 3, 2, 4, 5, 7, 6}}},
                       PlacementCase{4, {{0, 1, 3, 2, 4, 5, 7, 6, 12, 13, 15, 14, 8, 9, 11, 10}}},
-                      PlacementCase{
-                          5,
-                          {{0, 2, 6, 4, 8, 10, 14, 12, 24, 26, 30, 28, 16, 18, 22, 20},
-                           {1, 3, 7, 5, 9, 11, 15, 13, 25, 27, 31, 29, 17, 19, 23, 21}}}),
+                      PlacementCase{5,
+                                    {{0, 2, 6, 4, 8, 10, 14, 12, 24, 26, 30, 28, 16, 18, 22, 20},
+                                     {1, 3, 7, 5, 9, 11, 15, 13, 25, 27, 31, 29, 17, 19, 23, 21}}}),
     [](const auto& info) { return VariablesName(info.param.VarCount); });
 
 // The bits in which two rows differ.

@@ -18,4 +18,6 @@ while IFS= read -r name; do
   if [[ "$name" =~ 0x[0-9a-fA-F]+ ]]; then fail "an address in: $name"; fi
   if [[ "$name" =~ /[0-9]+$ ]]; then fail "a case numbered, not named: $name"; fi
 done <"$scratch/names"
+[ "$failures" -eq 0 ] ||
+  echo "Name each case (a name generator in INSTANTIATE_TEST_SUITE_P) and list the tests with mincard_discover_tests."
 finish "$(wc -l <"$scratch/names") test names, each stable and selectable"

@@ -88,23 +88,51 @@ constexpr TextTable kCnfTexts = {{
                        "одна выбранная дизъюнкция.")},
 }};
 
-// The notes on the don't-care rows: that of step 0, of step 1, of steps 2 and 3, of step 7.
+// The notes on the don't-care rows of one form: that of step 0, of step 1, of steps 2
+// and 3, of step 7. The truth table is the same for both forms.
+struct DontCareNotes {
+  const char* TruthTable;
+  const char* Card;
+  const char* Strike;
+  const char* Unique;
+};
+
 constexpr const char* kTruthTableNote = QT_TRANSLATE_NOOP(
     "StepTexts",
     "Знак \"-\" отмечает безразличную строку: значение функции на ней не задано (его вводят "
     "знаком -, x или *).");
-constexpr const char* kCardNote = QT_TRANSLATE_NOOP(
-    "StepTexts",
-    "Безразличные строки отмечены своим знаком. Покрывать их не нужно, но их конъюнкции могут "
-    "войти в ответ.");
-constexpr const char* kStrikeNote = QT_TRANSLATE_NOOP(
-    "StepTexts",
-    "Безразличные строки не вычёркиваются: их конъюнкции остаются, если их не вычеркнула "
-    "\"нулевая\" строка, и через них могут расти конъюнкции строк, где функция равна 1.");
-constexpr const char* kUniqueNote = QT_TRANSLATE_NOOP(
-    "StepTexts",
-    "Безразличные строки уходят: их оставшиеся конъюнкции помечены знаком безразличных строк. "
-    "Покрывать эти строки не нужно, и уникальных конъюнкций на них не ищут.");
+
+constexpr DontCareNotes kDnfNotes = {
+    kTruthTableNote,
+    QT_TRANSLATE_NOOP("StepTexts",
+                      "Безразличные строки отмечены своим знаком. Покрывать их не нужно, но их "
+                      "конъюнкции могут войти в ответ."),
+    QT_TRANSLATE_NOOP("StepTexts",
+                      "Безразличные строки не вычёркиваются: их конъюнкции остаются, если их не "
+                      "вычеркнула \"нулевая\" строка, и через них могут расти конъюнкции строк, "
+                      "где функция равна 1."),
+    QT_TRANSLATE_NOOP("StepTexts",
+                      "Безразличные строки уходят: их оставшиеся конъюнкции помечены знаком "
+                      "безразличных строк. Покрывать эти строки не нужно, и уникальных "
+                      "конъюнкций на них не ищут."),
+};
+
+// In a CNF the card's cells are disjunctions, the rows where the function is 1 are
+// struck, and those where it is 0 are covered.
+constexpr DontCareNotes kCnfNotes = {
+    kTruthTableNote,
+    QT_TRANSLATE_NOOP("StepTexts",
+                      "Безразличные строки отмечены своим знаком. Покрывать их не нужно, но их "
+                      "дизъюнкции могут войти в ответ."),
+    QT_TRANSLATE_NOOP("StepTexts",
+                      "Безразличные строки не вычёркиваются: их дизъюнкции остаются, если их не "
+                      "вычеркнула \"единичная\" строка, и через них могут расти дизъюнкции "
+                      "строк, где функция равна 0."),
+    QT_TRANSLATE_NOOP("StepTexts",
+                      "Безразличные строки уходят: их оставшиеся дизъюнкции помечены знаком "
+                      "безразличных строк. Покрывать эти строки не нужно, и уникальных "
+                      "дизъюнкций на них не ищут."),
+};
 
 // A built-in line in the language: the Russian as written, whatever translation is
 // installed; the English from the translation.
@@ -182,21 +210,22 @@ QString StepHeadline(const StepTexts& texts, Step step) {
   return line + QChar(0x2026);
 }
 
-QString DontCareNote(Step step) {
+QString DontCareNote(Step step, NormalForm form) {
+  const DontCareNotes& notes = form == NormalForm::Dnf ? kDnfNotes : kCnfNotes;
   const char* note = nullptr;
   switch (step) {
     case Step::TruthTable:
-      note = kTruthTableNote;
+      note = notes.TruthTable;
       break;
     case Step::BuildCard:
-      note = kCardNote;
+      note = notes.Card;
       break;
     case Step::StrikeFirstZeroRow:
     case Step::StrikeZeroRows:
-      note = kStrikeNote;
+      note = notes.Strike;
       break;
     case Step::MarkUniqueConjunctions:
-      note = kUniqueNote;
+      note = notes.Unique;
       break;
     default:
       return {};
@@ -206,7 +235,7 @@ QString DontCareNote(Step step) {
 
 QString StepText(const StepTexts& texts, Step step, bool hasDontCareRows) {
   const QString text = StepText(texts, step);
-  const QString note = hasDontCareRows ? DontCareNote(step) : QString();
+  const QString note = hasDontCareRows ? DontCareNote(step, texts.Form) : QString();
   if (note.isEmpty()) return text;
   return text.isEmpty() ? note : text + QChar('\r') + note;
 }

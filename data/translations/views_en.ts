@@ -384,5 +384,17 @@
         <source>Безразличные строки уходят: их оставшиеся конъюнкции помечены знаком безразличных строк. Покрывать эти строки не нужно, и уникальных конъюнкций на них не ищут.</source>
         <translation>The don&apos;t-care rows drop out: their remaining conjunctions are marked with the sign of the don&apos;t-care rows. These rows need not be covered, and no unique conjunctions are looked for on them.</translation>
     </message>
+    <message>
+        <source>Безразличные строки отмечены своим знаком. Покрывать их не нужно, но их дизъюнкции могут войти в ответ.</source>
+        <translation>The don&apos;t-care rows are marked with a sign of their own. They need not be covered, but their disjunctions may enter the answer.</translation>
+    </message>
+    <message>
+        <source>Безразличные строки не вычёркиваются: их дизъюнкции остаются, если их не вычеркнула &quot;единичная&quot; строка, и через них могут расти дизъюнкции строк, где функция равна 0.</source>
+        <translation>The don&apos;t-care rows are not struck out: their disjunctions stay unless a &quot;one&quot; row struck them out, and through them the disjunctions of the rows where the function is 0 can grow.</translation>
+    </message>
+    <message>
+        <source>Безразличные строки уходят: их оставшиеся дизъюнкции помечены знаком безразличных строк. Покрывать эти строки не нужно, и уникальных дизъюнкций на них не ищут.</source>
+        <translation>The don&apos;t-care rows drop out: their remaining disjunctions are marked with the sign of the don&apos;t-care rows. These rows need not be covered, and no unique disjunctions are looked for on them.</translation>
+    </message>
 </context>
 </TS>

@@ -78,7 +78,7 @@ void CardCellDelegate::AddMarksLook(CellLookKey& key, const QModelIndex& index, 
   if (cover.isValid()) {
     const CoverMark mark = cover.value<CoverMark>();
     key.AddNumber(mark.Colour.rgba());
-    key.AddNumber(mark.Unique ? 2 : 1);
+    key.AddNumber(mark.InEveryAnswer ? 2 : 1);
   } else {
     key.AddNumber(0);
   }

@@ -6,7 +6,6 @@
 
 #include "app/control/window_language.h"
 #include "display/category_captions.h"
-#include "engine/answer_composer.h"
 #include "engine/mark_step.h"
 #include "engine/masks.h"
 #include "engine/message.h"
@@ -148,18 +147,18 @@ void CardGridModel::CardChanged() {
   emit dataChanged(index(1, 0), index(rows_ - 1, columns_ - 1), {CellStateRole});
 }
 
-bool CardGridModel::ShowAnswer(std::span<const Conjunction> conjunctions) {
+bool CardGridModel::ShowAnswer(std::span<const Conjunction> conjunctions,
+                               std::span<const Conjunction> inEveryAnswer) {
   if (mode_ != TableMode::Card) return false;
-  const std::vector<Conjunction> unique = UniqueConjunctions(card_);
   std::vector<ShownConjunction> shown;
   for (const Conjunction& conjunction : conjunctions) {
     const int column = ColumnOfMask(card_, conjunction.Mask);
     if (column < 0) return false;
-    bool isUnique = conjunction.Mask == 0;  // the constant is the only answer
-    for (const Conjunction& u : unique) {
-      isUnique |= u.Mask == conjunction.Mask && SameConjunction(u.Mask, u.Row, conjunction.Row);
+    bool everywhere = conjunction.Mask == 0;  // the constant is the only answer
+    for (const Conjunction& c : inEveryAnswer) {
+      everywhere |= c.Mask == conjunction.Mask && SameConjunction(c.Mask, c.Row, conjunction.Row);
     }
-    const CoverMark mark{ConjunctionColour(static_cast<int>(shown.size())), isUnique};
+    const CoverMark mark{ConjunctionColour(static_cast<int>(shown.size())), everywhere};
     shown.push_back({conjunction, column, mark});
   }
   shown_ = std::move(shown);

@@ -64,10 +64,11 @@ class CardGridModel : public QAbstractTableModel {
 
   // Shows an answer on the card, each conjunction in its own colour: CoverFrameRole on
   // the cells where it covers a row of the function (F = 1 and the conjunction 1, in its
-  // column), marked unique for the card's unique conjunctions, and ColumnHighlightRole
-  // on its column's header. False, showing nothing, when the card is not shown or a
-  // conjunction has no column on it.
-  bool ShowAnswer(std::span<const Conjunction> conjunctions);
+  // column), marked as in every answer for those of inEveryAnswer and for the constant,
+  // and ColumnHighlightRole on its column's header. False, showing nothing, when the
+  // card is not shown or a conjunction has no column on it.
+  bool ShowAnswer(std::span<const Conjunction> conjunctions,
+                  std::span<const Conjunction> inEveryAnswer);
   void ClearAnswer();
   const std::vector<ShownConjunction>& ShownAnswer() const { return shown_; }
 

@@ -44,10 +44,6 @@ std::optional<RowValue> ValueOfText(const QString& text) {
   return std::nullopt;
 }
 
-QString Latin(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The card column of the mask's conjunctions; the label column for the empty mask, the
 // constant 1; -1 for a mask that the card has no column of.
 int ColumnOfMask(const Card& card, std::uint8_t mask) {
@@ -122,12 +118,23 @@ void CardGridModel::ShowTruthTable(const BooleanFunction& function) {
 void CardGridModel::ShowCard() {
   mode_ = TableMode::Card;
   shown_.clear();
+  TakeColumnHeaders();
+  Reshape(card_.CombCount + 1, card_.CombCount);
+}
+
+// A conjunction's letters stand side by side, "AB"; a clause's are joined by "or", "A∨B",
+// so that it does not read as a conjunction.
+void CardGridModel::TakeColumnHeaders() {
   columnLetters_.clear();
   columnLetters_.append(QStringLiteral("Func"));
   for (int column = 1; column < card_.CombCount; ++column) {
-    columnLetters_.append(Latin(MaskLetters(card_.ColumnOrder[column].Mask, card_.TopBit)));
+    QString header;
+    for (const char letter : MaskLetters(card_.ColumnOrder[column].Mask, card_.TopBit)) {
+      if (form_ == NormalForm::Cnf && !header.isEmpty()) header += kClauseOr;
+      header += QLatin1Char(letter);
+    }
+    columnLetters_.append(header);
   }
-  Reshape(card_.CombCount + 1, card_.CombCount);
 }
 
 void CardGridModel::HighlightRows(const BooleanFunction::Rows& rows) {
@@ -138,6 +145,7 @@ void CardGridModel::HighlightRows(const BooleanFunction::Rows& rows) {
 
 void CardGridModel::SetForm(NormalForm form) {
   form_ = form;
+  if (mode_ == TableMode::Card) TakeColumnHeaders();
   if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
 }
 

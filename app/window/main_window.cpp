@@ -1,7 +1,6 @@
 #include "app/window/main_window.h"
 
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -9,6 +8,7 @@
 #include "app/control/answer_memo.h"
 #include "app/control/form_title.h"
 #include "app/window/answer_panel.h"
+#include "app/window/answers_box.h"
 #include "app/window/formula_dialog.h"
 #include "app/window/function_number_dialog.h"
 #include "app/window/legend_choice.h"
@@ -200,8 +200,8 @@ void MainWindow::ShowStep(Step step) {
   if (step == kLastStep && ShowAnswerMemo()) {
     // The message box's own event loop paints the card under it, at the size that
     // the answer panel leaves it; no second painting follows.
-    QMessageBox::information(this, windowTitle(),
-                             tr("Ответ получен! Всего вариантов: %1").arg(Answers().size()));
+    ShowAnswersBox(*this, tr("Ответ получен! Всего вариантов: %1").arg(Answers().size()),
+                   *ui_->grid->viewport(), *ui_->mapView);
     boxShown = true;
   }
   if (!boxShown) ui_->grid->RepaintNow();

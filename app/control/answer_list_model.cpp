@@ -6,7 +6,7 @@
 #include "app/control/window_language.h"
 #include "engine/answer_text.h"
 #include "engine/masks.h"
-#include "engine/message.h"
+#include "texts/answer_phrases.h"
 
 namespace mincard {
 
@@ -64,9 +64,7 @@ std::vector<Conjunction> ConjunctionsOfEveryAnswer(const std::vector<Answer>& an
 }
 
 QString LettersText(int letters) {
-  static constexpr CountedPhrase kLetters{"%1 буква", "%1 буквы", "%1 букв", "%1 letter",
-                                          "%1 letters"};
-  return QString::fromStdString(Counted(kLetters, letters).In(UiLanguage()));
+  return QString::fromStdString(Counted(kLettersCount, letters).In(UiLanguage()));
 }
 
 }  // namespace mincard

@@ -86,8 +86,17 @@ TEST(PlaInterchange, AnotherProgramReadsTheWrittenFunctionOnEveryRow) {
   if (access(kReader, X_OK) != 0) GTEST_SKIP() << kReader << " is not installed";
   const std::string base = ::testing::TempDir() + std::to_string(getpid()) + "_interchange";
   RandomGenerator random;
-  std::vector<std::string> columns = {"00", "11", "0-", "1-", "01-0", "--1-1--0"};
-  for (int vars = 1; vars <= 8; ++vars) {
+  // Eight variables in a function of few answers: the answers of a random one take
+  // seconds, under the sanitizers more than the time limit.
+  std::vector<std::string> columns = {"00",
+                                      "11",
+                                      "0-",
+                                      "1-",
+                                      "01-0",
+                                      "--1-1--0",
+                                      std::string(16, '1') + std::string(100, '0') +
+                                          std::string(20, '-') + std::string(119, '0') + "1"};
+  for (int vars = 1; vars <= 7; ++vars) {
     for (int k = 0; k < (vars <= 5 ? 12 : 3); ++k) {
       columns.push_back(ColumnText(k % 2 ? RandomFunctionWithDontCares(vars, random)
                                          : RandomFunction(vars, random)));

@@ -6,12 +6,12 @@
 #include "entry/function_column.h"
 #include "entry/function_number.h"
 #include "entry/shown_text.h"
+#include "texts/reader_phrases.h"
 
 namespace mincard::cli {
 
 namespace {
 
-constexpr Phrase kQuoted{"«%1»", "“%1”"};
 // %1 the option, %2 the place, %3 what is wrong
 constexpr Phrase kTextMistake{"%1, знак %2: %3", "%1, character %2: %3"};
 // %2 the value the row has by the list

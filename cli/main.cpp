@@ -252,7 +252,7 @@ int RunCheck(const Options& options, Output& output) {
   const NormalFormReading reading =
       ParseNormalFormText(*options.Check, options.Form, function.VarCount());
   if (!reading.Form) {
-    Complain(TextMistake("--check", reading.Error));
+    Complain(Fill(kHelpHint, {TextMistake("--check", reading.Error)}));
     return kBadInput;
   }
   Method method;

@@ -30,8 +30,6 @@ const std::array<Column8, kMaxTextVars>& LetterColumns() {
 
 using namespace formula;
 
-constexpr Phrase kTooDeep{"скобки вложены глубже %1 уровней",
-                          "parentheses nested deeper than %1 levels"};
 constexpr Phrase kEmptyParentheses{"пустые скобки «()»", "empty parentheses “()”"};
 constexpr Phrase kNoOperandBeforeClose{"перед «)» нет операнда", "no operand before “)”"};
 constexpr Phrase kPostfixPlace{"%1 ставится после переменной, константы или скобки",

@@ -59,6 +59,8 @@ Message LetterRange(const TextLimits& limits);
 inline constexpr Phrase kNotUtf8{
     "текст не в кодировке UTF-8: здесь недопустимая последовательность байтов",
     "the text is not UTF-8: an invalid sequence of bytes here"};
+inline constexpr Phrase kTooDeep{"скобки вложены глубже %1 уровней",
+                                 "parentheses nested deeper than %1 levels"};
 inline constexpr Phrase kUnclosedParenthesis{"скобка «(» не закрыта",
                                              "the parenthesis “(” is not closed"};
 inline constexpr Phrase kExtraClose{"лишняя «)»: нет парной «(»",

@@ -117,6 +117,8 @@ TEST(CliLanguage, RefusalsInEnglish) {
        "row 1 is both in --ones and in --dc: the function is either 1 there or its value does "
        "not matter"},
       {"--trace --batch", "--trace cannot be used with --batch"},
+      {"--column 1110 --check 'A ^ B'",
+       "--check, character 3: exclusive or has no place in a normal form"},
       {"--exercises 3 --vars 2",
        "the number of variables 2 does not suit an exercise sheet; allowed are whole numbers from "
        "3 to 5 (functions of two variables need no choice)"},

@@ -191,6 +191,39 @@ TEST(EnglishTexts, VerdictNotesInBothLanguages) {
   }
 }
 
+// A term on don't-care rows alone is said to be one, not to have its rows covered.
+TEST(EnglishTexts, NoteOfATermOnDontCareRowsAloneInBothLanguages) {
+  const BooleanFunction f = *ReadFunctionColumn("0111--10").Function;
+  const struct {
+    NormalForm form;
+    const char* answer;
+    const char* russian;
+    const char* english;
+  } cases[] = {
+      {NormalForm::Dnf, "^A&C v B&^C v A&^B",
+       "Конъюнкцию «A&^B» можно опустить: она не покрывает ни одной строки, где функция равна 1, "
+       "только безразличные строки.\n",
+       "The conjunction “A&^B” can be left out: it covers no row where the function is 1, only "
+       "don't-care rows.\n"},
+      {NormalForm::Cnf, "(B v C)(^A v ^C)(^A v B)",
+       "Дизъюнкцию «(^A v  B)» можно опустить: она не покрывает ни одной строки, где функция "
+       "равна 0, только безразличные строки.\n",
+       "The clause “(^A v  B)” can be left out: it covers no row where the function is 0, only "
+       "don't-care rows.\n"},
+  };
+  for (const auto& c : cases) {
+    Method method;
+    const std::vector<Answer> shortest = ShortestAnswers(method, f, c.form);
+    const Answer answer = *ParseNormalFormText(c.answer, c.form, 3).Form;
+    const Message notes =
+        VerdictNotes(CheckAnswer(f, answer, shortest), answer, shortest.size(), true);
+    // the first note gives the costs, the second is the term's
+    const auto second = [](const std::string& text) { return text.substr(text.find('\n') + 1); };
+    EXPECT_EQ(second(notes.Russian), c.russian) << c.answer;
+    EXPECT_EQ(second(notes.English), c.english) << c.answer;
+  }
+}
+
 TEST(EnglishTexts, ExerciseSheetsInEnglishHoldTheSameFunctionsAndNoCyrillic) {
   ExerciseRequest request;
   request.Count = 4;

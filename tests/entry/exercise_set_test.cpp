@@ -66,6 +66,26 @@ TEST(ExerciseSet, EveryFunctionIsWorthSolvingAndItsKeyIsTheProgramsList) {
   }
 }
 
+// A draw with don't-care rows may give none; a sheet with them never holds such a
+// function (seed 1 of three variables drew 11100011 as its fifth).
+TEST(ExerciseSet, EveryFunctionOfASheetWithDontCareRowsHasOne) {
+  std::size_t functions = 0;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    for (const int vars : {3, 4}) {
+      for (const NormalForm form : {NormalForm::Dnf, NormalForm::Cnf}) {
+        const ExerciseSet set = DrawExercises(Request(10, vars, true, form, seed));
+        ASSERT_EQ(set.Exercises.size(), 10u) << seed;
+        for (const Exercise& exercise : set.Exercises) {
+          EXPECT_TRUE(exercise.Function.DontCares().any())
+              << seed << " " << ColumnText(exercise.Function);
+          ++functions;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(functions, 1600u);
+}
+
 TEST(ExerciseSet, OneSeedGivesOneSheetAndAnotherSeedAnother) {
   const ExerciseRequest request = Request(10, 4, true, NormalForm::Dnf, 12345);
   const std::string text = ExerciseSheetText(DrawExercises(request), Language::Russian);

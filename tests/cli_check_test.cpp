@@ -136,12 +136,16 @@ TEST(CliExercises, OptionsItRefuses) {
       {"--exercises 5 --ones 1", "--ones несовместим с --exercises"},
       {"--seed 4", "--seed допустим только вместе с --exercises"},
       {"--dont-cares", "--dont-cares допустим только вместе с --exercises"},
+      // more than there are: how many there are, whatever was asked
+      {"--exercises 29 --vars 3 --seed 1",
+       "функций 3 переменных без безразличных строк, стоящих решения, всего 28; попросите не "
+       "больше 28 заданий, больше переменных или --dont-cares"},
+      {"--exercises 40 --vars 3 --seed 2 --form cnf",
+       "функций 3 переменных без безразличных строк, стоящих решения, всего 28; попросите не "
+       "больше 28 заданий, больше переменных или --dont-cares"},
   };
   for (const auto& c : cases) ExpectRefused(c.args, c.message);
-  const CliRun few = RunCli("--exercises 100 --vars 3 --seed 1");
-  EXPECT_EQ(few.status, 2);
-  EXPECT_EQ(few.out, "");
-  EXPECT_NE(few.err.find("нашлось только"), std::string::npos) << few.err;
+  EXPECT_EQ(RunCli("--exercises 28 --vars 3 --seed 1").status, 0);
 }
 
 }  // namespace

@@ -117,6 +117,9 @@ TEST(CliLanguage, RefusalsInEnglish) {
        "row 1 is both in --ones and in --dc: the function is either 1 there or its value does "
        "not matter"},
       {"--trace --batch", "--trace cannot be used with --batch"},
+      {"--exercises 40 --vars 3",
+       "only 28 functions of 3 variables without don't-care rows are worth solving; ask for at "
+       "most 28 exercises, more variables or --dont-cares"},
       {"--column 1110 --check 'A ^ B'",
        "--check, character 3: exclusive or has no place in a normal form"},
       {"--exercises 3 --vars 2",

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,10 +101,25 @@ TEST(ExerciseSet, OneSeedGivesOneSheetAndAnotherSeedAnother) {
             std::string::npos);
 }
 
-TEST(ExerciseSet, FewFunctionsOfThreeVariablesAreWorthSolving) {
-  const ExerciseSet set = DrawExercises(Request(100, 3, false, NormalForm::Dnf, 1));
-  EXPECT_GT(set.Exercises.size(), 10u);
-  EXPECT_LT(set.Exercises.size(), 100u);
+// Of the 256 functions of three variables without don't-care rows 28 are worth solving,
+// as many for CNFs (the DNFs of the negations); a draw of more finds every one, whatever
+// its seed. With don't-care rows there are 1,496, more than a sheet holds.
+TEST(ExerciseSet, FewFunctionsOfThreeVariablesAreWorthSolvingAndADrawFindsThemAll) {
+  for (const NormalForm form : {NormalForm::Dnf, NormalForm::Cnf}) {
+    std::vector<std::string> first;
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+      const ExerciseSet set = DrawExercises(Request(100, 3, false, form, seed));
+      std::vector<std::string> columns;
+      for (const Exercise& exercise : set.Exercises)
+        columns.push_back(ColumnText(exercise.Function));
+      std::sort(columns.begin(), columns.end());
+      EXPECT_EQ(columns.size(), 28u) << seed;
+      if (seed == 1) first = columns;
+      EXPECT_EQ(columns, first) << seed;
+    }
+    EXPECT_EQ(DrawExercises(Request(28, 3, false, form, 5)).Exercises.size(), 28u);
+    EXPECT_EQ(DrawExercises(Request(100, 3, true, form, 6)).Exercises.size(), 100u);
+  }
 }
 
 TEST(ExerciseSheet, RowListsWriteRunsAsRanges) {

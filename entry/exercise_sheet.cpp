@@ -32,6 +32,20 @@ std::string Rows(const BooleanFunction::Rows& rows, int rowCount, const char* da
 
 constexpr const char* kLatexDash = "\\text{--}";
 
+// The text in a fixed-width font, each "-" on its own: side by side, two or three would
+// join into a dash and a column of values would print rows short.
+std::string Typewriter(const std::string& text) {
+  std::string out = "\\texttt{";
+  for (const char c : text) {
+    if (c == '-') {
+      out += "{-}";
+    } else {
+      out += c;
+    }
+  }
+  return out + "}";
+}
+
 constexpr CountedPhrase kFunctions{"%1 функция", "%1 функции", "%1 функций", "%1 function",
                                    "%1 functions"};
 // After a count of functions: "of 4 variables".
@@ -44,15 +58,17 @@ constexpr Phrase kKeyHeading{"Ответы", "Answers"};
 constexpr Phrase kLatexHeading{"\\section*{Листок заданий: %1}\n",
                                "\\section*{Exercise sheet: %1}\n"};
 // %1 the seed, %2 the command
-constexpr Phrase kLatexAgain{"Зерно %1, тот же листок: \\texttt{%2}\n\n",
-                             "Seed %1, the same sheet again: \\texttt{%2}\n\n"};
+constexpr Phrase kLatexAgain{"Зерно %1, тот же листок: %2\n\n",
+                             "Seed %1, the same sheet again: %2\n\n"};
 constexpr Phrase kLatexColumn{" Столбец значений дан от строки 0.\n",
                               " Each column of values starts at row 0.\n"};
 constexpr Phrase kLatexKeyHeading{"\\section*{Ответы}\n", "\\section*{Answers}\n"};
 // The preamble's language packages: the Cyrillic fonts and the Russian rules of
-// hyphenation, or the English ones.
-constexpr Phrase kLatexLanguage{"\\usepackage[T2A]{fontenc}\n\\usepackage[russian]{babel}\n",
-                                "\\usepackage[T1]{fontenc}\n\\usepackage[english]{babel}\n"};
+// hyphenation, or the English ones. cmap, before the fonts, maps their letters to
+// Unicode, so that the text copied from the PDF file reads as it prints.
+constexpr Phrase kLatexLanguage{
+    "\\usepackage{cmap}\n\\usepackage[T2A]{fontenc}\n\\usepackage[russian]{babel}\n",
+    "\\usepackage{cmap}\n\\usepackage[T1]{fontenc}\n\\usepackage[english]{babel}\n"};
 
 // The task, for each form, without and with don't-care rows.
 constexpr Phrase kTasks[2][2] = {
@@ -137,12 +153,13 @@ std::string ExerciseSheetLatex(const ExerciseSet& set, Language language) {
   out += Message(kLatexLanguage).In(language);
   out += "\\usepackage{amsmath}\n\\begin{document}\n";
   out += Fill(kLatexHeading, {Counts(set)}).In(language);
-  out += Fill(kLatexAgain, {std::to_string(set.Request.Seed), Command(set)}).In(language) +
-         Message(Task(set)).In(language) + Message(kLatexColumn).In(language);
+  out +=
+      Fill(kLatexAgain, {std::to_string(set.Request.Seed), Typewriter(Command(set))}).In(language) +
+      Message(Task(set)).In(language) + Message(kLatexColumn).In(language);
   out += "\\begin{enumerate}\n";
   for (const Exercise& exercise : set.Exercises) {
     const BooleanFunction& f = exercise.Function;
-    out += "\\item \\texttt{" + ColumnText(f) + "}, \\quad $f = " + RowListLatex(f) + "$\n";
+    out += "\\item " + Typewriter(ColumnText(f)) + ", \\quad $f = " + RowListLatex(f) + "$\n";
   }
   out += "\\end{enumerate}\n\\newpage\n" + Message(kLatexKeyHeading).In(language) +
          "\\begin{enumerate}\n";

@@ -217,8 +217,11 @@ TEST(CliLanguage, NotesAndSheetsForTheStudentInEnglish) {
     EXPECT_TRUE(HasCyrillic(russian.out)) << args;
     EXPECT_NE(english.out.find("Exercise sheet: 5 functions of 4 variables"), std::string::npos)
         << english.out;
-    EXPECT_NE(english.out.find("mincard-cli --exercises 5 --vars 4 --seed 3 --dont-cares"),
-              std::string::npos);
+    const std::string again = std::string(format) == "text"
+                                  ? "mincard-cli --exercises 5 --vars 4 --seed 3 --dont-cares"
+                                  : "\\texttt{mincard{-}cli {-}{-}exercises 5 {-}{-}vars 4 "
+                                    "{-}{-}seed 3 {-}{-}dont{-}cares}";
+    EXPECT_NE(english.out.find(again), std::string::npos) << english.out;
     EXPECT_EQ(Lines(english.out), Lines(russian.out)) << args;
   }
 }

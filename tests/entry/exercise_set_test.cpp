@@ -191,5 +191,44 @@ TEST(ExerciseSheet, LatexSheetIsAWholeDocumentWithTheKeyOnItsOwnPage) {
   EXPECT_EQ(Count(latex, "{"), Count(latex, "}"));
 }
 
+// Side by side in \texttt, "--" and "---" would print as dashes: each "-" of a column
+// and of the command stands alone, so that the column prints every row. The fonts come
+// after cmap, which lets the text be copied from the PDF file, in both languages.
+TEST(ExerciseSheet, LatexSheetPrintsEveryDashAndItsTextCopies) {
+  const ExerciseSet set = DrawExercises(Request(8, 5, true, NormalForm::Cnf, 3));
+  for (const Language language : {Language::Russian, Language::English}) {
+    const std::string latex = ExerciseSheetLatex(set, language);
+    std::vector<std::string> typewritten;
+    for (std::size_t at = latex.find("\\texttt{"); at != std::string::npos;
+         at = latex.find("\\texttt{", at + 1)) {
+      std::string text;
+      std::size_t end = at + 8;
+      for (int depth = 1; (depth += latex[end] == '{' ? 1 : latex[end] == '}' ? -1 : 0) > 0;) {
+        text += latex[end++];
+      }
+      const std::string dashes = text;
+      for (std::size_t dash = text.find("{-}"); dash != std::string::npos;
+           dash = text.find("{-}", dash)) {
+        text.replace(dash, 3, "-");
+        ++dash;
+      }
+      EXPECT_EQ(Count(dashes, "-"), Count(dashes, "{-}")) << dashes;
+      typewritten.push_back(text);
+    }
+    ASSERT_EQ(typewritten.size(), set.Exercises.size() + 1);
+    EXPECT_EQ(typewritten.front(),
+              "mincard-cli --exercises 8 --vars 5 --seed 3 --dont-cares --form cnf");
+    for (std::size_t i = 0; i < set.Exercises.size(); ++i) {
+      EXPECT_EQ(typewritten[i + 1], ColumnText(set.Exercises[i].Function));
+    }
+    const std::size_t cmap = latex.find("\\usepackage{cmap}\n");
+    ASSERT_NE(cmap, std::string::npos);
+    EXPECT_LT(cmap, latex.find("]{fontenc}"));
+    EXPECT_LT(latex.find("\\usepackage[utf8]{inputenc}"), cmap);
+  }
+  EXPECT_NE(ExerciseSheetLatex(set, Language::Russian).find("\\usepackage[T2A]{fontenc}"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace mincard

@@ -124,7 +124,7 @@ Message ExerciseKeyHeading() {
   return kKeyHeading;
 }
 
-std::string ExerciseSheetText(const ExerciseSet& set, Language language) {
+std::string ExerciseProblemsText(const ExerciseSet& set, Language language) {
   const std::string seed = std::to_string(set.Request.Seed);
   std::string out = Fill(kTextHeading, {Counts(set), seed}).In(language);
   out += Fill(kTextAgain, {Command(set)}).In(language) + "\n" + Message(Task(set)).In(language) +
@@ -135,6 +135,11 @@ std::string ExerciseSheetText(const ExerciseSet& set, Language language) {
     out += number + "f = " + ColumnText(f) + "\n";
     out += std::string(number.size(), ' ') + "f = " + RowListText(f) + "\n";
   }
+  return out;
+}
+
+std::string ExerciseSheetText(const ExerciseSet& set, Language language) {
+  std::string out = ExerciseProblemsText(set, language);
   out += "\n" + ExerciseKeyHeading().In(language) + "\n";
   for (std::size_t i = 0; i < set.Exercises.size(); ++i) {
     out += '\n';

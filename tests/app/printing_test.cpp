@@ -256,6 +256,14 @@ class PrintingTest : public QObject {
     QCOMPARE(pages.objects, pages.count);
     QVERIFY2(pages.count >= fewest && pages.count <= most,
              qPrintable(QString::number(pages.count)));
+    // the same on a printer that prints to a PDF file
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToPdf(printer, printed);
+    mincard::PrintExerciseSheet(set, printer);
+    const int printedPages = PagesOf(printed).count;
+    QVERIFY2(printedPages >= fewest && printedPages <= most,
+             qPrintable(QString::number(printedPages)));
   }
 
   // The sheet's lines on pages of 60 lines of 70 characters, in both languages: the

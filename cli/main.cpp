@@ -183,6 +183,7 @@ int RunBatch(const Options& options, Output& output) {
   ChooseSearch(method, options);
   std::string line;
   Answer answer;  // each answer in turn
+  AnswerTextWriter writer;
   int status = 0;
   long lineNumber = 0;
   for (LineRead read; (read = ReadLine(line)) != LineRead::End;) {
@@ -207,7 +208,7 @@ int RunBatch(const Options& options, Output& output) {
       if (status == 0) status = kUnfinished;
       continue;
     }
-    AppendBatchLine(output.Pending(), line, method.Outcome().List, options.Format, answer);
+    AppendBatchLine(output.Pending(), line, method.Outcome().List, options.Format, answer, writer);
     if (!output.Flow()) return OutputFailed(output);
   }
   if (std::ferror(stdin)) {
@@ -237,9 +238,10 @@ int RunOne(const Options& options, Output& output) {
     output.Pending() += "F &= " + RowListLatex(*options.Function) + " \\\\\n";
   }
   Answer answer;
+  AnswerTextWriter writer;
   for (std::size_t i = 0; i < list.Size(); ++i) {
     list.Read(i, answer);
-    AppendAnswerLine(output.Pending(), answer, i + 1 == list.Size(), options.Format);
+    AppendAnswerLine(output.Pending(), answer, i + 1 == list.Size(), options.Format, writer);
     if (!output.Flow()) return OutputFailed(output);
   }
   if (latex) output.Pending() += kLatexListEnd;

@@ -6,17 +6,18 @@
 
 namespace mincard::cli {
 
-void AppendAnswerLine(std::string& out, const Answer& answer, bool last, AnswerFormat format) {
+void AppendAnswerLine(std::string& out, const Answer& answer, bool last, AnswerFormat format,
+                      AnswerTextWriter& writer) {
   if (format == AnswerFormat::Latex) {
     AppendLatexListLine(out, answer, last);
     return;
   }
-  AppendAnswerText(out, answer);
+  writer.Append(out, answer);
   out += '\n';
 }
 
 void AppendBatchLine(std::string& out, std::string_view number, const AnswerList& list,
-                     AnswerFormat format, Answer& answer) {
+                     AnswerFormat format, Answer& answer, AnswerTextWriter& writer) {
   out += number;
   out += '\t';
   out += std::to_string(list.Size());
@@ -26,7 +27,7 @@ void AppendBatchLine(std::string& out, std::string_view number, const AnswerList
     if (format == AnswerFormat::Latex) {
       AppendAnswerLatex(out, answer);
     } else {
-      AppendAnswerText(out, answer);
+      writer.Append(out, answer);
     }
   }
   out += '\n';

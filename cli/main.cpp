@@ -16,13 +16,13 @@
 #include "cli/report.h"
 #include "engine/answer_check.h"
 #include "engine/answer_latex.h"
-#include "engine/language.h"
-#include "engine/message.h"
 #include "engine/method.h"
 #include "engine/verdict_text.h"
 #include "entry/exercise_sheet.h"
 #include "entry/function_number.h"
 #include "entry/normal_form_text.h"
+#include "texts/language.h"
+#include "texts/message.h"
 
 namespace mincard::cli {
 namespace {
@@ -208,7 +208,8 @@ int RunBatch(const Options& options, Output& output) {
       if (status == 0) status = kUnfinished;
       continue;
     }
-    AppendBatchLine(output.Pending(), line, method.Outcome().List, options.Format, answer, writer);
+    AppendBatchLine(output.Pending(), line, method.Outcome().List, options.Format,
+                    options.AnswerNotation, answer, writer);
     if (!output.Flow()) return OutputFailed(output);
   }
   if (std::ferror(stdin)) {
@@ -241,7 +242,8 @@ int RunOne(const Options& options, Output& output) {
   AnswerTextWriter writer;
   for (std::size_t i = 0; i < list.Size(); ++i) {
     list.Read(i, answer);
-    AppendAnswerLine(output.Pending(), answer, i + 1 == list.Size(), options.Format, writer);
+    AppendAnswerLine(output.Pending(), answer, i + 1 == list.Size(), options.Format,
+                     options.AnswerNotation, writer);
     if (!output.Flow()) return OutputFailed(output);
   }
   if (latex) output.Pending() += kLatexListEnd;

@@ -17,7 +17,7 @@
 #include "app/control/window_language.h"
 #include "app/export/grid_picture.h"
 #include "engine/answer_text.h"
-#include "engine/message.h"
+#include "texts/message.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
 

@@ -16,13 +16,13 @@
 #include "cli/report.h"
 #include "engine/answer_check.h"
 #include "engine/answer_latex.h"
-#include "texts/language.h"
-#include "texts/message.h"
 #include "engine/method.h"
 #include "engine/verdict_text.h"
 #include "entry/exercise_sheet.h"
 #include "entry/function_number.h"
 #include "entry/normal_form_text.h"
+#include "texts/language.h"
+#include "texts/message.h"
 
 namespace mincard::cli {
 namespace {
@@ -184,6 +184,7 @@ int RunBatch(const Options& options, Output& output) {
   ChooseSearch(method, options);
   std::string line;
   Answer answer;  // each answer in turn
+  AnswerTextWriter writer;
   int status = 0;
   long lineNumber = 0;
   for (LineRead read; (read = ReadLine(line)) != LineRead::End;) {
@@ -209,7 +210,7 @@ int RunBatch(const Options& options, Output& output) {
       continue;
     }
     AppendBatchLine(output.Pending(), line, method.Outcome().List, options.Format,
-                    options.AnswerNotation, answer);
+                    options.AnswerNotation, answer, writer);
     if (!output.Flow()) return OutputFailed(output);
   }
   if (std::ferror(stdin)) {
@@ -239,10 +240,11 @@ int RunOne(const Options& options, Output& output) {
     output.Pending() += "F &= " + RowListLatex(*options.Function) + " \\\\\n";
   }
   Answer answer;
+  AnswerTextWriter writer;
   for (std::size_t i = 0; i < list.Size(); ++i) {
     list.Read(i, answer);
     AppendAnswerLine(output.Pending(), answer, i + 1 == list.Size(), options.Format,
-                     options.AnswerNotation);
+                     options.AnswerNotation, writer);
     if (!output.Flow()) return OutputFailed(output);
   }
   if (latex) output.Pending() += kLatexListEnd;

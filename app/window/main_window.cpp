@@ -17,6 +17,7 @@
 #include "app/window/one_look_palette.h"
 #include "app/window/practice_commands.h"
 #include "app/window/settings_dialog.h"
+#include "app/window/settings_trouble_note.h"
 #include "display/card_cell_delegate.h"
 #include "display/grid/digit_edit_delegate.h"
 #include "entry/function_number.h"
@@ -64,6 +65,7 @@ MainWindow::MainWindow(const QStringList& messageFolders, QWidget* parent)
   controller_->SetStepTexts(stepTexts_);  // the card's tooltips name the steps by them
   SetVarCount(4);
   settingsDialog_ = new SettingsDialog(this);
+  NoteSettingsTrouble(*this);
 }
 
 MainWindow::~MainWindow() = default;

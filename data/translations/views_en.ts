@@ -263,6 +263,33 @@
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Настройки не сохранены в файле «%1»: %2. Выбор действует до конца работы программы.</source>
+        <translation>The settings were not saved in the file “%1”: %2. Choices hold until the program ends.</translation>
+    </message>
+    <message>
+        <source>это не обычный файл (папка, устройство или канал)</source>
+        <translation>this is not a regular file (a folder, a device or a pipe)</translation>
+    </message>
+    <message>
+        <source>файл не удалось прочитать</source>
+        <translation>the file could not be read</translation>
+    </message>
+    <message>
+        <source>в нём больше %1 байт, а настройки занимают меньше</source>
+        <translation>it holds more than %1 bytes, and the settings take fewer</translation>
+    </message>
+    <message>
+        <source>в нём нет текста настроек</source>
+        <translation>it holds no settings text</translation>
+    </message>
+    <message>
+        <source>Настройки не прочитаны из файла «%1»: %2. Файл оставлен как есть, выбор действует до конца работы программы.</source>
+        <translation>The settings were not read from the file “%1”: %2. The file is left as it is; choices hold until the program ends.</translation>
+    </message>
+</context>
+<context>
     <name>StepTexts</name>
     <message>
         <source>Задаём значения функции (это выполняется автоматически).</source>

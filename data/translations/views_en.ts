@@ -53,6 +53,10 @@
         <source>Не удалось напечатать: принтер или файл недоступен.</source>
         <translation>Could not print: the printer or the file is not available.</translation>
     </message>
+    <message>
+        <source>Не удалось напечатать в файл: %1.</source>
+        <translation>Could not print to the file: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CategoryCaptions</name>
@@ -135,6 +139,14 @@
         <source>Печать листка заданий</source>
         <translation>Print the exercise sheet</translation>
     </message>
+    <message>
+        <source>Листок не напечатан: %1.</source>
+        <translation>The sheet was not printed: %1.</translation>
+    </message>
+    <message>
+        <source>принтер недоступен</source>
+        <translation>the printer is not available</translation>
+    </message>
 </context>
 <context>
     <name>FormTitle</name>
@@ -194,6 +206,31 @@
     <message>
         <source>Сохранить карту как рисунок</source>
         <translation>Save the card as a picture</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/boolean_function.h"
-#include "engine/message.h"
+#include "texts/message.h"
 #include "engine/normal_form.h"
 #include "entry/function_text.h"
 

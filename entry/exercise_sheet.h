@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/boolean_function.h"
-#include "engine/language.h"
-#include "engine/message.h"
 #include "entry/exercise_set.h"
+#include "texts/language.h"
+#include "texts/message.h"
 
 namespace mincard {
 

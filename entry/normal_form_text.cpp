@@ -8,6 +8,7 @@
 #include "entry/formula_lexer.h"
 #include "entry/text_reading.h"
 #include "entry/utf8.h"
+#include "texts/reader_phrases.h"
 
 namespace mincard {
 
@@ -15,60 +16,8 @@ namespace {
 
 using namespace formula;
 
-// The sentences that name the form or its terms, one set for each form.
-struct FormPhrases {
-  Phrase Empty;
-  Phrase LetterTwice;  // %1 the letter
-  Phrase BothSigns;    // %1 the letter
-  Phrase AfterTerm;    // %1 what stands after the term
-  Phrase InsideTerm;   // %1 what stands between two letters
-  Phrase ParenthesesInTerm;
-};
-
-constexpr FormPhrases kDnfPhrases{
-    {"пустой текст: введите ДНФ, например ^A&B v C", "empty text: type a DNF, such as ^A&B v C"},
-    {"буква %1 дважды в одной конъюнкции", "letter %1 twice in one conjunction"},
-    {"в одной конъюнкции и %1, и ¬%1: она всегда равна 0",
-     "one conjunction holds both %1 and ¬%1: it is always 0"},
-    {"конъюнкции в ДНФ соединяются знаком «или», а здесь %1",
-     "the conjunctions of a DNF are joined by “or”, not by %1"},
-    {"внутри скобки ДНФ буквы соединяются знаком «и», а здесь %1",
-     "inside a parenthesis of a DNF the letters are joined by “and”, not by %1"},
-    {"скобка внутри конъюнкции: это уже не ДНФ, раскройте скобки",
-     "a parenthesis inside a conjunction: this is no longer a DNF; multiply it out"},
-};
-
-constexpr FormPhrases kCnfPhrases{
-    {"пустой текст: введите КНФ, например (A v ^B)&C",
-     "empty text: type a CNF, such as (A v ^B)&C"},
-    {"буква %1 дважды в одной дизъюнкции", "letter %1 twice in one clause"},
-    {"в одной дизъюнкции и %1, и ¬%1: она всегда равна 1",
-     "one clause holds both %1 and ¬%1: it is always 1"},
-    {"дизъюнкции в КНФ соединяются знаком «и», а здесь %1",
-     "the clauses of a CNF are joined by “and”, not by %1"},
-    {"внутри скобки КНФ буквы соединяются знаком «или», а здесь %1",
-     "inside a clause of a CNF the letters are joined by “or”, not by %1"},
-    {"скобка внутри дизъюнкции: это уже не КНФ",
-     "a parenthesis inside a clause: this is no longer a CNF"},
-};
-
-constexpr Phrase kConstantInside{
-    "константа внутри формы: форма из одной константы пишется 0 или 1",
-    "a constant inside the form: a form of one constant is written 0 or 1"};
-constexpr Phrase kNegatedParenthesis{
-    "отрицание в нормальной форме стоит только над буквой",
-    "in a normal form a negation stands over a single letter only"};
-constexpr Phrase kLetterAtEnd{"здесь нужна буква: текст кончился",
-                              "a letter is needed here: the text has ended"};
-constexpr Phrase kLetterNeeded{"здесь нужна буква: стоит %1", "a letter is needed here, not %1"};
-constexpr Phrase kXorInForm{"исключающее или не входит в нормальную форму",
-                            "exclusive or has no place in a normal form"};
-constexpr Phrase kBareClause{
-    "«и» связывает сильнее «или»: заключите каждую дизъюнкцию КНФ в скобки",
-    "“and” binds tighter than “or”: put each clause of the CNF in parentheses"};
-
-const FormPhrases& PhrasesOf(NormalForm form) {
-  return form == NormalForm::Cnf ? kCnfPhrases : kDnfPhrases;
+const FormReadingPhrases& PhrasesOf(NormalForm form) {
+  return form == NormalForm::Cnf ? kCnfReadingPhrases : kDnfReadingPhrases;
 }
 
 NormalFormReading Refused(Message message, std::size_t position) {
@@ -197,7 +146,7 @@ class NormalFormReader {
     if (current_.Mask & bit) {
       const bool plainBefore = (current_.Row & bit) != 0;
       const bool same = plainBefore == (negated == IsCnf());
-      const FormPhrases& phrases = PhrasesOf(form_);
+      const FormReadingPhrases& phrases = PhrasesOf(form_);
       return FailBool(Fill(same ? phrases.LetterTwice : phrases.BothSigns, {name}), letter.Pos);
     }
     current_.Mask |= bit;

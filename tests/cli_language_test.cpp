@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli_run.h"
 #include "cyrillic.h"
@@ -49,6 +50,28 @@ TEST(CliLanguage, HelpInEnglishNamesEveryOptionOfTheRussianAndNoCyrillic) {
   // Both list the same exit statuses.
   for (const char* status : {"0 —", "1 —", "2 —", "3 —", "4 —"}) {
     EXPECT_NE(english.out.find(status), std::string::npos) << status;
+  }
+}
+
+// The options that an unknown one is answered with are those that the help describes, in
+// its order, and each is accepted.
+TEST(CliLanguage, UnknownOptionListsTheOptionsOfTheHelp) {
+  const CliRun help = RunCli("--help", "", {.locale = kEnglish});
+  std::vector<std::string> described;
+  const std::regex option("^ +(--[a-z-]+)", std::regex::multiline);
+  for (auto it = std::sregex_iterator(help.out.begin(), help.out.end(), option);
+       it != std::sregex_iterator(); ++it) {
+    described.push_back((*it)[1]);
+  }
+  const CliRun unknown = RunCli("--bogus", "", {.locale = kEnglish});
+  const std::string listed = unknown.err.substr(unknown.err.find("are ") + 4);
+  std::string expected;
+  for (const std::string& name : described) expected += (expected.empty() ? "" : ", ") + name;
+  EXPECT_EQ(listed.substr(0, listed.find(" (help")), expected);
+  // Each is known: given a value it may refuse, it is never refused as unknown.
+  for (const std::string& name : described) {
+    const CliRun run = RunCli(name + "=x", "", {.locale = kEnglish});
+    EXPECT_EQ(run.err.find("unknown option “" + name), std::string::npos) << run.err;
   }
 }
 

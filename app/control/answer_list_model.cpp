@@ -3,7 +3,7 @@
 #include "app/control/answer_memo.h"
 #include "app/control/window_language.h"
 #include "engine/answer_text.h"
-#include "engine/message.h"
+#include "texts/answer_phrases.h"
 
 namespace mincard {
 
@@ -44,9 +44,7 @@ QVariant AnswerListModel::data(const QModelIndex& index, int role) const {
 }
 
 QString LettersText(int letters) {
-  static constexpr CountedPhrase kLetters{"%1 буква", "%1 буквы", "%1 букв", "%1 letter",
-                                          "%1 letters"};
-  return QString::fromStdString(Counted(kLetters, letters).In(UiLanguage()));
+  return QString::fromStdString(Counted(kLettersCount, letters).In(UiLanguage()));
 }
 
 }  // namespace mincard

@@ -1,7 +1,6 @@
 #include "app/control/card_grid_model.h"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <optional>
 
 #include "app/control/window_language.h"
@@ -9,9 +8,11 @@
 #include "engine/answer_composer.h"
 #include "engine/mark_step.h"
 #include "engine/masks.h"
-#include "engine/message.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
+#include "texts/function_phrases.h"
+#include "texts/message.h"
+#include "texts/step_phrases.h"
 
 namespace mincard {
 
@@ -71,10 +72,7 @@ QString FunctionNumberText(const BooleanFunction& function) {
 }
 
 QString DontCareRowsText(int count) {
-  static constexpr CountedPhrase kDontCareRows{"%1 безразличная строка", "%1 безразличные строки",
-                                               "%1 безразличных строк", "%1 don't-care row",
-                                               "%1 don't-care rows"};
-  return QString::fromStdString(Counted(kDontCareRows, count).In(UiLanguage()));
+  return QString::fromStdString(Counted(kDontCareRowsCount, count).In(UiLanguage()));
 }
 
 CardGridModel::CardGridModel(const Card& card, QObject* parent)
@@ -217,8 +215,8 @@ QVariant CardGridModel::MarkToolTip(int row, int column) const {
   // Only the cells of a category have a step that made them.
   const std::optional<Step> step = StepOfMark(card_, row - 1, column);
   if (!step) return {};
-  return QCoreApplication::translate("CardGridModel", "%1 — шаг %2: %3")
-      .arg(CategoryCaption(card_.CardState[row - 1][column], form_),
+  return QString::fromStdString(Message(kMarkOfStep).In(UiLanguage()))
+      .arg(CategoryCaption(card_.CardState[row - 1][column], form_, UiLanguage()),
            QString::number(StepNumber(*step)), StepHeadline(stepTexts_, *step));
 }
 

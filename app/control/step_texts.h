@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <array>
 
-#include "engine/language.h"
+#include "texts/language.h"
 #include "engine/normal_form.h"
 #include "engine/step.h"
 

@@ -18,7 +18,7 @@
 #include "app/export/grid_picture.h"
 #include "app/export/print_output.h"
 #include "engine/answer_text.h"
-#include "engine/message.h"
+#include "texts/message.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
 

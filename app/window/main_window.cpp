@@ -8,6 +8,7 @@
 #include "app/control/answer_list_model.h"
 #include "app/control/answer_memo.h"
 #include "app/control/form_title.h"
+#include "app/control/window_language.h"
 #include "app/window/answer_panel.h"
 #include "app/window/formula_dialog.h"
 #include "app/window/function_number_dialog.h"
@@ -21,6 +22,8 @@
 #include "display/card_cell_delegate.h"
 #include "display/grid/digit_edit_delegate.h"
 #include "entry/function_number.h"
+#include "texts/answer_phrases.h"
+#include "texts/function_phrases.h"
 #include "ui_main_window.h"
 
 namespace mincard {
@@ -202,8 +205,9 @@ void MainWindow::ShowStep(Step step) {
   if (step == kLastStep && ShowAnswerMemo()) {
     // The message box's own event loop paints the card under it, at the size that
     // the answer panel leaves it; no second painting follows.
-    QMessageBox::information(this, windowTitle(),
-                             tr("Ответ получен! Всего вариантов: %1").arg(Answers().size()));
+    QMessageBox::information(
+        this, windowTitle(),
+        QString::fromStdString(Message(kAnswersFound).In(UiLanguage())).arg(Answers().size()));
     boxShown = true;
   }
   if (!boxShown) ui_->grid->RepaintNow();
@@ -285,9 +289,10 @@ void MainWindow::ShowFunctionNumber() {
   const BooleanFunction& function = controller_->Model().Function();
   const auto dontCares = static_cast<int>(function.DontCares().count());
   ui_->functionNumberCaption->setVisible(dontCares == 0);
-  ui_->functionNumberLabel->setText(dontCares == 0
-                                        ? FunctionNumberText(function)
-                                        : tr("номера нет: %1").arg(DontCareRowsText(dontCares)));
+  ui_->functionNumberLabel->setText(
+      dontCares == 0 ? FunctionNumberText(function)
+                     : QString::fromStdString(Message(kNoNumber).In(UiLanguage()))
+                           .arg(DontCareRowsText(dontCares)));
 }
 
 void MainWindow::TakeStartFunction() {

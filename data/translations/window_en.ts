@@ -471,14 +471,6 @@ as many variables as now (%1), or more where a number needs them.</translation>
 <context>
     <name>mincard::MainWindow</name>
     <message>
-        <source>Ответ получен! Всего вариантов: %1</source>
-        <translation>Done! Answers in all: %1</translation>
-    </message>
-    <message>
-        <source>номера нет: %1</source>
-        <translation>no number: %1</translation>
-    </message>
-    <message>
         <source>Пауза %1 сек</source>
         <translation>Pause %1 s</translation>
     </message>

@@ -183,11 +183,11 @@ class ViewsLanguageTest : public QObject {
     QVERIFY(mincard::DontCareNote(mincard::Step::StrikeZeroRows).contains("not struck out"));
     for (const std::uint8_t state : mincard::LegendTable::kStates) {
       for (const auto form : {mincard::NormalForm::Dnf, mincard::NormalForm::Cnf}) {
-        const QString caption = mincard::CategoryCaption(state, form);
+        const QString caption = mincard::CategoryCaption(state, form, Language::English);
         QVERIFY2(!caption.isEmpty() && !HasCyrillic(caption), qPrintable(caption));
       }
     }
-    QCOMPARE(mincard::CategoryCaption(mincard::csDontCare), QStringLiteral("Don't-care rows"));
+    QCOMPARE(mincard::CategoryCaption(mincard::csDontCare, mincard::NormalForm::Dnf, Language::English), QStringLiteral("Don't-care rows"));
     QCOMPARE(mincard::LettersText(1), QStringLiteral("1 letter"));
     QCOMPARE(mincard::LettersText(3), QStringLiteral("3 letters"));
     QCOMPARE(mincard::DontCareRowsText(21), QStringLiteral("21 don't-care rows"));

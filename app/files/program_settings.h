@@ -7,7 +7,7 @@
 #include <QByteArrayView>
 #include <optional>
 
-#include "engine/language.h"
+#include "texts/language.h"
 
 namespace mincard {
 

@@ -1,8 +1,10 @@
 #include "app/files/file_dialog.h"
 
 #include <QAbstractFileIconProvider>
+#include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
-#include <QGuiApplication>
+#include <QFileSystemModel>
 
 namespace mincard {
 
@@ -18,17 +20,40 @@ class KindIconProvider : public QAbstractFileIconProvider {
   }
 
   QString type(const QFileInfo& info) const override {
-    if (info.isRoot()) return QGuiApplication::translate("QAbstractFileIconProvider", "Drive");
-    if (info.isFile()) return QGuiApplication::translate("QAbstractFileIconProvider", "File");
+    if (info.isRoot()) return QCoreApplication::translate("QAbstractFileIconProvider", "Drive");
+    if (info.isFile()) return QCoreApplication::translate("QAbstractFileIconProvider", "File");
     if (info.isDir()) {
-      return QGuiApplication::translate("QAbstractFileIconProvider", "Folder",
-                                        "All other platforms");
+      return QCoreApplication::translate("QAbstractFileIconProvider", "Folder",
+                                         "All other platforms");
     }
     if (info.isSymLink()) {
-      return QGuiApplication::translate("QAbstractFileIconProvider", "Shortcut",
-                                        "All other platforms");
+      return QCoreApplication::translate("QAbstractFileIconProvider", "Shortcut",
+                                         "All other platforms");
     }
-    return QGuiApplication::translate("QAbstractFileIconProvider", "Unknown");
+    return QCoreApplication::translate("QAbstractFileIconProvider", "Unknown");
+  }
+};
+
+// Shared by every file list, and living as long as the program.
+KindIconProvider& Provider() {
+  static KindIconProvider provider;
+  return provider;
+}
+
+// Gives each file model of a window that is shown the provider. The model fills its
+// list from the event loop, which runs only once the window is shown.
+class FileModelWatch : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+      for (QFileSystemModel* model : watched->findChildren<QFileSystemModel*>()) {
+        if (model->iconProvider() != &Provider()) model->setIconProvider(&Provider());
+      }
+    }
+    return false;
   }
 };
 
@@ -37,9 +62,14 @@ class KindIconProvider : public QAbstractFileIconProvider {
 void ListWithoutReading(QFileDialog& dialog) {
   // A desktop's own dialog would list the files by means of its own.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  // Shared by every dialog, and living as long as the program.
-  static KindIconProvider provider;
-  dialog.setIconProvider(&provider);
+  dialog.setIconProvider(&Provider());
+}
+
+void ListQtsFileModelsWithoutReading() {
+  static FileModelWatch* watch = nullptr;
+  if (watch != nullptr || QCoreApplication::instance() == nullptr) return;
+  watch = new FileModelWatch(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(watch);
 }
 
 }  // namespace mincard

@@ -12,4 +12,10 @@ namespace mincard {
 // types that never open a file. Called before anything selects a file in it.
 void ListWithoutReading(QFileDialog& dialog);
 
+// The same for the file lists inside the dialogs that Qt makes itself (the print dialog's
+// completion of a file name, its "..." file dialog): each list gets those icons and types
+// when its window is shown, before it lists anything. The first call does it for the
+// rest of the run; later calls do nothing.
+void ListQtsFileModelsWithoutReading();
+
 }  // namespace mincard

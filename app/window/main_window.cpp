@@ -8,6 +8,7 @@
 #include "app/control/answer_list_model.h"
 #include "app/control/answer_memo.h"
 #include "app/control/form_title.h"
+#include "app/files/file_dialog.h"
 #include "app/control/window_language.h"
 #include "app/window/answer_panel.h"
 #include "app/window/formula_dialog.h"
@@ -69,6 +70,7 @@ MainWindow::MainWindow(const QStringList& messageFolders, QWidget* parent)
   SetVarCount(4);
   settingsDialog_ = new SettingsDialog(this);
   NoteSettingsTrouble(*this);
+  ListQtsFileModelsWithoutReading();
 }
 
 MainWindow::~MainWindow() = default;

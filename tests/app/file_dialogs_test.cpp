@@ -4,10 +4,14 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <QCompleter>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 #include <functional>
 
@@ -59,6 +63,12 @@ struct Listing {
   QStringList opened;
 };
 
+QStringList OpenedIn(std::optional<OpenedFiles>& opened) {
+  QStringList names = opened->Names();
+  if (!opened->Watching()) names << "(no inotify watch)";
+  return names;
+}
+
 // A folder of files whose type only their content tells, a picture, a folder and a FIFO,
 // watched for files opened from the moment they are made.
 class Folder {
@@ -74,6 +84,7 @@ class Folder {
   QString Path() const { return dir_.path(); }
   QString FilePath(const char* name) const { return dir_.filePath(name); }
   bool FifoOpened() const { return fifo_.WasOpened(); }
+  QStringList Opened() { return OpenedIn(opened_); }
 
   // Shows the folder in the dialog and waits until its list holds the names expected.
   Listing ListIn(QWidget* modal, const QStringList& expected) {
@@ -104,8 +115,7 @@ class Folder {
       listing.types << list->model()->index(row, 2, root).data().toString();
     }
     QCoreApplication::processEvents();
-    listing.opened = opened_->Names();
-    if (!opened_->Watching()) listing.opened << "(no inotify watch)";
+    listing.opened = OpenedIn(opened_);
     dialog->reject();
     return listing;
   }
@@ -170,6 +180,57 @@ class FileDialogsTest : public QObject {
     // The types come from the kind of each entry alone: no file is taken for a PDF.
     QVERIFY2(!listing.types.join(' ').contains(QStringLiteral("PDF")),
              qPrintable(listing.types.join(", ")));
+    QVERIFY(!folder.FifoOpened());
+  }
+
+  // Qt's own print dialog lists files twice: as it completes a typed file name, and in the
+  // file dialog of its "..." button. Neither opens a file.
+  void printDialogListsWithoutReading() {
+    Folder folder;
+    QVERIFY(folder.Ready());
+    ShownWindow window;
+    QStringList completed;
+    QStringList openedByCompletion;
+    Listing listing;
+    bool printDialog = false;
+    QObject scope;
+    WhenModal(&scope, [&](QWidget* print) {
+      printDialog = print->inherits("QPrintDialog");
+      auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+      auto* browse = print->findChild<QToolButton*>(QStringLiteral("fileBrowser"));
+      if (printDialog && name && name->completer() && browse) {
+        // The completion's file model, asked for the folder as a typed name asks it.
+        auto* model = name->completer()->findChild<QFileSystemModel*>();
+        if (!model) model = qobject_cast<QFileSystemModel*>(name->completer()->model());
+        QElapsedTimer clock;
+        clock.start();
+        while (model && completed.size() < 4 && clock.elapsed() < 20000) {
+          QTest::qWait(10);
+          const QModelIndex parent = model->index(folder.Path());
+          if (model->canFetchMore(parent)) model->fetchMore(parent);
+          completed.clear();
+          for (int row = 0; row < model->rowCount(parent); ++row) {
+            completed << model->index(row, 0, parent).data().toString();
+            model->index(row, 2, parent).data();  // the type, from the provider
+          }
+          completed.sort();
+        }
+        openedByCompletion = folder.Opened();
+        WhenModal(&scope, [&](QWidget* files) {
+          listing = folder.ListIn(files, {"card.png", "inner", "notes", "plain"});
+        });
+        browse->setEnabled(true);
+        QTest::mouseClick(browse, Qt::LeftButton);
+      }
+      QTest::keyClick(print, Qt::Key_Escape);
+    });
+    PressShortcut(*window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(printDialog);
+    QCOMPARE(completed.join(", "), QStringLiteral("card.png, inner, notes, plain"));
+    QVERIFY2(openedByCompletion.isEmpty(), qPrintable(openedByCompletion.join(", ")));
+    QVERIFY2(listing.fileDialog, "no file dialog came");
+    QCOMPARE(listing.shown.join(", "), QStringLiteral("card.png, inner, notes, plain"));
+    QVERIFY2(listing.opened.isEmpty(), qPrintable(listing.opened.join(", ")));
     QVERIFY(!folder.FifoOpened());
   }
 };

@@ -207,7 +207,8 @@ int RunBatch(const Options& options, Output& output) {
       if (status == 0) status = kUnfinished;
       continue;
     }
-    AppendBatchLine(output.Pending(), line, method.Outcome().List, options.Format, answer);
+    AppendBatchLine(output.Pending(), line, method.Outcome().List, options.Format,
+                    options.AnswerNotation, answer);
     if (!output.Flow()) return OutputFailed(output);
   }
   if (std::ferror(stdin)) {
@@ -239,7 +240,8 @@ int RunOne(const Options& options, Output& output) {
   Answer answer;
   for (std::size_t i = 0; i < list.Size(); ++i) {
     list.Read(i, answer);
-    AppendAnswerLine(output.Pending(), answer, i + 1 == list.Size(), options.Format);
+    AppendAnswerLine(output.Pending(), answer, i + 1 == list.Size(), options.Format,
+                     options.AnswerNotation);
     if (!output.Flow()) return OutputFailed(output);
   }
   if (latex) output.Pending() += kLatexListEnd;

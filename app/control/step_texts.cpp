@@ -83,15 +83,15 @@ QString StepHeadline(const StepTexts& texts, Step step) {
   return line + QChar(0x2026);
 }
 
-QString DontCareNote(Step step) {
+QString DontCareNote(Step step, NormalForm form) {
   if (step == kLastStep) return {};
-  const Phrase& note = kDontCareNotes[static_cast<std::size_t>(StepNumber(step))];
+  const Phrase& note = DontCareNotes(form)[static_cast<std::size_t>(StepNumber(step))];
   return QString::fromStdString(Message(note).In(UiLanguage()));
 }
 
 QString StepText(const StepTexts& texts, Step step, bool hasDontCareRows) {
   const QString text = StepText(texts, step);
-  const QString note = hasDontCareRows ? DontCareNote(step) : QString();
+  const QString note = hasDontCareRows ? DontCareNote(step, texts.Form) : QString();
   if (note.isEmpty()) return text;
   return text.isEmpty() ? note : text + QChar('\r') + note;
 }

@@ -244,6 +244,8 @@ TEST(Session, ExplanationsFollowTheFormTheLanguageAndTheDontCareRows) {
       {Step::BuildCard, NormalForm::Cnf, Language::English, true},
       {Step::StrikeZeroRows, NormalForm::Dnf, Language::English, true},
       {Step::RemainingConjunctions, NormalForm::Cnf, Language::Russian, false},
+      {Step::StrikeFirstZeroRow, NormalForm::Cnf, Language::Russian, true},
+      {Step::MarkUniqueConjunctions, NormalForm::Cnf, Language::English, true},
       {Step::MarkUniqueConjunctions, NormalForm::Dnf, Language::Russian, true},
       {Step::CollectChoices, NormalForm::Dnf, Language::English, false},
   };
@@ -258,6 +260,17 @@ TEST(Session, ExplanationsFollowTheFormTheLanguageAndTheDontCareRows) {
       EXPECT_EQ(shown.Lines[i], Message(phrase.Lines[i]).In(c.In));
     }
     EXPECT_EQ(!shown.DontCareNote.empty(), c.Note) << StepNumber(c.At);
+    // Each form's note speaks of its own terms: a CNF's of disjunctions alone.
+    const std::string_view own = c.In == Language::Russian
+                                     ? (c.Form == NormalForm::Dnf ? "конъюнкц" : "дизъюнкц")
+                                     : (c.Form == NormalForm::Dnf ? "conjunction" : "disjunction");
+    const std::string_view other =
+        c.In == Language::Russian ? (c.Form == NormalForm::Dnf ? "дизъюнкц" : "конъюнкц")
+                                  : (c.Form == NormalForm::Dnf ? "disjunction" : "conjunction");
+    if (c.At != Step::TruthTable && c.Note) {
+      EXPECT_NE(shown.DontCareNote.find(own), std::string_view::npos) << shown.DontCareNote;
+    }
+    EXPECT_EQ(shown.DontCareNote.find(other), std::string_view::npos) << shown.DontCareNote;
   }
   // A function without don't-care rows has no notes.
   session.SetFunction(Column("0111"));

@@ -140,6 +140,11 @@ TEST(CliLanguage, RefusalsInEnglish) {
        "row 1 is both in --ones and in --dc: the function is either 1 there or its value does "
        "not matter"},
       {"--trace --batch", "--trace cannot be used with --batch"},
+      {"--exercises 40 --vars 3",
+       "only 28 functions of 3 variables without don't-care rows are worth solving; ask for at "
+       "most 28 exercises, more variables or --dont-cares"},
+      {"--column 1110 --check 'A ^ B'",
+       "--check, character 3: exclusive or has no place in a normal form"},
       {"--exercises 3 --vars 2",
        "the number of variables 2 does not suit an exercise sheet; allowed are whole numbers from "
        "3 to 5 (functions of two variables need no choice)"},
@@ -235,8 +240,11 @@ TEST(CliLanguage, NotesAndSheetsForTheStudentInEnglish) {
     EXPECT_TRUE(HasCyrillic(russian.out)) << args;
     EXPECT_NE(english.out.find("Exercise sheet: 5 functions of 4 variables"), std::string::npos)
         << english.out;
-    EXPECT_NE(english.out.find("mincard-cli --exercises 5 --vars 4 --seed 3 --dont-cares"),
-              std::string::npos);
+    const std::string again = std::string(format) == "text"
+                                  ? "mincard-cli --exercises 5 --vars 4 --seed 3 --dont-cares"
+                                  : "\\texttt{mincard{-}cli {-}{-}exercises 5 {-}{-}vars 4 "
+                                    "{-}{-}seed 3 {-}{-}dont{-}cares}";
+    EXPECT_NE(english.out.find(again), std::string::npos) << english.out;
     EXPECT_EQ(Lines(english.out), Lines(russian.out)) << args;
   }
 }

@@ -19,9 +19,9 @@
 #include "app/export/line_breaking.h"
 #include "app/export/print_output.h"
 #include "engine/answer_text.h"
-#include "texts/message.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
+#include "texts/message.h"
 
 namespace mincard {
 

@@ -166,6 +166,13 @@ constexpr Option kPla{.Name = "--pla",
                             return Message();
                           },
                       .Sheet = OnSheet::Never};
+constexpr Option kFile{.Name = "--file",
+                       .Read =
+                           [](std::string_view value, Options& o) {
+                             o.FunctionFile = std::string(value);
+                             return Message();
+                           },
+                       .Sheet = OnSheet::Never};
 constexpr Option kOutput{
     .Name = "--output",
     .Read =
@@ -240,9 +247,9 @@ constexpr Option kVersion{.Name = "--version", .Flag = &Options::Version};
 
 // Every option, in the order in which the messages name them.
 constexpr const Option* kOptions[] = {
-    &kVars,  &kNumber,    &kColumn,     &kExpr,      &kOnes,       &kDc,      &kPla,      &kOutput,
-    &kBatch, &kTrace,     &kExhaustive, &kTimeLimit, &kMaxAnswers, &kFormat,  &kNotation, &kForm,
-    &kCheck, &kExercises, &kSeed,       &kDontCares, &kHelp,       &kVersion,
+    &kVars,   &kNumber, &kColumn,    &kExpr,       &kOnes,      &kDc,         &kFile,    &kPla,
+    &kOutput, &kBatch,  &kTrace,     &kExhaustive, &kTimeLimit, &kMaxAnswers, &kFormat,  &kNotation,
+    &kForm,   &kCheck,  &kExercises, &kSeed,       &kDontCares, &kHelp,       &kVersion,
 };
 
 const Option* OptionNamed(std::string_view name) {
@@ -306,17 +313,23 @@ Message ReadFunction(const Given& given, Options& o) {
     return ReadFunctionText(text->Name, text == &kExpr, given.at(text), varsGiven, dontCares, o);
   }
   if (given.contains(&kColumn)) return ReadColumn(given.at(&kColumn), varsGiven, o);
-  if (!o.Batch && !o.PlaFile) o.Function = SampleFunction(o.Vars);
+  if (!o.Batch && !o.PlaFile && !o.FunctionFile) o.Function = SampleFunction(o.Vars);
   return {};
 }
 
 // What --pla, --output and --format pla take.
 Message CheckPla(const Given& given, const Options& o) {
   if (o.PlaOutput && !o.PlaFile) return kOutputAlone;
-  if (o.PlaFile) {
-    for (const Option* option : {&kVars, &kNumber, &kColumn, &kExpr, &kOnes}) {
-      if (given.contains(option)) return Fill(kCannotCombine, {Named(*option), Named(kPla)});
+  for (const Option* file : {&kFile, &kPla}) {
+    if (!given.contains(file)) continue;
+    for (const Option* option : {&kVars, &kNumber, &kColumn, &kExpr, &kOnes, &kPla}) {
+      if (option != file && given.contains(option)) {
+        return Fill(kCannotCombine, {Named(*option), Named(*file)});
+      }
     }
+  }
+  if (o.FunctionFile && o.Batch) return Fill(kCannotCombine, {Named(kBatch), Named(kFile)});
+  if (o.PlaFile) {
     if (o.PlaOutput && o.Batch) return Fill(kCannotCombine, {Named(kOutput), Named(kBatch)});
   }
   if (o.Format != AnswerFormat::Pla) return {};
@@ -383,6 +396,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     }
     if (!parsed.Error.Empty()) return parsed;
   }
+  o.FormGiven = given.contains(&kForm);
   if (!o.Help && !o.Version) parsed.Error = CheckTogether(given, o);
   return parsed;
 }

@@ -158,7 +158,8 @@ void MainWindow::ConnectSignals() {
   connect(ui_->answerPanel, &AnswerPanel::AnswerCopyRequested, this, &MainWindow::CopyAnswer);
   connect(controller_, &StepController::TableShown, this, &MainWindow::BuildTable);
   connect(controller_, &StepController::StepRan, this, &MainWindow::ShowStep);
-  AddPracticeCommands(*this, *ui_->fileMenu, *ui_->methodMenu, *controller_);
+  AddPracticeCommands(*this, *ui_->fileMenu, *ui_->methodMenu, *controller_,
+                      {*ui_->grid, *ui_->mapView});
 }
 
 void MainWindow::SetCellDelegate(QAbstractItemDelegate* delegate) {

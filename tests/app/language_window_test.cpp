@@ -15,6 +15,7 @@
 
 #include "app/control/window_language.h"
 #include "app/window/answers_box.h"
+#include "app/window/box_place.h"
 #include "entry/function_text.h"
 #include "shown_texts.h"
 #include "window_test_support.h"

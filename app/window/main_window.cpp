@@ -15,6 +15,7 @@
 #include "app/window/legend_choice.h"
 #include "app/window/map_binding.h"
 #include "app/window/mark_legend.h"
+#include "app/window/menu_key.h"
 #include "app/window/one_look_palette.h"
 #include "app/window/practice_commands.h"
 #include "app/window/settings_dialog.h"
@@ -158,6 +159,7 @@ void MainWindow::ConnectSignals() {
   connect(ui_->answerPanel, &AnswerPanel::AnswerCopyRequested, this, &MainWindow::CopyAnswer);
   connect(controller_, &StepController::TableShown, this, &MainWindow::BuildTable);
   connect(controller_, &StepController::StepRan, this, &MainWindow::ShowStep);
+  AddMenuKey(*this);
   AddPracticeCommands(*this, *ui_->fileMenu, *ui_->methodMenu, *controller_,
                       {*ui_->grid, *ui_->mapView});
 }

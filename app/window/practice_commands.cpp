@@ -18,10 +18,10 @@ namespace {
 
 // The commands' texts in the language now.
 void ShowTexts(QAction& check, QAction& sheet) {
-  check.setText(QCoreApplication::translate("PracticeCommands", "Проверить ответ…"));
+  check.setText(QCoreApplication::translate("PracticeCommands", "&Проверить ответ…"));
   check.setStatusTip(
       QCoreApplication::translate("PracticeCommands", "Проверить свою ДНФ (КНФ) этой функции"));
-  sheet.setText(QCoreApplication::translate("PracticeCommands", "Листок заданий…"));
+  sheet.setText(QCoreApplication::translate("PracticeCommands", "&Листок заданий…"));
   sheet.setStatusTip(
       QCoreApplication::translate("PracticeCommands", "Напечатать функции для решения с ответами"));
 }

@@ -93,9 +93,9 @@ class PracticeTest : public QObject {
                 ->actions()
                 .contains(Child<QAction>(*window, "exerciseSheetAction")));
     QCOMPARE(Child<QAction>(*window, "checkAnswerAction")->text(),
-             QStringLiteral("Проверить ответ…"));
+             QStringLiteral("&Проверить ответ…"));
     QCOMPARE(Child<QAction>(*window, "exerciseSheetAction")->text(),
-             QStringLiteral("Листок заданий…"));
+             QStringLiteral("&Листок заданий…"));
     QCOMPARE(Child<QAction>(*window, "checkAnswerAction")->shortcut(),
              QKeySequence(QStringLiteral("Ctrl+K")));
   }

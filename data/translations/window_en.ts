@@ -319,10 +319,6 @@ Range of values: 0 to %2</translation>
 <context>
     <name>mincard::AnswerPanel</name>
     <message>
-        <source>Копировать</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
         <source>Всего вариантов: %1 (длина каждого — в буквах)</source>
         <translation>Answers in all: %1 (the length of each in letters)</translation>
     </message>
@@ -357,6 +353,10 @@ Range of values: 0 to %2</translation>
     <message>
         <source>Не во всех ответах (штриховая рамка): %1</source>
         <translation>Not in every answer (dashed frame): %1</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
     </message>
 </context>
 <context>

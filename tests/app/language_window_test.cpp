@@ -237,6 +237,10 @@ class LanguageWindowTest : public QObject {
       QVERIFY2(letter.key() != Qt::Key_unknown, qPrintable(item->text()));
       QVERIFY2(!barLetters.contains(letter), qPrintable(item->text()));
       barLetters << letter;
+      // Alt and the letter is no entry's shortcut too, which would fire neither.
+      for (const QAction* action : window->findChildren<QAction*>()) {
+        QVERIFY2(action->shortcut() != QKeySequence(letter), qPrintable(action->objectName()));
+      }
       QMenu* menu = item->menu();
       if (!menu) continue;  // the menu bar's own "Exit" entry
       ++menus;

@@ -43,20 +43,21 @@ std::string Lines(const StepExplanation& explanation) {
 }
 
 struct FunctionCase {
+  const char* Name;
   const char* Column;
   NormalForm Form;
 };
 
 const FunctionCase kFunctions[] = {
-    {"01101011", NormalForm::Dnf},
-    {"01101011", NormalForm::Cnf},
-    {"0110100110010110", NormalForm::Dnf},  // the parity: no two ones adjacent
-    {"0101010101------", NormalForm::Dnf},  // the odd BCD digits
-    {"1-0-11-01110-0-1", NormalForm::Cnf},
-    {"11111111", NormalForm::Dnf},  // F = 1
-    {"00000000", NormalForm::Dnf},  // F = 0
-    {"00000000", NormalForm::Cnf},  // F = 0 of a CNF: the card's 1 everywhere
-    {"01111110111111101111111011111110", NormalForm::Dnf},
+    {"ThreeVariablesDnf", "01101011", NormalForm::Dnf},
+    {"ThreeVariablesCnf", "01101011", NormalForm::Cnf},
+    {"Parity", "0110100110010110", NormalForm::Dnf},     // the parity: no two ones adjacent
+    {"OddDigits", "0101010101------", NormalForm::Dnf},  // the odd BCD digits
+    {"DontCaresCnf", "1-0-11-01110-0-1", NormalForm::Cnf},
+    {"One", "11111111", NormalForm::Dnf},      // F = 1
+    {"Zero", "00000000", NormalForm::Dnf},     // F = 0
+    {"ZeroCnf", "00000000", NormalForm::Cnf},  // F = 0 of a CNF: the card's 1 everywhere
+    {"FiveVariables", "01111110111111101111111011111110", NormalForm::Dnf},
 };
 
 class SessionWalk : public testing::TestWithParam<FunctionCase> {};
@@ -101,7 +102,8 @@ TEST_P(SessionWalk, BackShowsTheStepBefore) {
   EXPECT_FALSE(session.Back().Any());
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, SessionWalk, testing::ValuesIn(kFunctions));
+INSTANTIATE_TEST_SUITE_P(Functions, SessionWalk, testing::ValuesIn(kFunctions),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Session, RowValuesAreSetAtStepZeroAlone) {
   Session session;

@@ -234,6 +234,20 @@ class PracticeTest : public QObject {
     QVERIFY(map.Content().Differing.none());
   }
 
+  // The window closed with the check open, rows coloured: the dialog goes with it, after
+  // the controller that it coloured the rows through.
+  void windowClosedWithTheCheckOpen() {
+    QPointer<mincard::AnswerCheckDialog> dialog;
+    {
+      ShownWindow window;
+      dialog = &OpenCheck(*window);
+      Child<QLineEdit>(*dialog, "answerEdit")->setText(QStringLiteral("A v B"));
+      QVERIFY(!HighlightedRows(*window).isEmpty());
+      window->close();
+    }
+    QVERIFY(dialog.isNull());
+  }
+
   void exerciseSheetFromASeedSavedAsPdf() {
     ShownWindow window;
     QTemporaryDir folder;

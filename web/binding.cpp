@@ -9,6 +9,7 @@
 
 #include "display/legends.h"
 #include "engine/answer_text.h"
+#include "engine/column_order.h"
 #include "engine/masks.h"
 #include "engine/method.h"
 #include "entry/function_column.h"
@@ -95,10 +96,13 @@ class WalkedFunction {
     std::uint8_t values[kMaxFunctionRows];
     for (int r = 0; r < rows; ++r) values[r] = static_cast<std::uint8_t>(function_.Value(r));
     view.set("values", Bytes(values, static_cast<std::size_t>(rows)));
+    // The columns depend on the variables alone: the page makes the card ready from them
+    // while it shows the truth table.
+    const ColumnEntry* columns = ColumnTablesOf(function_.VarCount()).Order;
+    std::uint8_t masks[kMaxRows];
+    for (int c = 0; c < rows; ++c) masks[c] = columns[c].Mask;
+    view.set("masks", Bytes(masks, static_cast<std::size_t>(rows)));
     if (method_.CurrentStep() != Step::TruthTable) {
-      std::uint8_t masks[kMaxRows];
-      for (int c = 0; c < card.CombCount; ++c) masks[c] = card.ColumnOrder[c].Mask;
-      view.set("masks", Bytes(masks, card.CombCount));
       std::uint8_t states[kMaxRows * kMaxRows];
       for (int r = 0; r < card.CombCount; ++r) {
         std::copy_n(card.CardState[r], card.CombCount, states + r * card.CombCount);

@@ -53,6 +53,10 @@ await esbuild.build({
 for (const file of ['index.html', 'style.css']) fs.copyFileSync(path.join(source, file), path.join(site, file));
 
 if (tests) {
+  // The bundled tests take playwright-core from the page's own packages.
+  fs.mkdirSync(tests, { recursive: true });
+  const modules = path.join(tests, 'node_modules');
+  if (!fs.existsSync(modules)) fs.symlinkSync(path.join(here, 'node_modules'), modules);
   const entries = fs
     .readdirSync(path.join(here, 'tests'))
     .filter((name) => name.endsWith('.test.ts'))
@@ -64,10 +68,18 @@ if (tests) {
     outExtension: { '.js': '.mjs' },
     format: 'esm',
     platform: 'node',
-    target: 'node20',
+    target: 'node18',
     packages: 'external',
     logLevel: 'warning',
     alias: { 'mincard-engine': path.resolve(engine) },
-    banner: { js: "import { createRequire } from 'node:module'; const require = createRequire(import.meta.url);" },
+    // The engine's loader is a CommonJS script, which counts on these under node.
+    banner: {
+      js:
+        "import { createRequire as __createRequire } from 'node:module';" +
+        "import { fileURLToPath as __fileURLToPath } from 'node:url';" +
+        'const require = __createRequire(import.meta.url);' +
+        'const __filename = __fileURLToPath(import.meta.url);' +
+        'const __dirname = __fileURLToPath(new URL(".", import.meta.url));',
+    },
   });
 }

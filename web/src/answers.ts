@@ -1,6 +1,9 @@
 // The list of answers: each a button that chooses it. A long list is filled a part at a
-// time, so that the page stays responsive while tens of thousands of answers arrive.
-const chunk = 500;
+// time, each part in well under the 50 ms after which a click would wait, and each part
+// is a block that the browser lays out only when it comes into view, so that the page
+// stays responsive while tens of thousands of answers arrive.
+const chunk = 200;
+const budget = 15; // milliseconds of filling between two chances for the page to respond
 
 export class AnswerList {
   private shown: readonly string[] = [];
@@ -25,14 +28,27 @@ export class AnswerList {
   clear() {
     window.clearTimeout(this.timer);
     this.list.replaceChildren();
+    this.list.setAttribute('aria-busy', 'false');
     this.shown = [];
     this.filled = 0;
     this.chosen = 0;
   }
 
   private fill() {
+    const begin = performance.now();
+    do this.fillChunk();
+    while (this.filled < this.shown.length && performance.now() - begin < budget);
+    const more = this.filled < this.shown.length;
+    this.list.setAttribute('aria-busy', String(more));
+    if (more) this.timer = window.setTimeout(() => this.fill(), 0);
+  }
+
+  private fillChunk() {
     const end = Math.min(this.filled + chunk, this.shown.length);
-    const items = document.createDocumentFragment();
+    const items = document.createElement('div');
+    items.className = 'part';
+    items.setAttribute('role', 'none');
+    items.style.setProperty('--items', String(end - this.filled));
     for (let k = this.filled; k < end; ++k) {
       const item = document.createElement('li');
       const button = document.createElement('button');
@@ -46,13 +62,13 @@ export class AnswerList {
     }
     this.list.append(items);
     this.filled = end;
-    if (this.filled < this.shown.length) this.timer = window.setTimeout(() => this.fill(), 0);
   }
 
   private mark(chosen: number) {
     if (chosen === this.chosen) return;
     for (const number of [this.chosen, chosen]) {
-      const button = this.list.children[number - 1]?.firstElementChild;
+      const button = this.list.children[Math.floor((number - 1) / chunk)]?.children[(number - 1) % chunk]
+        ?.firstElementChild;
       button?.setAttribute('aria-pressed', String(number === chosen));
     }
     this.chosen = chosen;

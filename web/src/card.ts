@@ -23,18 +23,16 @@ export function valueSign(value: number): string {
   return valueSigns[value] ?? '?';
 }
 
-// A cell's conjunction: the column's letters, each with a bar where its variable is 0
-// on the row; a CNF's clause letters the other way round.
-function cellLetters(cell: HTMLElement, mask: number, row: number, vars: number, cnf: boolean) {
+// A cell's conjunction as HTML: the column's letters, each with a bar where its variable
+// is 0 on the row; a CNF's clause letters the other way round.
+function cellLetters(mask: number, row: number, vars: number, cnf: boolean): string {
   const bits = cnf ? ~row : row;
+  let html = '';
   for (let k = 0; k < vars; ++k) {
     const bit = 1 << (vars - 1 - k);
-    if (!(mask & bit)) continue;
-    const letter = document.createElement('span');
-    letter.textContent = letters[k];
-    if (!(bits & bit)) letter.className = 'bar';
-    cell.append(letter);
+    if (mask & bit) html += bits & bit ? letters[k] : `<span class="bar">${letters[k]}</span>`;
   }
+  return html;
 }
 
 export interface CardCallbacks {
@@ -42,89 +40,113 @@ export interface CardCallbacks {
   cycleRow(row: number): void;
 }
 
+// Both tables stay in the page: while the truth table shows, the card of its function is
+// made ready and laid out, unseen, in the time the page has to spare, so that step 1 only
+// shows it (making and laying out a thousand cells took longer than a frame).
 export class CardView {
-  private shape = '';
+  private truthShape = '';
+  private cardShape = '';
+  private values: HTMLButtonElement[] = [];
   private cells: HTMLTableCellElement[] = [];
   private rowHeads: HTMLTableCellElement[] = [];
+  private idle = 0;
 
   constructor(
-    private readonly table: HTMLTableElement,
+    private readonly truth: HTMLTableElement,
+    private readonly card: HTMLTableElement,
     private readonly callbacks: CardCallbacks,
   ) {}
 
   show(view: View, lang: Language) {
-    if (view.step === 0 || !view.states || !view.masks) this.showTruthTable(view, lang);
-    else this.showCard(view);
+    cancelIdleCallback(this.idle);
+    const showCard = view.step > 0 && view.states !== undefined;
+    this.truth.hidden = showCard;
+    this.card.parentElement!.classList.toggle('standby', !showCard);
+    if (showCard) {
+      this.buildCard(view, lang);
+      this.showStates(view);
+    } else {
+      this.showTruthTable(view, lang);
+      this.idle = requestIdleCallback(() => this.buildCard(view, lang));
+    }
   }
 
   private showTruthTable(view: View, lang: Language) {
-    const shape = `table ${view.vars} ${lang}`;
+    const shape = `${view.vars} ${lang}`;
     const rows = view.values.length;
-    if (shape !== this.shape) {
-      this.shape = shape;
-      this.table.className = 'truth';
-      this.table.replaceChildren();
-      this.table.setAttribute('aria-label', caption('truthTable', lang));
-      const head = this.table.createTHead().insertRow();
+    if (shape !== this.truthShape) {
+      this.truthShape = shape;
+      this.truth.replaceChildren();
+      this.truth.setAttribute('aria-label', caption('truthTable', lang));
+      const head = this.truth.createTHead().insertRow();
       for (let k = 0; k < view.vars; ++k) head.append(th(letters[k], 'col'));
       head.append(th('F', 'col'));
-      const body = this.table.createTBody();
-      this.cells = [];
+      const body = this.truth.createTBody();
+      this.values = [];
       for (let r = 0; r < rows; ++r) {
         const tr = body.insertRow();
         for (const bit of rowBits(r, view.vars)) tr.insertCell().textContent = bit;
-        const cell = tr.insertCell();
         const button = document.createElement('button');
         button.className = 'value';
         button.addEventListener('click', () => this.callbacks.cycleRow(r));
-        cell.append(button);
-        this.cells.push(cell);
+        tr.insertCell().append(button);
+        this.values.push(button);
       }
     }
     for (let r = 0; r < rows; ++r) {
-      const button = this.cells[r].firstElementChild as HTMLButtonElement;
+      const button = this.values[r];
       const sign = valueSign(view.values[r]);
       button.textContent = sign;
       button.setAttribute('aria-label', caption('rowValue', lang, rowBits(r, view.vars), sign));
     }
   }
 
-  private showCard(view: View) {
+  // The card of the view's function and form, with every cell live; made again only
+  // when they or the language change.
+  private buildCard(view: View, lang: Language) {
     const size = 1 << view.vars;
-    const masks = view.masks!;
-    const states = view.states!;
-    const shape = `card ${view.vars} ${view.cnf} ${view.column}`;
-    if (shape !== this.shape) {
-      this.shape = shape;
-      this.table.className = 'card';
-      this.table.replaceChildren();
-      const head = this.table.createTHead().insertRow();
-      head.append(th('', 'col'));
-      for (let c = 1; c < size; ++c) head.append(th(maskLetters(masks[c], view.vars).join(''), 'col'));
-      const body = this.table.createTBody();
-      this.cells = [];
-      this.rowHeads = [];
-      for (let r = 0; r < size; ++r) {
-        const tr = body.insertRow();
-        const rowHead = th(`${rowBits(r, view.vars)} ${valueSign(view.values[r])}`, 'row');
-        tr.append(rowHead);
-        this.rowHeads.push(rowHead);
-        for (let c = 1; c < size; ++c) {
-          const cell = tr.insertCell();
-          cellLetters(cell, masks[c], r, view.vars, view.cnf);
-          this.cells.push(cell);
-        }
-      }
+    const masks = view.masks;
+    const shape = `${view.vars} ${view.cnf} ${view.column} ${lang}`;
+    if (shape === this.cardShape) return;
+    this.cardShape = shape;
+    this.card.setAttribute('aria-label', caption('card', lang));
+    // Each column as wide as its letters, so that the table is laid out from its widths
+    // alone; and one piece of HTML, quicker than a thousand cells made one by one.
+    let width = view.vars + 3;
+    let html = `<colgroup><col style="width:${width}ch">`;
+    for (let c = 1; c < size; ++c) {
+      const columnWidth = maskLetters(masks[c], view.vars).length + 2;
+      width += columnWidth;
+      html += `<col style="width:${columnWidth}ch">`;
     }
+    this.card.style.width = `${width}ch`;
+    html += '</colgroup><thead><tr><th scope="col"></th>';
+    for (let c = 1; c < size; ++c) html += `<th scope="col">${maskLetters(masks[c], view.vars).join('')}</th>`;
+    html += '</tr></thead><tbody>';
     for (let r = 0; r < size; ++r) {
-      this.rowHeads[r].dataset.s = String(states[r * size]);
-      for (let c = 1; c < size; ++c) {
-        const cell = this.cells[r * (size - 1) + c - 1];
-        const state = String(states[r * size + c]);
-        if (cell.dataset.s !== state) cell.dataset.s = state;
-      }
+      html += `<tr><th scope="row" data-s="0">${rowBits(r, view.vars)} ${valueSign(view.values[r])}</th>`;
+      for (let c = 1; c < size; ++c) html += `<td data-s="0">${cellLetters(masks[c], r, view.vars, view.cnf)}</td>`;
+      html += '</tr>';
+    }
+    this.card.innerHTML = html + '</tbody>';
+    const body = this.card.tBodies[0];
+    this.rowHeads = Array.from(body.rows, (tr) => tr.cells[0]);
+    this.cells = Array.from(body.querySelectorAll('td'));
+  }
+
+  private showStates(view: View) {
+    const size = 1 << view.vars;
+    const states = view.states!;
+    for (let r = 0; r < size; ++r) {
+      setState(this.rowHeads[r], states[r * size]);
+      for (let c = 1; c < size; ++c) setState(this.cells[r * (size - 1) + c - 1], states[r * size + c]);
     }
   }
+}
+
+function setState(cell: HTMLElement, state: number) {
+  const text = String(state);
+  if (cell.getAttribute('data-s') !== text) cell.setAttribute('data-s', text);
 }
 
 function th(text: string, scope: 'col' | 'row'): HTMLTableCellElement {

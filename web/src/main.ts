@@ -42,6 +42,7 @@ const ui = {
   step: element('step'),
   stepHeading: element('step-heading'),
   stepText: element('step-text'),
+  truth: element<HTMLTableElement>('truth'),
   card: element<HTMLTableElement>('card'),
   answersPane: element('answers-pane'),
   answers: element<HTMLOListElement>('answers'),
@@ -58,7 +59,7 @@ let autoTimer = 0;
 // What a reply is to do once it comes: the state it shows.
 const pending = new Map<number, (reply: Reply) => void>();
 
-const cardView = new CardView(ui.card, { cycleRow });
+const cardView = new CardView(ui.truth, ui.card, { cycleRow });
 const answerList = new AnswerList(ui.answers, (answer) => {
   state = { ...state, answer };
   showState();
@@ -120,8 +121,22 @@ function showState() {
     if (answers) answerList.show(answers, state.answer);
     else answerList.clear();
   }
-  if (faults.length === 0) history.replaceState(null, '', linkOf(state));
+  if (faults.length === 0) writeAddress(linkOf(state));
+  // For the tests and for a look at the page's speed: when it first became usable, and
+  // when each view was drawn.
+  if (!document.body.dataset.ready) performance.mark('mincard-usable');
+  performance.mark('mincard-drawn');
   document.body.dataset.ready = 'true';
+}
+
+// The address follows the state a moment later: writing it took half a frame, so a
+// step is drawn first.
+let addressTimer = 0;
+function writeAddress(query: string) {
+  window.clearTimeout(addressTimer);
+  addressTimer = window.setTimeout(() => {
+    if (location.search !== query) history.replaceState(null, '', query);
+  }, 0);
 }
 
 function showRefusal() {

@@ -24,8 +24,8 @@ export interface View {
   column: string;
   // Each row's value: 0, 1, or 2 where it does not matter.
   values: Uint8Array;
-  // From step 1: each card column's variables (A the top bit), column 0 the rows' own.
-  masks?: Uint8Array;
+  // Each card column's variables (A the top bit), column 0 the rows' own.
+  masks: Uint8Array;
   // From step 1: the cells' states, 2^n rows of 2^n bytes, byte 0 of a row its state.
   states?: Uint8Array;
   outOfMemory: boolean;

@@ -3,43 +3,19 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <set>
+#include <map>
 
+#include "cli/function_options.h"
 #include "engine/answer_list.h"
 #include "entry/exercise_set.h"
-#include "entry/function_column.h"
 #include "entry/function_number.h"
 #include "entry/function_text.h"
 #include "entry/sample_function.h"
-#include "entry/shown_text.h"
 
 namespace mincard::cli {
 
 namespace {
 
-constexpr Phrase kQuoted{"«%1»", "“%1”"};
-// %1 the option, %2 the place, %3 what is wrong
-constexpr Phrase kTextMistake{"%1, знак %2: %3", "%1, character %2: %3"};
-// %2 the value the row has by --ones
-constexpr Phrase kListedTwice{
-    "строка %1 указана и в --ones, и в --dc: на ней функция либо равна %2, либо её значение не "
-    "важно",
-    "row %1 is both in --ones and in --dc: the function is either %2 there or its value does not "
-    "matter"};
-constexpr Phrase kColumnCharacter{
-    "столбец функции %1 содержит не только 0, 1 и -; допустимы 0, 1 и знаки безразличной строки "
-    "-, x, X, *",
-    "the function column %1 holds more than 0, 1 and -; allowed are 0, 1 and the signs of a "
-    "don't-care row -, x, X, *"};
-// %1 the length, %2 the variables, %3 the length they need
-constexpr Phrase kColumnLengthForVars{
-    "длина столбца функции %1 не подходит; для %2 переменных нужна длина %3",
-    "the function column's length %1 does not fit; %2 variables need the length %3"};
-constexpr Phrase kColumnLength{
-    "длина столбца функции %1 не подходит; допустима длина 2^N при N от 1 до 8 (2, 4, 8, ..., "
-    "256)",
-    "the function column's length %1 does not fit; the length must be 2^N for N from 1 to 8 (2, "
-    "4, 8, ..., 256)"};
 constexpr Phrase kOnlyWithExercises{"%1 допустим только вместе с --exercises",
                                     "%1 is allowed only with --exercises"};
 constexpr Phrase kCannotCombine{"%1 несовместим с %2", "%1 cannot be used with %2"};
@@ -48,24 +24,9 @@ constexpr Phrase kSheetVars{
     "переменных не требуют выбора)",
     "the number of variables %1 does not suit an exercise sheet; allowed are whole numbers from 3 "
     "to 5 (functions of two variables need no choice)"};
-// %1 the number as typed, %2 the highest number, %3 the variables
-constexpr Phrase kNumberNotWhole{
-    "номер функции %1 не целое число; допустимы целые числа от 0 до %2",
-    "the function number %1 is not a whole number; allowed are whole numbers from 0 to %2"};
-constexpr Phrase kNumberNegative{
-    "номер функции %1 меньше 0; допустимы целые числа от 0 до %2",
-    "the function number %1 is less than 0; allowed are whole numbers from 0 to %2"};
-constexpr Phrase kNumberTooLarge{
-    "номер функции %1 больше %2 для %3 переменных; допустимы целые числа от 0 до %2",
-    "the function number %1 is greater than %2, the highest for N = %3; allowed are whole "
-    "numbers from 0 to %2"};
-constexpr Phrase kUnknownOption{
-    "неизвестный параметр %1; допустимы --vars, --number, --column, --expr, --ones, --dc, "
-    "--batch, --trace, --exhaustive, --time-limit, --max-answers, --format, --form, --check, "
-    "--exercises, --seed, --dont-cares, --help, --version",
-    "unknown option %1; the options are --vars, --number, --column, --expr, --ones, --dc, "
-    "--batch, --trace, --exhaustive, --time-limit, --max-answers, --format, --form, --check, "
-    "--exercises, --seed, --dont-cares, --help, --version"};
+// %2 every option, in the order of the table
+constexpr Phrase kUnknownOption{"неизвестный параметр %1; допустимы %2",
+                                "unknown option %1; the options are %2"};
 constexpr Phrase kGivenTwice{"параметр %1 указан дважды; каждый допустим один раз",
                              "option %1 is given twice; each may be given once"};
 constexpr Phrase kTakesNoValue{"параметр %1 не принимает значения", "option %1 takes no value"};
@@ -75,6 +36,9 @@ constexpr Phrase kBadVars{"число переменных %1 вне диапа�
                           "from 1 to 8"};
 constexpr Phrase kBadFormat{"запись ответов %1 неизвестна; допустимы text и latex",
                             "the notation of answers %1 is unknown; allowed are text and latex"};
+constexpr Phrase kBadNotation{
+    "нотация %1 неизвестна; допустимы card, prime, bar, logic и c",
+    "the notation %1 is unknown; allowed are card, prime, bar, logic and c"};
 constexpr Phrase kBadForm{"форма ответов %1 неизвестна; допустимы dnf и cnf",
                           "the form of answers %1 is unknown; allowed are dnf and cnf"};
 constexpr Phrase kBadTimeLimit{
@@ -139,12 +103,6 @@ bool ParseSeconds(std::string_view text, double& seconds) {
   return errno != ERANGE && seconds >= 0 && seconds <= 1e6;
 }
 
-bool ParseMaxAnswers(std::string_view text, std::size_t& count) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, count);
-  return ec == std::errc{} && ptr == end && count >= 1 && count <= kMaxListedAnswers;
-}
-
 bool ParseForm(std::string_view text, NormalForm& form) {
   if (text != "dnf" && text != "cnf") return false;
   form = text == "dnf" ? NormalForm::Dnf : NormalForm::Cnf;
@@ -157,51 +115,6 @@ bool ParseFormat(std::string_view text, AnswerFormat& format) {
   return true;
 }
 
-// The function of --expr or --ones, over at least o.Vars variables and as many as the
-// rows of --dc need, with those rows don't-care: a row that --ones names is refused
-// there, a formula's value there is dropped.
-Message ReadFunctionText(std::string_view name, std::string_view text, bool varsGiven,
-                         const DontCareRowsReading& dontCares, Options& o) {
-  const bool formula = name == "--expr";
-  // Row numbers count in the table of every variable, so a list is read in it at once.
-  const int tableVars = std::max(o.Vars, dontCares.VarCount);
-  const FunctionTextResult result = formula ? ParseFunctionText(text, kMaxTextVars, o.Vars)
-                                            : ParseRowList(text, kMaxTextVars, tableVars);
-  if (!result.Function) return TextMistake(name, result.Error);
-  const int vars = result.Function->VarCount();
-  o.Vars = formula && !varsGiven ? vars : std::max(o.Vars, vars);
-  o.Vars = std::max(o.Vars, dontCares.VarCount);
-  BooleanFunction function = WidenedFunction(*result.Function, o.Vars);
-  if (dontCares.Rows) {
-    const BooleanFunction::Rows named = result.Listed & *dontCares.Rows & function.Defined();
-    for (int row = 0; row < function.RowCount(); ++row) {
-      if (named[static_cast<std::size_t>(row)]) {
-        return Fill(kListedTwice, {std::to_string(row), function.IsOne(row) ? "1" : "0"});
-      }
-      if ((*dontCares.Rows)[static_cast<std::size_t>(row)]) {
-        function.SetValue(row, RowValue::DontCare);
-      }
-    }
-  }
-  o.Function = function;
-  return {};
-}
-
-// The function of --column, of o.Vars variables when --vars is given.
-Message ReadColumn(std::string_view bits, bool varsGiven, Options& o) {
-  const ColumnReading reading = ReadFunctionColumn(bits);
-  if (reading.Fault == ColumnFault::BadCharacter) return Fill(kColumnCharacter, {Quoted(bits)});
-  if (!reading.Function || (varsGiven && reading.Function->VarCount() != o.Vars)) {
-    const std::string length = std::to_string(bits.size());
-    if (!varsGiven) return Fill(kColumnLength, {length});
-    return Fill(kColumnLengthForVars,
-                {length, std::to_string(o.Vars), std::to_string(std::size_t{1} << o.Vars)});
-  }
-  o.Vars = reading.Function->VarCount();
-  o.Function = reading.Function;
-  return {};
-}
-
 template <class Number>
 bool ParseWithin(std::string_view text, Number low, Number high, Number& value) {
   const char* end = text.data() + text.size();
@@ -209,17 +122,134 @@ bool ParseWithin(std::string_view text, Number low, Number high, Number& value) 
   return ec == std::errc{} && ptr == end && value >= low && value <= high;
 }
 
-// The options that --exercises takes, and that nothing else does.
-Message CheckExerciseOptions(const std::set<std::string_view>& seen, const Options& o) {
-  if (o.Exercises == 0) {
-    for (const char* name : {"--seed", "--dont-cares"}) {
-      if (seen.contains(name)) return Fill(kOnlyWithExercises, {name});
-    }
-    return {};
+// Whether an option belongs to an exercise sheet.
+enum class OnSheet { Also, Only, Never };
+
+// An option of the command line: its name and how it is read. A flag sets its member of
+// the options; any other option takes a value, which Read reads into the options at once,
+// saying what is wrong with it. The options that give the function have neither, since
+// their texts are read once the whole command line is known.
+struct Option {
+  std::string_view Name;
+  bool Options::*Flag = nullptr;
+  Message (*Read)(std::string_view value, Options& o) = nullptr;
+  OnSheet Sheet = OnSheet::Also;
+};
+
+// Each option given, with its value as typed (empty for a flag).
+using Given = std::map<const Option*, std::string_view>;
+
+constexpr Option kVars{.Name = "--vars", .Read = [](std::string_view value, Options& o) {
+                         return ParseWithin(value, 1, kMaxFunctionVars, o.Vars)
+                                    ? Message()
+                                    : Fill(kBadVars, {Quoted(value)});
+                       }};
+constexpr Option kNumber{.Name = "--number", .Sheet = OnSheet::Never};
+constexpr Option kColumn{.Name = "--column", .Sheet = OnSheet::Never};
+constexpr Option kExpr{.Name = "--expr", .Sheet = OnSheet::Never};
+constexpr Option kOnes{.Name = "--ones", .Sheet = OnSheet::Never};
+constexpr Option kDc{.Name = "--dc", .Sheet = OnSheet::Never};
+constexpr Option kBatch{.Name = "--batch", .Flag = &Options::Batch, .Sheet = OnSheet::Never};
+constexpr Option kTrace{.Name = "--trace", .Flag = &Options::Trace, .Sheet = OnSheet::Never};
+constexpr Option kExhaustive{
+    .Name = "--exhaustive", .Flag = &Options::Exhaustive, .Sheet = OnSheet::Never};
+constexpr Option kTimeLimit{
+    .Name = "--time-limit", .Read = [](std::string_view value, Options& o) {
+      return ParseSeconds(value, o.TimeLimit) ? Message() : Fill(kBadTimeLimit, {Quoted(value)});
+    }};
+constexpr Option kMaxAnswers{
+    .Name = "--max-answers", .Read = [](std::string_view value, Options& o) {
+      return ParseWithin(value, std::size_t{1}, kMaxListedAnswers, o.MaxAnswers)
+                 ? Message()
+                 : Fill(kBadMaxAnswers, {Quoted(value), std::to_string(kMaxListedAnswers)});
+    }};
+constexpr Option kFormat{.Name = "--format", .Read = [](std::string_view value, Options& o) {
+                           return ParseFormat(value, o.Format) ? Message()
+                                                               : Fill(kBadFormat, {Quoted(value)});
+                         }};
+constexpr Option kNotation{.Name = "--notation",
+                           .Read =
+                               [](std::string_view value, Options& o) {
+                                 const auto notation = NotationNamed(value);
+                                 if (!notation) return Fill(kBadNotation, {Quoted(value)});
+                                 o.AnswerNotation = *notation;
+                                 return Message();
+                               },
+                           .Sheet = OnSheet::Never};
+constexpr Option kForm{.Name = "--form", .Read = [](std::string_view value, Options& o) {
+                         return ParseForm(value, o.Form) ? Message()
+                                                         : Fill(kBadForm, {Quoted(value)});
+                       }};
+constexpr Option kCheck{.Name = "--check",
+                        .Read =
+                            [](std::string_view value, Options& o) {
+                              o.Check = std::string(value);
+                              return Message();
+                            },
+                        .Sheet = OnSheet::Never};
+constexpr Option kExercises{.Name = "--exercises", .Read = [](std::string_view value, Options& o) {
+                              return ParseWithin(value, 1, kMaxExercises, o.Exercises)
+                                         ? Message()
+                                         : Fill(kBadExercises,
+                                                {Quoted(value), std::to_string(kMaxExercises)});
+                            }};
+constexpr Option kSeed{.Name = "--seed",
+                       .Read =
+                           [](std::string_view value, Options& o) {
+                             std::uint32_t seed = 0;
+                             if (!ParseWithin(value, std::uint32_t{0}, UINT32_MAX, seed)) {
+                               return Fill(kBadSeed, {Quoted(value), std::to_string(UINT32_MAX)});
+                             }
+                             o.Seed = seed;
+                             return Message();
+                           },
+                       .Sheet = OnSheet::Only};
+constexpr Option kDontCares{
+    .Name = "--dont-cares", .Flag = &Options::DontCares, .Sheet = OnSheet::Only};
+constexpr Option kHelp{.Name = "--help", .Flag = &Options::Help};
+constexpr Option kVersion{.Name = "--version", .Flag = &Options::Version};
+
+// Every option, in the order in which the messages name them.
+constexpr const Option* kOptions[] = {
+    &kVars,  &kNumber,     &kColumn,    &kExpr,       &kOnes,   &kDc,       &kBatch,
+    &kTrace, &kExhaustive, &kTimeLimit, &kMaxAnswers, &kFormat, &kNotation, &kForm,
+    &kCheck, &kExercises,  &kSeed,      &kDontCares,  &kHelp,   &kVersion,
+};
+
+const Option* OptionNamed(std::string_view name) {
+  for (const Option* option : kOptions) {
+    if (option->Name == name) return option;
   }
-  for (const char* name : {"--number", "--column", "--expr", "--ones", "--dc", "--batch", "--trace",
-                           "--check", "--exhaustive"}) {
-    if (seen.contains(name)) return Fill(kCannotCombine, {name, "--exercises"});
+  return nullptr;
+}
+
+std::string OptionNames() {
+  std::string names;
+  for (const Option* option : kOptions) {
+    if (!names.empty()) names += ", ";
+    names += option->Name;
+  }
+  return names;
+}
+
+Message Named(const Option& option) {
+  return std::string(option.Name);
+}
+
+// The options that --exercises takes, and that nothing else does, checked in the
+// order of the table.
+Message CheckExerciseOptions(const Given& given, const Options& o) {
+  for (const Option* option : kOptions) {
+    if (!given.contains(option)) continue;
+    if (o.Exercises == 0 && option->Sheet == OnSheet::Only) {
+      return Fill(kOnlyWithExercises, {Named(*option)});
+    }
+  }
+  if (o.Exercises == 0) return {};
+  for (const Option* option : kOptions) {
+    if (given.contains(option) && option->Sheet == OnSheet::Never) {
+      return Fill(kCannotCombine, {Named(*option), Named(kExercises)});
+    }
   }
   if (o.Vars < kMinExerciseVars || o.Vars > kMaxExerciseVars) {
     return Fill(kSheetVars, {std::to_string(o.Vars)});
@@ -227,51 +257,59 @@ Message CheckExerciseOptions(const std::set<std::string_view>& seen, const Optio
   return {};
 }
 
+// The function of the options that give one, once every option is read.
+Message ReadFunction(const Given& given, Options& o) {
+  const bool varsGiven = given.contains(&kVars);
+  DontCareRowsReading dontCares;
+  const Option* text = given.contains(&kExpr) ? &kExpr : given.contains(&kOnes) ? &kOnes : nullptr;
+  if (given.contains(&kDc)) {
+    if (!text) return kDontCaresAlone;
+    dontCares = ParseDontCareRows(given.at(&kDc), kMaxTextVars);
+    if (!dontCares.Rows) return TextMistake(kDc.Name, dontCares.Error);
+  }
+  if (given.contains(&kNumber)) {
+    Message error;
+    const auto number = ParseFunctionNumber(given.at(&kNumber), o.Vars, error);
+    if (number) o.Function = FunctionWithNumber(o.Vars, *number);
+    return error;
+  }
+  if (text) {
+    return ReadFunctionText(text->Name, text == &kExpr, given.at(text), varsGiven, dontCares, o);
+  }
+  if (given.contains(&kColumn)) return ReadColumn(given.at(&kColumn), varsGiven, o);
+  if (!o.Batch) o.Function = SampleFunction(o.Vars);
+  return {};
+}
+
+// What the options ask for together.
+Message CheckTogether(const Given& given, Options& o) {
+  int functions = 0;
+  for (const Option* option : {&kNumber, &kColumn, &kExpr, &kOnes, &kBatch}) {
+    functions += given.contains(option);
+  }
+  if (functions > 1) return kOneFunction;
+  if (o.Batch && o.Trace) return Fill(kCannotCombine, {Named(kTrace), Named(kBatch)});
+  if (Message error = CheckExerciseOptions(given, o); !error.Empty()) return error;
+  if (o.Exercises > 0) return {};
+  if (o.Check && (o.Batch || o.Trace)) {
+    return Fill(kCannotCombine, {Named(o.Batch ? kBatch : kTrace), Named(kCheck)});
+  }
+  if (o.Check && o.Format == AnswerFormat::Latex) return kLatexCheck;
+  if (o.Check && given.contains(&kNotation)) {
+    return Fill(kCannotCombine, {Named(kNotation), Named(kCheck)});
+  }
+  if ((given.contains(&kNumber) || o.Batch) && o.Vars > 5) {
+    return Fill(kNumberVars, {std::to_string(o.Vars)});
+  }
+  return ReadFunction(given, o);
+}
+
 }  // namespace
-
-Message Quoted(std::string_view text) {
-  return Fill(kQuoted, {ShownText(text, 60)});
-}
-
-Message TextMistake(std::string_view name, const TextError& error) {
-  return Fill(kTextMistake, {std::string(name), std::to_string(error.Position + 1), error.Message});
-}
-
-std::optional<std::uint64_t> ParseFunctionNumber(std::string_view text, int n, Message& error) {
-  const std::uint64_t top = TopFunctionNumber(static_cast<unsigned>(n));
-  const bool negative = !text.empty() && text[0] == '-';
-  const std::string_view digits = negative ? text.substr(1) : text;
-  bool allDigits = !digits.empty();
-  for (char c : digits) allDigits = allDigits && c >= '0' && c <= '9';
-  if (!allDigits) {
-    error = Fill(kNumberNotWhole, {Quoted(text), std::to_string(top)});
-    return std::nullopt;
-  }
-  if (negative && digits.find_first_not_of('0') != std::string_view::npos) {
-    error = Fill(kNumberNegative, {Quoted(text), std::to_string(top)});
-    return std::nullopt;
-  }
-  std::uint64_t value = 0;
-  auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (ec != std::errc{} || value > top) {
-    error = Fill(kNumberTooLarge, {Quoted(text), std::to_string(top), std::to_string(n)});
-    return std::nullopt;
-  }
-  (void)ptr;
-  return value;
-}
 
 ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   ParsedOptions parsed;
   Options& o = parsed.Values;
-  std::set<std::string_view> seen;
-  std::string_view numberText, columnText;
-  std::string_view functionOption, functionText;  // --expr or --ones, and its text
-  std::string_view dontCareText;
-  auto fail = [&](Message message) {
-    parsed.Error = std::move(message);
-    return parsed;
-  };
+  Given given;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view name = args[i];
     std::optional<std::string_view> value;
@@ -279,122 +317,25 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
-    const bool takesValue = name == "--vars" || name == "--number" || name == "--column" ||
-                            name == "--expr" || name == "--ones" || name == "--dc" ||
-                            name == "--format" || name == "--form" || name == "--time-limit" ||
-                            name == "--max-answers" || name == "--check" || name == "--exercises" ||
-                            name == "--seed";
-    const bool isFlag = name == "--batch" || name == "--trace" || name == "--help" ||
-                        name == "--exhaustive" || name == "--version" || name == "--dont-cares";
-    if (!takesValue && !isFlag) {
-      return fail(Fill(kUnknownOption, {Quoted(args[i])}));
-    }
-    if (!seen.insert(name).second) {
-      return fail(Fill(kGivenTwice, {std::string(name)}));
-    }
-    if (isFlag && value) {
-      return fail(Fill(kTakesNoValue, {std::string(name)}));
-    }
-    if (takesValue && !value) {
-      if (i + 1 == args.size()) {
-        return fail(Fill(kNoValue, {std::string(name)}));
-      }
-      value = args[++i];
-    }
-    if (name == "--vars") {
-      if (!ParseWithin(*value, 1, kMaxFunctionVars, o.Vars)) {
-        return fail(Fill(kBadVars, {Quoted(*value)}));
-      }
-    } else if (name == "--number") {
-      numberText = *value;
-    } else if (name == "--column") {
-      columnText = *value;
-    } else if (name == "--expr" || name == "--ones") {
-      functionOption = name;
-      functionText = *value;
-    } else if (name == "--dc") {
-      dontCareText = *value;
-    } else if (name == "--format") {
-      if (!ParseFormat(*value, o.Format)) {
-        return fail(Fill(kBadFormat, {Quoted(*value)}));
-      }
-    } else if (name == "--form") {
-      if (!ParseForm(*value, o.Form)) {
-        return fail(Fill(kBadForm, {Quoted(*value)}));
-      }
-    } else if (name == "--batch") {
-      o.Batch = true;
-    } else if (name == "--trace") {
-      o.Trace = true;
-    } else if (name == "--exhaustive") {
-      o.Exhaustive = true;
-    } else if (name == "--time-limit") {
-      if (!ParseSeconds(*value, o.TimeLimit)) {
-        return fail(Fill(kBadTimeLimit, {Quoted(*value)}));
-      }
-    } else if (name == "--check") {
-      o.Check = std::string(*value);
-    } else if (name == "--exercises") {
-      if (!ParseWithin(*value, 1, kMaxExercises, o.Exercises)) {
-        return fail(Fill(kBadExercises, {Quoted(*value), std::to_string(kMaxExercises)}));
-      }
-    } else if (name == "--seed") {
-      std::uint32_t seed = 0;
-      if (!ParseWithin(*value, std::uint32_t{0}, UINT32_MAX, seed)) {
-        return fail(Fill(kBadSeed, {Quoted(*value), std::to_string(UINT32_MAX)}));
-      }
-      o.Seed = seed;
-    } else if (name == "--dont-cares") {
-      o.DontCares = true;
-    } else if (name == "--version") {
-      o.Version = true;
-    } else if (name == "--max-answers") {
-      if (!ParseMaxAnswers(*value, o.MaxAnswers)) {
-        return fail(Fill(kBadMaxAnswers, {Quoted(*value), std::to_string(kMaxListedAnswers)}));
-      }
+    const Option* option = OptionNamed(name);
+    if (!option) {
+      parsed.Error = Fill(kUnknownOption, {Quoted(args[i]), OptionNames()});
+    } else if (given.contains(option)) {
+      parsed.Error = Fill(kGivenTwice, {Named(*option)});
+    } else if (option->Flag && value) {
+      parsed.Error = Fill(kTakesNoValue, {Named(*option)});
+    } else if (option->Flag) {
+      given[option] = "";
+      o.*option->Flag = true;
+    } else if (!value && i + 1 == args.size()) {
+      parsed.Error = Fill(kNoValue, {Named(*option)});
     } else {
-      o.Help = true;
+      given[option] = value ? *value : args[++i];
+      if (option->Read) parsed.Error = option->Read(given[option], o);
     }
+    if (!parsed.Error.Empty()) return parsed;
   }
-  if (o.Help || o.Version) return parsed;
-  const bool varsGiven = seen.contains("--vars");
-  const bool hasNumber = seen.contains("--number");
-  if (hasNumber + seen.contains("--column") + seen.contains("--expr") + seen.contains("--ones") +
-          o.Batch >
-      1) {
-    return fail(kOneFunction);
-  }
-  if (o.Batch && o.Trace) return fail(Fill(kCannotCombine, {"--trace", "--batch"}));
-  if (Message error = CheckExerciseOptions(seen, o); !error.Empty()) return fail(std::move(error));
-  if (o.Exercises > 0) return parsed;
-  if (o.Check && (o.Batch || o.Trace)) {
-    return fail(Fill(kCannotCombine, {o.Batch ? "--batch" : "--trace", "--check"}));
-  }
-  if (o.Check && o.Format == AnswerFormat::Latex) return fail(kLatexCheck);
-  if ((hasNumber || o.Batch) && o.Vars > 5) {
-    return fail(Fill(kNumberVars, {std::to_string(o.Vars)}));
-  }
-  DontCareRowsReading dontCares;
-  if (seen.contains("--dc")) {
-    if (functionOption.empty()) {
-      return fail(kDontCaresAlone);
-    }
-    dontCares = ParseDontCareRows(dontCareText, kMaxTextVars);
-    if (!dontCares.Rows) return fail(TextMistake("--dc", dontCares.Error));
-  }
-  Message error;
-  if (hasNumber) {
-    const auto number = ParseFunctionNumber(numberText, o.Vars, error);
-    if (!number) return fail(error);
-    o.Function = FunctionWithNumber(o.Vars, *number);
-  } else if (!functionOption.empty()) {
-    error = ReadFunctionText(functionOption, functionText, varsGiven, dontCares, o);
-  } else if (seen.contains("--column")) {
-    error = ReadColumn(columnText, varsGiven, o);
-  } else if (!o.Batch) {
-    o.Function = SampleFunction(o.Vars);
-  }
-  if (!error.Empty()) return fail(std::move(error));
+  if (!o.Help && !o.Version) parsed.Error = CheckTogether(given, o);
   return parsed;
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/message.h"
+#include "texts/message.h"
 
 namespace mincard::cli {
 

@@ -1,22 +1,22 @@
 #include "cli/report.h"
 
 #include "engine/answer_latex.h"
-#include "engine/answer_text.h"
 #include "engine/masks.h"
 
 namespace mincard::cli {
 
-void AppendAnswerLine(std::string& out, const Answer& answer, bool last, AnswerFormat format) {
+void AppendAnswerLine(std::string& out, const Answer& answer, bool last, AnswerFormat format,
+                      Notation notation) {
   if (format == AnswerFormat::Latex) {
-    AppendLatexListLine(out, answer, last);
+    AppendLatexListLine(out, answer, last, LatexSignsOf(notation));
     return;
   }
-  AppendAnswerText(out, answer);
+  AppendAnswerIn(out, answer, notation);
   out += '\n';
 }
 
 void AppendBatchLine(std::string& out, std::string_view number, const AnswerList& list,
-                     AnswerFormat format, Answer& answer) {
+                     AnswerFormat format, Notation notation, Answer& answer) {
   out += number;
   out += '\t';
   out += std::to_string(list.Size());
@@ -24,9 +24,9 @@ void AppendBatchLine(std::string& out, std::string_view number, const AnswerList
     out += '\t';
     list.Read(i, answer);
     if (format == AnswerFormat::Latex) {
-      AppendAnswerLatex(out, answer);
+      AppendAnswerLatex(out, answer, LatexSignsOf(notation));
     } else {
-      AppendAnswerText(out, answer);
+      AppendAnswerIn(out, answer, notation);
     }
   }
   out += '\n';

@@ -15,13 +15,14 @@ namespace mincard::cli {
 
 // The answer as its line of the output: its text, or in LaTeX its line of the align*
 // block, where all but the last end in "\\" (the block's kLatexListBegin and
-// kLatexListEnd are the caller's).
-void AppendAnswerLine(std::string& out, const Answer& answer, bool last, AnswerFormat format);
+// kLatexListEnd are the caller's), in the notation.
+void AppendAnswerLine(std::string& out, const Answer& answer, bool last, AnswerFormat format,
+                      Notation notation);
 
-// K, a tab, the number of answers, then each answer after a tab. Each answer is read
-// into the memory of answer.
+// K, a tab, the number of answers, then each answer after a tab, in the notation. Each
+// answer is read into the memory of answer.
 void AppendBatchLine(std::string& out, std::string_view number, const AnswerList& list,
-                     AnswerFormat format, Answer& answer);
+                     AnswerFormat format, Notation notation, Answer& answer);
 
 // "columns" and the column letters.
 void AppendTraceColumns(std::string& out, const Card& card);

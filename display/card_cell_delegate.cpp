@@ -78,7 +78,7 @@ void CardCellDelegate::AddMarksLook(CellLookKey& key, const QModelIndex& index, 
   if (cover.isValid()) {
     const CoverMark mark = cover.value<CoverMark>();
     key.AddNumber(mark.Colour.rgba());
-    key.AddNumber(mark.Unique ? 2 : 1);
+    key.AddNumber(mark.InEveryAnswer ? 2 : 1);
   } else {
     key.AddNumber(0);
   }
@@ -103,15 +103,26 @@ void CardCellDelegate::DrawCell(QPainter& painter, const QModelIndex& index, Edg
     }
   }
 
-  const int w = QFontMetrics(font).horizontalAdvance(QLatin1Char('A'));
+  // Each letter takes the width of an A; what stands between letters (the "or" of a
+  // clause) its own width.
+  const QFontMetrics metrics(font);
+  const int w = metrics.horizontalAdvance(QLatin1Char('A'));
   const QByteArray bits = index.data(RowPatternRole).toByteArray();
   const int barCount = std::min(static_cast<int>(bits.size()), kMaxBars);
   SetMarkPen(painter, state.Selected && !state.Focused ? ToQColor(clWhite) : ToQColor(clBlack));
   const int y = rect.Top + TextDrop(rect.Bottom - rect.Top, font) + 3;
-  for (int i = 1; i <= barCount; ++i) {
-    if (bits[i - 1] != '0') continue;
-    const int x = rect.Left + 3 + (i - 1) * w;
-    DrawLine(painter, {x + 1, y}, {x + w - 2, y});
+  const QString text = index.data(Qt::DisplayRole).toString();
+  int x = rect.Left + 3;
+  int letter = 0;
+  for (const QChar c : text) {
+    if (letter == barCount) break;
+    if (c < QLatin1Char('A') || c > QLatin1Char('H')) {
+      x += metrics.horizontalAdvance(c);
+      continue;
+    }
+    if (bits[letter] == '0') DrawLine(painter, {x + 1, y}, {x + w - 2, y});
+    x += w;
+    ++letter;
   }
 }
 

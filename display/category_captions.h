@@ -6,13 +6,13 @@
 #include <QString>
 
 #include "engine/normal_form.h"
+#include "texts/language.h"
 
 namespace mincard {
 
-// The caption of a category, by its cell state code (one of LegendTable::kStates); empty
-// for any other state. In the window's language: the captions are translated when asked
-// for. The CNF's card holds disjunctions and strikes the rows where the
-// function is 1.
-QString CategoryCaption(int state, NormalForm form = NormalForm::Dnf);
+// The caption of a category in the language, by its cell state code (one of
+// LegendTable::kStates); empty for any other state. The CNF's card holds disjunctions and
+// strikes the rows where the function is 1.
+QString CategoryCaption(int state, NormalForm form, Language language);
 
 }  // namespace mincard

@@ -7,18 +7,13 @@
 #include <string_view>
 
 #include "engine/answer.h"
-#include "engine/language.h"
-#include "engine/message.h"
+#include "texts/answer_phrases.h"
+#include "texts/language.h"
 
 namespace mincard {
 
 inline constexpr std::string_view kAnswerSeparator = " v ";
 inline constexpr char kClauseSeparator = '&';
-// The answers for the constant functions in both languages.
-inline constexpr Phrase kConstantOneSentence{"F = 1 (тождественная истина)",
-                                             "F = 1 (identically true)"};
-inline constexpr Phrase kConstantZeroSentence{"F = 0 (тождественная ложь)",
-                                              "F = 0 (identically false)"};
 // What the answer lists, mincard-cli and the files write in every language, since
 // programs read them.
 inline constexpr std::string_view kConstantOneAnswer = kConstantOneSentence.Russian;

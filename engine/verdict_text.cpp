@@ -1,62 +1,14 @@
 #include "engine/verdict_text.h"
 
 #include "engine/answer_text.h"
+#include "texts/verdict_phrases.h"
 
 namespace mincard {
 
 namespace {
 
-// The sentences that name the form or its terms, one set for each form.
-struct FormPhrases {
-  Phrase OneOfShortest;
-  Phrase ShortestAt;   // %1 the place, %2 the count
-  Phrase Longer;       // %1 the cost, %2 the least cost
-  Phrase ShorterTerm;  // %1 the term, %2 the letters it does without
-  Phrase RedundantTerm;
-  Phrase NoneRedundant;
-};
-
-constexpr FormPhrases kDnfPhrases{
-    {"Ответ — одна из кратчайших ДНФ; её место в списке видно на шаге 10.\n",
-     "The answer is one of the shortest DNFs; its place in the list shows at step 10.\n"},
-    {"Ответ — кратчайшая ДНФ, № %1 из %2 в списке программы.\n",
-     "The answer is a shortest DNF, no. %1 of %2 in the program's list.\n"},
-    {"Ответ равен функции, но это не кратчайшая ДНФ: стоимость %1, у кратчайших %2 (3 за букву, 2 "
-     "за конъюнкцию).\n",
-     "The answer is the function, but not a shortest DNF: it costs %1, the shortest cost %2 (3 "
-     "per letter, 2 per conjunction).\n"},
-    {"Конъюнкция %1 обходится без буквы %2.\n", "The conjunction %1 does without the letter %2.\n"},
-    {"Конъюнкцию %1 можно опустить: её единицы покрыты остальными.\n",
-     "The conjunction %1 can be left out: its ones are covered by the others.\n"},
-    {"Ни одна буква и ни одна конъюнкция не лишние, но другой их выбор короче.\n",
-     "No letter and no conjunction is redundant, but another choice of them is shorter.\n"},
-};
-
-constexpr FormPhrases kCnfPhrases{
-    {"Ответ — одна из кратчайших КНФ; её место в списке видно на шаге 10.\n",
-     "The answer is one of the shortest CNFs; its place in the list shows at step 10.\n"},
-    {"Ответ — кратчайшая КНФ, № %1 из %2 в списке программы.\n",
-     "The answer is a shortest CNF, no. %1 of %2 in the program's list.\n"},
-    {"Ответ равен функции, но это не кратчайшая КНФ: стоимость %1, у кратчайших %2 (3 за букву, 2 "
-     "за дизъюнкцию).\n",
-     "The answer is the function, but not a shortest CNF: it costs %1, the shortest cost %2 (3 "
-     "per letter, 2 per clause).\n"},
-    {"Дизъюнкция %1 обходится без буквы %2.\n", "The clause %1 does without the letter %2.\n"},
-    {"Дизъюнкцию %1 можно опустить: её нули покрыты остальными.\n",
-     "The clause %1 can be left out: its zeros are covered by the others.\n"},
-    {"Ни одна буква и ни одна дизъюнкция не лишние, но другой их выбор короче.\n",
-     "No letter and no clause is redundant, but another choice of them is shorter.\n"},
-};
-
-constexpr Phrase kQuotedTerm{"«%1»", "“%1”"};
-constexpr Phrase kOr{" или ", " or "};
-constexpr Phrase kDiffers{"Ответ задаёт другую функцию.\n", "The answer is another function.\n"};
-// %1 the row, %2 its bits, %3 the function's value, %4 the answer's
-constexpr Phrase kDifferingRow{"Строка %1 (%2): функция %3, ответ %4.\n",
-                               "Row %1 (%2): the function is %3, the answer %4.\n"};
-
-const FormPhrases& PhrasesOf(NormalForm form) {
-  return form == NormalForm::Cnf ? kCnfPhrases : kDnfPhrases;
+const VerdictPhrases& PhrasesOf(NormalForm form) {
+  return form == NormalForm::Cnf ? kCnfVerdictPhrases : kDnfVerdictPhrases;
 }
 
 Message TermOf(const Answer& answer, std::size_t term) {
@@ -84,7 +36,7 @@ std::string RowBits(int row, int varCount) {
 }
 
 Message Longer(const AnswerVerdict& verdict, const Answer& answer) {
-  const FormPhrases& phrases = PhrasesOf(answer.Form);
+  const VerdictPhrases& phrases = PhrasesOf(answer.Form);
   Message out =
       Fill(phrases.Longer, {std::to_string(verdict.Cost), std::to_string(verdict.LeastCost)});
   for (const ShorterTerm& shorter : verdict.ShorterTerms) {
@@ -94,7 +46,13 @@ Message Longer(const AnswerVerdict& verdict, const Answer& answer) {
   for (const std::size_t term : verdict.RedundantTerms) {
     out += Fill(phrases.RedundantTerm, {TermOf(answer, term)});
   }
-  if (verdict.ShorterTerms.empty() && verdict.RedundantTerms.empty()) out += phrases.NoneRedundant;
+  for (const std::size_t term : verdict.DontCareTerms) {
+    out += Fill(phrases.DontCareTerm, {TermOf(answer, term)});
+  }
+  if (verdict.ShorterTerms.empty() && verdict.RedundantTerms.empty() &&
+      verdict.DontCareTerms.empty()) {
+    out += phrases.NoneRedundant;
+  }
   return out;
 }
 
@@ -122,7 +80,7 @@ void AppendVerdictLine(std::string& out, const AnswerVerdict& verdict) {
 
 Message VerdictNotes(const AnswerVerdict& verdict, const Answer& answer, std::size_t shortestCount,
                      bool revealPlace) {
-  const FormPhrases& phrases = PhrasesOf(answer.Form);
+  const VerdictPhrases& phrases = PhrasesOf(answer.Form);
   switch (verdict.Kind) {
     case VerdictKind::Shortest:
       if (!revealPlace) return phrases.OneOfShortest;

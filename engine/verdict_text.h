@@ -8,7 +8,7 @@
 
 #include "engine/answer.h"
 #include "engine/answer_check.h"
-#include "engine/message.h"
+#include "texts/message.h"
 
 namespace mincard {
 

@@ -3,6 +3,7 @@
 #include "engine/answer_latex.h"
 #include "engine/answer_text.h"
 #include "entry/function_column.h"
+#include "texts/sheet_phrases.h"
 
 namespace mincard {
 
@@ -32,44 +33,24 @@ std::string Rows(const BooleanFunction::Rows& rows, int rowCount, const char* da
 
 constexpr const char* kLatexDash = "\\text{--}";
 
-constexpr CountedPhrase kFunctions{"%1 функция", "%1 функции", "%1 функций", "%1 function",
-                                   "%1 functions"};
-// After a count of functions: "of 4 variables".
-constexpr CountedPhrase kOfVariables{"%1 переменной", "%1 переменных", "%1 переменных",
-                                     "of %1 variable", "of %1 variables"};
-// %1 the functions and their variables, %2 the seed
-constexpr Phrase kTextHeading{"Листок заданий: %1, зерно %2\n", "Exercise sheet: %1, seed %2\n"};
-constexpr Phrase kTextAgain{"Тот же листок: %1\n", "The same sheet again: %1\n"};
-constexpr Phrase kKeyHeading{"Ответы", "Answers"};
-constexpr Phrase kLatexHeading{"\\section*{Листок заданий: %1}\n",
-                               "\\section*{Exercise sheet: %1}\n"};
-// %1 the seed, %2 the command
-constexpr Phrase kLatexAgain{"Зерно %1, тот же листок: \\texttt{%2}\n\n",
-                             "Seed %1, the same sheet again: \\texttt{%2}\n\n"};
-constexpr Phrase kLatexColumn{" Столбец значений дан от строки 0.\n",
-                              " Each column of values starts at row 0.\n"};
-constexpr Phrase kLatexKeyHeading{"\\section*{Ответы}\n", "\\section*{Answers}\n"};
-// The preamble's language packages: the Cyrillic fonts and the Russian rules of
-// hyphenation, or the English ones.
-constexpr Phrase kLatexLanguage{"\\usepackage[T2A]{fontenc}\n\\usepackage[russian]{babel}\n",
-                                "\\usepackage[T1]{fontenc}\n\\usepackage[english]{babel}\n"};
-
-// The task, for each form, without and with don't-care rows.
-constexpr Phrase kTasks[2][2] = {
-    {{"Найдите все кратчайшие ДНФ каждой функции.", "Find every shortest DNF of each function."},
-     {"Найдите все кратчайшие ДНФ каждой функции (- — значение функции не важно).",
-      "Find every shortest DNF of each function (- marks a row where the function's value does "
-      "not matter)."}},
-    {{"Найдите все кратчайшие КНФ каждой функции.", "Find every shortest CNF of each function."},
-     {"Найдите все кратчайшие КНФ каждой функции (- — значение функции не важно).",
-      "Find every shortest CNF of each function (- marks a row where the function's value does "
-      "not matter)."}},
-};
+// The text in a fixed-width font, each "-" on its own: side by side, two or three would
+// join into a dash and a column of values would print rows short.
+std::string Typewriter(const std::string& text) {
+  std::string out = "\\texttt{";
+  for (const char c : text) {
+    if (c == '-') {
+      out += "{-}";
+    } else {
+      out += c;
+    }
+  }
+  return out + "}";
+}
 
 // "3 функции 4 переменных", "3 functions of 4 variables".
 Message Counts(const ExerciseSet& set) {
-  return Counted(kFunctions, static_cast<long long>(set.Exercises.size())) + Message(" ") +
-         Counted(kOfVariables, set.Request.VarCount);
+  return Counted(kSheetFunctions, static_cast<long long>(set.Exercises.size())) + Message(" ") +
+         Counted(kSheetOfVariables, set.Request.VarCount);
 }
 
 // The command that makes the same sheet again.
@@ -83,7 +64,7 @@ std::string Command(const ExerciseSet& set) {
 }
 
 const Phrase& Task(const ExerciseSet& set) {
-  return kTasks[set.Request.Form == NormalForm::Cnf][set.Request.DontCares];
+  return kSheetTasks[set.Request.Form == NormalForm::Cnf][set.Request.DontCares];
 }
 
 }  // namespace
@@ -108,7 +89,7 @@ Message ExerciseKeyHeading() {
   return kKeyHeading;
 }
 
-std::string ExerciseSheetText(const ExerciseSet& set, Language language) {
+std::string ExerciseProblemsText(const ExerciseSet& set, Language language) {
   const std::string seed = std::to_string(set.Request.Seed);
   std::string out = Fill(kTextHeading, {Counts(set), seed}).In(language);
   out += Fill(kTextAgain, {Command(set)}).In(language) + "\n" + Message(Task(set)).In(language) +
@@ -119,6 +100,11 @@ std::string ExerciseSheetText(const ExerciseSet& set, Language language) {
     out += number + "f = " + ColumnText(f) + "\n";
     out += std::string(number.size(), ' ') + "f = " + RowListText(f) + "\n";
   }
+  return out;
+}
+
+std::string ExerciseSheetText(const ExerciseSet& set, Language language) {
+  std::string out = ExerciseProblemsText(set, language);
   out += "\n" + ExerciseKeyHeading().In(language) + "\n";
   for (std::size_t i = 0; i < set.Exercises.size(); ++i) {
     out += '\n';
@@ -137,12 +123,13 @@ std::string ExerciseSheetLatex(const ExerciseSet& set, Language language) {
   out += Message(kLatexLanguage).In(language);
   out += "\\usepackage{amsmath}\n\\begin{document}\n";
   out += Fill(kLatexHeading, {Counts(set)}).In(language);
-  out += Fill(kLatexAgain, {std::to_string(set.Request.Seed), Command(set)}).In(language) +
-         Message(Task(set)).In(language) + Message(kLatexColumn).In(language);
+  out +=
+      Fill(kLatexAgain, {std::to_string(set.Request.Seed), Typewriter(Command(set))}).In(language) +
+      Message(Task(set)).In(language) + Message(kLatexColumn).In(language);
   out += "\\begin{enumerate}\n";
   for (const Exercise& exercise : set.Exercises) {
     const BooleanFunction& f = exercise.Function;
-    out += "\\item \\texttt{" + ColumnText(f) + "}, \\quad $f = " + RowListLatex(f) + "$\n";
+    out += "\\item " + Typewriter(ColumnText(f)) + ", \\quad $f = " + RowListLatex(f) + "$\n";
   }
   out += "\\end{enumerate}\n\\newpage\n" + Message(kLatexKeyHeading).In(language) +
          "\\begin{enumerate}\n";

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/boolean_function.h"
-#include "engine/language.h"
-#include "engine/message.h"
 #include "entry/exercise_set.h"
+#include "texts/language.h"
+#include "texts/message.h"
 
 namespace mincard {
 
@@ -20,6 +20,10 @@ std::string RowListLatex(const BooleanFunction& function);
 // The sheet in the language: its headings and task, and the answers for the constants.
 std::string ExerciseSheetText(const ExerciseSet& set, Language language);
 std::string ExerciseSheetLatex(const ExerciseSet& set, Language language);
+
+// The text sheet's lines before the key: its heading, the command that makes it again,
+// the task, and the column and the row list of each function, each line with its end.
+std::string ExerciseProblemsText(const ExerciseSet& set, Language language);
 
 // The heading of the key in the text sheet, on a line of its own after an empty one.
 Message ExerciseKeyHeading();

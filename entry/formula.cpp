@@ -8,6 +8,7 @@
 
 #include "entry/formula_lexer.h"
 #include "entry/text_reading.h"
+#include "texts/reader_phrases.h"
 
 namespace mincard {
 
@@ -29,15 +30,6 @@ const std::array<Column8, kMaxTextVars>& LetterColumns() {
 }
 
 using namespace formula;
-
-constexpr Phrase kTooDeep{"скобки вложены глубже %1 уровней",
-                          "parentheses nested deeper than %1 levels"};
-constexpr Phrase kEmptyParentheses{"пустые скобки «()»", "empty parentheses “()”"};
-constexpr Phrase kNoOperandBeforeClose{"перед «)» нет операнда", "no operand before “)”"};
-constexpr Phrase kPostfixPlace{"%1 ставится после переменной, константы или скобки",
-                               "%1 goes after a variable, a constant or a parenthesis"};
-constexpr Phrase kNoOperandAfter{"после %1 нет операнда", "no operand after %1"};
-constexpr Phrase kNoOperandBefore{"перед %1 нет операнда", "no operand before %1"};
 
 // In the order of binding, loosest first; "(" holds back every operator before it.
 enum class Op { Open, Or, Xor, And, Not };

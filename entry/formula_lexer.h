@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "entry/text_reading.h"
+#include "texts/reader_phrases.h"
 
 namespace mincard::formula {
 
@@ -21,29 +22,6 @@ struct Token {
   bool Negated = false;      // a letter written with its macron in one character: Ā
   mincard::Message Message;  // what is wrong with a Bad token
 };
-
-// What is wrong with a token that no formula holds.
-inline constexpr Phrase kBadLetter{"переменная %1 недопустима: буквы %2",
-                                   "variable %1 is not allowed: the letters are %2"};
-inline constexpr Phrase kNotAVariable{
-    "%1 не переменная: переменные — буквы %2, «или» — буква v",
-    "%1 is not a variable: the variables are the letters %2, and “or” is the letter v"};
-inline constexpr Phrase kNumberInFormula{
-    "число %1 в формуле: из чисел допустимы только константы 0 и 1 (номера строк пишутся "
-    "списком: m(1, 3, 5-7))",
-    "number %1 in a formula: the only numbers allowed are the constants 0 and 1 (rows are "
-    "written as a list: m(1, 3, 5-7))"};
-inline constexpr Phrase kCommaInFormula{
-    "запятая в формуле: запятые разделяют номера строк (1, 3, 5-7)",
-    "a comma in a formula: commas separate row numbers (1, 3, 5-7)"};
-inline constexpr Phrase kEqualsInFormula{"знак «=» допустим только в начале: f = …",
-                                         "“=” is allowed only at the start: f = …"};
-inline constexpr Phrase kDashInFormula{"знак %1 в формуле: отрицание пишется ^A, !A, ¬A или A'",
-                                       "%1 in a formula: write the negation ^A, !A, ¬A or A'"};
-inline constexpr Phrase kCyrillicLetter{
-    "русская буква %1: переменные — латинские буквы %2",
-    "Cyrillic letter %1: the variables are the Latin letters %2"};
-inline constexpr Phrase kUnknownSign{"неизвестный знак %1", "unknown sign %1"};
 
 constexpr bool IsAsciiLetter(char32_t c) {
   return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');

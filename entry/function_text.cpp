@@ -6,19 +6,11 @@
 #include "entry/shown_text.h"
 #include "entry/text_reading.h"
 #include "entry/utf8.h"
+#include "texts/reader_phrases.h"
 
 namespace mincard {
 
 namespace {
-
-constexpr Phrase kEmptyText{"пустой текст: введите формулу или номера строк",
-                            "empty text: type a formula or row numbers"};
-constexpr Phrase kEmptyRowList{"пустой текст: введите номера строк, например 1, 3, 5-7",
-                               "empty text: type row numbers, such as 1, 3, 5-7"};
-constexpr Phrase kEmptyDontCares{"пустой текст: введите номера строк, например 0, 7",
-                                 "empty text: type row numbers, such as 0, 7"};
-constexpr Phrase kQuoted{"«%1»", "“%1”"};
-constexpr Phrase kLetterRange{"от A до %1", "A to %1"};
 
 constexpr bool IsAsciiLetter(char32_t c) {
   return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');

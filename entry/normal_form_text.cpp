@@ -8,6 +8,7 @@
 #include "entry/formula_lexer.h"
 #include "entry/text_reading.h"
 #include "entry/utf8.h"
+#include "texts/reader_phrases.h"
 
 namespace mincard {
 
@@ -15,60 +16,8 @@ namespace {
 
 using namespace formula;
 
-// The sentences that name the form or its terms, one set for each form.
-struct FormPhrases {
-  Phrase Empty;
-  Phrase LetterTwice;  // %1 the letter
-  Phrase BothSigns;    // %1 the letter
-  Phrase AfterTerm;    // %1 what stands after the term
-  Phrase InsideTerm;   // %1 what stands between two letters
-  Phrase ParenthesesInTerm;
-};
-
-constexpr FormPhrases kDnfPhrases{
-    {"пустой текст: введите ДНФ, например ^A&B v C", "empty text: type a DNF, such as ^A&B v C"},
-    {"буква %1 дважды в одной конъюнкции", "letter %1 twice in one conjunction"},
-    {"в одной конъюнкции и %1, и ¬%1: она всегда равна 0",
-     "one conjunction holds both %1 and ¬%1: it is always 0"},
-    {"конъюнкции в ДНФ соединяются знаком «или», а здесь %1",
-     "the conjunctions of a DNF are joined by “or”, not by %1"},
-    {"внутри скобки ДНФ буквы соединяются знаком «и», а здесь %1",
-     "inside a parenthesis of a DNF the letters are joined by “and”, not by %1"},
-    {"скобка внутри конъюнкции: это уже не ДНФ, раскройте скобки",
-     "a parenthesis inside a conjunction: this is no longer a DNF; multiply it out"},
-};
-
-constexpr FormPhrases kCnfPhrases{
-    {"пустой текст: введите КНФ, например (A v ^B)&C",
-     "empty text: type a CNF, such as (A v ^B)&C"},
-    {"буква %1 дважды в одной дизъюнкции", "letter %1 twice in one clause"},
-    {"в одной дизъюнкции и %1, и ¬%1: она всегда равна 1",
-     "one clause holds both %1 and ¬%1: it is always 1"},
-    {"дизъюнкции в КНФ соединяются знаком «и», а здесь %1",
-     "the clauses of a CNF are joined by “and”, not by %1"},
-    {"внутри скобки КНФ буквы соединяются знаком «или», а здесь %1",
-     "inside a clause of a CNF the letters are joined by “or”, not by %1"},
-    {"скобка внутри дизъюнкции: это уже не КНФ",
-     "a parenthesis inside a clause: this is no longer a CNF"},
-};
-
-constexpr Phrase kConstantInside{
-    "константа внутри формы: форма из одной константы пишется 0 или 1",
-    "a constant inside the form: a form of one constant is written 0 or 1"};
-constexpr Phrase kNegatedParenthesis{
-    "отрицание в нормальной форме стоит только над буквой",
-    "in a normal form a negation stands over a single letter only"};
-constexpr Phrase kLetterAtEnd{"здесь нужна буква: текст кончился",
-                              "a letter is needed here: the text has ended"};
-constexpr Phrase kLetterNeeded{"здесь нужна буква: стоит %1", "a letter is needed here, not %1"};
-constexpr Phrase kXorInForm{"исключающее или не входит в нормальную форму",
-                            "exclusive or has no place in a normal form"};
-constexpr Phrase kBareClause{
-    "«и» связывает сильнее «или»: заключите каждую дизъюнкцию КНФ в скобки",
-    "“and” binds tighter than “or”: put each clause of the CNF in parentheses"};
-
-const FormPhrases& PhrasesOf(NormalForm form) {
-  return form == NormalForm::Cnf ? kCnfPhrases : kDnfPhrases;
+const FormReadingPhrases& PhrasesOf(NormalForm form) {
+  return form == NormalForm::Cnf ? kCnfReadingPhrases : kDnfReadingPhrases;
 }
 
 NormalFormReading Refused(Message message, std::size_t position) {
@@ -124,57 +73,86 @@ class NormalFormReader {
     return reading;
   }
 
-  // One term: its letters in parentheses, or bare. A CNF's bare term is one letter, or
-  // the whole text when it is a single clause.
+  // One term: operands joined by the inner sign, and in a DNF side by side, each a
+  // letter or operands in parentheses. Parentheses only group: ((A)), (A)&B and (A&B)(C)
+  // read as A, A&B and A&B&C. A CNF's bare term is one letter, or the whole text when it
+  // is a single clause.
   bool ReadTerm() {
     current_ = {};
-    if (token_.Type == Kind::Open) {
-      const Token open = token_;
-      token_ = lexer_.Next();
-      if (!ReadLetters()) return false;
-      if (token_.Type != Kind::Close) {
-        if (token_.Type == Kind::End) return FailBool(kUnclosedParenthesis, open.Pos);
-        return FailBool(InsideTerm(), token_.Pos);
-      }
-      token_ = lexer_.Next();
-    } else {
-      const std::size_t start = token_.Pos;
-      if (!ReadLetters()) return false;
-      const bool wholeText = answer_.Conjunctions.empty() && token_.Type == Kind::End;
-      if (IsCnf() && std::popcount(current_.Mask) > 1 && !wholeText) {
-        return FailBool(kBareClause, start);
-      }
+    const std::size_t start = token_.Pos;
+    bool enclosed = token_.Type == Kind::Open;
+    if (enclosed) {
+      if (!ReadGroup(true)) return false;
+      enclosed = !Continues();
+      if (!enclosed && !ReadOperands()) return false;
+    } else if (!ReadOperands()) {
+      return false;
+    }
+    const bool wholeText = answer_.Conjunctions.empty() && token_.Type == Kind::End;
+    if (IsCnf() && !enclosed && std::popcount(current_.Mask) > 1 && !wholeText) {
+      return FailBool(kBareClause, start);
     }
     answer_.Conjunctions.push_back(current_);
     return true;
   }
 
-  // Letters joined by the inner sign, and in a DNF side by side.
-  bool ReadLetters() {
-    for (;;) {
-      if (!ReadLetter()) return false;
-      if (IsInnerSign(token_.Type)) {
-        token_ = lexer_.Next();
-      } else if (IsCnf() || !StartsOperand(token_.Type)) {
-        return true;
-      }
-      if (token_.Type == Kind::Open) {
-        return FailBool(PhrasesOf(form_).ParenthesesInTerm, token_.Pos);
-      }
+  // Past an inner sign, or before an operand that a DNF sets beside the last one: true
+  // when the term goes on.
+  bool Continues() {
+    if (IsInnerSign(token_.Type)) {
+      token_ = lexer_.Next();
+      return true;
     }
+    return !IsCnf() && StartsOperand(token_.Type);
   }
 
-  // Any prefix nots, the letter, any postfix nots.
-  bool ReadLetter() {
+  bool ReadOperands() {
+    do {
+      if (!ReadOperand()) return false;
+    } while (Continues());
+    return true;
+  }
+
+  // A letter, or operands in parentheses.
+  bool ReadOperand() {
     bool negated = false;
     for (; token_.Type == Kind::Not || token_.Type == Kind::Caret; token_ = lexer_.Next()) {
       negated = !negated;
     }
-    if (token_.Type == Kind::Bad) return FailBool(std::move(token_.Message), token_.Pos);
-    if (token_.Type == Kind::Open) {
-      return FailBool(negated ? kNegatedParenthesis : PhrasesOf(form_).ParenthesesInTerm,
-                      token_.Pos);
+    if (token_.Type != Kind::Open) return ReadLetter(negated);
+    if (negated) return FailBool(kNegatedParenthesis, token_.Pos);
+    return ReadGroup(false);
+  }
+
+  // The parenthesis at the token and the operands in it. Another sign inside than the
+  // inner one makes a term's own parentheses hold more than a term (said at that sign),
+  // or a parenthesis inside a term that is no longer the form (said at the parenthesis).
+  // A negation stands over a letter alone, as after a letter a caret is xor.
+  bool ReadGroup(bool termsOwn) {
+    const Token open = token_;
+    if (++depth_ > kMaxParenthesisDepth) {
+      return FailBool(Fill(kTooDeep, {std::to_string(kMaxParenthesisDepth)}), open.Pos);
     }
+    token_ = lexer_.Next();
+    if (!ReadOperands()) return false;
+    if (token_.Type == Kind::Close) {
+      --depth_;
+      token_ = lexer_.Next();
+      if (token_.Type == Kind::Postfix) return FailBool(kNegatedParenthesis, token_.Pos);
+      if (token_.Type == Kind::Xor || token_.Type == Kind::Caret) {
+        return FailBool(kXorInForm, token_.Pos);
+      }
+      return true;
+    }
+    if (token_.Type == Kind::End) return FailBool(kUnclosedParenthesis, open.Pos);
+    if (token_.Type == Kind::Bad) return FailBool(std::move(token_.Message), token_.Pos);
+    if (termsOwn) return FailBool(InsideTerm(), token_.Pos);
+    return FailBool(PhrasesOf(form_).ParenthesesInTerm, open.Pos);
+  }
+
+  // The letter after the prefix nots, and any postfix nots.
+  bool ReadLetter(bool negated) {
+    if (token_.Type == Kind::Bad) return FailBool(std::move(token_.Message), token_.Pos);
     if (token_.Type == Kind::Constant) {
       return FailBool(kConstantInside, token_.Pos);
     }
@@ -197,7 +175,7 @@ class NormalFormReader {
     if (current_.Mask & bit) {
       const bool plainBefore = (current_.Row & bit) != 0;
       const bool same = plainBefore == (negated == IsCnf());
-      const FormPhrases& phrases = PhrasesOf(form_);
+      const FormReadingPhrases& phrases = PhrasesOf(form_);
       return FailBool(Fill(same ? phrases.LetterTwice : phrases.BothSigns, {name}), letter.Pos);
     }
     current_.Mask |= bit;
@@ -212,7 +190,6 @@ class NormalFormReader {
     return Fill(PhrasesOf(form_).AfterTerm, {Quoted(lexer_.TextOf(token_))});
   }
   Message InsideTerm() const {
-    if (token_.Type == Kind::Bad) return token_.Message;
     return Fill(PhrasesOf(form_).InsideTerm, {Quoted(lexer_.TextOf(token_))});
   }
 
@@ -230,6 +207,7 @@ class NormalFormReader {
   Token token_;
   Answer answer_;
   Conjunction current_;
+  std::size_t depth_ = 0;  // the parentheses open around the token
   NormalFormReading failure_;
 };
 

@@ -5,61 +5,11 @@
 #include <optional>
 
 #include "entry/text_reading.h"
+#include "texts/reader_phrases.h"
 
 namespace mincard {
 
 namespace {
-
-constexpr Phrase kExtraText{"после списка строк лишний текст %1",
-                            "extra text %1 after the row list"};
-constexpr Phrase kAfterPlus{
-    "после «+» нужен список строк, где значение функции не важно: d(0, 7)",
-    "“+” must be followed by a list of the rows where the function's value does not matter: "
-    "d(0, 7)"};
-constexpr Phrase kDontCaresOnly{
-    "здесь перечисляются строки, где значение функции не важно: d(0, 7) или 0, 7",
-    "list here the rows where the function's value does not matter: d(0, 7) or 0, 7"};
-constexpr Phrase kSecondList{
-    "второй список %1: строки, где функция равна 1 или 0, перечисляются одним списком, а после "
-    "«+» — строки, где её значение не важно: d(0, 7)",
-    "a second list %1: the rows where the function is 1 or 0 go in one list, and after “+” "
-    "the rows where its value does not matter: d(0, 7)"};
-constexpr Phrase kMixedMark{
-    "в знаке %1 смешаны два вида списка: Σm(…) — строки, где функция равна 1, ΠM(…) — где она "
-    "равна 0",
-    "the mark %1 mixes two kinds of list: Σm(…) lists the rows where the function is 1, ΠM(…) "
-    "those where it is 0"};
-// %2 an example of the list
-constexpr Phrase kNoParenthesis{"после %1 нужна скобка с номерами строк: %2",
-                                "%1 must be followed by a parenthesis with row numbers: %2"};
-constexpr Phrase kNotClosed{"список строк не закрыт: нет «)»",
-                            "the row list is not closed: “)” is missing"};
-constexpr Phrase kNoComma{"между номерами строк нужна запятая",
-                          "row numbers must be separated by commas"};
-constexpr Phrase kNoRangeEnd{"после %1 нет номера строки: диапазон пишется 5-7",
-                             "no row number after %1: a range is written 5-7"};
-// %1 the number as written, %2 the highest row, %3 the most variables
-constexpr Phrase kNoSuchRow{
-    "строки %1 нет: номера строк от 0 до %2 (не больше %3 переменных)",
-    "there is no row %1: rows are numbered 0 to %2 (variables: at most %3)"};
-constexpr Phrase kDescending{"диапазон %1-%2 убывает: пишите %2-%1",
-                             "the range %1-%2 runs downwards: write %2-%1"};
-// %2 the mark of the list, m or M, and %3 the value it gives
-constexpr Phrase kListedTwice{
-    "строка %1 указана и в %2(…), и в d(…): на ней функция либо равна %3, либо её значение не "
-    "важно",
-    "row %1 is both in %2(…) and in d(…): the function is either %3 there or its value does not "
-    "matter"};
-constexpr Phrase kNoNumberAfterComma{"после запятой нет номера строки",
-                                     "no row number after the comma"};
-constexpr Phrase kNoNumberBetweenCommas{"между запятыми нет номера строки",
-                                        "no row number between the commas"};
-constexpr Phrase kNoNumberBeforeComma{"перед запятой нет номера строки",
-                                      "no row number before the comma"};
-constexpr Phrase kNoRangeStart{"перед %1 нет номера строки: номера строк от 0 до %2",
-                               "no row number before %1: rows are numbered 0 to %2"};
-constexpr Phrase kUnexpected{"в списке строк допустимы номера, запятые и дефисы, а не %1",
-                             "a row list holds numbers, commas and dashes, not %1"};
 
 // Past any row of any table, so that a long number stays a number too large.
 constexpr unsigned kNumberCap = 1000000;

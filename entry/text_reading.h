@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/message.h"
 #include "entry/function_text.h"
+#include "texts/message.h"
+#include "texts/reader_phrases.h"
 
 namespace mincard {
 
@@ -54,15 +55,6 @@ Message Quoted(std::u32string_view text);
 
 // "от A до E", "A to E" for the limits.
 Message LetterRange(const TextLimits& limits);
-
-// What the readers of formulas, row lists and normal forms say alike.
-inline constexpr Phrase kNotUtf8{
-    "текст не в кодировке UTF-8: здесь недопустимая последовательность байтов",
-    "the text is not UTF-8: an invalid sequence of bytes here"};
-inline constexpr Phrase kUnclosedParenthesis{"скобка «(» не закрыта",
-                                             "the parenthesis “(” is not closed"};
-inline constexpr Phrase kExtraClose{"лишняя «)»: нет парной «(»",
-                                    "an extra “)”: no “(” pairs with it"};
 
 // The program's own sentence for a constant answer, in either language, with blanks
 // around it: the constant; nothing for any other text.

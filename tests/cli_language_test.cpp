@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli_run.h"
 #include "cyrillic.h"
@@ -44,11 +45,33 @@ TEST(CliLanguage, HelpInEnglishNamesEveryOptionOfTheRussianAndNoCyrillic) {
   EXPECT_EQ(english.status, 0);
   EXPECT_EQ(english.out.rfind("Usage: mincard-cli [options]\n", 0), 0u) << english.out;
   EXPECT_FALSE(HasCyrillic(english.out)) << english.out;
-  EXPECT_EQ(Options(russian.out).size(), 19u);
+  EXPECT_EQ(Options(russian.out).size(), 20u);
   EXPECT_EQ(Options(english.out), Options(russian.out));
   // Both list the same exit statuses.
   for (const char* status : {"0 —", "1 —", "2 —", "3 —", "4 —"}) {
     EXPECT_NE(english.out.find(status), std::string::npos) << status;
+  }
+}
+
+// The options that an unknown one is answered with are those that the help describes, in
+// its order, and each is accepted.
+TEST(CliLanguage, UnknownOptionListsTheOptionsOfTheHelp) {
+  const CliRun help = RunCli("--help", "", {.locale = kEnglish});
+  std::vector<std::string> described;
+  const std::regex option("^ +(--[a-z-]+)", std::regex::multiline);
+  for (auto it = std::sregex_iterator(help.out.begin(), help.out.end(), option);
+       it != std::sregex_iterator(); ++it) {
+    described.push_back((*it)[1]);
+  }
+  const CliRun unknown = RunCli("--bogus", "", {.locale = kEnglish});
+  const std::string listed = unknown.err.substr(unknown.err.find("are ") + 4);
+  std::string expected;
+  for (const std::string& name : described) expected += (expected.empty() ? "" : ", ") + name;
+  EXPECT_EQ(listed.substr(0, listed.find(" (help")), expected);
+  // Each is known: given a value it may refuse, it is never refused as unknown.
+  for (const std::string& name : described) {
+    const CliRun run = RunCli(name + "=x", "", {.locale = kEnglish});
+    EXPECT_EQ(run.err.find("unknown option “" + name), std::string::npos) << run.err;
   }
 }
 
@@ -100,8 +123,8 @@ TEST(CliLanguage, RefusalsInEnglish) {
   } cases[] = {
       {"--bogus",
        "unknown option “--bogus”; the options are --vars, --number, --column, --expr, --ones, "
-       "--dc, --batch, --trace, --exhaustive, --time-limit, --max-answers, --format, --form, "
-       "--check, --exercises, --seed, --dont-cares, --help, --version"},
+       "--dc, --batch, --trace, --exhaustive, --time-limit, --max-answers, --format, --notation, "
+       "--form, --check, --exercises, --seed, --dont-cares, --help, --version"},
       {"--vars 3 --number 300",
        "the function number “300” is greater than 255, the highest for N = 3; allowed are whole "
        "numbers from 0 to 255"},
@@ -117,6 +140,11 @@ TEST(CliLanguage, RefusalsInEnglish) {
        "row 1 is both in --ones and in --dc: the function is either 1 there or its value does "
        "not matter"},
       {"--trace --batch", "--trace cannot be used with --batch"},
+      {"--exercises 40 --vars 3",
+       "only 28 functions of 3 variables without don't-care rows are worth solving; ask for at "
+       "most 28 exercises, more variables or --dont-cares"},
+      {"--column 1110 --check 'A ^ B'",
+       "--check, character 3: exclusive or has no place in a normal form"},
       {"--exercises 3 --vars 2",
        "the number of variables 2 does not suit an exercise sheet; allowed are whole numbers from "
        "3 to 5 (functions of two variables need no choice)"},
@@ -212,8 +240,11 @@ TEST(CliLanguage, NotesAndSheetsForTheStudentInEnglish) {
     EXPECT_TRUE(HasCyrillic(russian.out)) << args;
     EXPECT_NE(english.out.find("Exercise sheet: 5 functions of 4 variables"), std::string::npos)
         << english.out;
-    EXPECT_NE(english.out.find("mincard-cli --exercises 5 --vars 4 --seed 3 --dont-cares"),
-              std::string::npos);
+    const std::string again = std::string(format) == "text"
+                                  ? "mincard-cli --exercises 5 --vars 4 --seed 3 --dont-cares"
+                                  : "\\texttt{mincard{-}cli {-}{-}exercises 5 {-}{-}vars 4 "
+                                    "{-}{-}seed 3 {-}{-}dont{-}cares}";
+    EXPECT_NE(english.out.find(again), std::string::npos) << english.out;
     EXPECT_EQ(Lines(english.out), Lines(russian.out)) << args;
   }
 }

@@ -1,9 +1,12 @@
 #include "app/control/answer_list_model.h"
 
+#include <algorithm>
+
 #include "app/control/answer_memo.h"
 #include "app/control/window_language.h"
 #include "engine/answer_text.h"
-#include "engine/message.h"
+#include "engine/masks.h"
+#include "texts/answer_phrases.h"
 
 namespace mincard {
 
@@ -18,6 +21,7 @@ void AnswerListModel::ShowAnswers(const AnswerList& list) {
   beginResetModel();
   answers_.resize(list.Size());
   for (std::size_t i = 0; i < list.Size(); ++i) list.Read(i, answers_[i]);
+  inEveryAnswer_ = ConjunctionsOfEveryAnswer(answers_);
   endResetModel();
 }
 
@@ -25,6 +29,7 @@ void AnswerListModel::Clear() {
   if (answers_.empty()) return;
   beginResetModel();
   answers_.clear();
+  inEveryAnswer_.clear();
   endResetModel();
 }
 
@@ -43,10 +48,23 @@ QVariant AnswerListModel::data(const QModelIndex& index, int role) const {
   return text;
 }
 
+std::vector<Conjunction> ConjunctionsOfEveryAnswer(const std::vector<Answer>& answers) {
+  if (answers.empty()) return {};
+  std::vector<Conjunction> common = answers.front().Conjunctions;
+  for (const Answer& answer : answers) {
+    std::erase_if(common, [&answer](const Conjunction& c) {
+      return std::none_of(answer.Conjunctions.begin(), answer.Conjunctions.end(),
+                          [&c](const Conjunction& held) {
+                            return held.Mask == c.Mask && SameConjunction(c.Mask, c.Row, held.Row);
+                          });
+    });
+    if (common.empty()) break;
+  }
+  return common;
+}
+
 QString LettersText(int letters) {
-  static constexpr CountedPhrase kLetters{"%1 буква", "%1 буквы", "%1 букв", "%1 letter",
-                                          "%1 letters"};
-  return QString::fromStdString(Counted(kLetters, letters).In(UiLanguage()));
+  return QString::fromStdString(Counted(kLettersCount, letters).In(UiLanguage()));
 }
 
 }  // namespace mincard

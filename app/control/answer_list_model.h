@@ -23,6 +23,8 @@ class AnswerListModel : public QAbstractListModel {
 
   // The answers listed, in their order.
   const std::vector<Answer>& Answers() const { return answers_; }
+  // The conjunctions that every answer listed holds.
+  const std::vector<Conjunction>& InEveryAnswer() const { return inEveryAnswer_; }
   const Answer& AnswerAt(int row) const { return answers_[static_cast<std::size_t>(row)]; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -30,7 +32,13 @@ class AnswerListModel : public QAbstractListModel {
 
  private:
   std::vector<Answer> answers_;
+  std::vector<Conjunction> inEveryAnswer_;
 };
+
+// The conjunctions that each of the answers holds, in the order of the first; none when
+// there is no answer. The unique conjunctions are among them, and with one answer all
+// of its conjunctions are.
+std::vector<Conjunction> ConjunctionsOfEveryAnswer(const std::vector<Answer>& answers);
 
 // "1 буква", "3 буквы", "10 букв"; "1 letter", "10 letters" in English.
 QString LettersText(int letters);

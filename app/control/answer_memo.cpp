@@ -2,7 +2,6 @@
 
 #include "app/control/window_language.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include "engine/answer_text.h"
@@ -14,15 +13,14 @@ QString ShownAnswerText(const Answer& answer) {
 }
 
 QString AnswerMemoText(std::span<const Answer> answers) {
-  QStringList lines{QCoreApplication::translate("Answers", "Варианты ответов:")};
+  QStringList lines{QString::fromStdString(Message(kAnswersHeading).In(UiLanguage()))};
   for (const Answer& answer : answers) lines << ShownAnswerText(answer);
   return lines.join(QChar('\n'));
 }
 
 QString UnlistedAnswersText(const AnswerOutcome& outcome) {
   if (outcome.TooManyAnswers) {
-    return QCoreApplication::translate(
-        "Answers", "Кратчайших ответов больше, чем можно перечислить. Ответы не получены.");
+    return QString::fromStdString(Message(kTooManyAnswers).In(UiLanguage()));
   }
   return {};
 }

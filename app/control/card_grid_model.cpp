@@ -1,17 +1,17 @@
 #include "app/control/card_grid_model.h"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <optional>
 
 #include "app/control/window_language.h"
 #include "display/category_captions.h"
-#include "engine/answer_composer.h"
 #include "engine/mark_step.h"
 #include "engine/masks.h"
-#include "engine/message.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
+#include "texts/function_phrases.h"
+#include "texts/message.h"
+#include "texts/step_phrases.h"
 
 namespace mincard {
 
@@ -45,10 +45,6 @@ std::optional<RowValue> ValueOfText(const QString& text) {
   return std::nullopt;
 }
 
-QString Latin(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The card column of the mask's conjunctions; the label column for the empty mask, the
 // constant 1; -1 for a mask that the card has no column of.
 int ColumnOfMask(const Card& card, std::uint8_t mask) {
@@ -71,10 +67,7 @@ QString FunctionNumberText(const BooleanFunction& function) {
 }
 
 QString DontCareRowsText(int count) {
-  static constexpr CountedPhrase kDontCareRows{"%1 безразличная строка", "%1 безразличные строки",
-                                               "%1 безразличных строк", "%1 don't-care row",
-                                               "%1 don't-care rows"};
-  return QString::fromStdString(Counted(kDontCareRows, count).In(UiLanguage()));
+  return QString::fromStdString(Counted(kDontCareRowsCount, count).In(UiLanguage()));
 }
 
 CardGridModel::CardGridModel(const Card& card, QObject* parent)
@@ -123,12 +116,23 @@ void CardGridModel::ShowTruthTable(const BooleanFunction& function) {
 void CardGridModel::ShowCard() {
   mode_ = TableMode::Card;
   shown_.clear();
+  TakeColumnHeaders();
+  Reshape(card_.CombCount + 1, card_.CombCount);
+}
+
+// A conjunction's letters stand side by side, "AB"; a clause's are joined by "or", "A∨B",
+// so that it does not read as a conjunction.
+void CardGridModel::TakeColumnHeaders() {
   columnLetters_.clear();
   columnLetters_.append(QStringLiteral("Func"));
   for (int column = 1; column < card_.CombCount; ++column) {
-    columnLetters_.append(Latin(MaskLetters(card_.ColumnOrder[column].Mask, card_.TopBit)));
+    QString header;
+    for (const char letter : MaskLetters(card_.ColumnOrder[column].Mask, card_.TopBit)) {
+      if (form_ == NormalForm::Cnf && !header.isEmpty()) header += kClauseOr;
+      header += QLatin1Char(letter);
+    }
+    columnLetters_.append(header);
   }
-  Reshape(card_.CombCount + 1, card_.CombCount);
 }
 
 void CardGridModel::HighlightRows(const BooleanFunction::Rows& rows) {
@@ -139,6 +143,7 @@ void CardGridModel::HighlightRows(const BooleanFunction::Rows& rows) {
 
 void CardGridModel::SetForm(NormalForm form) {
   form_ = form;
+  if (mode_ == TableMode::Card) TakeColumnHeaders();
   if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
 }
 
@@ -148,18 +153,18 @@ void CardGridModel::CardChanged() {
   emit dataChanged(index(1, 0), index(rows_ - 1, columns_ - 1), {CellStateRole});
 }
 
-bool CardGridModel::ShowAnswer(std::span<const Conjunction> conjunctions) {
+bool CardGridModel::ShowAnswer(std::span<const Conjunction> conjunctions,
+                               std::span<const Conjunction> inEveryAnswer) {
   if (mode_ != TableMode::Card) return false;
-  const std::vector<Conjunction> unique = UniqueConjunctions(card_);
   std::vector<ShownConjunction> shown;
   for (const Conjunction& conjunction : conjunctions) {
     const int column = ColumnOfMask(card_, conjunction.Mask);
     if (column < 0) return false;
-    bool isUnique = conjunction.Mask == 0;  // the constant is the only answer
-    for (const Conjunction& u : unique) {
-      isUnique |= u.Mask == conjunction.Mask && SameConjunction(u.Mask, u.Row, conjunction.Row);
+    bool everywhere = conjunction.Mask == 0;  // the constant is the only answer
+    for (const Conjunction& c : inEveryAnswer) {
+      everywhere |= c.Mask == conjunction.Mask && SameConjunction(c.Mask, c.Row, conjunction.Row);
     }
-    const CoverMark mark{ConjunctionColour(static_cast<int>(shown.size())), isUnique};
+    const CoverMark mark{ConjunctionColour(static_cast<int>(shown.size())), everywhere};
     shown.push_back({conjunction, column, mark});
   }
   shown_ = std::move(shown);
@@ -217,8 +222,8 @@ QVariant CardGridModel::MarkToolTip(int row, int column) const {
   // Only the cells of a category have a step that made them.
   const std::optional<Step> step = StepOfMark(card_, row - 1, column);
   if (!step) return {};
-  return QCoreApplication::translate("CardGridModel", "%1 — шаг %2: %3")
-      .arg(CategoryCaption(card_.CardState[row - 1][column], form_),
+  return QString::fromStdString(Message(kMarkOfStep).In(UiLanguage()))
+      .arg(CategoryCaption(card_.CardState[row - 1][column], form_, UiLanguage()),
            QString::number(StepNumber(*step)), StepHeadline(stepTexts_, *step));
 }
 

@@ -31,6 +31,9 @@ QString FunctionNumberText(const BooleanFunction& function);
 // in the window's language, with the noun in the form that the number takes.
 QString DontCareRowsText(int count);
 
+// What joins the letters of a clause on the card: "or".
+inline constexpr QChar kClauseOr{0x2228};
+
 // A conjunction of the answer shown on the card.
 struct ShownConjunction {
   Conjunction Value;
@@ -41,7 +44,8 @@ struct ShownConjunction {
 // Row 0 holds the headers. In the truth table columns 0 .. n-1 hold the variables and
 // column n the function's values, which the user may edit; on the card column 0 holds
 // the function's values as labels and column c the conjunction of ColumnOrder[c] (for a
-// CNF the disjunction of its letters inverted, the card being that of the negation). A new
+// CNF the disjunction of its letters inverted, "A∨B", the card being that of the
+// negation). A new
 // table keeps the rows and columns that it shares with the old one, with the sizes that
 // the user gave them. A marked cell of the card, its label included, names its mark and
 // the step that made it in its tooltip, in the window's language: the views are told that
@@ -64,10 +68,11 @@ class CardGridModel : public QAbstractTableModel {
 
   // Shows an answer on the card, each conjunction in its own colour: CoverFrameRole on
   // the cells where it covers a row of the function (F = 1 and the conjunction 1, in its
-  // column), marked unique for the card's unique conjunctions, and ColumnHighlightRole
-  // on its column's header. False, showing nothing, when the card is not shown or a
-  // conjunction has no column on it.
-  bool ShowAnswer(std::span<const Conjunction> conjunctions);
+  // column), marked as in every answer for those of inEveryAnswer and for the constant,
+  // and ColumnHighlightRole on its column's header. False, showing nothing, when the
+  // card is not shown or a conjunction has no column on it.
+  bool ShowAnswer(std::span<const Conjunction> conjunctions,
+                  std::span<const Conjunction> inEveryAnswer);
   void ClearAnswer();
   const std::vector<ShownConjunction>& ShownAnswer() const { return shown_; }
 
@@ -103,6 +108,8 @@ class CardGridModel : public QAbstractTableModel {
   // Takes the new number of rows and columns, inserting and removing at the end, and
   // tells the views that every cell changed.
   void Reshape(int rows, int columns);
+  // The card's column headers, which its cells repeat, in the form built.
+  void TakeColumnHeaders();
   QString Text(int row, int column) const;
   bool IsFixed(int row, int column) const;
   bool IsFunctionCell(int row, int column) const;
@@ -119,7 +126,7 @@ class CardGridModel : public QAbstractTableModel {
   int columns_ = 0;
   BooleanFunction function_;
   NormalForm form_ = NormalForm::Dnf;
-  QStringList columnLetters_;  // the card's column headers
+  QStringList columnLetters_;  // the card's column headers, "Func" first
   std::vector<ShownConjunction> shown_;
   BooleanFunction::Rows highlighted_;
   StepTexts stepTexts_ = BuiltInStepTexts();

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "engine/language.h"
+#include "texts/language.h"
 
 namespace mincard {
 

@@ -52,7 +52,7 @@ MapContent ShownMap(const StepController& controller, const QColor& uniqueColour
   } else {
     for (const ShownConjunction& conjunction : shown) {
       content.Loops.push_back(
-          {conjunction.Value, conjunction.Mark.Colour, conjunction.Mark.Unique});
+          {conjunction.Value, conjunction.Mark.Colour, conjunction.Mark.InEveryAnswer});
     }
   }
   return content;

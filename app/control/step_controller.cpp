@@ -183,7 +183,7 @@ bool StepController::ShowAnswer(int index) {
         answer.Form == NormalForm::Dnf ? AnswerKind::ConstantOne : AnswerKind::ConstantZero;
     const std::span<const Conjunction> framed =
         answer.Kind == everyRow ? std::span(&kEveryRow, 1) : std::span(answer.Conjunctions);
-    if (model_.ShowAnswer(framed)) shownAnswer_ = index;
+    if (model_.ShowAnswer(framed, answers_.InEveryAnswer())) shownAnswer_ = index;
   }
   if (shownAnswer_ < 0) model_.ClearAnswer();
   emit AnswerShown(shownAnswer_);

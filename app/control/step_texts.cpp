@@ -1,128 +1,28 @@
 #include "app/control/step_texts.h"
 
-#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include "app/control/message_folders.h"
 #include "app/control/window_language.h"
 #include "app/files/regular_file.h"
 #include "entry/utf8.h"
+#include "texts/step_phrases.h"
 
 namespace mincard {
 
 namespace {
 
-// A built-in text: its lines, joined by CR when shown; each line is translated alone, so
-// that the English keeps the Russian's lines. The unused places are null.
-using TextLines = std::array<const char*, 4>;
-using TextTable = std::array<TextLines, kStepTextCount>;
-
-constexpr char kContext[] = "StepTexts";
-
-constexpr TextTable kDnfTexts = {{
-    {QT_TRANSLATE_NOOP("StepTexts", "Задаём значения функции (это выполняется автоматически).")},
-    {QT_TRANSLATE_NOOP("StepTexts", "Заполняем таблицу.")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "Вычёркнем \"нулевую\" строку, а также все вхождения всех "
-                       "конъюнкций этой строки.")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "Вычёркиваем все \"нулевые\" строки и  все вхождения всех "
-                       "конъюнкций этих строк.")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "В таблице остались конъюнкции, которые могут входить в минимальную ДНФ."),
-     QT_TRANSLATE_NOOP("StepTexts", "Ответ можно получить только перебором возможных вариантов."),
-     QT_TRANSLATE_NOOP("StepTexts", "Следующие шаги позволят уменьшить количество вариантов.")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "В незачёркнутой строке оставим только самые короткие конъюнкции."),
-     QT_TRANSLATE_NOOP("StepTexts",
-                       "\"Длинная\" конъюнкция равна \"короткой\" конъюнкции, умноженной на "
-                       "что-то, например:  A·B·C = (A·C)·B")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "Во всех незачёркнутых строках вычеркнем \"длинные\" конъюнкции. ")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "Пометим конъюнкции, оставшиеся единственными на своих строках."),
-     QT_TRANSLATE_NOOP("StepTexts", "Эти конъюнкции обязательно входят в любой вариант ответа.")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "Выбросим все конъюнкции, находящиеся на строках, в которых "
-                       "встречаются помеченные конъюнкции")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "Теперь осталось выбрать конъюнкции так, чтобы на каждой "
-                       "незачёркнутой строке была по крайней мере одна выбранная "
-                       "конъюнкция.")},
-}};
-
-constexpr TextTable kCnfTexts = {{
-    {QT_TRANSLATE_NOOP("StepTexts", "Задаём значения функции (это выполняется автоматически).")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "Заполняем таблицу. Для КНФ в клетках стоят дизъюнкции: буква с "
-                       "отрицанием там, где в номере строки 1, без отрицания — где 0.")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "Вычёркнем \"единичную\" строку, а также все вхождения всех "
-                       "дизъюнкций этой строки.")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "Вычёркиваем все \"единичные\" строки и все вхождения всех "
-                       "дизъюнкций этих строк.")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "В таблице остались дизъюнкции, которые могут входить в минимальную КНФ."),
-     QT_TRANSLATE_NOOP("StepTexts", "Каждая из них равна 0 на своей \"нулевой\" строке."),
-     QT_TRANSLATE_NOOP("StepTexts", "Ответ можно получить только перебором возможных вариантов."),
-     QT_TRANSLATE_NOOP("StepTexts", "Следующие шаги позволят уменьшить количество вариантов.")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "В незачёркнутой (\"нулевой\") строке оставим только самые "
-                       "короткие дизъюнкции."),
-     QT_TRANSLATE_NOOP("StepTexts",
-                       "\"Длинная\" дизъюнкция равна \"короткой\" дизъюнкции, сложенной с "
-                       "чем-то, например:  A+B+C = (A+C)+B")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "Во всех незачёркнутых (\"нулевых\") строках вычеркнем "
-                       "\"длинные\" дизъюнкции.")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "Пометим дизъюнкции, оставшиеся единственными на своих строках."),
-     QT_TRANSLATE_NOOP("StepTexts", "Эти дизъюнкции обязательно входят в любой вариант ответа.")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "Выбросим все дизъюнкции, находящиеся на строках, в которых "
-                       "встречаются помеченные дизъюнкции")},
-    {QT_TRANSLATE_NOOP("StepTexts",
-                       "Теперь осталось выбрать дизъюнкции так, чтобы на каждой "
-                       "незачёркнутой (\"нулевой\") строке была по крайней мере "
-                       "одна выбранная дизъюнкция.")},
-}};
-
-// The notes on the don't-care rows: that of step 0, of step 1, of steps 2 and 3, of step 7.
-constexpr const char* kTruthTableNote = QT_TRANSLATE_NOOP(
-    "StepTexts",
-    "Знак \"-\" отмечает безразличную строку: значение функции на ней не задано (его вводят "
-    "знаком -, x или *).");
-constexpr const char* kCardNote = QT_TRANSLATE_NOOP(
-    "StepTexts",
-    "Безразличные строки отмечены своим знаком. Покрывать их не нужно, но их конъюнкции могут "
-    "войти в ответ.");
-constexpr const char* kStrikeNote = QT_TRANSLATE_NOOP(
-    "StepTexts",
-    "Безразличные строки не вычёркиваются: их конъюнкции остаются, если их не вычеркнула "
-    "\"нулевая\" строка, и через них могут расти конъюнкции строк, где функция равна 1.");
-constexpr const char* kUniqueNote = QT_TRANSLATE_NOOP(
-    "StepTexts",
-    "Безразличные строки уходят: их оставшиеся конъюнкции помечены знаком безразличных строк. "
-    "Покрывать эти строки не нужно, и уникальных конъюнкций на них не ищут.");
-
-// A built-in line in the language: the Russian as written, whatever translation is
-// installed; the English from the translation.
-QString Line(const char* line, Language language) {
-  return language == Language::Russian ? QString::fromUtf8(line)
-                                       : QCoreApplication::translate(kContext, line);
-}
-
-QString Lines(const TextLines& lines, Language language) {
+// A built-in text in the language: its lines, joined by CR when shown.
+QString Lines(const StepPhrase& phrase, Language language) {
   QStringList parts;
-  for (const char* line : lines) {
-    if (line != nullptr) parts << Line(line, language);
+  for (std::size_t i = 0; i < phrase.LineCount(); ++i) {
+    parts << QString::fromStdString(Message(phrase.Lines[i]).In(language));
   }
   return parts.join(QChar('\r'));
 }
 
-const TextTable& TableOf(NormalForm form) {
-  return form == NormalForm::Dnf ? kDnfTexts : kCnfTexts;
+const StepPhraseTable& TableOf(NormalForm form) {
+  return form == NormalForm::Dnf ? kDnfStepPhrases : kCnfStepPhrases;
 }
 
 StepTexts BuiltInTexts(NormalForm form) {
@@ -182,31 +82,15 @@ QString StepHeadline(const StepTexts& texts, Step step) {
   return line + QChar(0x2026);
 }
 
-QString DontCareNote(Step step) {
-  const char* note = nullptr;
-  switch (step) {
-    case Step::TruthTable:
-      note = kTruthTableNote;
-      break;
-    case Step::BuildCard:
-      note = kCardNote;
-      break;
-    case Step::StrikeFirstZeroRow:
-    case Step::StrikeZeroRows:
-      note = kStrikeNote;
-      break;
-    case Step::MarkUniqueConjunctions:
-      note = kUniqueNote;
-      break;
-    default:
-      return {};
-  }
-  return Line(note, UiLanguage());
+QString DontCareNote(Step step, NormalForm form) {
+  if (step == kLastStep) return {};
+  const Phrase& note = DontCareNotes(form)[static_cast<std::size_t>(StepNumber(step))];
+  return QString::fromStdString(Message(note).In(UiLanguage()));
 }
 
 QString StepText(const StepTexts& texts, Step step, bool hasDontCareRows) {
   const QString text = StepText(texts, step);
-  const QString note = hasDontCareRows ? DontCareNote(step) : QString();
+  const QString note = hasDontCareRows ? DontCareNote(step, texts.Form) : QString();
   if (note.isEmpty()) return text;
   return text.isEmpty() ? note : text + QChar('\r') + note;
 }

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <array>
 
-#include "engine/language.h"
+#include "texts/language.h"
 #include "engine/normal_form.h"
 #include "engine/step.h"
 
@@ -42,10 +42,10 @@ QString StepText(const StepTexts& texts, Step step);
 // The same in the language given.
 QString StepText(const StepTexts& texts, Step step, Language language);
 
-// What the step does with the don't-care rows, said after its text when the function has
-// some (whatever a message file made of the text), in the window's language; empty for a
-// step that treats them as the other rows.
-QString DontCareNote(Step step);
+// What the step does with the don't-care rows when it builds the form, said after its
+// text when the function has some (whatever a message file made of the text), in the
+// window's language; empty for a step that treats them as the other rows.
+QString DontCareNote(Step step, NormalForm form);
 
 // The text shown after the step for a function with or without don't-care rows: its text,
 // then the note on those rows when it has them.

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "engine/language.h"
+#include "texts/language.h"
 
 namespace mincard {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/control/window_language.h"
-#include "engine/message.h"
+#include "texts/message.h"
 
 namespace mincard {
 

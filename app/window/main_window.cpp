@@ -1,14 +1,15 @@
 #include "app/window/main_window.h"
 
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <algorithm>
 
 #include "app/control/answer_list_model.h"
 #include "app/control/answer_memo.h"
 #include "app/control/form_title.h"
+#include "app/control/window_language.h"
 #include "app/window/answer_panel.h"
+#include "app/window/answers_box.h"
 #include "app/window/formula_dialog.h"
 #include "app/window/function_number_dialog.h"
 #include "app/window/legend_choice.h"
@@ -20,6 +21,8 @@
 #include "display/card_cell_delegate.h"
 #include "display/grid/digit_edit_delegate.h"
 #include "entry/function_number.h"
+#include "texts/answer_phrases.h"
+#include "texts/function_phrases.h"
 #include "ui_main_window.h"
 
 namespace mincard {
@@ -200,8 +203,10 @@ void MainWindow::ShowStep(Step step) {
   if (step == kLastStep && ShowAnswerMemo()) {
     // The message box's own event loop paints the card under it, at the size that
     // the answer panel leaves it; no second painting follows.
-    QMessageBox::information(this, windowTitle(),
-                             tr("Ответ получен! Всего вариантов: %1").arg(Answers().size()));
+    ShowAnswersBox(
+        *this,
+        QString::fromStdString(Message(kAnswersFound).In(UiLanguage())).arg(Answers().size()),
+        *ui_->grid->viewport(), *ui_->mapView);
     boxShown = true;
   }
   if (!boxShown) ui_->grid->RepaintNow();
@@ -283,9 +288,10 @@ void MainWindow::ShowFunctionNumber() {
   const BooleanFunction& function = controller_->Model().Function();
   const auto dontCares = static_cast<int>(function.DontCares().count());
   ui_->functionNumberCaption->setVisible(dontCares == 0);
-  ui_->functionNumberLabel->setText(dontCares == 0
-                                        ? FunctionNumberText(function)
-                                        : tr("номера нет: %1").arg(DontCareRowsText(dontCares)));
+  ui_->functionNumberLabel->setText(
+      dontCares == 0 ? FunctionNumberText(function)
+                     : QString::fromStdString(Message(kNoNumber).In(UiLanguage()))
+                           .arg(DontCareRowsText(dontCares)));
 }
 
 void MainWindow::TakeStartFunction() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "app/control/window_language.h"
 #include "app/window/legend_widgets.h"
 #include "display/card_cell_delegate.h"
 #include "display/category_captions.h"
@@ -74,7 +75,7 @@ void MarkLegend::ShowTexts() {
   heading_->setText(tr("Обозначения"));
   for (const int state : LegendTable::kStates) {
     captions_[static_cast<std::size_t>(LegendTable::Position(state))]->setText(
-        CategoryCaption(state, form_));
+        CategoryCaption(state, form_, UiLanguage()));
   }
 }
 

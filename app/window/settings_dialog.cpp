@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 
+#include "app/control/window_language.h"
 #include "app/files/settings_file.h"
 #include "app/window/legend_widgets.h"
 #include "display/category_captions.h"
@@ -75,7 +76,7 @@ void SettingsDialog::SetUpControls() {
 
 void SettingsDialog::ShowCaptions() {
   for (const int category : LegendTable::kStates) {
-    Controls(category).Caption->setText(CategoryCaption(category));
+    Controls(category).Caption->setText(CategoryCaption(category, NormalForm::Dnf, UiLanguage()));
   }
 }
 

@@ -125,7 +125,8 @@ class DontCareWindowTest : public QObject {
     // The notes follow the texts of the steps that change the don't-care rows.
     const mincard::StepTexts texts = mincard::BuiltInStepTexts();
     for (int step = 0; step <= 9; ++step) {
-      const QString note = mincard::DontCareNote(mincard::StepNumbered(step));
+      const QString note =
+          mincard::DontCareNote(mincard::StepNumbered(step), mincard::NormalForm::Dnf);
       const bool noted = step <= 3 || step == 7;
       QCOMPARE(!note.isEmpty(), noted);
       QCOMPARE(memos[static_cast<std::size_t>(step)],
@@ -157,6 +158,26 @@ class DontCareWindowTest : public QObject {
       QCOMPARE(Memo(*window), memos[static_cast<std::size_t>(step)]);
     }
     QCOMPARE(ColumnText(grid, n), column);
+  }
+
+  // A CNF's steps speak of disjunctions and of the rows where the function is 0, its
+  // notes on the don't-care rows as well: no step of it names a conjunction.
+  void cnfNotes() {
+    ShownWindow window;
+    Child<QAction>(*window, "cnfAction")->trigger();
+    window->StartWith(FromColumn("-1-10-0100010001"));
+    const mincard::StepTexts texts = mincard::BuiltInCnfStepTexts();
+    for (int step = 0; step <= 9; ++step) {
+      if (step > 0) PressNext(*window);
+      const mincard::Step shown = mincard::StepNumbered(step);
+      const QString note = mincard::DontCareNote(shown, mincard::NormalForm::Cnf);
+      QCOMPARE(!note.isEmpty(), step <= 3 || step == 7);
+      const QString memo = Memo(*window);
+      QCOMPARE(memo, mincard::MemoText(note.isEmpty() ? texts.Russian[step]
+                                                      : texts.Russian[step] + QChar('\r') + note));
+      QVERIFY2(!memo.contains(QStringLiteral("конъюнкц")), qPrintable(memo));
+      if (step >= 1 && !note.isEmpty()) QVERIFY(note.contains(QStringLiteral("дизъюнкц")));
+    }
   }
 
   // The function column takes 0, 1 and the don't-care marks -, x, X and *, which it shows

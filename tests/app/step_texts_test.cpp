@@ -58,19 +58,37 @@ class StepTextsTest : public QObject {
 
   // A completely specified function has the texts alone; a function with don't-care rows
   // has a note after the texts of the steps that change those rows, and after no other.
+  // Each form's notes speak of its own cells and rows: the DNF's of conjunctions, "zero"
+  // rows struck and rows of 1 covered, the CNF's of disjunctions, "one" rows struck and
+  // rows of 0 covered.
   void dontCareNotesFollowTheirSteps() {
-    const StepTexts texts = BuiltInStepTexts();
-    for (int k = 0; k <= mincard::kStepTextCount; ++k) {
-      const mincard::Step step = mincard::StepNumbered(k);
-      const QString text = mincard::StepText(texts, step);
-      QCOMPARE(mincard::StepText(texts, step, false), text);
-      const QString note = mincard::DontCareNote(step);
-      const bool noted = k <= 3 || k == 7;
-      QCOMPARE(!note.isEmpty(), noted);
-      QCOMPARE(mincard::StepText(texts, step, true), noted ? text + QChar('\r') + note : text);
+    struct Form {
+      StepTexts Texts;
+      QString Cells, OtherCells, Struck, Grown;
+    };
+    const Form forms[] = {
+        {BuiltInStepTexts(), "конъюнкц", "дизъюнкц", "\"нулевая\" строка", "равна 1"},
+        {mincard::BuiltInCnfStepTexts(), "дизъюнкц", "конъюнкц", "\"единичная\" строка", "равна 0"},
+    };
+    for (const Form& form : forms) {
+      for (int k = 0; k <= mincard::kStepTextCount; ++k) {
+        const mincard::Step step = mincard::StepNumbered(k);
+        const QString text = mincard::StepText(form.Texts, step);
+        QCOMPARE(mincard::StepText(form.Texts, step, false), text);
+        const QString note = mincard::DontCareNote(step, form.Texts.Form);
+        const bool noted = k <= 3 || k == 7;
+        QCOMPARE(!note.isEmpty(), noted);
+        QCOMPARE(mincard::StepText(form.Texts, step, true),
+                 noted ? text + QChar('\r') + note : text);
+        QVERIFY2(!note.contains(form.OtherCells), qPrintable(note));
+        if (k >= 1 && noted) QVERIFY2(note.contains(form.Cells), qPrintable(note));
+      }
+      const QString strike = mincard::DontCareNote(mincard::Step::StrikeZeroRows, form.Texts.Form);
+      QVERIFY(strike.contains("не вычёркиваются"));
+      QVERIFY2(strike.contains(form.Struck) && strike.contains(form.Grown), qPrintable(strike));
+      QVERIFY(mincard::DontCareNote(mincard::Step::MarkUniqueConjunctions, form.Texts.Form)
+                  .contains("уходят"));
     }
-    QVERIFY(mincard::DontCareNote(mincard::Step::StrikeZeroRows).contains("не вычёркиваются"));
-    QVERIFY(mincard::DontCareNote(mincard::Step::MarkUniqueConjunctions).contains("уходят"));
   }
 
   // The texts are single-byte text in code page 1251, of exactly these lengths.
@@ -319,7 +337,8 @@ class StepTextsTest : public QObject {
       for (qsizetype step = 0; step < shown.size(); ++step) {
         if (step > 0) QTest::mouseClick(next, Qt::LeftButton);
         const QString note = dontCares
-                                 ? QChar('\r') + mincard::DontCareNote(mincard::StepNumbered(step))
+                                 ? QChar('\r') + mincard::DontCareNote(mincard::StepNumbered(step),
+                                                                       mincard::NormalForm::Dnf)
                                  : QString();
         QCOMPARE(memo->toPlainText(), mincard::MemoText(shown[step] + note));
         QCOMPARE(memo->document()->blockCount(),

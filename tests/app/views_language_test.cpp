@@ -156,7 +156,8 @@ class ViewsLanguageTest : public QObject {
       if (step < 10) {
         const mincard::Step shownStep = shown.controller.CurrentStep();
         QString english = mincard::StepText(shown.texts, shownStep, Language::English);
-        if (column.contains('-')) english += '\r' + mincard::DontCareNote(shownStep);
+        if (column.contains('-'))
+          english += '\r' + mincard::DontCareNote(shownStep, shown.texts.Form);
         QCOMPARE(shown.Memo(), mincard::MemoText(english));
       }
     }
@@ -177,17 +178,26 @@ class ViewsLanguageTest : public QObject {
                  texts.Russian[k]);
       }
     }
-    for (int k = 0; k < mincard::kStepTextCount; ++k) {
-      QVERIFY(!HasCyrillic(mincard::DontCareNote(mincard::StepNumbered(k))));
+    for (const auto form : {mincard::NormalForm::Dnf, mincard::NormalForm::Cnf}) {
+      for (int k = 0; k < mincard::kStepTextCount; ++k) {
+        QVERIFY(!HasCyrillic(mincard::DontCareNote(mincard::StepNumbered(k), form)));
+      }
     }
-    QVERIFY(mincard::DontCareNote(mincard::Step::StrikeZeroRows).contains("not struck out"));
+    const QString dnfStrike =
+        mincard::DontCareNote(mincard::Step::StrikeZeroRows, mincard::NormalForm::Dnf);
+    const QString cnfStrike =
+        mincard::DontCareNote(mincard::Step::StrikeZeroRows, mincard::NormalForm::Cnf);
+    QVERIFY(dnfStrike.contains("not struck out") && dnfStrike.contains("conjunctions"));
+    QVERIFY2(cnfStrike.contains("disjunctions") && !cnfStrike.contains("conjunction") &&
+                 cnfStrike.contains("\"one\" row") && cnfStrike.contains("is 0"),
+             qPrintable(cnfStrike));
     for (const std::uint8_t state : mincard::LegendTable::kStates) {
       for (const auto form : {mincard::NormalForm::Dnf, mincard::NormalForm::Cnf}) {
-        const QString caption = mincard::CategoryCaption(state, form);
+        const QString caption = mincard::CategoryCaption(state, form, Language::English);
         QVERIFY2(!caption.isEmpty() && !HasCyrillic(caption), qPrintable(caption));
       }
     }
-    QCOMPARE(mincard::CategoryCaption(mincard::csDontCare), QStringLiteral("Don't-care rows"));
+    QCOMPARE(mincard::CategoryCaption(mincard::csDontCare, mincard::NormalForm::Dnf, Language::English), QStringLiteral("Don't-care rows"));
     QCOMPARE(mincard::LettersText(1), QStringLiteral("1 letter"));
     QCOMPARE(mincard::LettersText(3), QStringLiteral("3 letters"));
     QCOMPARE(mincard::DontCareRowsText(21), QStringLiteral("21 don't-care rows"));

@@ -1,4 +1,4 @@
-#include "engine/message.h"
+#include "texts/message.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "engine/language.h"
+#include "texts/language.h"
 
 class QWidget;
 

@@ -60,7 +60,7 @@ TEST(ShownTextScan, TheProgramsShowNoRussianLiteralUntranslated) {
   const fs::path root = MINCARD_SOURCE_DIR;
   int files = 0;
   for (const char* folder :
-       {"engine", "entry", "cli", "app", "display", "forms", "data", "bench"}) {
+       {"texts", "engine", "entry", "session", "cli", "app", "display", "forms", "data", "bench"}) {
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
       const fs::path& path = entry.path();
       const std::string extension = path.extension().string();

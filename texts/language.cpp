@@ -1,4 +1,4 @@
-#include "engine/language.h"
+#include "texts/language.h"
 
 #include <cstdlib>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/language.h"
+#include "texts/language.h"
 
 namespace mincard {
 

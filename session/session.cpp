@@ -1,0 +1,286 @@
+#include "session/session.h"
+
+#include <algorithm>
+
+#include "engine/answer_composer.h"
+#include "engine/mark_step.h"
+#include "engine/masks.h"
+#include "engine/verdict_text.h"
+#include "entry/function_number.h"
+#include "entry/normal_form_text.h"
+#include "entry/random_function.h"
+#include "entry/sample_function.h"
+#include "texts/mark_phrases.h"
+#include "texts/step_phrases.h"
+
+namespace mincard {
+
+namespace {
+
+// Everything a new start shows anew.
+constexpr Changes kEverything{true, true, true, true, true, true, true};
+
+// The card column of the mask's conjunctions; the label column for the empty mask, the
+// constant 1; -1 for a mask that the card has no column of.
+int ColumnOfMask(const Card& card, std::uint8_t mask) {
+  if (mask == 0) return 0;
+  for (int column = 1; column < card.CombCount; ++column) {
+    if (card.ColumnOrder[column].Mask == mask) return column;
+  }
+  return -1;
+}
+
+// The caption of a category's mark in its table's order: the categories csZero to
+// csMulti, then csDontCare.
+const Phrase* CaptionOf(std::uint8_t state, NormalForm form) {
+  const MarkCaptionTable& captions = form == NormalForm::Dnf ? kDnfMarkCaptions : kCnfMarkCaptions;
+  if (state == csDontCare) return &captions.back();
+  if (state >= csZero && state <= csMulti) return &captions[state - csZero];
+  return nullptr;
+}
+
+}  // namespace
+
+Changes& Changes::operator|=(const Changes& more) {
+  Function |= more.Function;
+  Table |= more.Table;
+  Cells |= more.Cells;
+  StepRan |= more.StepRan;
+  Answers |= more.Answers;
+  Chosen |= more.Chosen;
+  Checked |= more.Checked;
+  return *this;
+}
+
+Session::Session() : function_(SampleFunction(4)) {
+  StartWith(function_);
+}
+
+BooleanFunction Session::StartFunctionOf(int varCount) {
+  switch (startKind_) {
+    case StartFunction::Random:
+      return RandomFunction(varCount, random_);
+    case StartFunction::RandomWithDontCares:
+      return RandomFunctionWithDontCares(varCount, random_);
+    case StartFunction::Sample:
+      break;
+  }
+  return SampleFunction(varCount);
+}
+
+Changes Session::StartWith(const BooleanFunction& function) {
+  if (function.VarCount() != function_.VarCount() || function != function_) {
+    checkShortestValid_ = false;
+  }
+  function_ = function;
+  method_.Restart(static_cast<std::uint8_t>(function.VarCount()));
+  StepDone();
+  Judge();
+  return kEverything;
+}
+
+Changes Session::SetVarCount(int n) {
+  return StartWith(StartFunctionOf(std::clamp(n, 1, kMaxFunctionVars)));
+}
+
+Changes Session::SetFunction(const BooleanFunction& function) {
+  return StartWith(function);
+}
+
+Changes Session::SetRowValue(int row, RowValue value) {
+  if (CurrentStep() != Step::TruthTable || row < 0 || row >= function_.RowCount()) return {};
+  if (function_.Value(row) == value) return {};
+  function_.SetValue(row, value);
+  checkShortestValid_ = false;
+  Changes changes = Judge();
+  changes.Function = true;
+  return changes;
+}
+
+Changes Session::SetForm(NormalForm form) {
+  if (form != Form()) checkShortestValid_ = false;
+  method_.SetForm(form);
+  return StartWith(function_);
+}
+
+Changes Session::Restart() {
+  if (startKind_ != StartFunction::Sample) return SetVarCount(VarCount());
+  return StartWith(function_);
+}
+
+Changes Session::Next() {
+  if (Finished()) return {};
+  const Step next = StepAfter(CurrentStep());
+  if (next == Step::BuildCard) method_.SetFunction(function_);
+  method_.RunStep(next);
+  StepDone();
+  Changes changes{.Table = next == Step::BuildCard, .Cells = true, .StepRan = true};
+  changes.Answers = next == kLastStep;
+  changes.Chosen = true;
+  if (next == kLastStep) changes |= Judge();  // a shortest answer's place can now be told
+  return changes;
+}
+
+Changes Session::Back() {
+  if (!CanGoBack()) return {};
+  const Step target = StepBefore(CurrentStep());
+  const bool fromLast = Finished();
+  method_.Restart(static_cast<std::uint8_t>(VarCount()));
+  if (target != Step::TruthTable) {
+    method_.SetFunction(function_);
+    for (Step k = Step::BuildCard;; k = StepAfter(k)) {
+      method_.RunStep(k);
+      if (k == target) break;
+    }
+  }
+  StepDone();
+  Changes changes{.Table = target == Step::TruthTable, .Cells = true, .StepRan = true};
+  changes.Answers = fromLast;
+  changes.Chosen = true;
+  changes.Checked = fromLast;
+  return changes;
+}
+
+// What every step ends with: the answers of the last step, no answer chosen, and the
+// unique conjunctions that the map loops.
+void Session::StepDone() {
+  ClearAnswers();
+  uniqueLoops_.clear();
+  const Step step = CurrentStep();
+  if (step >= Step::MarkUniqueConjunctions) {
+    ReadUniqueConjunctions(GetCard(), unique_);
+    for (const Conjunction& unique : unique_) {
+      uniqueLoops_.push_back({unique, ColumnOfMask(GetCard(), unique.Mask), kCategoryColour, true});
+    }
+  } else {
+    unique_.clear();
+  }
+  if (step == kLastStep) {
+    const AnswerList& list = Outcome().List;
+    answers_.resize(list.Size());
+    for (std::size_t i = 0; i < list.Size(); ++i) list.Read(i, answers_[i]);
+  }
+}
+
+void Session::ClearAnswers() {
+  answers_.clear();
+  chosen_ = -1;
+  framed_.clear();
+}
+
+Changes Session::ChooseAnswer(int index) {
+  const int before = chosen_;
+  chosen_ = -1;
+  framed_.clear();
+  if (index >= 0 && static_cast<std::size_t>(index) < answers_.size()) {
+    const Answer& answer = answers_[static_cast<std::size_t>(index)];
+    // A card whose function is 1 everywhere (F = 1, or F = 0 of a CNF) frames the one
+    // conjunction of no letter, which is 1 on every row; the other constant frames nothing.
+    static constexpr Conjunction kEveryRow{};
+    const AnswerKind everyRow =
+        answer.Form == NormalForm::Dnf ? AnswerKind::ConstantOne : AnswerKind::ConstantZero;
+    const std::span<const Conjunction> framed =
+        answer.Kind == everyRow ? std::span(&kEveryRow, 1) : std::span(answer.Conjunctions);
+    bool onCard = true;
+    for (const Conjunction& conjunction : framed) {
+      const int column = ColumnOfMask(GetCard(), conjunction.Mask);
+      onCard &= column >= 0;
+      bool isUnique = conjunction.Mask == 0;  // the constant is the only answer
+      for (const Conjunction& u : unique_) {
+        isUnique |= u.Mask == conjunction.Mask && SameConjunction(u.Mask, u.Row, conjunction.Row);
+      }
+      framed_.push_back({conjunction, column, static_cast<int>(framed_.size()), isUnique});
+    }
+    if (onCard) {
+      chosen_ = index;
+    } else {
+      framed_.clear();
+    }
+  }
+  Changes changes;
+  changes.Chosen = chosen_ != before || chosen_ >= 0;
+  return changes;
+}
+
+std::span<const FramedConjunction> Session::MapLoops() const {
+  if (chosen_ >= 0) return framed_;
+  return uniqueLoops_;
+}
+
+std::uint64_t Session::ProposeFunctionNumber() {
+  const std::uint64_t top = TopFunctionNumber(static_cast<unsigned>(VarCount()));
+  return std::uint64_t{random_.RandomBelow(static_cast<std::uint32_t>(top))} + 1;
+}
+
+std::string Session::ColumnLetters(int column) const {
+  const Card& card = GetCard();
+  if (column <= 0 || column >= card.CombCount) return {};
+  return MaskLetters(card.ColumnOrder[column].Mask, card.TopBit);
+}
+
+std::string Session::MarkNote(int row, int column, Language language) const {
+  const Card& card = GetCard();
+  if (!ShowsCard() || row < 0 || row >= card.CombCount || column < 0 || column >= card.CombCount) {
+    return {};
+  }
+  const std::optional<Step> step = StepOfMark(card, row, column);
+  const Phrase* caption = CaptionOf(card.CardState[row][column], Form());
+  if (!step || caption == nullptr) return {};
+  return Fill(Message(kMarkOfStep).In(language),
+              {Message(*caption).In(language), std::to_string(StepNumber(*step)),
+               Headline(*step, language)});
+}
+
+bool Session::RowStruck(int row) const {
+  return CurrentStep() >= Step::StrikeFirstZeroRow && row >= 0 && row < GetCard().CombCount &&
+         GetCard().CardState[row][0] == csZero;
+}
+
+StepExplanation Session::Explanation(Language language) const {
+  StepExplanation explanation{texts_.Lines(Form(), language, CurrentStep()), {}};
+  if (function_.DontCares().any()) {
+    explanation.DontCareNote = DontCareNote(Form(), language, CurrentStep());
+  }
+  return explanation;
+}
+
+Changes Session::Check(std::string_view text) {
+  check_.Text = text;
+  return Judge();
+}
+
+Changes Session::Judge() {
+  StudentCheck& check = check_;
+  check.Form.reset();
+  check.Error = {};
+  check.Verdict.reset();
+  check.DifferingRows.reset();
+  Changes changes;
+  changes.Checked = true;
+  if (check.Text.find_first_not_of(" \t\r\n\v\f") == std::string::npos) return changes;
+  NormalFormReading reading = ParseNormalFormText(check.Text, Form(), VarCount());
+  if (!reading.Form) {
+    check.Error = std::move(reading.Error);
+    return changes;
+  }
+  if (!checkShortestValid_) {
+    Method own;
+    own.UseExactSearch({});
+    checkShortest_ = ShortestAnswers(own, function_, Form());
+    checkShortestValid_ = true;
+  }
+  check.Form = std::move(reading.Form);
+  if (checkShortest_.empty()) return changes;
+  check.Verdict = CheckAnswer(function_, *check.Form, checkShortest_);
+  for (const DifferingRow& row : check.Verdict->DifferingRows) {
+    check.DifferingRows.set(static_cast<std::size_t>(row.Row));
+  }
+  return changes;
+}
+
+Message Session::CheckNotes() const {
+  if (!check_.Verdict) return {};
+  return VerdictNotes(*check_.Verdict, *check_.Form, checkShortest_.size(), Finished());
+}
+
+}  // namespace mincard

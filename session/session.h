@@ -1,0 +1,211 @@
+// One learner's walk through the method of the minimizing card: the function, the
+// normal form, the method at its step, the answer chosen and the last check of the
+// learner's own answer. It is plain C++ so that every front end holds the same session:
+// the window (through one Qt adapter), the page (through its WebAssembly binding, in a
+// worker) and the tests.
+//
+// The shape a front end uses:
+// - commands in: the user's operations (SetRowValue, SetFunction, SetVarCount,
+//   SetStartFunction, SetForm, Next, Back, Restart, ChooseAnswer, Check), each taking
+//   plain values and running whole before it returns;
+// - a change notification out: each command returns the Changes it made, which the front
+//   end passes on to the views that show them (a Qt signal, a message to the page);
+// - const views: everything a view draws is read from the session by const member
+//   functions, in the language the view passes; no view holds a copy of the session's
+//   state, and no part of the session is handed out to be changed.
+//
+// Back returns to the step before by running the method again up to it: the steps are
+// quick and always give the same card, so the history is the function and the step.
+// Only the last step allocates beyond what the method holds already, for the answers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/answer.h"
+#include "engine/answer_check.h"
+#include "engine/answer_outcome.h"
+#include "engine/boolean_function.h"
+#include "engine/card.h"
+#include "engine/method.h"
+#include "engine/normal_form.h"
+#include "engine/step.h"
+#include "entry/function_text.h"
+#include "entry/random.h"
+#include "session/step_text_book.h"
+#include "texts/language.h"
+#include "texts/message.h"
+
+namespace mincard {
+
+// What step 0 fills the truth table with when a number of variables is chosen or the
+// method restarts: the sample, a random function, or a random function with about a
+// quarter of its rows don't-care.
+enum class StartFunction : std::uint8_t { Sample, Random, RandomWithDontCares };
+
+// What a command changed, for the front end to show again.
+struct Changes {
+  bool Function = false;  // the function's values (one row, or all)
+  bool Table = false;     // the kind or size of the table: the truth table or the card, the
+                          // number of variables, the form whose card it is
+  bool Cells = false;     // the card's cell states
+  bool StepRan = false;   // the current step, and with it the step's text (also when it is
+                          // the same step again)
+  bool Answers = false;   // the list of answers
+  bool Chosen = false;    // the answer chosen, and with it the frames and the map's loops
+  bool Checked = false;   // the last check of a student's answer
+
+  Changes& operator|=(const Changes& more);
+  bool Any() const { return Function || Table || Cells || StepRan || Answers || Chosen || Checked; }
+  friend bool operator==(const Changes&, const Changes&) = default;
+};
+
+// A conjunction of the chosen answer as the card frames it and the map loops it; also a
+// unique conjunction that the map loops before an answer is chosen.
+struct FramedConjunction {
+  Conjunction Value;
+  int Column = 0;       // its card column; 0, the label column, for the constant 1
+  int Colour = 0;       // its place in the answer, from 0, which the front end colours;
+                        // kCategoryColour for a loop drawn before an answer is chosen
+  bool Unique = false;  // a unique conjunction, in every answer: drawn solid
+  friend bool operator==(const FramedConjunction&, const FramedConjunction&) = default;
+};
+
+// The colour of the unique conjunctions' category, which the map's loops take while no
+// answer is chosen.
+inline constexpr int kCategoryColour = -1;
+
+// The explanation of the current step: its lines, then (for a function with don't-care
+// rows, at a step that treats them apart) the note on those rows. Valid until the next
+// command.
+struct StepExplanation {
+  std::span<const std::string> Lines;
+  std::string_view DontCareNote;
+};
+
+// The last check of a student's answer.
+struct StudentCheck {
+  std::string Text;            // as typed; empty: nothing to judge
+  std::optional<Answer> Form;  // the text read as a normal form of the session's form
+  TextError Error;             // why it could not be read, when Form is empty
+  std::optional<AnswerVerdict> Verdict;
+  BooleanFunction::Rows DifferingRows;  // where the answer is another function
+};
+
+class Session {
+ public:
+  // Four variables, the sample function, the DNF, at step 0.
+  Session();
+
+  // --- Commands. Each restarts at step 0 unless it says otherwise.
+
+  // n variables (kept within 1 to 8), with the start function of that many.
+  Changes SetVarCount(int n);
+  // What the next choice of variables, and Restart, fill the truth table with; changes
+  // nothing now.
+  void SetStartFunction(StartFunction kind) { startKind_ = kind; }
+  // The function, from whatever source the user gave it.
+  Changes SetFunction(const BooleanFunction& function);
+  // One row of the truth table, at step 0 alone: nothing at a later step or past the table.
+  Changes SetRowValue(int row, RowValue value);
+  // The form whose shortest answers the method lists, with the same function.
+  Changes SetForm(NormalForm form);
+  // The function last given (as typed), or a new random one when a random start function
+  // is chosen.
+  Changes Restart();
+  // The step after this one; nothing once the method is finished.
+  Changes Next();
+  // The state before the last step; nothing at step 0.
+  Changes Back();
+  // Answer number index of the list (from 0) on the card and the map, or none for -1;
+  // nothing, and no answer, for an index that is not in the list.
+  Changes ChooseAnswer(int index);
+  // Judges the text as the student's answer of the session's form, for the function; an
+  // empty or blank text clears the check.
+  Changes Check(std::string_view text);
+  // A function number for the user to start from: 1 to the top number of the card's
+  // variables, drawn from the session's random numbers.
+  std::uint64_t ProposeFunctionNumber();
+
+  // The limits of the last step's search; kept until set again.
+  void SetSearchLimits(const SearchLimits& limits) { method_.UseExactSearch(limits); }
+  // The DNF's explanation of a step in a language, from a message file; a step given no
+  // line keeps its text.
+  void ReplaceStepText(Language language, Step step, std::vector<std::string> lines) {
+    texts_.Replace(language, step, std::move(lines));
+  }
+
+  // --- Views.
+
+  const BooleanFunction& Function() const { return function_; }
+  int VarCount() const { return function_.VarCount(); }
+  NormalForm Form() const { return method_.Form(); }
+  Step CurrentStep() const { return method_.CurrentStep(); }
+  bool Finished() const { return method_.Finished(); }
+  bool CanGoBack() const { return CurrentStep() != Step::TruthTable; }
+  // The truth table at step 0, the card after it.
+  bool ShowsCard() const { return CurrentStep() != Step::TruthTable; }
+
+  // The card's tables: its rows and columns (column 0 the rows' own states), the column
+  // order, the cell states.
+  const Card& GetCard() const { return method_.GetCard(); }
+  // The letters of a card column's conjunction, "AC"; empty for the label column.
+  std::string ColumnLetters(int column) const;
+  // A marked card cell (a row and column of the card) named in the language: its
+  // category's caption and the step that made the mark, "Уникальные конъюнкции — шаг 7:
+  // Пометим …"; empty for a cell without a mark or off the card.
+  std::string MarkNote(int row, int column, Language language) const;
+  // A zero row that the card has struck out.
+  bool RowStruck(int row) const;
+
+  // The answers of the last step, in their order; none before it.
+  std::span<const Answer> Answers() const { return answers_; }
+  const AnswerOutcome& Outcome() const { return method_.Outcome(); }
+  // The number of the answer chosen, or -1.
+  int ChosenAnswer() const { return chosen_; }
+  // The chosen answer's conjunctions, each in its card column; none without a choice.
+  std::span<const FramedConjunction> Framed() const { return framed_; }
+  // What the map loops: the chosen answer's conjunctions, or without a choice, from the
+  // step that marks them, the unique conjunctions in their category's colour.
+  std::span<const FramedConjunction> MapLoops() const;
+
+  StepExplanation Explanation(Language language) const;
+  // The step's explanation as a tooltip names it: its first line, cut when long.
+  std::string Headline(Step step, Language language) const {
+    return texts_.Headline(Form(), language, step);
+  }
+
+  const StudentCheck& LastCheck() const { return check_; }
+  // The verdict's notes, one a line; empty without a verdict. A shortest answer's place
+  // in the list is told once the list is shown.
+  Message CheckNotes() const;
+
+ private:
+  Changes StartWith(const BooleanFunction& function);
+  BooleanFunction StartFunctionOf(int varCount);
+  void StepDone();
+  void ClearAnswers();
+  Changes Judge();
+
+  Method method_;
+  BooleanFunction function_;
+  StartFunction startKind_ = StartFunction::Sample;
+  RandomGenerator random_;
+  StepTextBook texts_;
+  std::vector<Answer> answers_;
+  int chosen_ = -1;
+  std::vector<Conjunction> unique_;  // the card's unique conjunctions, from step 7
+  std::vector<FramedConjunction> framed_;
+  std::vector<FramedConjunction> uniqueLoops_;
+  StudentCheck check_;
+  // The shortest forms that a check compares with, found by a method of its own so that
+  // the session's stays at its step; made again when the function or the form changes.
+  std::vector<Answer> checkShortest_;
+  bool checkShortestValid_ = false;
+};
+
+}  // namespace mincard

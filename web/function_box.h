@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/boolean_function.h"
-#include "engine/message.h"
+#include "texts/message.h"
 
 namespace mincard {
 

@@ -1,6 +1,7 @@
 // The truth table of step 0 and the card of the later steps, drawn from the view. The
 // card's table is built once for its size and form; a step changes only its cells' states.
-import type { Language, View } from './protocol';
+import { rgbColour } from './legend';
+import type { Frame, Language, View } from './protocol';
 import { caption } from './texts';
 
 export const letters = 'ABCDEFGH';
@@ -49,6 +50,8 @@ export class CardView {
   private values: HTMLButtonElement[] = [];
   private cells: HTMLTableCellElement[] = [];
   private rowHeads: HTMLTableCellElement[] = [];
+  private columnHeads: HTMLTableCellElement[] = [];
+  private framed: HTMLElement[] = [];
   private idle = 0;
 
   constructor(
@@ -65,6 +68,7 @@ export class CardView {
     if (showCard) {
       this.buildCard(view, lang);
       this.showStates(view);
+      this.showFrames(view.frames);
     } else {
       this.showTruthTable(view, lang);
       this.idle = requestIdleCallback(() => this.buildCard(view, lang));
@@ -131,7 +135,31 @@ export class CardView {
     this.card.innerHTML = html + '</tbody>';
     const body = this.card.tBodies[0];
     this.rowHeads = Array.from(body.rows, (tr) => tr.cells[0]);
+    this.columnHeads = Array.from(this.card.tHead!.rows[0].cells);
     this.cells = Array.from(body.querySelectorAll('td'));
+    this.framed = [];
+  }
+
+  // Frames the chosen answer's cells, and marks the columns they stand in.
+  private showFrames(frames: Frame[]) {
+    for (const cell of this.framed) {
+      cell.classList.remove('framed', 'dashed');
+      cell.style.removeProperty('--frame');
+    }
+    this.framed = [];
+    const size = this.rowHeads.length;
+    const mark = (cell: HTMLElement, colour: string, dashed: boolean) => {
+      cell.classList.add('framed');
+      cell.classList.toggle('dashed', dashed);
+      cell.style.setProperty('--frame', colour);
+      this.framed.push(cell);
+    };
+    for (const { row, column, colour, solid } of frames) {
+      const css = rgbColour(colour);
+      const cell = column === 0 ? this.rowHeads[row] : this.cells[row * (size - 1) + column - 1];
+      mark(cell, css, !solid);
+      if (!this.columnHeads[column].classList.contains('framed')) mark(this.columnHeads[column], css, false);
+    }
   }
 
   private showStates(view: View) {

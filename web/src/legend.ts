@@ -2,10 +2,14 @@
 // as a picture behind its cells.
 import type { LegendEntry } from './protocol';
 
-// A colour of the legend (0xBBGGRR) as CSS writes it.
-export function cssColour(bgr: number): string {
-  const rgb = ((bgr & 0xff) << 16) | (bgr & 0xff00) | ((bgr >> 16) & 0xff);
+// A colour 0xRRGGBB as CSS writes it.
+export function rgbColour(rgb: number): string {
   return '#' + rgb.toString(16).padStart(6, '0');
+}
+
+// A colour of the legend, 0xBBGGRR as the settings file holds it, as CSS writes it.
+export function cssColour(bgr: number): string {
+  return rgbColour(((bgr & 0xff) << 16) | (bgr & 0xff00) | ((bgr >> 16) & 0xff));
 }
 
 // The figures of a set (bit 0 line, 1 double line, 2 slash, 3 backslash, 4 circle) in a

@@ -3,7 +3,7 @@
 // reason, and then the link as a whole, so that a link opens as its author meant or not
 // at all.
 import type { Language } from './protocol';
-import { captions, type Caption } from './texts';
+import { caption, type Caption } from './texts';
 
 export const maxVars = 5;
 export const lastStep = 10;
@@ -30,7 +30,7 @@ export function browserLanguage(languages: readonly string[]): Language {
 
 // The language a link asks for, when it names one that the page speaks.
 export function linkLanguage(search: string, browser: Language): Language {
-  const lang = new URLSearchParams(search).get('lang');
+  const lang = parameters(search).find((p) => p.name === 'lang')?.value;
   return lang === 'ru' || lang === 'en' ? lang : browser;
 }
 
@@ -49,17 +49,41 @@ function wholeNumber(text: string, low: number, high: number): number | null {
   return value >= low && value <= high ? value : null;
 }
 
+// The query's parameters in their order. A "+" is a plus, as the function box writes it
+// (m(1,3) + d(0)), not a blank as a form's query would have it; a value whose escapes
+// cannot be read is kept as it stands, with a fault.
+function parameters(search: string): { name: string; value: string; readable: boolean }[] {
+  const query = search.startsWith('?') ? search.slice(1) : search;
+  return query
+    .split('&')
+    .filter((part) => part !== '')
+    .map((part) => {
+      const equals = part.indexOf('=');
+      const name = equals < 0 ? part : part.slice(0, equals);
+      const raw = equals < 0 ? '' : part.slice(equals + 1);
+      try {
+        return { name: decodeURIComponent(name), value: decodeURIComponent(raw), readable: true };
+      } catch {
+        return { name, value: raw, readable: false };
+      }
+    });
+}
+
 export function readLink(search: string, browser: Language): LinkReading {
-  const params = new URLSearchParams(search);
+  const params = parameters(search);
   const state = defaultState(browser);
   const faults: LinkFault[] = [];
   const known = new Set(['vars', 'f', 'form', 'step', 'answer', 'lang']);
-  for (const [name, value] of params) {
+  for (const { name, value, readable } of params) {
+    if (!readable) {
+      faults.push({ caption: 'badEscape', name, value });
+      continue;
+    }
     if (!known.has(name)) {
       faults.push({ caption: 'unknownParameter', name, value });
       continue;
     }
-    if (params.getAll(name).length > 1) {
+    if (params.filter((p) => p.name === name).length > 1) {
       if (!faults.some((fault) => fault.name === name)) faults.push({ caption: 'repeatedParameter', name, value });
       continue;
     }
@@ -101,18 +125,22 @@ export function readLink(search: string, browser: Language): LinkReading {
   return faults.length === 0 ? { state, faults: [] } : { state: null, faults };
 }
 
+// A value as the address writes it: escaped where it must be, with the signs of a
+// function (a plus, parentheses, commas) left as they are, so that a link stays readable.
+function escaped(value: string): string {
+  return encodeURIComponent(value).replace(/%2B|%2C/g, decodeURIComponent);
+}
+
 // The address's query for the state; the function is left out for the sample function.
 export function linkOf(state: PageState): string {
-  const params = new URLSearchParams();
-  params.set('vars', String(state.vars));
-  if (state.f !== '') params.set('f', state.f);
-  params.set('form', state.cnf ? 'cnf' : 'dnf');
-  params.set('step', String(state.step));
-  if (state.answer > 0) params.set('answer', String(state.answer));
-  params.set('lang', state.lang);
-  return '?' + params.toString();
+  const params: [string, string][] = [['vars', String(state.vars)]];
+  if (state.f !== '') params.push(['f', state.f]);
+  params.push(['form', state.cnf ? 'cnf' : 'dnf'], ['step', String(state.step)]);
+  if (state.answer > 0) params.push(['answer', String(state.answer)]);
+  params.push(['lang', state.lang]);
+  return '?' + params.map(([name, value]) => `${name}=${escaped(value)}`).join('&');
 }
 
 export function faultText(fault: LinkFault, lang: Language): string {
-  return captions[fault.caption][lang].replace('%1', fault.name).replace('%2', fault.value);
+  return caption(fault.caption, lang, fault.name, fault.value);
 }

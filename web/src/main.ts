@@ -14,61 +14,65 @@ import {
   linkLanguage,
   linkOf,
   readLink,
-  type LinkFault,
   type PageState,
 } from './link';
 import type { Language, Operation, Ready, Refusal, Reply, View } from './protocol';
-import { caption } from './texts';
+import { caption, type Caption } from './texts';
 
-const autoPause = 5000;
+// A request that takes longer than this says that the page is at work.
+const busyAfter = 150;
 
 function element<T extends HTMLElement>(id: string): T {
   return document.getElementById(id) as T;
 }
 
 const ui = {
-  title: element('title'),
   language: element<HTMLSelectElement>('language'),
   linkFaults: element('link-faults'),
   variables: element<HTMLInputElement>('variables'),
   functionBox: element<HTMLInputElement>('function'),
-  functionHint: element('function-hint'),
   functionError: element('function-error'),
   forms: Array.from(document.querySelectorAll<HTMLInputElement>('input[name="form"]')),
   back: element<HTMLButtonElement>('back'),
   next: element<HTMLButtonElement>('next'),
   restart: element<HTMLButtonElement>('restart'),
   auto: element<HTMLInputElement>('auto'),
+  pause: element<HTMLInputElement>('pause'),
   step: element('step'),
   stepHeading: element('step-heading'),
+  status: element('status'),
   stepText: element('step-text'),
-  truth: element<HTMLTableElement>('truth'),
-  card: element<HTMLTableElement>('card'),
   answersPane: element('answers-pane'),
+  answersHeading: element('answers-heading'),
   answers: element<HTMLOListElement>('answers'),
+  answersFound: element('answers-found'),
 };
 
 const worker = new Worker(URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' })));
 
 let state: PageState = defaultState(browserLanguage(navigator.languages));
 let view: View | null = null;
+// Why the function box's text was refused; it stays in the box until it is mended.
 let refusal: Refusal | null = null;
+// Why the link that opened the page was refused; shown until the page moves on.
 let faults: string[] = [];
 let lastRequest = 0;
+let busyTimer = 0;
 let autoTimer = 0;
-// What a reply is to do once it comes: the state it shows.
+// What each reply is to do once it comes.
 const pending = new Map<number, (reply: Reply) => void>();
 
-const cardView = new CardView(ui.truth, ui.card, { cycleRow });
-const answerList = new AnswerList(ui.answers, (answer) => {
-  state = { ...state, answer };
-  showState();
-});
+const cardView = new CardView(element('truth'), element('card'), { cycleRow });
+const answerList = new AnswerList(ui.answers, (answer) =>
+  change([{ op: 'answer', answer }], { ...state, answer }),
+);
 
 function send(operations: Operation[], then: (reply: Reply) => void) {
   const id = ++lastRequest;
   pending.set(id, then);
   ui.step.setAttribute('aria-busy', 'true');
+  window.clearTimeout(busyTimer);
+  busyTimer = window.setTimeout(() => (ui.status.textContent = caption('working', state.lang)), busyAfter);
   worker.postMessage({ id, operations });
 }
 
@@ -82,24 +86,26 @@ worker.onmessage = (event: MessageEvent<Ready | Reply>) => {
   }
   const then = pending.get(message.id);
   pending.delete(message.id);
-  if (message.id === lastRequest) ui.step.removeAttribute('aria-busy');
+  if (pending.size === 0) {
+    ui.step.removeAttribute('aria-busy');
+    window.clearTimeout(busyTimer);
+    ui.status.textContent = '';
+  }
   then?.(message);
 };
 
-// The operations that bring the worker to the state from nothing.
+// The operations that bring the worker to the state from any other.
 function operationsOf(s: PageState): Operation[] {
   const start: Operation[] = [{ op: 'sample', vars: s.vars }];
   if (s.f !== '') start.push({ op: 'function', vars: s.vars, text: s.f });
-  return [...start, { op: 'form', cnf: s.cnf }, { op: 'step', step: s.step }];
+  return [...start, { op: 'form', cnf: s.cnf }, { op: 'step', step: s.step }, { op: 'answer', answer: s.answer }];
 }
 
 // Shows what the worker made of a state asked for: the state follows the view (the
 // function may have more variables than asked for, the method may stop early).
 function settle(wanted: PageState, reply: Reply) {
   view = reply.view;
-  state = { ...wanted, vars: view.vars, step: view.step };
-  const count = view.answers?.en.length ?? 0;
-  if (state.answer > count) state.answer = 0;
+  state = { ...wanted, vars: view.vars, step: view.step, answer: view.chosen + 1 };
   showState();
 }
 
@@ -108,18 +114,12 @@ function showState() {
   document.documentElement.lang = lang;
   ui.language.value = lang;
   ui.variables.value = String(state.vars);
-  if (document.activeElement !== ui.functionBox && !refusal) ui.functionBox.value = state.f;
+  if (!refusal) ui.functionBox.value = state.f;
   for (const radio of ui.forms) radio.checked = (radio.value === 'cnf') === state.cnf;
   showRefusal();
   if (view) {
     cardView.show(view, lang);
-    ui.stepHeading.textContent = caption('stepOf', lang, view.step, view.lastStep);
-    ui.back.disabled = view.step === 0;
-    ui.next.disabled = view.step >= view.lastStep;
-    const answers = view.answers?.[lang];
-    ui.answersPane.hidden = !answers;
-    if (answers) answerList.show(answers, state.answer);
-    else answerList.clear();
+    showStep(view, lang);
   }
   if (faults.length === 0) writeAddress(linkOf(state));
   // For the tests and for a look at the page's speed: when it first became usable, and
@@ -127,6 +127,32 @@ function showState() {
   if (!document.body.dataset.ready) performance.mark('mincard-usable');
   performance.mark('mincard-drawn');
   document.body.dataset.ready = 'true';
+}
+
+// The step's heading and explanation, or at the last step the answers.
+function showStep(v: View, lang: Language) {
+  ui.stepHeading.textContent = caption('stepOf', lang, v.step, v.lastStep);
+  const { lines, note } = v.explanation[lang];
+  const paragraphs = lines.map((line) => paragraph(line));
+  if (note) paragraphs.push(paragraph(note, 'note'));
+  if (v.outOfMemory) paragraphs.push(paragraph(caption('outOfMemory', lang)));
+  if (v.unlisted) paragraphs.push(paragraph(v.unlisted[lang]));
+  ui.stepText.replaceChildren(...paragraphs);
+  ui.back.disabled = v.step === 0;
+  ui.next.disabled = v.step >= v.lastStep;
+  const answers = v.answers?.[lang];
+  ui.answersPane.hidden = !answers || answers.length === 0;
+  ui.answersHeading.textContent = v.answersHeading?.[lang] ?? '';
+  ui.answersFound.textContent = v.answersFound?.[lang] ?? '';
+  if (answers) answerList.show(answers, state.answer);
+  else answerList.clear();
+}
+
+function paragraph(text: string, className = ''): HTMLParagraphElement {
+  const p = document.createElement('p');
+  p.textContent = text;
+  if (className) p.className = className;
+  return p;
 }
 
 // The address follows the state a moment later: writing it took half a frame, so a
@@ -145,20 +171,13 @@ function showRefusal() {
   ui.functionError.textContent = refusal ? refusal[state.lang] : '';
   ui.linkFaults.hidden = faults.length === 0;
   if (faults.length > 0) {
-    const heading = document.createElement('p');
-    heading.textContent = caption('badLink', state.lang);
-    const lines = faults.map((text) => {
-      const line = document.createElement('p');
-      line.textContent = text;
-      return line;
-    });
-    ui.linkFaults.replaceChildren(heading, ...lines);
+    ui.linkFaults.replaceChildren(paragraph(caption('badLink', state.lang)), ...faults.map((text) => paragraph(text)));
   }
 }
 
 function showCaptions() {
   const lang = state.lang;
-  const set = (id: string, key: Parameters<typeof caption>[0]) => (element(id).textContent = caption(key, lang));
+  const set = (id: string, key: Caption) => (element(id).textContent = caption(key, lang));
   set('title', 'title');
   document.title = caption('title', lang) + ' — mincard';
   set('language-caption', 'language');
@@ -171,24 +190,35 @@ function showCaptions() {
   set('back', 'back');
   set('next', 'next');
   set('restart', 'restart');
-  set('auto-caption', 'pause');
+  set('auto-caption', 'auto');
+  set('pause-caption', 'pause');
   ui.step.setAttribute('aria-label', caption('step', lang));
   ui.answers.setAttribute('aria-label', caption('answers', lang));
-  ui.card.parentElement!.setAttribute('aria-label', caption('card', lang));
+  element('card-pane').setAttribute('aria-label', caption('card', lang));
 }
 
-// Any change by the user: the link's faults are old news once the page moves on.
+// A change by the user: the link's faults are old news once the page moves on.
 function change(operations: Operation[], wanted: PageState) {
   faults = [];
   send(operations, (reply) => {
     if (reply.refusal) {
-      refusal = reply.refusal;
-      showState();
+      refuseBox(reply.refusal);
       return;
     }
     refusal = null;
     settle(wanted, reply);
   });
+}
+
+// Shows why the box's text was refused, with the place where its reader stopped
+// selected; what was typed stays.
+function refuseBox(reason: Refusal) {
+  refusal = reason;
+  showState();
+  if (reason.position !== null) {
+    const at = Array.from(ui.functionBox.value).slice(0, reason.position).join('').length;
+    ui.functionBox.setSelectionRange(at, at + 1);
+  }
 }
 
 function goToStep(step: number) {
@@ -198,8 +228,8 @@ function goToStep(step: number) {
 function cycleRow(row: number) {
   if (!view) return;
   const value = (view.values[row] + 1) % 3;
+  faults = [];
   send([{ op: 'row', row, value }], (reply) => {
-    faults = [];
     refusal = null;
     settle({ ...state, f: reply.view.column, step: 0, answer: 0 }, reply);
   });
@@ -207,12 +237,8 @@ function cycleRow(row: number) {
 
 function readBox() {
   const text = ui.functionBox.value;
-  if (text.trim() === '') {
-    refusal = null;
-    change([{ op: 'sample', vars: state.vars }, { op: 'step', step: 0 }], { ...state, f: '', step: 0, answer: 0 });
-    return;
-  }
-  change([{ op: 'function', vars: state.vars, text }, { op: 'step', step: 0 }], { ...state, f: text, step: 0, answer: 0 });
+  const wanted = { ...state, f: text.trim() === '' ? '' : text, step: 0, answer: 0 };
+  change(wanted.f === '' ? [{ op: 'sample', vars: state.vars }] : [{ op: 'function', vars: state.vars, text }], wanted);
 }
 
 function setVars(vars: number) {
@@ -220,29 +246,33 @@ function setVars(vars: number) {
     ui.variables.value = String(state.vars);
     return;
   }
-  // A column made by editing the table belongs to its size; typed text is read again.
-  const keep = state.f !== '' && !(view && state.f === view.column);
-  const wanted = { ...state, vars, f: keep ? state.f : '', step: 0, answer: 0 };
+  // A column made by editing the table belongs to its size; typed text is read again,
+  // and where it cannot be read for this many variables, it stays in the box with the
+  // reason while the sample function shows.
+  const typed = refusal ? ui.functionBox.value : state.f;
+  const keep = typed !== '' && !(view && typed === view.column);
+  const wanted = { ...state, vars, f: keep ? typed : '', step: 0, answer: 0 };
   faults = [];
   send(operationsOf(wanted), (reply) => {
     refusal = reply.refusal;
     settle(reply.refusal ? { ...wanted, f: '' } : wanted, reply);
-    if (reply.refusal) ui.functionBox.value = wanted.f;
+    if (reply.refusal) ui.functionBox.value = typed;
   });
 }
 
+// Next by itself after each pause, until the last step.
 function setAuto(on: boolean) {
-  window.clearInterval(autoTimer);
-  autoTimer = 0;
+  window.clearTimeout(autoTimer);
   if (!on) return;
-  autoTimer = window.setInterval(() => {
+  const seconds = Math.min(60, Math.max(1, Math.round(Number(ui.pause.value)) || 5));
+  autoTimer = window.setTimeout(() => {
     if (!view || view.step >= view.lastStep) {
       ui.auto.checked = false;
-      setAuto(false);
       return;
     }
-    if (pending.size === 0) goToStep(view.step + 1);
-  }, autoPause);
+    goToStep(view.step + 1);
+    setAuto(true);
+  }, seconds * 1000);
 }
 
 function wire() {
@@ -269,27 +299,28 @@ function wire() {
   ui.back.addEventListener('click', () => view && goToStep(Math.max(view.step - 1, 0)));
   ui.restart.addEventListener('click', () => goToStep(0));
   ui.auto.addEventListener('change', () => setAuto(ui.auto.checked));
-  document.getElementById('controls')!.addEventListener('submit', (event) => event.preventDefault());
+  ui.pause.addEventListener('change', () => setAuto(ui.auto.checked));
+  element('controls').addEventListener('submit', (event) => event.preventDefault());
 }
 
-// Opens the link; one that cannot be read leaves the page as a fresh one, with the reasons.
+// Opens the link; one that cannot be read leaves the page as a fresh one, with the
+// reasons.
 function start() {
   const browser = browserLanguage(navigator.languages);
   const reading = readLink(location.search, browser);
-  const refuse = (found: LinkFault[] | string[]) => {
-    faults = found.map((fault) => (typeof fault === 'string' ? fault : faultText(fault, state.lang)));
+  state = { ...state, lang: reading.state?.lang ?? linkLanguage(location.search, browser) };
+  showCaptions();
+  ui.status.textContent = caption('starting', state.lang);
+  const refuse = (reasons: string[]) => {
+    faults = reasons;
     const fresh = defaultState(state.lang);
     send(operationsOf(fresh), (reply) => settle(fresh, reply));
   };
   if (!reading.state) {
-    state = { ...state, lang: linkLanguage(location.search, browser) };
-    showCaptions();
-    refuse(reading.faults);
+    refuse(reading.faults.map((fault) => faultText(fault, state.lang)));
     return;
   }
   const wanted = reading.state;
-  state = { ...state, lang: wanted.lang };
-  showCaptions();
   send(operationsOf(wanted), (reply) => {
     if (reply.refusal) {
       refuse([caption('badFunction', wanted.lang, reply.refusal[wanted.lang])]);

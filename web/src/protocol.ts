@@ -28,9 +28,29 @@ export interface View {
   masks: Uint8Array;
   // From step 1: the cells' states, 2^n rows of 2^n bytes, byte 0 of a row its state.
   states?: Uint8Array;
+  // The step's explanation, line by line, and its note on the don't-care rows (empty
+  // when it has none).
+  explanation: Record<Language, { lines: string[]; note: string }>;
+  // Set when the search ran out of memory and listed nothing.
   outOfMemory: boolean;
-  // At the last step: every shortest answer as the program lists it.
-  answers?: { ru: string[]; en: string[] };
+  // At the last step: every shortest answer as the window lists it, the heading above
+  // them, their count in words, and why none are listed when the search kept none.
+  answers?: Record<Language, string[]>;
+  answersHeading?: Bilingual;
+  answersFound?: Bilingual;
+  unlisted?: Bilingual;
+  // The chosen answer, from 0; -1 for none.
+  chosen: number;
+  // The cells that the chosen answer frames, in its conjunctions' colours (0xRRGGBB);
+  // solid for a conjunction that every answer holds.
+  frames: Frame[];
+}
+
+export interface Frame {
+  row: number;
+  column: number;
+  colour: number;
+  solid: boolean;
 }
 
 export type Operation =
@@ -38,7 +58,9 @@ export type Operation =
   | { op: 'sample'; vars: number }
   | { op: 'row'; row: number; value: number }
   | { op: 'form'; cnf: boolean }
-  | { op: 'step'; step: number };
+  | { op: 'step'; step: number }
+  // The answer to frame, from 1; 0 for none.
+  | { op: 'answer'; answer: number };
 
 export interface Request {
   id: number;

@@ -15,7 +15,8 @@ export const captions = {
   next: { ru: 'Далее', en: 'Next' },
   back: { ru: 'Назад', en: 'Back' },
   restart: { ru: 'В начало', en: 'Restart' },
-  pause: { ru: 'Пауза 5 сек', en: 'Pause 5 s' },
+  auto: { ru: 'Шаги сами', en: 'Steps by themselves' },
+  pause: { ru: 'Пауза, сек:', en: 'Pause, s:' },
   form: { ru: 'Форма', en: 'Form' },
   dnf: { ru: 'ДНФ', en: 'DNF' },
   cnf: { ru: 'КНФ', en: 'CNF' },
@@ -27,8 +28,13 @@ export const captions = {
   truthTable: { ru: 'Таблица истинности', en: 'Truth table' },
   rowValue: { ru: 'Строка %1: значение %2', en: 'Row %1: value %2' },
   starting: { ru: 'Загрузка…', en: 'Loading…' },
-  searching: { ru: 'Поиск ответов…', en: 'Searching for the answers…' },
+  working: { ru: 'Идёт поиск…', en: 'Working…' },
+  outOfMemory: {
+    ru: 'Не хватило памяти, список ответов не составлен.',
+    en: 'Out of memory, so no list of answers was made.',
+  },
   badLink: { ru: 'Ссылка не открыта:', en: 'The link was not opened:' },
+  badEscape: { ru: 'параметр %1=%2 записан с ошибкой в %-кодах', en: 'parameter %1=%2 has a broken %-escape' },
   unknownParameter: { ru: 'неизвестный параметр %1=%2', en: 'unknown parameter %1=%2' },
   repeatedParameter: { ru: 'параметр %1 указан дважды', en: 'parameter %1 is given twice' },
   badVars: {
@@ -49,8 +55,8 @@ export const captions = {
     en: 'answer %2 is chosen before step 10, where the answers appear',
   },
   missingAnswer: {
-    ru: 'ответа %1 нет: у функции ответов %2',
-    en: 'there is no answer %1: the function has %2 answers',
+    ru: 'ответа %1 нет: ответы пронумерованы от 1 до %2',
+    en: 'there is no answer %1: the answers are numbered 1 to %2',
   },
   badLanguage: { ru: 'язык %2 неизвестен; допустимы ru и en', en: 'the language %2 is unknown; allowed are ru and en' },
   badFunction: { ru: 'функция: %1', en: 'function: %1' },
@@ -58,6 +64,8 @@ export const captions = {
 
 export type Caption = keyof typeof captions;
 
+// The caption in the language with %1, %2, … replaced by the arguments, in one pass, so
+// that an argument holding "%2" keeps it.
 export function caption(key: Caption, lang: Language, ...args: (string | number)[]): string {
-  return args.reduce<string>((text, arg, k) => text.replace(`%${k + 1}`, String(arg)), captions[key][lang]);
+  return captions[key][lang].replace(/%(\d)/g, (place, k: string) => String(args[Number(k) - 1] ?? place));
 }

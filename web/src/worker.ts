@@ -2,24 +2,27 @@
 // request's operations in order and answers with the view they lead to.
 import createEngine from 'mincard-engine';
 
-import type { CreateEngine, WalkedFunction } from './engine';
+import type { CreateEngine, PageSession } from './engine';
 import type { Operation, Ready, Refusal, Reply, Request } from './protocol';
 
-function apply(walked: WalkedFunction, operation: Operation): Refusal | null {
+function apply(session: PageSession, operation: Operation): Refusal | null {
   switch (operation.op) {
     case 'function':
-      return walked.readFunction(operation.text, operation.vars);
+      return session.readFunction(operation.text, operation.vars);
     case 'sample':
-      walked.useSample(operation.vars);
+      session.useSample(operation.vars);
       return null;
     case 'row':
-      walked.setRow(operation.row, operation.value);
+      session.setRow(operation.row, operation.value);
       return null;
     case 'form':
-      walked.setForm(operation.cnf);
+      session.setForm(operation.cnf);
       return null;
     case 'step':
-      walked.goTo(operation.step);
+      session.goTo(operation.step);
+      return null;
+    case 'answer':
+      session.chooseAnswer(operation.answer - 1);
       return null;
   }
 }
@@ -27,17 +30,17 @@ function apply(walked: WalkedFunction, operation: Operation): Refusal | null {
 const started = (createEngine as CreateEngine)().then((engine) => {
   const ready: Ready = { kind: 'ready', legends: engine.defaultLegends() };
   postMessage(ready);
-  return new engine.WalkedFunction();
+  return new engine.PageSession();
 });
 
 onmessage = async (event: MessageEvent<Request>) => {
-  const walked = await started;
+  const session = await started;
   const begin = performance.now();
   let refusal: Refusal | null = null;
   for (const operation of event.data.operations) {
-    refusal = apply(walked, operation) ?? refusal;
+    refusal = apply(session, operation) ?? refusal;
   }
-  const view = walked.view();
+  const view = session.view();
   const reply: Reply = { kind: 'reply', id: event.data.id, view, refusal, busy: performance.now() - begin };
   postMessage(reply, [view.values.buffer, ...(view.states ? [view.states.buffer] : [])]);
 };

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
 
 import { maskLetters, rowBits, valueSign } from '../src/card';
-import type { Engine, WalkedFunction } from '../src/engine';
+import type { Engine, PageSession } from '../src/engine';
 import { cli, loadEngine } from './engine-harness';
 
 let engine: Engine;
@@ -51,11 +51,11 @@ describe('answers of every function as mincard-cli lists them', () => {
 
 // What --trace prints: the columns, each step's rows with their cells' codes, and the
 // answers.
-function traceOf(walked: WalkedFunction): string {
+function traceOf(session: PageSession): string {
   let out = '';
   for (let step = 1; step <= 10; ++step) {
-    walked.goTo(step);
-    const view = walked.view();
+    session.goTo(step);
+    const view = session.view();
     assert.equal(view.step, step);
     if (step === 10) break;
     const size = 1 << view.vars;
@@ -71,30 +71,30 @@ function traceOf(walked: WalkedFunction): string {
       out += '\n';
     }
   }
-  for (const answer of walked.view().answers!.ru) out += answer + '\n';
+  for (const answer of session.view().answers!.ru) out += answer + '\n';
   return out;
 }
 
 describe('each step of the method as mincard-cli --trace prints it', () => {
   test('four-variable functions 0, 97, 194, …', () => {
-    const walked = new engine.WalkedFunction();
+    const session = new engine.PageSession();
     for (let k = 0; k < 65536; k += 97) {
-      assert.equal(walked.readFunction(String(k), 4), null);
-      assert.equal(traceOf(walked), cli(['--vars', '4', '--number', String(k), '--trace']), `function ${k}`);
+      assert.equal(session.readFunction(String(k), 4), null);
+      assert.equal(traceOf(session), cli(['--vars', '4', '--number', String(k), '--trace']), `function ${k}`);
     }
   });
   test('the first 300 five-variable functions of the set', () => {
-    const walked = new engine.WalkedFunction();
+    const session = new engine.PageSession();
     for (const k of fiveNumbers().slice(0, 300)) {
-      assert.equal(walked.readFunction(String(k), 5), null);
-      assert.equal(traceOf(walked), cli(['--vars', '5', '--number', String(k), '--trace']), `function ${k}`);
+      assert.equal(session.readFunction(String(k), 5), null);
+      assert.equal(traceOf(session), cli(['--vars', '5', '--number', String(k), '--trace']), `function ${k}`);
     }
   });
   test('the sample functions of one to eight variables', () => {
-    const walked = new engine.WalkedFunction();
+    const session = new engine.PageSession();
     for (let vars = 1; vars <= 8; ++vars) {
-      walked.useSample(vars);
-      assert.equal(traceOf(walked), cli(['--vars', String(vars), '--trace']), `${vars} variables`);
+      session.useSample(vars);
+      assert.equal(traceOf(session), cli(['--vars', String(vars), '--trace']), `${vars} variables`);
     }
   });
 });

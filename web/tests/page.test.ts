@@ -36,9 +36,10 @@ function cliArgs({ vars, f, cnf }: Case): string[] {
   return ['--vars', String(vars), '--expr', f, ...form];
 }
 
+// A blank is %20 in the page's links: a plus is the function's own sign.
 function link({ vars, f, cnf }: Case, extra: Record<string, string> = {}): string {
-  const params = new URLSearchParams({ vars: String(vars), ...(f ? { f } : {}), form: cnf ? 'cnf' : 'dnf', ...extra });
-  return '?' + params.toString();
+  const params = { vars: String(vars), ...(f ? { f } : {}), form: cnf ? 'cnf' : 'dnf', ...extra };
+  return '?' + Object.entries(params).map(([name, value]) => `${name}=${encodeURIComponent(value)}`).join('&');
 }
 
 // Forty functions of one to five variables: numbers, columns, formulas and row lists,
@@ -81,6 +82,17 @@ describe('links to step 10', () => {
       const expected = cli(cliArgs(c)).split('\n').slice(0, -1);
       assert.deepEqual(await listedAnswers(page), expected, link(c));
     }
+  });
+
+  test('a link as a teacher writes it, its plus and parentheses as they are', async () => {
+    await open(page, fileUrl('?vars=4&f=m(1,3,5,7,12)+d(0)&form=cnf&step=10&answer=2&lang=en'));
+    const expected = cli(['--vars', '4', '--expr', 'm(1,3,5,7,12)+d(0)', '--form', 'cnf']).split('\n').slice(0, -1);
+    assert.equal(expected.length, 4);
+    assert.deepEqual(await listedAnswers(page), expected);
+    const chosen = page.getByRole('list', { name: 'Answers' }).getByRole('button', { pressed: true });
+    assert.equal(await chosen.textContent(), expected[1]);
+    assert.ok((await page.locator('#card td.framed').count()) > 0, 'its conjunctions are framed on the card');
+    assert.equal(await page.getByRole('textbox', { name: 'Function' }).inputValue(), 'm(1,3,5,7,12)+d(0)');
   });
 
   test('the constants read in the page language, as the window shows them', async () => {
@@ -214,7 +226,7 @@ describe('links that cannot be read', () => {
   for (const [query, reasons] of [
     ['?vars=9&step=x&lang=en', ['the number of variables 9 does not fit', 'the step x does not fit']],
     ['?vars=4&f=A%26F&lang=en', ['function: variable “F” is not allowed: the letters are A to E']],
-    ['?vars=4&f=27030&step=10&answer=99&lang=en', ['there is no answer 99: the function has']],
+    ['?vars=4&f=m(1,3,5)+d(0)&form=cnf&step=10&answer=2&lang=en', ['there is no answer 2: the answers are numbered 1 to 1']],
     ['?vars=4&form=knf&lang=en', ['the form knf is unknown']],
     ['?vars=4&colour=red&lang=en', ['unknown parameter colour=red']],
   ] as const) {

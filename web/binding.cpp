@@ -115,6 +115,7 @@ class PageSession {
     view.set("outOfMemory", outOfMemory_);
     if (session_.Finished()) {
       view.set("answers", Answers());
+      view.set("answerCount", static_cast<double>(session_.Answers().size()));
       view.set("answersHeading", MessageValue(kAnswersHeading));
       view.set("answersFound",
                MessageValue(Fill(kAnswersFound, {std::to_string(session_.Answers().size())})));

@@ -1,12 +1,14 @@
-// The list of answers: each a button that chooses it. A long list is filled a part at a
-// time, each part in well under the 50 ms after which a click would wait, and each part
-// is a block that the browser lays out only when it comes into view, so that the page
-// stays responsive while tens of thousands of answers arrive.
+// The list of answers: each a button that chooses it. A long list arrives in pages and is
+// filled a part at a time, each part in well under the 50 ms after which a click would
+// wait, and each part is a block that the browser lays out only when it comes into view,
+// so that the page stays responsive while tens of thousands of answers arrive.
 const chunk = 200;
 const budget = 15; // milliseconds of filling between two chances for the page to respond
 
 export class AnswerList {
   private shown: readonly string[] = [];
+  private buttons: HTMLButtonElement[] = [];
+  private total = 0;
   private filled = 0;
   private chosen = 0;
   private timer = 0;
@@ -16,31 +18,40 @@ export class AnswerList {
     private readonly choose: (answer: number) => void,
   ) {}
 
-  show(answers: readonly string[], chosen: number) {
+  // The answers so far, of the total that their pages will bring; the array grows as
+  // they come, and grow() fills in what it gained.
+  show(answers: readonly string[], total: number, chosen: number) {
     if (answers !== this.shown) {
       this.clear();
       this.shown = answers;
+      this.total = total;
       this.fill();
     }
     this.mark(chosen);
   }
 
+  grow() {
+    if (this.timer === 0) this.fill();
+  }
+
   clear() {
     window.clearTimeout(this.timer);
+    this.timer = 0;
     this.list.replaceChildren();
     this.list.setAttribute('aria-busy', 'false');
     this.shown = [];
+    this.buttons = [];
+    this.total = 0;
     this.filled = 0;
     this.chosen = 0;
   }
 
   private fill() {
+    this.timer = 0;
     const begin = performance.now();
-    do this.fillChunk();
-    while (this.filled < this.shown.length && performance.now() - begin < budget);
-    const more = this.filled < this.shown.length;
-    this.list.setAttribute('aria-busy', String(more));
-    if (more) this.timer = window.setTimeout(() => this.fill(), 0);
+    while (this.filled < this.shown.length && performance.now() - begin < budget) this.fillChunk();
+    this.list.setAttribute('aria-busy', String(this.filled < this.total));
+    if (this.filled < this.shown.length) this.timer = window.setTimeout(() => this.fill(), 0);
   }
 
   private fillChunk() {
@@ -59,6 +70,7 @@ export class AnswerList {
       button.addEventListener('click', () => this.choose(this.chosen === number ? 0 : number));
       item.append(button);
       items.append(item);
+      this.buttons.push(button);
     }
     this.list.append(items);
     this.filled = end;
@@ -67,9 +79,7 @@ export class AnswerList {
   private mark(chosen: number) {
     if (chosen === this.chosen) return;
     for (const number of [this.chosen, chosen]) {
-      const button = this.list.children[Math.floor((number - 1) / chunk)]?.children[(number - 1) % chunk]
-        ?.firstElementChild;
-      button?.setAttribute('aria-pressed', String(number === chosen));
+      this.buttons[number - 1]?.setAttribute('aria-pressed', String(number === chosen));
     }
     this.chosen = chosen;
   }

@@ -16,7 +16,7 @@ import {
   readLink,
   type PageState,
 } from './link';
-import type { Language, Operation, Ready, Refusal, Reply, View } from './protocol';
+import type { AnswerPage, Language, Operation, Ready, Refusal, Reply, View } from './protocol';
 import { caption, type Caption } from './texts';
 
 // A request that takes longer than this says that the page is at work.
@@ -52,6 +52,8 @@ const worker = new Worker(URL.createObjectURL(new Blob([workerSource], { type: '
 
 let state: PageState = defaultState(browserLanguage(navigator.languages));
 let view: View | null = null;
+// The request whose view is shown, whose pages of answers are still to come.
+let shownRequest = 0;
 // Why the function box's text was refused; it stays in the box until it is mended.
 let refusal: Refusal | null = null;
 // Why the link that opened the page was refused; shown until the page moves on.
@@ -76,12 +78,18 @@ function send(operations: Operation[], then: (reply: Reply) => void) {
   worker.postMessage({ id, operations });
 }
 
-worker.onmessage = (event: MessageEvent<Ready | Reply>) => {
+worker.onmessage = (event: MessageEvent<Ready | Reply | AnswerPage>) => {
   const message = event.data;
   if (message.kind === 'ready') {
     const style = document.createElement('style');
     style.textContent = legendStyle(message.legends);
     document.head.append(style);
+    return;
+  }
+  if (message.kind === 'answers') {
+    if (message.id !== shownRequest || !view?.answers) return;
+    for (const lang of ['ru', 'en'] as const) view.answers[lang].push(...message.answers[lang]);
+    answerList.grow();
     return;
   }
   const then = pending.get(message.id);
@@ -105,6 +113,7 @@ function operationsOf(s: PageState): Operation[] {
 // function may have more variables than asked for, the method may stop early).
 function settle(wanted: PageState, reply: Reply) {
   view = reply.view;
+  shownRequest = reply.id;
   state = { ...wanted, vars: view.vars, step: view.step, answer: view.chosen + 1 };
   showState();
 }
@@ -144,7 +153,7 @@ function showStep(v: View, lang: Language) {
   ui.answersPane.hidden = !answers || answers.length === 0;
   ui.answersHeading.textContent = v.answersHeading?.[lang] ?? '';
   ui.answersFound.textContent = v.answersFound?.[lang] ?? '';
-  if (answers) answerList.show(answers, state.answer);
+  if (answers) answerList.show(answers, v.answerCount ?? answers.length, state.answer);
   else answerList.clear();
 }
 

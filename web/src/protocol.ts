@@ -33,9 +33,11 @@ export interface View {
   explanation: Record<Language, { lines: string[]; note: string }>;
   // Set when the search ran out of memory and listed nothing.
   outOfMemory: boolean;
-  // At the last step: every shortest answer as the window lists it, the heading above
-  // them, their count in words, and why none are listed when the search kept none.
+  // At the last step: the shortest answers as the window lists them (the first of them,
+  // the rest following in pages), how many there are, the heading above them, their
+  // count in words, and why none are listed when the search kept none.
   answers?: Record<Language, string[]>;
+  answerCount?: number;
   answersHeading?: Bilingual;
   answersFound?: Bilingual;
   unlisted?: Bilingual;
@@ -51,6 +53,15 @@ export interface Frame {
   column: number;
   colour: number;
   solid: boolean;
+}
+
+// More answers of the view of a reply, in their order, after those it or an earlier page
+// brought: a long list comes in pieces, so that the page takes no piece longer than a
+// moment.
+export interface AnswerPage {
+  kind: 'answers';
+  id: number;
+  answers: Record<Language, string[]>;
 }
 
 export type Operation =

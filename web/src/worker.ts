@@ -3,7 +3,11 @@
 import createEngine from 'mincard-engine';
 
 import type { CreateEngine, PageSession } from './engine';
-import type { Operation, Ready, Refusal, Reply, Request } from './protocol';
+import type { AnswerPage, Language, Operation, Ready, Refusal, Reply, Request } from './protocol';
+
+// The answers that come with the view, and then in each page.
+const firstAnswers = 1000;
+const pageAnswers = 2000;
 
 function apply(session: PageSession, operation: Operation): Refusal | null {
   switch (operation.op) {
@@ -41,6 +45,15 @@ onmessage = async (event: MessageEvent<Request>) => {
     refusal = apply(session, operation) ?? refusal;
   }
   const view = session.view();
-  const reply: Reply = { kind: 'reply', id: event.data.id, view, refusal, busy: performance.now() - begin };
+  const all = view.answers;
+  const slice = (from: number, to: number) =>
+    ({ ru: all!.ru.slice(from, to), en: all!.en.slice(from, to) }) as Record<Language, string[]>;
+  if (all) view.answers = slice(0, firstAnswers);
+  const id = event.data.id;
+  const reply: Reply = { kind: 'reply', id, view, refusal, busy: performance.now() - begin };
   postMessage(reply, [view.values.buffer, ...(view.states ? [view.states.buffer] : [])]);
+  for (let from = firstAnswers; all && from < all.en.length; from += pageAnswers) {
+    const page: AnswerPage = { kind: 'answers', id, answers: slice(from, from + pageAnswers) };
+    postMessage(page);
+  }
 };

@@ -7,6 +7,9 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import assert from 'node:assert/strict';
+import { after, before } from 'node:test';
+
 import { chromium, type BrowserContext, type Page } from 'playwright-core';
 
 import { startServer } from '../server.mjs';
@@ -61,6 +64,31 @@ export async function launch(options: { locale?: string; width?: number; height?
       fs.rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// One browser and one page for the tests of a file, started before them and standing
+// for them until then; after them the browser is closed, and the file's tests fail if the
+// page asked for anything beyond its own files.
+export function browserForTests(): { page: Page; context: BrowserContext } {
+  let browser: Browser | undefined;
+  let page: Page | undefined;
+  before(async () => {
+    browser = await launch();
+    page = await browser.context.newPage();
+  });
+  after(async () => {
+    const strays = browser!.strayRequests;
+    await browser!.close();
+    assert.deepEqual(strays, [], 'the page asked for nothing beyond its own files');
+  });
+  const late = <T extends object>(target: () => T): T =>
+    new Proxy({} as T, {
+      get(_, key) {
+        const value = Reflect.get(target(), key);
+        return typeof value === 'function' ? value.bind(target()) : value;
+      },
+    });
+  return { page: late(() => page!), context: late(() => browser!.context) };
 }
 
 // The page from the disk, with the query.

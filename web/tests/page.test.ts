@@ -3,23 +3,13 @@
 // wrong input and wrong links are refused with their reasons, and the controls carry
 // the names that screen readers read.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import type { Page } from 'playwright-core';
 
-import { type Browser, fileUrl, launch, listedAnswers, open } from './browser';
+import { browserForTests, fileUrl, listedAnswers, open } from './browser';
 import { cli } from './engine-harness';
 
-let browser: Browser;
-let page: Page;
-before(async () => {
-  browser = await launch();
-  page = await browser.context.newPage();
-});
-after(async () => {
-  assert.deepEqual(browser.strayRequests, [], 'the page asked for nothing beyond its own files');
-  await browser.close();
-});
+const { page } = browserForTests();
 
 interface Case {
   vars: number;

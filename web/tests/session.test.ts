@@ -2,22 +2,12 @@
 // and count, a chosen answer framed on the card, the automatic advance, the language and
 // the number of variables, each as a student meets them.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import type { Page } from 'playwright-core';
 
-import { type Browser, fileUrl, launch, listedAnswers, open } from './browser';
+import { browserForTests, fileUrl, launch, listedAnswers, open } from './browser';
 
-let browser: Browser;
-let page: Page;
-before(async () => {
-  browser = await launch();
-  page = await browser.context.newPage();
-});
-after(async () => {
-  assert.deepEqual(browser.strayRequests, []);
-  await browser.close();
-});
+const { page } = browserForTests();
 
 const stepRegion = () => page.getByRole('region', { name: /^(Step|Шаг)$/ });
 

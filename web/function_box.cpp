@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <bit>
-#include <initializer_list>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "cli/function_options.h"
 #include "cli/options.h"
 #include "entry/function_column.h"
+#include "entry/function_number.h"
 #include "entry/function_text.h"
 
 namespace mincard {
@@ -34,15 +35,22 @@ bool OnlyDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// mincard-cli's reading of the command line, whose messages the box shows as they are.
-FunctionBoxReading ReadAsOptions(std::initializer_list<std::string_view> args) {
-  const std::vector<std::string_view> line(args);
-  cli::ParsedOptions parsed = cli::ParseOptions(line);
+// A column as mincard-cli --column reads it: of its own length's variables, or when vars
+// is given, of that many alone.
+FunctionBoxReading ReadColumn(std::string_view column, std::optional<int> vars) {
+  cli::Options options;
+  if (vars) options.Vars = *vars;
   FunctionBoxReading reading;
-  if (!parsed.Error.Empty()) {
-    reading.Error = std::move(parsed.Error);
-  } else {
-    reading.Function = parsed.Values.Function;
+  reading.Error = cli::ReadColumn(column, vars.has_value(), options);
+  if (reading.Error.Empty()) reading.Function = options.Function;
+  return reading;
+}
+
+// A number as mincard-cli --number reads it.
+FunctionBoxReading ReadNumber(std::string_view number, int vars) {
+  FunctionBoxReading reading;
+  if (const auto value = cli::ParseFunctionNumber(number, vars, reading.Error)) {
+    reading.Function = FunctionWithNumber(vars, *value);
   }
   return reading;
 }
@@ -51,13 +59,12 @@ FunctionBoxReading ReadAsOptions(std::initializer_list<std::string_view> args) {
 
 FunctionBoxReading ReadFunctionBox(std::string_view text, int vars) {
   const std::string_view line = Trimmed(text);
-  const std::string varsText = std::to_string(vars);
   const std::size_t rows = std::size_t{1} << vars;
-  if (OnlyColumnSigns(line) && line.size() == rows) return ReadAsOptions({"--column", line});
-  if (OnlyDigits(line)) return ReadAsOptions({"--vars", varsText, "--number", line});
+  if (OnlyColumnSigns(line) && line.size() == rows) return ReadColumn(line, std::nullopt);
+  if (OnlyDigits(line)) return ReadNumber(line, vars);
   if (OnlyColumnSigns(line) && std::has_single_bit(line.size()) && line.size() > 1) {
-    if (line.size() <= (std::size_t{1} << kPageMaxVars)) return ReadAsOptions({"--column", line});
-    return ReadAsOptions({"--vars", varsText, "--column", line});
+    const bool fits = line.size() <= (std::size_t{1} << kPageMaxVars);
+    return ReadColumn(line, fits ? std::nullopt : std::optional(vars));
   }
   const FunctionTextResult result = ParseFunctionText(text, kPageMaxVars, vars);
   FunctionBoxReading reading;

@@ -1,5 +1,6 @@
 // The page's function box: one line that takes the function as mincard-cli takes it by
-// --number, --column or --expr (a formula or a row list), told apart by what it holds.
+// --number, --column or --expr (a formula or a row list), told apart by what it holds,
+// with mincard-cli's messages.
 #pragma once
 
 #include <cstddef>

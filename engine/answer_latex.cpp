@@ -68,12 +68,6 @@ void AppendAnswerLatex(std::string& out, const Answer& answer) {
   }
 }
 
-std::string AnswerLatex(const Answer& answer) {
-  std::string out;
-  AppendAnswerLatex(out, answer);
-  return out;
-}
-
 void AppendLatexListLine(std::string& out, const Answer& answer, bool last) {
   out += "F &= ";
   AppendAnswerLatex(out, answer);

@@ -17,7 +17,6 @@ inline constexpr std::string_view kLatexListEnd = "\\end{align*}\n";
 // The answer in LaTeX math: "\overline{A}B \lor AC", "(A \lor \overline{B}) \land (C)",
 // "1" or "0". A clause keeps its parentheses with one letter, as in the answer's text.
 void AppendAnswerLatex(std::string& out, const Answer& answer);
-std::string AnswerLatex(const Answer& answer);
 
 // The answer's line of the block: "F &= " and the answer, then " \\" unless it is the
 // last, and a line end.

@@ -74,10 +74,6 @@ void AnswerCheckDialog::ShowTexts() {
                             "^A&B v C, A'B + C, !A & B | C, ¬A∧B ∨ C"));
 }
 
-QString AnswerCheckDialog::VerdictText() const {
-  return verdictLabel_->text();
-}
-
 void AnswerCheckDialog::Judge() {
   const QByteArray text = answerEdit_->text().toUtf8();
   BooleanFunction::Rows differing;

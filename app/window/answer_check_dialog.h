@@ -27,9 +27,6 @@ class AnswerCheckDialog : public QDialog {
   explicit AnswerCheckDialog(StepController& controller, QWidget* parent = nullptr);
   ~AnswerCheckDialog() override;
 
-  // The verdict's notes as shown, one a line, or what is wrong with the text.
-  QString VerdictText() const;
-
  protected:
   // A new language: the texts and the verdict are written again in it.
   void changeEvent(QEvent* event) override;

@@ -63,11 +63,13 @@ std::pair<QWidget*, QPoint> PlaceOf(FixedCellsTable* grid, Area area) {
   const int fixedHeight = grid->rowHeight(0);
   switch (area) {
     case Area::HeaderRow:
-      return {grid->TopRowsView()->viewport(), {body->width() - 5, fixedHeight / 2}};
+      return {Child<QTableView>(*grid, "topRowsView")->viewport(),
+              {body->width() - 5, fixedHeight / 2}};
     case Area::LabelColumn:
-      return {grid->LeftColumnsView()->viewport(), {fixedWidth / 2, body->height() - 5}};
+      return {Child<QTableView>(*grid, "leftColumnsView")->viewport(),
+              {fixedWidth / 2, body->height() - 5}};
     case Area::Corner:
-      return {grid->CornerView()->viewport(), {2, 2}};
+      return {Child<QTableView>(*grid, "cornerView")->viewport(), {2, 2}};
     case Area::FarCorner:  // the empty part of a grid smaller than its window
       return {body, {body->width() - 2, body->height() - 2}};
     case Area::Body:
@@ -130,8 +132,10 @@ class GridInputTest : public QObject {
         QCOMPARE(moved, room[b] ? expected[b] : 0);
       }
       // The fixed cells follow the table.
-      QCOMPARE(grid->TopRowsView()->horizontalScrollBar()->value(), bars[0]->value());
-      QCOMPARE(grid->LeftColumnsView()->verticalScrollBar()->value(), bars[1]->value());
+      QCOMPARE(Child<QTableView>(*grid, "topRowsView")->horizontalScrollBar()->value(),
+               bars[0]->value());
+      QCOMPARE(Child<QTableView>(*grid, "leftColumnsView")->verticalScrollBar()->value(),
+               bars[1]->value());
     }
   }
 

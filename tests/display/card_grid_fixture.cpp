@@ -1,5 +1,7 @@
 #include "card_grid_fixture.h"
 
+#include "display/grid_roles.h"
+
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
@@ -67,12 +69,15 @@ bool CardGrid::LoadLegends(const LegendTable& table) {
 }
 
 const QTableView& CardGrid::ViewShowing(int row, int column) const {
-  const bool fixedRow = row < grid_->FixedRows();
-  const bool fixedColumn = column < grid_->FixedColumns();
-  if (fixedRow && fixedColumn) return *grid_->CornerView();
-  if (fixedRow) return *grid_->TopRowsView();
-  if (fixedColumn) return *grid_->LeftColumnsView();
-  return *grid_;
+  // The header row is the one fixed row; a label column is fixed on every row.
+  const bool fixedRow = row == 0;
+  const bool fixedColumn = grid_->model()->index(1, column).data(FixedCellRole).toBool();
+  const char* overlay = fixedRow && fixedColumn ? "cornerView"
+                        : fixedRow              ? "topRowsView"
+                        : fixedColumn           ? "leftColumnsView"
+                                                : nullptr;
+  if (overlay == nullptr) return *grid_;
+  return *grid_->findChild<QTableView*>(QString::fromLatin1(overlay));
 }
 
 EdgeRect CardGrid::CellRect(int row, int column) const {

@@ -116,7 +116,6 @@ Changes Session::Next() {
   StepDone();
   Changes changes{.Table = next == Step::BuildCard, .Cells = true, .StepRan = true};
   changes.Answers = next == kLastStep;
-  changes.Chosen = true;
   if (next == kLastStep) changes |= Judge();  // a shortest answer's place can now be told
   return changes;
 }
@@ -125,6 +124,7 @@ Changes Session::Back() {
   if (!CanGoBack()) return {};
   const Step target = StepBefore(CurrentStep());
   const bool fromLast = Finished();
+  const bool hadChoice = chosen_ >= 0;
   method_.Restart(static_cast<std::uint8_t>(VarCount()));
   if (target != Step::TruthTable) {
     method_.SetFunction(function_);
@@ -136,7 +136,7 @@ Changes Session::Back() {
   StepDone();
   Changes changes{.Table = target == Step::TruthTable, .Cells = true, .StepRan = true};
   changes.Answers = fromLast;
-  changes.Chosen = true;
+  changes.Chosen = hadChoice;
   changes.Checked = fromLast;
   return changes;
 }

@@ -56,7 +56,9 @@ struct Changes {
   bool StepRan = false;   // the current step, and with it the step's text (also when it is
                           // the same step again)
   bool Answers = false;   // the list of answers
-  bool Chosen = false;    // the answer chosen, and with it the frames and the map's loops
+  bool Chosen = false;    // the answer chosen, and with it the frames (a step, which chooses
+                          // none, tells it only when one was chosen; the map's loops
+                          // follow the step as well)
   bool Checked = false;   // the last check of a student's answer
 
   Changes& operator|=(const Changes& more);

@@ -5,32 +5,14 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/control/step_controller.h"
 #include "app/control/window_language.h"
-#include "engine/answer_check.h"
-#include "engine/method.h"
-#include "engine/verdict_text.h"
-#include "entry/normal_form_text.h"
+#include "app/control/window_session.h"
 
 namespace mincard {
 
-namespace {
-
-// The program's shortest forms of the function, found by a method of the dialog's own,
-// so that the window's method stays at its step.
-std::vector<Answer> ShortestForms(const BooleanFunction& function, NormalForm form) {
-  Method method;
-  method.UseExactSearch({});
-  return ShortestAnswers(method, function, form);
-}
-
-}  // namespace
-
-AnswerCheckDialog::AnswerCheckDialog(StepController& controller, QWidget* parent)
+AnswerCheckDialog::AnswerCheckDialog(WindowSession& session, QWidget* parent)
     : QDialog(parent),
-      controller_(controller),
-      function_(controller.LastFunction().value_or(controller.Model().Function())),
-      shortest_(ShortestForms(function_, controller.GetMethod().Form())),
+      session_(session),
       prompt_(new QLabel(this)),
       answerEdit_(new QLineEdit(this)),
       verdictLabel_(new QLabel(this)) {
@@ -42,9 +24,12 @@ AnswerCheckDialog::AnswerCheckDialog(StepController& controller, QWidget* parent
   verdictLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &AnswerCheckDialog::reject);
-  connect(answerEdit_, &QLineEdit::textChanged, this, &AnswerCheckDialog::Judge);
+  connect(answerEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    session_.Check(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+  });
   // The place of a shortest answer shows once step 10 has listed the answers.
-  connect(&controller_, &StepController::StepRan, this, &AnswerCheckDialog::Judge);
+  connect(&session_, &WindowSession::Changed, this, &AnswerCheckDialog::ShowVerdict);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(prompt_);
@@ -55,54 +40,36 @@ AnswerCheckDialog::AnswerCheckDialog(StepController& controller, QWidget* parent
 }
 
 AnswerCheckDialog::~AnswerCheckDialog() {
-  controller_.HighlightRows({});
+  session_.Check({});
 }
 
 void AnswerCheckDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() != QEvent::LanguageChange) return;
   ShowTexts();
-  Judge();
+  ShowVerdict();
 }
 
 void AnswerCheckDialog::ShowTexts() {
   setWindowTitle(tr("Проверить ответ"));
-  prompt_->setText(controller_.GetMethod().Form() == NormalForm::Cnf
+  prompt_->setText(session_.Get().Form() == NormalForm::Cnf
                        ? tr("Ваша КНФ этой функции, в любой записи формулы:\n"
                             "(A v ^B)&(C v D), (A + B')(C + D), (¬A ∨ B) ∧ C")
                        : tr("Ваша ДНФ этой функции, в любой записи формулы:\n"
                             "^A&B v C, A'B + C, !A & B | C, ¬A∧B ∨ C"));
 }
 
-void AnswerCheckDialog::Judge() {
-  const QByteArray text = answerEdit_->text().toUtf8();
-  BooleanFunction::Rows differing;
-  if (text.trimmed().isEmpty() || shortest_.empty()) {
-    verdictLabel_->clear();
-    controller_.HighlightRows(differing);
+void AnswerCheckDialog::ShowVerdict() {
+  const StudentCheck& check = session_.Get().LastCheck();
+  if (!check.Form && !check.Error.Message.Empty()) {
+    verdictLabel_->setText(tr("Знак %1: %2")
+                               .arg(check.Error.Position + 1)
+                               .arg(QString::fromStdString(check.Error.Message.In(UiLanguage()))));
     return;
   }
-  const NormalFormReading reading =
-      ParseNormalFormText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                          controller_.GetMethod().Form(), function_.VarCount());
-  if (!reading.Form) {
-    verdictLabel_->setText(
-        tr("Знак %1: %2")
-            .arg(reading.Error.Position + 1)
-            .arg(QString::fromStdString(reading.Error.Message.In(UiLanguage()))));
-    controller_.HighlightRows(differing);
-    return;
-  }
-  const AnswerVerdict verdict = CheckAnswer(function_, *reading.Form, shortest_);
-  std::string notes =
-      VerdictNotes(verdict, *reading.Form, shortest_.size(), controller_.GetMethod().Finished())
-          .In(UiLanguage());
+  std::string notes = session_.Get().CheckNotes().In(UiLanguage());
   if (!notes.empty() && notes.back() == '\n') notes.pop_back();
   verdictLabel_->setText(QString::fromStdString(notes));
-  for (const DifferingRow& row : verdict.DifferingRows) {
-    differing.set(static_cast<std::size_t>(row.Row));
-  }
-  controller_.HighlightRows(differing);
 }
 
 }  // namespace mincard

@@ -6,25 +6,21 @@
 #pragma once
 
 #include <QDialog>
-#include <vector>
-
-#include "engine/answer.h"
-#include "engine/boolean_function.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace mincard {
 
-class StepController;
+class WindowSession;
 
 class AnswerCheckDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Judges answers for the function that the controller's method was last given (or
-  // that its truth table shows) and the form its method finds.
-  explicit AnswerCheckDialog(StepController& controller, QWidget* parent = nullptr);
+  // Judges answers, as the session's check, for the session's function and form; the
+  // check goes when the dialog does.
+  explicit AnswerCheckDialog(WindowSession& session, QWidget* parent = nullptr);
   ~AnswerCheckDialog() override;
 
  protected:
@@ -33,11 +29,10 @@ class AnswerCheckDialog : public QDialog {
 
  private:
   void ShowTexts();
-  void Judge();
+  // The verdict of the session's last check.
+  void ShowVerdict();
 
-  StepController& controller_;
-  BooleanFunction function_;
-  std::vector<Answer> shortest_;  // the program's list, never shown here
+  WindowSession& session_;
   QLabel* prompt_;
   QLineEdit* answerEdit_;
   QLabel* verdictLabel_;

@@ -26,14 +26,14 @@ void ShowTexts(QAction& check, QAction& sheet) {
 }  // namespace
 
 void AddPracticeCommands(QWidget& window, QMenu& fileMenu, QMenu& methodMenu,
-                         StepController& controller) {
+                         WindowSession& session) {
   auto* check = new QAction(&window);
   check->setObjectName(QStringLiteral("checkAnswerAction"));
   check->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
   methodMenu.addSeparator();
   methodMenu.addAction(check);
-  QObject::connect(check, &QAction::triggered, &window, [&window, &controller] {
-    AnswerCheckDialog dialog(controller, &window);
+  QObject::connect(check, &QAction::triggered, &window, [&window, &session] {
+    AnswerCheckDialog dialog(session, &window);
     dialog.exec();
   });
 

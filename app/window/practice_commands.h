@@ -9,9 +9,9 @@ class QWidget;
 
 namespace mincard {
 
-class StepController;
+class WindowSession;
 
 void AddPracticeCommands(QWidget& window, QMenu& fileMenu, QMenu& methodMenu,
-                         StepController& controller);
+                         WindowSession& session);
 
 }  // namespace mincard

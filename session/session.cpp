@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/answer_composer.h"
 #include "engine/mark_step.h"
 #include "engine/masks.h"
 #include "engine/verdict_text.h"
@@ -37,6 +36,20 @@ const Phrase* CaptionOf(std::uint8_t state, NormalForm form) {
   if (state == csDontCare) return &captions.back();
   if (state >= csZero && state <= csMulti) return &captions[state - csZero];
   return nullptr;
+}
+
+// The unique conjunctions as the card marks them from the step that finds them: the one
+// live conjunction of each row marked unique (or marked again, for a conjunction that an
+// earlier row has), each once, in the order of their rows; into the memory of out.
+void ReadMarkedUniqueConjunctions(const Card& card, std::vector<Conjunction>& out) {
+  out.clear();
+  for (int row = 0; row < card.CombCount; ++row) {
+    const std::uint8_t state = card.CardState[row][0];
+    if (state != csSingle && state != csAgain) continue;
+    const std::uint8_t mask = card.ColumnOrder[card.RowPick[row]].Mask;
+    const Conjunction conjunction{static_cast<std::uint8_t>(row & mask), mask};
+    if (std::find(out.begin(), out.end(), conjunction) == out.end()) out.push_back(conjunction);
+  }
 }
 
 }  // namespace
@@ -148,7 +161,7 @@ void Session::StepDone() {
   uniqueLoops_.clear();
   const Step step = CurrentStep();
   if (step >= Step::MarkUniqueConjunctions) {
-    ReadUniqueConjunctions(GetCard(), unique_);
+    ReadMarkedUniqueConjunctions(GetCard(), unique_);
     for (const Conjunction& unique : unique_) {
       uniqueLoops_.push_back({unique, ColumnOfMask(GetCard(), unique.Mask), kCategoryColour, true});
     }
@@ -256,8 +269,11 @@ Changes Session::Judge() {
   check.Verdict.reset();
   check.DifferingRows.reset();
   Changes changes;
-  changes.Checked = true;
-  if (check.Text.find_first_not_of(" \t\r\n\v\f") == std::string::npos) return changes;
+  // A blank text judges nothing: only a check that showed something changes.
+  const bool blank = check.Text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+  changes.Checked = !blank || hadCheck_;
+  hadCheck_ = !blank;
+  if (blank) return changes;
   NormalFormReading reading = ParseNormalFormText(check.Text, Form(), VarCount());
   if (!reading.Form) {
     check.Error = std::move(reading.Error);

@@ -208,6 +208,7 @@ class Session {
   // the session's stays at its step; made again when the function or the form changes.
   std::vector<Answer> checkShortest_;
   bool checkShortestValid_ = false;
+  bool hadCheck_ = false;  // the last check judged a text
 };
 
 }  // namespace mincard

@@ -119,18 +119,27 @@ void ApplyMessageBytes(StepTextArray& texts, QByteArray bytes, bool whole) {
   ApplyMessageFile(texts, DecodeMessageFile(bytes));
 }
 
-void LoadStepTexts(WindowSession& session, const QStringList& folders) {
+std::array<StepTextArray, 2> ReadMessageFiles(const QStringList& folders) {
+  std::array<StepTextArray, 2> texts;
   for (const Language language : {Language::Russian, Language::English}) {
     const std::optional<QString> folder = FindMessageFolder(folders, language);
     if (!folder) continue;
     const std::optional<FileStart> file =
         ReadFileStart(*folder + QLatin1Char('/') + MessageFileName(language), kMessageFileMaxBytes);
     if (!file) continue;  // unreadable, or no regular file after all: the texts stay
-    StepTextArray texts;
-    ApplyMessageBytes(texts, file->Bytes, file->Whole);
+    ApplyMessageBytes(texts[language == Language::Russian ? 0 : 1], file->Bytes, file->Whole);
+  }
+  return texts;
+}
+
+void LoadStepTexts(WindowSession& session, const QStringList& folders) {
+  const std::array<StepTextArray, 2> texts = ReadMessageFiles(folders);
+  for (const Language language : {Language::Russian, Language::English}) {
     for (int k = 0; k < kStepTextCount; ++k) {
       std::vector<std::string> lines;
-      for (const QString& line : texts[k]) lines.push_back(line.toStdString());
+      for (const QString& line : texts[language == Language::Russian ? 0 : 1][k]) {
+        lines.push_back(line.toStdString());
+      }
       session.ReplaceStepText(language, StepNumbered(k), std::move(lines));
     }
   }

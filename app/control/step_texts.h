@@ -46,10 +46,13 @@ void ApplyMessageFile(StepTextArray& texts, const QString& fileText);
 // longer, or its reading failed), the line that they cut is dropped with the rest.
 void ApplyMessageBytes(StepTextArray& texts, QByteArray bytes, bool whole);
 
-// Gives the session the texts of each language's message file (MessageFileName), taken
-// from the first of the folders that holds it, when that is a regular file that can be
-// read; at most its first kMessageFileMaxBytes bytes. messages.txt replaces Russian texts
-// alone, messages_en.txt English ones alone.
+// The texts of each language's message file (MessageFileName), Russian first, taken from
+// the first of the folders that holds it, when that is a regular file that can be read;
+// at most its first kMessageFileMaxBytes bytes. messages.txt gives Russian texts alone,
+// messages_en.txt English ones alone.
+std::array<StepTextArray, 2> ReadMessageFiles(const QStringList& folders);
+
+// Gives the session the texts of the message files.
 void LoadStepTexts(WindowSession& session, const QStringList& folders);
 
 }  // namespace mincard

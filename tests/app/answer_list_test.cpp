@@ -17,7 +17,8 @@
 #include <QTimer>
 
 #include "app/control/answer_list_model.h"
-#include "app/control/step_controller.h"
+#include "app/control/card_grid_model.h"
+#include "app/control/window_session.h"
 #include "app/export/answer_clipboard.h"
 #include "engine/answer_composer.h"
 #include "engine/answer_text.h"
@@ -74,18 +75,26 @@ void EnterNumber(MainWindow& window, const QString& number) {
 // framed, and the frames are exactly the cells where a conjunction of the answer is 1,
 // on rows where F = 1, in its own column, in its own colour, solid for the unique
 // conjunctions; the header of each conjunction's column carries its colour.
-void CheckCovers(mincard::StepController& controller, const QString& name, int every = 1) {
-  const mincard::Card& card = controller.GetCard();
-  const QAbstractItemModel& grid = controller.Model();
+// A session of its own and the grid's model over it.
+struct ShownSession {
+  mincard::WindowSession session;
+  mincard::CardGridModel grid{session};
+};
+
+void CheckCovers(ShownSession& shown, const QString& name, int every = 1) {
+  const mincard::Session& session = shown.session.Get();
+  const mincard::Card& card = session.GetCard();
+  const QAbstractItemModel& grid = shown.grid;
   const std::vector<mincard::Conjunction> unique = mincard::UniqueConjunctions(card);
-  const mincard::BooleanFunction& function = controller.Model().Function();
+  const mincard::BooleanFunction& function = session.Function();
   const auto one = [&function](int row) { return function.IsOne(row); };
-  for (int answer = 0; answer < controller.Answers().rowCount(); answer += every) {
-    const mincard::Answer& listed = controller.Answers().AnswerAt(answer);
+  const auto count = static_cast<int>(session.Answers().size());
+  for (int answer = 0; answer < count; answer += every) {
+    const mincard::Answer& listed = session.Answers()[static_cast<std::size_t>(answer)];
     const QString where =
         QStringLiteral("%1, answer %2").arg(name, QString::fromStdString(AnswerText(listed)));
-    QVERIFY2(controller.ShowAnswer(answer), qPrintable(where));
-    QCOMPARE(controller.ShownAnswer(), answer);
+    QVERIFY2(shown.session.ChooseAnswer(answer), qPrintable(where));
+    QCOMPARE(session.ChosenAnswer(), answer);
     // F = 1 stands in the label column, as the conjunction of no letter.
     const std::vector<mincard::Conjunction> conjunctions =
         listed.Kind == mincard::AnswerKind::ConstantOne ? std::vector<mincard::Conjunction>(1)
@@ -123,16 +132,15 @@ void CheckCovers(mincard::StepController& controller, const QString& name, int e
   }
 }
 
-// A controller of its own at step 10 of the function.
-void RunFunction(mincard::StepController& controller, const mincard::BooleanFunction& function) {
-  controller.RestartWith(function);
-  controller.RunStep(mincard::Step::TruthTable);
-  while (controller.Next()) {
+// The session at step 10 of the function.
+void RunFunction(ShownSession& shown, const mincard::BooleanFunction& function) {
+  shown.session.StartWith(function);
+  while (shown.session.Next()) {
   }
 }
 
-void RunFunction(mincard::StepController& controller, const std::string& column) {
-  RunFunction(controller, mincard::ReadFunctionColumn(column).Function.value());
+void RunFunction(ShownSession& shown, const std::string& column) {
+  RunFunction(shown, mincard::ReadFunctionColumn(column).Function.value());
 }
 
 }  // namespace
@@ -310,7 +318,7 @@ class AnswerListTest : public QObject {
   }
 
   void everyRowOfTheFunctionIsFramed() {
-    mincard::StepController controller;
+    ShownSession controller;
     for (std::uint64_t number = 0; number < 256; ++number) {
       RunFunction(controller, mincard::FunctionWithNumber(3, number));
       CheckCovers(controller, QString::number(number));
@@ -332,7 +340,7 @@ class AnswerListTest : public QObject {
       CheckCovers(controller, QString::fromLatin1(column));
     }
     RunFunction(controller, mincard::FunctionWithNumber(5, 2147417832));
-    QCOMPARE(controller.Answers().rowCount(), 25434);
+    QCOMPARE(controller.session.Get().Answers().size(), 25434u);
     CheckCovers(controller, QStringLiteral("2147417832"), 397);
   }
 
@@ -351,8 +359,12 @@ class AnswerListTest : public QObject {
     constexpr int kRuns = 5;
     QElapsedTimer clock;
     clock.start();
+    auto* session = Child<mincard::WindowSession>(*window, "windowSession");
     for (int run = 0; run < kRuns; ++run) {
-      model->ShowAnswers(window->Controller().GetMethod().Outcome().List);
+      // Back and the last step again: the answers found and listed anew.
+      session->Back();
+      WhenModal(&*window, [](QWidget* box) { box->close(); });
+      session->Next();
       list->doItemsLayout();
       list->viewport()->repaint();
     }

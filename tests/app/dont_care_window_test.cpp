@@ -123,14 +123,12 @@ class DontCareWindowTest : public QObject {
     QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), number);
 
     // The notes follow the texts of the steps that change the don't-care rows.
-    const mincard::StepTexts texts = mincard::BuiltInStepTexts();
     for (int step = 0; step <= 9; ++step) {
-      const QString note = mincard::DontCareNote(mincard::StepNumbered(step));
+      const QString note = DontCareNoteOf(step);
       const bool noted = step <= 3 || step == 7;
       QCOMPARE(!note.isEmpty(), noted);
       QCOMPARE(memos[static_cast<std::size_t>(step)],
-               mincard::MemoText(noted ? texts.Russian[step] + QChar('\r') + note
-                                       : texts.Russian[step]));
+               noted ? BuiltInMemo(step) + QChar('\n') + note : BuiltInMemo(step));
     }
 
     QCOMPARE(AnswerLines(*window), answers);

@@ -164,7 +164,7 @@ class GridInputTest : public QObject {
     ShownWindow window;
     window->resize(640, 480);
     window->SetVarCount(static_cast<std::uint8_t>(varCount));
-    if (step == 1) window->RunStep(mincard::Step::BuildCard);
+    if (step == 1) StepOn(*window);
     QCOMPARE(window->CurrentStep(), mincard::StepNumbered(step));
     for (const Gesture& gesture : {kWheelDown, kWheelUp, kWheelRight, kWheelLeft, kShiftWheelDown,
                                    kShiftWheelUp, kTouchpadDown, kTouchpadRight, kFlickUp}) {
@@ -178,7 +178,7 @@ class GridInputTest : public QObject {
     window->SetVarCount(5);
     for (std::uint32_t step = 1; step <= 10; ++step) {
       if (step == 10) CloseMessageBoxWhenItOpens(&*window);
-      window->RunStep(mincard::StepNumbered(static_cast<int>(step)));
+      StepOn(*window);
       for (Area area : {Area::Body, Area::HeaderRow, Area::LabelColumn}) {
         CheckGesture(*window, area, kWheelDown);
         CheckGesture(*window, area, kShiftWheelUp);
@@ -191,7 +191,7 @@ class GridInputTest : public QObject {
   void wheelMovesWholeRowsAndColumns() {
     ShownWindow window;
     window->SetVarCount(5);
-    window->RunStep(mincard::Step::BuildCard);
+    StepOn(*window);
     auto* grid = Child<FixedCellsTable>(*window, "grid");
     Send(*window, grid->viewport(), {200, 200}, kTouchpadDown);
     Send(*window, grid->viewport(), {200, 200}, kTouchpadRight);
@@ -213,7 +213,7 @@ class GridInputTest : public QObject {
     QFETCH(bool, restart);
     ShownWindow window;
     auto* grid = Child<FixedCellsTable>(*window, "grid");
-    if (restart) window->RunStep(mincard::Step::BuildCard);
+    if (restart) StepOn(*window);
     SetCurrentCell(*grid, 5, restart ? 3 : 4);
     SelectRange(*grid, 3, 1, 9, grid->model()->columnCount() - 1);
     QVERIFY(grid->selectionModel()->selectedIndexes().size() > 1);
@@ -254,7 +254,7 @@ class GridInputTest : public QObject {
     QFETCH(QPoint, to);
     ShownWindow window;
     window->SetVarCount(5);
-    window->RunStep(mincard::Step::BuildCard);
+    StepOn(*window);
     auto* grid = Child<FixedCellsTable>(*window, "grid");
     const int rows = grid->model()->rowCount();
     const int columns = grid->model()->columnCount();

@@ -34,7 +34,10 @@ CardGrid::CardGrid(std::uint8_t varCount, std::span<const std::string_view> valu
 }
 
 void CardGrid::RunStep(std::uint32_t step) {
-  window_->RunStep(StepNumbered(static_cast<int>(step)));
+  if (StepNumber(window_->CurrentStep()) + 1 != static_cast<int>(step)) {
+    qFatal("step %u is not the next one", step);
+  }
+  StepOn(*window_);
   ShowWholeGrid();
 }
 

@@ -167,13 +167,15 @@ TEST(Session, RestartAndNewCountsTakeTheStartFunction) {
 TEST(Session, ChosenAnswersAreFramedAndLooped) {
   Session session;
   session.SetFunction(Column("11100110"));  // ^B& C v  B&^C v ^A&^B or ^A&^C
-  Walk(session, Step::DiscardCoveredRows);
+  Walk(session, Step::StrikeLongConjunctions);
   EXPECT_TRUE(session.MapLoops().empty());
-  session.Next();
-  ASSERT_EQ(session.MapLoops().size(), 2u);
-  for (const FramedConjunction& loop : session.MapLoops()) {
-    EXPECT_TRUE(loop.Unique);
-    EXPECT_EQ(loop.Colour, kCategoryColour);
+  for (int step = 7; step <= 9; ++step) {
+    session.Next();
+    ASSERT_EQ(session.MapLoops().size(), 2u) << step;
+    for (const FramedConjunction& loop : session.MapLoops()) {
+      EXPECT_TRUE(loop.Unique);
+      EXPECT_EQ(loop.Colour, kCategoryColour);
+    }
   }
   Walk(session, kLastStep);
   ASSERT_EQ(session.Answers().size(), 2u);

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "app/window/legend_dialogs.h"
+#include "app/control/window_session.h"
 #include "app/window/main_window.h"
 #include "app/window/settings_dialog.h"
 #include "app/window/spin_edit.h"
@@ -85,6 +86,17 @@ void Type(QAbstractSpinBox* spin, const QString& text);
 // Keeps the settings of the program under test (the language, the legend and the map
 // shown) in the folder, under the program's own name, and never in the user's settings.
 void KeepSettingsIn(const QString& folder);
+
+// The next step, by the menu's command (its message box at the last step is the caller's).
+void StepOn(MainWindow& window);
+
+// The session that the window shows, found by its name as the tests find widgets.
+const mincard::Session& SessionOf(const QWidget& window);
+
+// The built-in Russian text of a step as the memo shows it, and the note on don't-care
+// rows that follows it (empty for a step without one).
+QString BuiltInMemo(int step, mincard::NormalForm form = mincard::NormalForm::Dnf);
+QString DontCareNoteOf(int step);
 
 void PressNext(MainWindow& window);
 // Next until the answers are listed, then the main window made active again.

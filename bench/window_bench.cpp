@@ -20,8 +20,8 @@
 #include <optional>
 
 #include "app/control/answer_list_model.h"
-#include "app/control/shown_map.h"
 #include "app/control/card_grid_model.h"
+#include "app/control/shown_map.h"
 #include "app/control/window_session.h"
 #include "app/window/answer_panel.h"
 #include "app/window/main_window.h"
@@ -281,7 +281,9 @@ void MakeMapPicture(benchmark::State& state) {
   const auto* map = window->findChild<mincard::MapView*>(QStringLiteral("mapView"));
   std::size_t bands = 0;
   for (auto _ : state) {
-    const mincard::MapContent content = mincard::ShownMap(window->findChild<mincard::WindowSession*>(QStringLiteral("windowSession"))->Get(), Qt::blue);
+    const mincard::MapContent content = mincard::ShownMap(
+        window->findChild<mincard::WindowSession*>(QStringLiteral("windowSession"))->Get(),
+        Qt::blue);
     const mincard::MapShape shape = mincard::MapShapeOf(content.VarCount);
     const int cell = mincard::CellToFit(shape, map->font(), map->size(), mincard::kMaxMapCell);
     const mincard::MapPicture picture =

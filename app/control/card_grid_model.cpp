@@ -47,6 +47,22 @@ QString Latin(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A conjunction's letter is negated where the card row lacks its bit, a clause's letter
+// where the row has it.
+CellBars BarsOf(const Session& shown, int cardRow, int column) {
+  const Card& card = shown.GetCard();
+  const std::uint8_t mask = card.ColumnOrder[column].Mask;
+  const bool dnf = shown.Form() == NormalForm::Dnf;
+  CellBars bars;
+  for (std::uint8_t bit = card.TopBit; bit != 0; bit >>= 1) {
+    if (!(mask & bit)) continue;
+    const bool plain = (cardRow & bit) != 0;
+    if (plain != dnf) bars.Barred |= static_cast<std::uint8_t>(1u << bars.Letters);
+    ++bars.Letters;
+  }
+  return bars;
+}
+
 }  // namespace
 
 QString FunctionValueCharacters() {
@@ -79,13 +95,15 @@ TableMode CardGridModel::Mode() const {
 }
 
 void CardGridModel::AllChanged(const QList<int>& roles) {
-  if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), roles);
+  if (rows_ > 0 && columns_ > 0)
+    emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), roles);
 }
 
 void CardGridModel::Show(const Changes& changes) {
   const Session& shown = Shown();
   const Card& card = shown.GetCard();
-  if (changes.Table || changes.Function) minimized_ = MinimizedFunction(shown.Function(), shown.Form());
+  if (changes.Table || changes.Function)
+    minimized_ = MinimizedFunction(shown.Function(), shown.Form());
   if (changes.Table) {
     columnLetters_.clear();
     if (shown.ShowsCard()) {
@@ -195,7 +213,7 @@ QString CardGridModel::Text(int row, int column) const {
     }
     if (row == 0) return QString(QChar('A' + column));
     return (row - 1) & (shown.GetCard().TopBit >> column) ? QStringLiteral("1")
-                                                         : QStringLiteral("0");
+                                                          : QStringLiteral("0");
   }
   if (column == 0 && row > 0) return QStringLiteral("   ") + ValueText(function.Value(row - 1));
   return columnLetters_.value(column);
@@ -217,13 +235,9 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
     case CellStateRole:
       if (!cardCell) return {};
       return int{shown.GetCard().CardState[row - 1][column]};
-    case RowPatternRole: {
+    case CellBarsRole:
       if (!cardCell) return {};
-      // A clause's letter is negated where the row has its bit.
-      const auto bits =
-          static_cast<std::uint8_t>(shown.Form() == NormalForm::Dnf ? row - 1 : ~(row - 1));
-      return QByteArray::fromStdString(RowPattern(bits, shown.GetCard().ColumnOrder[column].Mask));
-    }
+      return QVariant::fromValue(BarsOf(shown, row - 1, column));
     case CoverFrameRole:
       if (!cardCell) return {};
       return CoverMarkOf(row, column);
@@ -239,7 +253,8 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
       if (!shown.ShowsCard() || row != 0) return {};
       return ColumnColoursOf(column);
     case Qt::BackgroundRole:
-      if (row == 0 || !shown.LastCheck().DifferingRows[static_cast<std::size_t>(row - 1)]) return {};
+      if (row == 0 || !shown.LastCheck().DifferingRows[static_cast<std::size_t>(row - 1)])
+        return {};
       return kHighlightedRowColour;
     default:
       return {};

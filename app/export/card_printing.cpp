@@ -12,15 +12,15 @@
 #include <climits>
 
 #include "app/control/answer_memo.h"
-#include "app/control/form_title.h"
 #include "app/control/card_grid_model.h"
-#include "session/session.h"
+#include "app/control/form_title.h"
 #include "app/control/window_language.h"
 #include "app/export/grid_picture.h"
 #include "engine/answer_text.h"
-#include "texts/message.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
+#include "session/session.h"
+#include "texts/message.h"
 
 namespace mincard {
 
@@ -147,8 +147,7 @@ QStringList AnswerLines(const PrintedAnswer& answer, const QFontMetricsF& metric
   return lines;
 }
 
-PrintedCard DescribeCard(const Session& session, const QTableView& grid,
-                         const QImage& map) {
+PrintedCard DescribeCard(const Session& session, const QTableView& grid, const QImage& map) {
   const BooleanFunction& function = session.Function();
   const int varCount = function.VarCount();
 

@@ -46,8 +46,7 @@ QStringList AnswerLines(const PrintedAnswer& answer, const QFontMetricsF& metric
 
 // The document of what the window shows now; the map's picture, when the window shows
 // one.
-PrintedCard DescribeCard(const Session& session, const QTableView& grid,
-                         const QImage& map = {});
+PrintedCard DescribeCard(const Session& session, const QTableView& grid, const QImage& map = {});
 
 // Lays the document out on the device's pages, top down: the heading, the values, the
 // grid as wide as the page (smaller when that would be taller than a page), the map at

@@ -119,8 +119,8 @@ void AnswerPanel::ShowCount(int count, bool listed) {
                          : tr("Ответы не получены."));
 }
 
-void AnswerPanel::ShowLegend(int index, std::span<const FramedConjunction> shown,
-                             std::uint8_t top, NormalForm form) {
+void AnswerPanel::ShowLegend(int index, std::span<const FramedConjunction> shown, std::uint8_t top,
+                             NormalForm form) {
   legendShown_ = LegendState{index, {shown.begin(), shown.end()}, top, form};
   const bool dnf = form == NormalForm::Dnf;
   // The hint is plain text, which a label lays out for a fraction of what rich text costs.

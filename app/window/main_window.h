@@ -121,7 +121,7 @@ class MainWindow : public QMainWindow {
   LegendTable legends_;
   SettingsDialog* settingsDialog_ = nullptr;  // the display settings window, hidden until used
   MapBinding* map_ = nullptr;
-  QString lastFormula_;                             // the text of the last function set by formula
+  QString lastFormula_;      // the text of the last function set by formula
   QString lastPictureName_;  // where the last picture (of the grid or the map) was saved
 };
 

@@ -5,8 +5,8 @@
 #include <QSettings>
 #include <QTableView>
 
-#include "app/control/shown_map.h"
 #include "app/control/card_grid_model.h"
+#include "app/control/shown_map.h"
 #include "app/control/window_session.h"
 #include "app/export/map_picture_files.h"
 #include "display/figure_painter.h"

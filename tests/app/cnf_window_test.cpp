@@ -87,8 +87,9 @@ class CnfWindowTest : public QObject {
     const mincard::Card& card = session.GetCard();
     int columnAC = 0;
     while (card.ColumnOrder[columnAC].Mask != 0b1010) ++columnAC;
-    QCOMPARE(grid.index(1 + 0b0110, columnAC).data(mincard::RowPatternRole).toByteArray(),
-             QByteArray("10"));
+    QCOMPARE(
+        grid.index(1 + 0b0110, columnAC).data(mincard::CellBarsRole).value<mincard::CellBars>(),
+        (mincard::CellBars{2, 0b10}));
 
     RunToTheAnswers(*window);
     const QStringList expected = ExpectedLines(function, NormalForm::Cnf);
@@ -115,8 +116,7 @@ class CnfWindowTest : public QObject {
       }
       QCOMPARE(Framed(grid), cells);
     }
-    const mincard::Conjunction& last =
-        session.Answers().back().Conjunctions.back();
+    const mincard::Conjunction& last = session.Answers().back().Conjunctions.back();
     QVERIFY(Child<QLabel>(*window, "answerLegend")
                 ->text()
                 .contains(QString::fromStdString(

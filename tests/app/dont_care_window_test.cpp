@@ -23,6 +23,13 @@ BooleanFunction FromColumn(const char* column) {
   return *function;
 }
 
+// The bars over a cell's letters as a pattern, A first: "1" plain, "0" barred.
+QString BarsText(const mincard::CellBars& bars) {
+  QString text;
+  for (int k = 0; k < bars.Letters; ++k) text += bars.IsBarred(k) ? '0' : '1';
+  return text;
+}
+
 // Every cell of the grid as the views read it: text, cell state, bars and frame.
 QStringList ModelData(const QAbstractItemModel& model) {
   QStringList cells;
@@ -32,7 +39,7 @@ QStringList ModelData(const QAbstractItemModel& model) {
       const QVariant frame = index.data(mincard::CoverFrameRole);
       cells << QStringLiteral("%1|%2|%3|%4|%5")
                    .arg(index.data().toString(), index.data(mincard::CellStateRole).toString(),
-                        QString::fromLatin1(index.data(mincard::RowPatternRole).toByteArray()),
+                        BarsText(index.data(mincard::CellBarsRole).value<mincard::CellBars>()),
                         frame.isValid() ? frame.value<mincard::CoverMark>().Colour.name()
                                         : QString(),
                         index.data(mincard::FixedCellRole).toString());

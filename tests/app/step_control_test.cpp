@@ -61,8 +61,7 @@ class StepControlTest : public QObject {
     QCOMPARE(grid->model()->columnCount(), 5);
     QCOMPARE(ColumnText(grid, 4), QStringLiteral("1110110000110111"));
     QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), QStringLiteral("60471"));
-    QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(),
-             BuiltInMemo(0));
+    QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(), BuiltInMemo(0));
     QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
   }
 
@@ -197,8 +196,7 @@ class StepControlTest : public QObject {
     QCOMPARE(window->GetCard().VarCount, varCount);
     QCOMPARE(Child<FixedCellsTable>(*window, "grid")->model()->rowCount(), (1 << varCount) + 1);
     QVERIFY(Child<QAction>(*window, "vars5Action")->isChecked());
-    QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(),
-             BuiltInMemo(0));
+    QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(), BuiltInMemo(0));
   }
 
   // The menu entry and the check box are two switches of the one automatic advance.

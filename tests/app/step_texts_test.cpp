@@ -273,8 +273,9 @@ class StepTextsTest : public QObject {
       for (qsizetype step = 0; step < shown.size(); ++step) {
         if (step > 0) QTest::mouseClick(next, Qt::LeftButton);
         const QString note =
-            dontCares ? QChar('\r') + QString::fromUtf8(mincard::kDontCareNotes[step].Russian.data())
-                      : QString();
+            dontCares
+                ? QChar('\r') + QString::fromUtf8(mincard::kDontCareNotes[step].Russian.data())
+                : QString();
         QCOMPARE(memo->toPlainText(), QString(shown[step] + note).replace('\r', '\n'));
         QCOMPARE(memo->document()->blockCount(),
                  (shown[step] + note).count(QChar('\n')) + note.count(QChar('\r')) + 1);

@@ -9,15 +9,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/control/answer_list_model.h"
 #include "app/control/answer_memo.h"
+#include "app/control/card_grid_model.h"
 #include "app/control/form_title.h"
 #include "app/control/message_folders.h"
 #include "app/control/shown_map.h"
 #include "app/control/step_texts.h"
-#include "app/control/answer_list_model.h"
-#include "app/control/card_grid_model.h"
-#include "app/control/window_session.h"
 #include "app/control/window_language.h"
+#include "app/control/window_session.h"
 #include "app/export/card_printing.h"
 #include "app/export/grid_svg.h"
 #include "app/export/map_picture_files.h"
@@ -203,8 +203,9 @@ class ViewsLanguageTest : public QObject {
       for (int k = 0; k < mincard::kExplainedSteps; ++k) {
         const QString text = CatalogueMemo(form, mincard::StepNumbered(k), Language::English, true);
         QVERIFY2(!text.isEmpty() && !HasCyrillic(text), qPrintable(text));
-        QCOMPARE(text.count('\n'),
-                 CatalogueMemo(form, mincard::StepNumbered(k), Language::Russian, true).count('\n'));
+        QCOMPARE(
+            text.count('\n'),
+            CatalogueMemo(form, mincard::StepNumbered(k), Language::Russian, true).count('\n'));
       }
     }
     QVERIFY(CatalogueMemo(mincard::NormalForm::Dnf, mincard::Step::StrikeZeroRows,

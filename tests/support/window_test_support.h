@@ -16,8 +16,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/window/legend_dialogs.h"
 #include "app/control/window_session.h"
+#include "app/window/legend_dialogs.h"
 #include "app/window/main_window.h"
 #include "app/window/settings_dialog.h"
 #include "app/window/spin_edit.h"

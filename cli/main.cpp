@@ -16,13 +16,13 @@
 #include "cli/report.h"
 #include "engine/answer_check.h"
 #include "engine/answer_latex.h"
-#include "texts/language.h"
-#include "texts/message.h"
 #include "engine/method.h"
 #include "engine/verdict_text.h"
 #include "entry/exercise_sheet.h"
 #include "entry/function_number.h"
 #include "entry/normal_form_text.h"
+#include "texts/language.h"
+#include "texts/message.h"
 
 namespace mincard::cli {
 namespace {
@@ -69,12 +69,13 @@ constexpr Phrase kDnfLength{"%1 знаков", "%1 characters"};
 // The length of a CNF is counted in the DNF of the negation that the search builds.
 constexpr Phrase kCnfLength{"%1 знаков (в записи ДНФ отрицания функции)",
                             "%1 characters (in the DNF of the function's negation)"};
-// %1 the variables, %2 the functions found, %3 those asked for
+// Only the functions of three variables without don't-care rows run short, and the draws
+// then find them all. %1 the variables, %2 how many there are
 constexpr Phrase kFewExercises{
-    "функций %1 переменных, стоящих решения, нашлось только %2 из %3; попросите меньше заданий "
-    "или больше переменных",
-    "only %2 of the %3 functions of %1 variables worth solving were found; ask for fewer "
-    "exercises or more variables"};
+    "функций %1 переменных без безразличных строк, стоящих решения, всего %2; попросите не "
+    "больше %2 заданий, больше переменных или --dont-cares",
+    "only %2 functions of %1 variables without don't-care rows are worth solving; ask for at "
+    "most %2 exercises, more variables or --dont-cares"};
 constexpr Phrase kOutOfMemory{
     "не хватило памяти, список ответов не составлен (меньшее --max-answers ограничит его размер); "
     "неполный список не выводится",
@@ -183,6 +184,7 @@ int RunBatch(const Options& options, Output& output) {
   ChooseSearch(method, options);
   std::string line;
   Answer answer;  // each answer in turn
+  AnswerTextWriter writer;
   int status = 0;
   long lineNumber = 0;
   for (LineRead read; (read = ReadLine(line)) != LineRead::End;) {
@@ -207,7 +209,8 @@ int RunBatch(const Options& options, Output& output) {
       if (status == 0) status = kUnfinished;
       continue;
     }
-    AppendBatchLine(output.Pending(), line, method.Outcome().List, options.Format, answer);
+    AppendBatchLine(output.Pending(), line, method.Outcome().List, options.Format,
+                    options.AnswerNotation, answer, writer);
     if (!output.Flow()) return OutputFailed(output);
   }
   if (std::ferror(stdin)) {
@@ -237,9 +240,11 @@ int RunOne(const Options& options, Output& output) {
     output.Pending() += "F &= " + RowListLatex(*options.Function) + " \\\\\n";
   }
   Answer answer;
+  AnswerTextWriter writer;
   for (std::size_t i = 0; i < list.Size(); ++i) {
     list.Read(i, answer);
-    AppendAnswerLine(output.Pending(), answer, i + 1 == list.Size(), options.Format);
+    AppendAnswerLine(output.Pending(), answer, i + 1 == list.Size(), options.Format,
+                     options.AnswerNotation, writer);
     if (!output.Flow()) return OutputFailed(output);
   }
   if (latex) output.Pending() += kLatexListEnd;
@@ -252,7 +257,7 @@ int RunCheck(const Options& options, Output& output) {
   const NormalFormReading reading =
       ParseNormalFormText(*options.Check, options.Form, function.VarCount());
   if (!reading.Form) {
-    Complain(TextMistake("--check", reading.Error));
+    Complain(Fill(kHelpHint, {TextMistake("--check", reading.Error)}));
     return kBadInput;
   }
   Method method;
@@ -282,9 +287,8 @@ int RunExercises(const Options& options, Output& output) {
   request.Seed = options.Seed ? *options.Seed : std::random_device{}();
   const ExerciseSet set = DrawExercises(request);
   if (set.Exercises.size() < static_cast<std::size_t>(request.Count)) {
-    Complain(
-        Fill(kFewExercises, {std::to_string(request.VarCount), std::to_string(set.Exercises.size()),
-                             std::to_string(request.Count)}));
+    Complain(Fill(kHelpHint, {Fill(kFewExercises, {std::to_string(request.VarCount),
+                                                   std::to_string(set.Exercises.size())})}));
     return kBadInput;
   }
   output.Pending() = options.Format == AnswerFormat::Latex ? ExerciseSheetLatex(set, UserLanguage())

@@ -36,6 +36,9 @@ constexpr Phrase kBadVars{"число переменных %1 вне диапа�
                           "from 1 to 8"};
 constexpr Phrase kBadFormat{"запись ответов %1 неизвестна; допустимы text и latex",
                             "the notation of answers %1 is unknown; allowed are text and latex"};
+constexpr Phrase kBadNotation{
+    "нотация %1 неизвестна; допустимы card, prime, bar, logic и c",
+    "the notation %1 is unknown; allowed are card, prime, bar, logic and c"};
 constexpr Phrase kBadForm{"форма ответов %1 неизвестна; допустимы dnf и cnf",
                           "the form of answers %1 is unknown; allowed are dnf and cnf"};
 constexpr Phrase kBadTimeLimit{
@@ -164,6 +167,15 @@ constexpr Option kFormat{.Name = "--format", .Read = [](std::string_view value, 
                            return ParseFormat(value, o.Format) ? Message()
                                                                : Fill(kBadFormat, {Quoted(value)});
                          }};
+constexpr Option kNotation{.Name = "--notation",
+                           .Read =
+                               [](std::string_view value, Options& o) {
+                                 const auto notation = NotationNamed(value);
+                                 if (!notation) return Fill(kBadNotation, {Quoted(value)});
+                                 o.AnswerNotation = *notation;
+                                 return Message();
+                               },
+                           .Sheet = OnSheet::Never};
 constexpr Option kForm{.Name = "--form", .Read = [](std::string_view value, Options& o) {
                          return ParseForm(value, o.Form) ? Message()
                                                          : Fill(kBadForm, {Quoted(value)});
@@ -199,9 +211,9 @@ constexpr Option kVersion{.Name = "--version", .Flag = &Options::Version};
 
 // Every option, in the order in which the messages name them.
 constexpr const Option* kOptions[] = {
-    &kVars,      &kNumber,     &kColumn,    &kExpr,       &kOnes,    &kDc,   &kBatch,
-    &kTrace,     &kExhaustive, &kTimeLimit, &kMaxAnswers, &kFormat,  &kForm, &kCheck,
-    &kExercises, &kSeed,       &kDontCares, &kHelp,       &kVersion,
+    &kVars,  &kNumber,     &kColumn,    &kExpr,       &kOnes,   &kDc,       &kBatch,
+    &kTrace, &kExhaustive, &kTimeLimit, &kMaxAnswers, &kFormat, &kNotation, &kForm,
+    &kCheck, &kExercises,  &kSeed,      &kDontCares,  &kHelp,   &kVersion,
 };
 
 const Option* OptionNamed(std::string_view name) {
@@ -283,6 +295,9 @@ Message CheckTogether(const Given& given, Options& o) {
     return Fill(kCannotCombine, {Named(o.Batch ? kBatch : kTrace), Named(kCheck)});
   }
   if (o.Check && o.Format == AnswerFormat::Latex) return kLatexCheck;
+  if (o.Check && given.contains(&kNotation)) {
+    return Fill(kCannotCombine, {Named(kNotation), Named(kCheck)});
+  }
   if ((given.contains(&kNumber) || o.Batch) && o.Vars > 5) {
     return Fill(kNumberVars, {std::to_string(o.Vars)});
   }

@@ -9,9 +9,10 @@
 #include <string_view>
 
 #include "engine/boolean_function.h"
-#include "texts/message.h"
 #include "engine/normal_form.h"
+#include "entry/answer_notation.h"
 #include "entry/function_text.h"
+#include "texts/message.h"
 
 namespace mincard::cli {
 
@@ -28,7 +29,8 @@ struct Options {
   double TimeLimit = 10;    // seconds the search may take per function, 0 for no limit
   std::size_t MaxAnswers = std::size_t{1} << 22;  // a function with more gets no list
   AnswerFormat Format = AnswerFormat::Text;
-  NormalForm Form = NormalForm::Dnf;  // the shortest DNFs, or CNFs
+  Notation AnswerNotation = Notation::Card;  // how an answer line writes its answers
+  NormalForm Form = NormalForm::Dnf;         // the shortest DNFs, or CNFs
   // --check: the student's answer to judge, as typed.
   std::optional<std::string> Check;
   // --exercises: the functions of a sheet, 0 for none; its seed, drawn when not given,

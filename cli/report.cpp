@@ -1,22 +1,38 @@
 #include "cli/report.h"
 
 #include "engine/answer_latex.h"
-#include "engine/answer_text.h"
 #include "engine/masks.h"
 
 namespace mincard::cli {
 
-void AppendAnswerLine(std::string& out, const Answer& answer, bool last, AnswerFormat format) {
+namespace {
+
+// The answer's text in the notation: the card's, mincard-cli's own, through the writer,
+// which writes the many answers of a function faster.
+void AppendText(std::string& out, const Answer& answer, Notation notation,
+                AnswerTextWriter& writer) {
+  if (notation == Notation::Card) {
+    writer.Append(out, answer);
+  } else {
+    AppendAnswerIn(out, answer, notation);
+  }
+}
+
+}  // namespace
+
+void AppendAnswerLine(std::string& out, const Answer& answer, bool last, AnswerFormat format,
+                      Notation notation, AnswerTextWriter& writer) {
   if (format == AnswerFormat::Latex) {
-    AppendLatexListLine(out, answer, last);
+    AppendLatexListLine(out, answer, last, LatexSignsOf(notation));
     return;
   }
-  AppendAnswerText(out, answer);
+  AppendText(out, answer, notation, writer);
   out += '\n';
 }
 
 void AppendBatchLine(std::string& out, std::string_view number, const AnswerList& list,
-                     AnswerFormat format, Answer& answer) {
+                     AnswerFormat format, Notation notation, Answer& answer,
+                     AnswerTextWriter& writer) {
   out += number;
   out += '\t';
   out += std::to_string(list.Size());
@@ -24,9 +40,9 @@ void AppendBatchLine(std::string& out, std::string_view number, const AnswerList
     out += '\t';
     list.Read(i, answer);
     if (format == AnswerFormat::Latex) {
-      AppendAnswerLatex(out, answer);
+      AppendAnswerLatex(out, answer, LatexSignsOf(notation));
     } else {
-      AppendAnswerText(out, answer);
+      AppendText(out, answer, notation, writer);
     }
   }
   out += '\n';

@@ -56,7 +56,7 @@ void DrawCoverFrame(QPainter& painter, EdgeRect rect, const CoverMark& mark) {
   const int width = rect.Right - rect.Left;
   const int height = rect.Bottom - rect.Top;
   const int w = std::min({kCoverFrameWidth, width / 2, height / 2});
-  const bool dashed = !mark.Unique;
+  const bool dashed = !mark.InEveryAnswer;
   DrawBand(painter, rect.Left, rect.Top, width, w, mark.Colour, dashed);
   DrawBand(painter, rect.Left, rect.Bottom - w, width, w, mark.Colour, dashed);
   DrawBand(painter, rect.Left, rect.Top + w, w, height - 2 * w, mark.Colour, dashed);

@@ -1,7 +1,7 @@
 // How an answer chosen in the list stands on the card: a frame in the conjunction's own
 // colour around each cell where it covers a row where the function is 1 (a don't-care
-// row needs no cover and gets no frame), solid for a unique
-// conjunction (one of every answer) and dashed for a chosen one, and under a column's
+// row needs no cover and gets no frame), solid for a conjunction that every answer holds
+// and dashed for one that some answers do without, and under a column's
 // header a band in the colours of the answer's conjunctions of that column. Drawn over
 // the legends' marks, which stay visible inside the frames.
 #pragma once
@@ -19,7 +19,7 @@ namespace mincard {
 // The frame of a cell that a conjunction of the shown answer covers.
 struct CoverMark {
   QColor Colour;
-  bool Unique = false;  // solid when true, dashed otherwise
+  bool InEveryAnswer = false;  // solid when true, dashed otherwise
 
   bool operator==(const CoverMark&) const = default;
 };

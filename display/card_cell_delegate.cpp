@@ -79,7 +79,7 @@ void CardCellDelegate::AddMarksLook(CellLookKey& key, const QModelIndex& index, 
   if (cover.isValid()) {
     const CoverMark mark = cover.value<CoverMark>();
     key.AddNumber(mark.Colour.rgba());
-    key.AddNumber(mark.Unique ? 2 : 1);
+    key.AddNumber(mark.InEveryAnswer ? 2 : 1);
   } else {
     key.AddNumber(0);
   }
@@ -104,15 +104,26 @@ void CardCellDelegate::DrawCell(QPainter& painter, const QModelIndex& index, Edg
     }
   }
 
-  const int w = QFontMetrics(font).horizontalAdvance(QLatin1Char('A'));
+  // Each letter takes the width of an A; what stands between letters (the "or" of a
+  // clause) its own width.
+  const QFontMetrics metrics(font);
+  const int w = metrics.horizontalAdvance(QLatin1Char('A'));
   const CellBars bars = index.data(CellBarsRole).value<CellBars>();
   const int barCount = std::min(static_cast<int>(bars.Letters), kMaxBars);
   SetMarkPen(painter, state.Selected && !state.Focused ? ToQColor(clWhite) : ToQColor(clBlack));
   const int y = rect.Top + TextDrop(rect.Bottom - rect.Top, font) + 3;
-  for (int i = 1; i <= barCount; ++i) {
-    if (!bars.IsBarred(i - 1)) continue;
-    const int x = rect.Left + 3 + (i - 1) * w;
-    DrawLine(painter, {x + 1, y}, {x + w - 2, y});
+  const QString text = index.data(Qt::DisplayRole).toString();
+  int x = rect.Left + 3;
+  int letter = 0;
+  for (const QChar c : text) {
+    if (letter == barCount) break;
+    if (c < QLatin1Char('A') || c > QLatin1Char('H')) {
+      x += metrics.horizontalAdvance(c);
+      continue;
+    }
+    if (bars.IsBarred(letter)) DrawLine(painter, {x + 1, y}, {x + w - 2, y});
+    x += w;
+    ++letter;
   }
 }
 

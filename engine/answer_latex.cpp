@@ -25,13 +25,14 @@ void AppendConjunctionLatex(std::string& out, const Conjunction& conjunction, st
 }
 
 // The clause of the conjunction, in parentheses: its letters inverted, joined by "or".
-void AppendClauseLatex(std::string& out, const Conjunction& conjunction, std::uint8_t top) {
+void AppendClauseLatex(std::string& out, const Conjunction& conjunction, std::uint8_t top,
+                       std::string_view orSign) {
   out += '(';
   char letter = 'A';
   bool first = true;
   for (unsigned bit = top; bit != 0; bit >>= 1, ++letter) {
     if ((conjunction.Mask & bit) == 0) continue;
-    if (!first) out += " \\lor ";
+    if (!first) out += orSign;
     if (conjunction.Row & bit) {
       out += "\\overline{";
       out += letter;
@@ -46,7 +47,10 @@ void AppendClauseLatex(std::string& out, const Conjunction& conjunction, std::ui
 
 }  // namespace
 
-void AppendAnswerLatex(std::string& out, const Answer& answer) {
+void AppendAnswerLatex(std::string& out, const Answer& answer, LatexSigns signs) {
+  const bool logic = signs == LatexSigns::Logic;
+  const std::string_view orSign = logic ? " \\lor " : " + ";
+  const std::string_view andSign = logic ? " \\land " : " \\cdot ";
   switch (answer.Kind) {
     case AnswerKind::ConstantOne:
       out += '1';
@@ -57,20 +61,20 @@ void AppendAnswerLatex(std::string& out, const Answer& answer) {
     case AnswerKind::Disjunction:
       for (std::size_t i = 0; i < answer.Conjunctions.size(); ++i) {
         if (answer.Form == NormalForm::Dnf) {
-          if (i > 0) out += " \\lor ";
+          if (i > 0) out += orSign;
           AppendConjunctionLatex(out, answer.Conjunctions[i], TopBitOf(answer));
         } else {
-          if (i > 0) out += " \\land ";
-          AppendClauseLatex(out, answer.Conjunctions[i], TopBitOf(answer));
+          if (i > 0) out += andSign;
+          AppendClauseLatex(out, answer.Conjunctions[i], TopBitOf(answer), orSign);
         }
       }
       return;
   }
 }
 
-void AppendLatexListLine(std::string& out, const Answer& answer, bool last) {
+void AppendLatexListLine(std::string& out, const Answer& answer, bool last, LatexSigns signs) {
   out += "F &= ";
-  AppendAnswerLatex(out, answer);
+  AppendAnswerLatex(out, answer, signs);
   out += last ? "\n" : " \\\\\n";
 }
 

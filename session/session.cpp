@@ -54,6 +54,21 @@ void ReadMarkedUniqueConjunctions(const Card& card, std::vector<Conjunction>& ou
 
 }  // namespace
 
+void ReadConjunctionsOfEveryAnswer(std::span<const Answer> answers, std::vector<Conjunction>& out) {
+  out.clear();
+  if (answers.empty()) return;
+  out = answers.front().Conjunctions;
+  for (const Answer& answer : answers) {
+    std::erase_if(out, [&answer](const Conjunction& c) {
+      return std::none_of(answer.Conjunctions.begin(), answer.Conjunctions.end(),
+                          [&c](const Conjunction& held) {
+                            return held.Mask == c.Mask && SameConjunction(c.Mask, c.Row, held.Row);
+                          });
+    });
+    if (out.empty()) break;
+  }
+}
+
 Changes& Changes::operator|=(const Changes& more) {
   Function |= more.Function;
   Table |= more.Table;
@@ -172,11 +187,13 @@ void Session::StepDone() {
     const AnswerList& list = Outcome().List;
     answers_.resize(list.Size());
     for (std::size_t i = 0; i < list.Size(); ++i) list.Read(i, answers_[i]);
+    ReadConjunctionsOfEveryAnswer(answers_, inEveryAnswer_);
   }
 }
 
 void Session::ClearAnswers() {
   answers_.clear();
+  inEveryAnswer_.clear();
   chosen_ = -1;
   framed_.clear();
 }
@@ -198,11 +215,11 @@ Changes Session::ChooseAnswer(int index) {
     for (const Conjunction& conjunction : framed) {
       const int column = ColumnOfMask(GetCard(), conjunction.Mask);
       onCard &= column >= 0;
-      bool isUnique = conjunction.Mask == 0;  // the constant is the only answer
-      for (const Conjunction& u : unique_) {
-        isUnique |= u.Mask == conjunction.Mask && SameConjunction(u.Mask, u.Row, conjunction.Row);
+      bool everywhere = conjunction.Mask == 0;  // the constant is the only answer
+      for (const Conjunction& c : inEveryAnswer_) {
+        everywhere |= c.Mask == conjunction.Mask && SameConjunction(c.Mask, c.Row, conjunction.Row);
       }
-      framed_.push_back({conjunction, column, static_cast<int>(framed_.size()), isUnique});
+      framed_.push_back({conjunction, column, static_cast<int>(framed_.size()), everywhere});
     }
     if (onCard) {
       chosen_ = index;

@@ -85,9 +85,9 @@ void StepTextBook::Replace(Language language, Step step, std::vector<std::string
         [static_cast<std::size_t>(StepNumber(step))] = std::move(lines);
 }
 
-std::string_view DontCareNote(NormalForm /*form*/, Language language, Step step) {
+std::string_view DontCareNote(NormalForm form, Language language, Step step) {
   if (step == kLastStep) return {};
-  const Phrase& note = kDontCareNotes[static_cast<std::size_t>(StepNumber(step))];
+  const Phrase& note = DontCareNotes(form)[static_cast<std::size_t>(StepNumber(step))];
   return language == Language::Russian ? note.Russian : note.English;
 }
 

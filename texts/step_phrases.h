@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/normal_form.h"
 #include "texts/message.h"
 
 namespace mincard {
@@ -119,21 +120,21 @@ inline constexpr Phrase kTruthTableDontCareNote{
     "знаком -, x или *).",
     "The sign \"-\" marks a don't-care row: the function's value there is not given (it is "
     "typed as -, x or *)."};
-inline constexpr Phrase kStrikeDontCareNote{
+inline constexpr Phrase kDnfStrikeDontCareNote{
     "Безразличные строки не вычёркиваются: их конъюнкции остаются, если их не вычеркнула "
     "\"нулевая\" строка, и через них могут расти конъюнкции строк, где функция равна 1.",
     "The don't-care rows are not struck out: their conjunctions stay unless a \"zero\" row "
     "struck them out, and through them the conjunctions of the rows where the function is 1 "
     "can grow."};
 
-inline constexpr DontCareNoteTable kDontCareNotes = {{
+inline constexpr DontCareNoteTable kDnfDontCareNotes = {{
     kTruthTableDontCareNote,
     {"Безразличные строки отмечены своим знаком. Покрывать их не нужно, но их конъюнкции могут "
      "войти в ответ.",
      "The don't-care rows are marked with a sign of their own. They need not be covered, but "
      "their conjunctions may enter the answer."},
-    kStrikeDontCareNote,
-    kStrikeDontCareNote,
+    kDnfStrikeDontCareNote,
+    kDnfStrikeDontCareNote,
     {},
     {},
     {},
@@ -145,6 +146,40 @@ inline constexpr DontCareNoteTable kDontCareNotes = {{
     {},
     {},
 }};
+
+// In a CNF the card's cells are disjunctions, the rows where the function is 1 are struck
+// and those where it is 0 are covered.
+inline constexpr Phrase kCnfStrikeDontCareNote{
+    "Безразличные строки не вычёркиваются: их дизъюнкции остаются, если их не вычеркнула "
+    "\"единичная\" строка, и через них могут расти дизъюнкции строк, где функция равна 0.",
+    "The don't-care rows are not struck out: their disjunctions stay unless a \"one\" row "
+    "struck them out, and through them the disjunctions of the rows where the function is 0 "
+    "can grow."};
+
+inline constexpr DontCareNoteTable kCnfDontCareNotes = {{
+    kTruthTableDontCareNote,
+    {"Безразличные строки отмечены своим знаком. Покрывать их не нужно, но их дизъюнкции могут "
+     "войти в ответ.",
+     "The don't-care rows are marked with a sign of their own. They need not be covered, but "
+     "their disjunctions may enter the answer."},
+    kCnfStrikeDontCareNote,
+    kCnfStrikeDontCareNote,
+    {},
+    {},
+    {},
+    {"Безразличные строки уходят: их оставшиеся дизъюнкции помечены знаком безразличных строк. "
+     "Покрывать эти строки не нужно, и уникальных дизъюнкций на них не ищут.",
+     "The don't-care rows drop out: their remaining disjunctions are marked with the sign of the "
+     "don't-care rows. These rows need not be covered, and no unique disjunctions are looked for "
+     "on them."},
+    {},
+    {},
+}};
+
+// The notes of the form's steps.
+constexpr const DontCareNoteTable& DontCareNotes(NormalForm form) {
+  return form == NormalForm::Dnf ? kDnfDontCareNotes : kCnfDontCareNotes;
+}
 
 // A marked cell of the card, named: its category's caption (%1), the number of the step
 // that made the mark (%2) and that step's headline (%3).

@@ -43,8 +43,15 @@ std::optional<RowValue> ValueOfText(const QString& text) {
   return std::nullopt;
 }
 
-QString Latin(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+// A conjunction's letters stand side by side, "AB"; a clause's are joined by "or", "A∨B",
+// so that it does not read as a conjunction.
+QString ColumnHeader(const Session& shown, int column) {
+  QString header;
+  for (const char letter : shown.ColumnLetters(column)) {
+    if (shown.Form() == NormalForm::Cnf && !header.isEmpty()) header += kClauseOr;
+    header += QLatin1Char(letter);
+  }
+  return header;
 }
 
 // A conjunction's letter is negated where the card row lacks its bit, a clause's letter
@@ -109,7 +116,7 @@ void CardGridModel::Show(const Changes& changes) {
     if (shown.ShowsCard()) {
       columnLetters_.append(QStringLiteral("Func"));
       for (int column = 1; column < card.CombCount; ++column) {
-        columnLetters_.append(Latin(shown.ColumnLetters(column)));
+        columnLetters_.append(ColumnHeader(shown, column));
       }
       Reshape(card.CombCount + 1, card.CombCount);
     } else {
@@ -172,7 +179,7 @@ QVariant CardGridModel::CoverMarkOf(int row, int column) const {
     const Conjunction& c = framed.Value;
     if (framed.Column == column &&
         SameConjunction(c.Mask, static_cast<std::uint8_t>(row - 1), c.Row)) {
-      return QVariant::fromValue(CoverMark{ConjunctionColour(framed.Colour), framed.Unique});
+      return QVariant::fromValue(CoverMark{ConjunctionColour(framed.Colour), framed.InEveryAnswer});
     }
   }
   return {};

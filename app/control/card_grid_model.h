@@ -29,10 +29,14 @@ QString FunctionNumberText(const BooleanFunction& function);
 // in the window's language, with the noun in the form that the number takes.
 QString DontCareRowsText(int count);
 
+// What joins the letters of a clause on the card: "or".
+inline constexpr QChar kClauseOr{0x2228};
+
 // Row 0 holds the headers. In the truth table columns 0 .. n-1 hold the variables and
 // column n the function's values, which the user may edit; on the card column 0 holds
 // the function's values as labels and column c the conjunction of ColumnOrder[c] (for a
-// CNF the disjunction of its letters inverted, the card being that of the negation). A new
+// CNF the disjunction of its letters inverted, "A∨B", the card being that of the
+// negation). A new
 // table keeps the rows and columns that it shares with the old one, with the sizes that
 // the user gave them. A marked cell of the card, its label included, names its mark and
 // the step that made it in its tooltip, in the window's language: the views are told that

@@ -18,7 +18,7 @@ MapContent ShownMap(const Session& session, const QColor& uniqueColour) {
   for (const FramedConjunction& loop : session.MapLoops()) {
     const QColor colour =
         loop.Colour == kCategoryColour ? uniqueColour : ConjunctionColour(loop.Colour);
-    content.Loops.push_back({loop.Value, colour, loop.Unique});
+    content.Loops.push_back({loop.Value, colour, loop.InEveryAnswer});
   }
   return content;
 }

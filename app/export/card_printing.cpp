@@ -16,6 +16,7 @@
 #include "app/control/form_title.h"
 #include "app/control/window_language.h"
 #include "app/export/grid_picture.h"
+#include "app/export/line_breaking.h"
 #include "engine/answer_text.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
@@ -120,29 +121,29 @@ QString NumberPrefix(int number) {
 
 }  // namespace
 
+QStringList AnswerParts(const Answer& answer) {
+  if (answer.Kind != AnswerKind::Disjunction) return {ShownAnswerText(answer)};
+  QStringList parts;
+  for (const Conjunction& c : answer.Conjunctions) {
+    parts << QString::fromStdString(TermText(answer.Form, c.Mask, c.Row, TopBitOf(answer)));
+  }
+  return parts;
+}
+
+QStringList AnswerPieces(const PrintedAnswer& answer) {
+  const QString separator =
+      answer.Form == NormalForm::Dnf
+          ? QString::fromLatin1(kAnswerSeparator.data(), std::ssize(kAnswerSeparator))
+          : QString(QLatin1Char(kClauseSeparator));
+  QStringList pieces = answer.Parts;
+  for (qsizetype part = 0; part + 1 < pieces.size(); ++part) pieces[part] += separator;
+  return pieces;
+}
+
 QStringList AnswerLines(const PrintedAnswer& answer, const QFontMetricsF& metrics, double width) {
   const QString prefix = NumberPrefix(answer.Number);
-  const double room = width - metrics.horizontalAdvance(prefix);
-  // The separator's blank after the "v" goes with the line break; a CNF's "&" has none.
-  const bool dnf = answer.Form == NormalForm::Dnf;
-  const QString goesOn =
-      dnf ? QString::fromLatin1(kAnswerSeparator.data(), std::ssize(kAnswerSeparator) - 1)
-          : QString(QLatin1Char(kClauseSeparator));
-  const QString blank = dnf ? QStringLiteral(" ") : QString();
-  QStringList lines;
-  QString line;
-  for (qsizetype part = 0; part < answer.Parts.size(); ++part) {
-    const QString piece =
-        answer.Parts[part] + (part + 1 < answer.Parts.size() ? goesOn : QString());
-    const QString joined = line.isEmpty() ? piece : line + blank + piece;
-    if (!line.isEmpty() && metrics.horizontalAdvance(joined) > room) {
-      lines << line;
-      line = piece;
-    } else {
-      line = joined;
-    }
-  }
-  lines << line;
+  QStringList lines =
+      JoinedLines(AnswerPieces(answer), metrics, width - metrics.horizontalAdvance(prefix), 0);
   lines.front().prepend(prefix);
   return lines;
 }
@@ -182,16 +183,8 @@ PrintedCard DescribeCard(const Session& session, const QTableView& grid, const Q
     card.AnswersHeading =
         QCoreApplication::translate("CardPrinting", "Варианты ответов (%1):").arg(answers.size());
     for (const Answer& answer : answers) {
-      PrintedAnswer printed{static_cast<int>(card.Answers.size()) + 1, {}, answer.Form};
-      if (answer.Kind == AnswerKind::Disjunction) {
-        for (const Conjunction& c : answer.Conjunctions) {
-          printed.Parts << QString::fromStdString(
-              TermText(answer.Form, c.Mask, c.Row, TopBitOf(answer)));
-        }
-      } else {
-        printed.Parts << ShownAnswerText(answer);
-      }
-      card.Answers.push_back(std::move(printed));
+      card.Answers.push_back(
+          {static_cast<int>(card.Answers.size()) + 1, AnswerParts(answer), answer.Form});
     }
     if (const int shown = session.ChosenAnswer(); shown >= 0 && shown < std::ssize(answers)) {
       card.Framed =

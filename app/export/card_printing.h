@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/answer.h"
 #include "engine/normal_form.h"
 
 class QFontMetricsF;
@@ -36,6 +37,13 @@ struct PrintedCard {
   std::vector<PrintedAnswer> Answers;  // empty before step 10
   QString Framed;                      // which answer the card frames, or empty
 };
+
+// The answer's parts as PrintedAnswer holds them, in the window's language.
+QStringList AnswerParts(const Answer& answer);
+
+// The parts, each but the last with the separator after it (" v ", a CNF's "&"): the
+// pieces of JoinedLines that break an answer only between two parts.
+QStringList AnswerPieces(const PrintedAnswer& answer);
 
 // The answer's lines at most the width wide: "3.  " and its parts joined by " v " (a
 // CNF's by "&"), broken only after a " v " ("&"), so that a part is never split; a part

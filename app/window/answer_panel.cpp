@@ -129,21 +129,23 @@ void AnswerPanel::ShowLegend(int index, std::span<const FramedConjunction> shown
     legend_->setText(
         dnf ? tr("Выберите ответ: его конъюнкции обводятся на карте, каждая своим цветом, там, "
                  "где она покрывает строку функции. Сплошная рамка — конъюнкция, входящая во "
-                 "все ответы, штриховая — выбранная. Esc снимает выбор.")
+                 "все ответы, штриховая — входящая не во все. Esc снимает выбор.")
             : tr("Выберите ответ: его дизъюнкции обводятся на карте, каждая своим цветом, на "
                  "\"нулевых\" строках функции, где она равна 0. Сплошная рамка — дизъюнкция, "
-                 "входящая во все ответы, штриховая — выбранная. Esc снимает выбор."));
+                 "входящая во все ответы, штриховая — входящая не во все. Esc снимает выбор."));
     return;
   }
-  QStringList unique;
-  QStringList chosen;
+  QStringList everyAnswer;
+  QStringList someAnswers;
   for (const FramedConjunction& conjunction : shown) {
-    (conjunction.Unique ? unique : chosen) << ColouredConjunction(conjunction, top, form);
+    (conjunction.InEveryAnswer ? everyAnswer : someAnswers)
+        << ColouredConjunction(conjunction, top, form);
   }
   QStringList parts{tr("Ответ %1").arg(index + 1)};
   if (shown.empty()) parts << (dnf ? tr("F = 0: покрывать нечего") : tr("F = 1: покрывать нечего"));
-  for (const QString& group : {Group(tr("Во всех ответах (сплошная рамка): %1"), unique),
-                               Group(tr("Выбранные (штриховая рамка): %1"), chosen)}) {
+  for (const QString& group :
+       {Group(tr("Во всех ответах (сплошная рамка): %1"), everyAnswer),
+        Group(tr("Не во всех ответах (штриховая рамка): %1"), someAnswers)}) {
     if (!group.isEmpty()) parts << group;
   }
   legend_->setText(parts.join(QStringLiteral(". ")));

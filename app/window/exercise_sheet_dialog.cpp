@@ -116,7 +116,7 @@ std::optional<ExerciseSet> ExerciseSheetDialog::Sheet() {
   ExerciseSet set = DrawExercises(*request);
   if (set.Exercises.size() < static_cast<std::size_t>(request->Count)) {
     ShowMessage([varCount = request->VarCount, found = set.Exercises.size()] {
-      return tr("Функций %1 переменных, стоящих решения, нашлось только %2.")
+      return tr("Функций %1 переменных без безразличных строк, стоящих решения, всего %2.")
           .arg(varCount)
           .arg(found);
     });

@@ -1,7 +1,6 @@
 #include "app/window/main_window.h"
 
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -11,6 +10,7 @@
 #include "app/control/step_texts.h"
 #include "app/control/window_language.h"
 #include "app/window/answer_panel.h"
+#include "app/window/answers_box.h"
 #include "app/window/formula_dialog.h"
 #include "app/window/function_number_dialog.h"
 #include "app/window/legend_choice.h"
@@ -210,9 +210,10 @@ void MainWindow::ShowStep(Step step) {
   if (step == kLastStep && ShowAnswerMemo()) {
     // The message box's own event loop paints the card under it, at the size that
     // the answer panel leaves it; no second painting follows.
-    QMessageBox::information(
-        this, windowTitle(),
-        QString::fromStdString(Message(kAnswersFound).In(UiLanguage())).arg(Answers().size()));
+    ShowAnswersBox(
+        *this,
+        QString::fromStdString(Message(kAnswersFound).In(UiLanguage())).arg(Answers().size()),
+        *ui_->grid->viewport(), *ui_->mapView);
     boxShown = true;
   }
   if (!boxShown) ui_->grid->RepaintNow();

@@ -327,14 +327,6 @@ Range of values: 0 to %2</translation>
         <translation>No answers were listed.</translation>
     </message>
     <message>
-        <source>Выберите ответ: его конъюнкции обводятся на карте, каждая своим цветом, там, где она покрывает строку функции. Сплошная рамка — конъюнкция, входящая во все ответы, штриховая — выбранная. Esc снимает выбор.</source>
-        <translation>Choose an answer: each of its conjunctions is outlined on the map in a colour of its own, where it covers a row of the function. A solid frame is a conjunction found in every answer, a dashed one a chosen one. Esc clears the choice.</translation>
-    </message>
-    <message>
-        <source>Выберите ответ: его дизъюнкции обводятся на карте, каждая своим цветом, на &quot;нулевых&quot; строках функции, где она равна 0. Сплошная рамка — дизъюнкция, входящая во все ответы, штриховая — выбранная. Esc снимает выбор.</source>
-        <translation>Choose an answer: each of its disjunctions is outlined on the map in a colour of its own, on the function&apos;s “zero” rows, where it equals 0. A solid frame is a disjunction found in every answer, a dashed one a chosen one. Esc clears the choice.</translation>
-    </message>
-    <message>
         <source>Ответ %1</source>
         <translation>Answer %1</translation>
     </message>
@@ -351,8 +343,16 @@ Range of values: 0 to %2</translation>
         <translation>In every answer (solid frame): %1</translation>
     </message>
     <message>
-        <source>Выбранные (штриховая рамка): %1</source>
-        <translation>Chosen (dashed frame): %1</translation>
+        <source>Выберите ответ: его конъюнкции обводятся на карте, каждая своим цветом, там, где она покрывает строку функции. Сплошная рамка — конъюнкция, входящая во все ответы, штриховая — входящая не во все. Esc снимает выбор.</source>
+        <translation>Choose an answer: each of its conjunctions is outlined on the card in a colour of its own, where it covers a row of the function. A solid frame is a conjunction found in every answer, a dashed one a conjunction not found in every answer. Esc clears the choice.</translation>
+    </message>
+    <message>
+        <source>Выберите ответ: его дизъюнкции обводятся на карте, каждая своим цветом, на &quot;нулевых&quot; строках функции, где она равна 0. Сплошная рамка — дизъюнкция, входящая во все ответы, штриховая — входящая не во все. Esc снимает выбор.</source>
+        <translation>Choose an answer: each of its disjunctions is outlined on the card in a colour of its own, on the function&apos;s “zero” rows, where it equals 0. A solid frame is a disjunction found in every answer, a dashed one a disjunction not found in every answer. Esc clears the choice.</translation>
+    </message>
+    <message>
+        <source>Не во всех ответах (штриховая рамка): %1</source>
+        <translation>Not in every answer (dashed frame): %1</translation>
     </message>
 </context>
 <context>
@@ -406,8 +406,8 @@ Range of values: 0 to %2</translation>
         <translation>The seed is a whole number from 0 to 4294967295, or nothing (random).</translation>
     </message>
     <message>
-        <source>Функций %1 переменных, стоящих решения, нашлось только %2.</source>
-        <translation>Functions of %1 variables worth solving: only %2 found.</translation>
+        <source>Функций %1 переменных без безразличных строк, стоящих решения, всего %2.</source>
+        <translation>Only %2 functions of %1 variables without don&apos;t-care rows are worth solving.</translation>
     </message>
     <message>
         <source>Зерно листка: %1.</source>

@@ -8,22 +8,26 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListView>
+#include <QMap>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "app/control/answer_list_model.h"
 #include "app/control/card_grid_model.h"
 #include "app/control/window_session.h"
 #include "app/export/answer_clipboard.h"
+#include "display/map/map_view.h"
 #include "engine/answer_composer.h"
 #include "engine/answer_text.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
+#include "entry/function_text.h"
 #include "window_test_support.h"
 
 using mincard::CoverMark;
@@ -71,10 +75,21 @@ void EnterNumber(MainWindow& window, const QString& number) {
   QTest::keyClick(window.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
 }
 
+// How many of the listed answers hold each conjunction, by its mask and its letters'
+// values.
+QMap<QPair<int, int>, int> Holders(std::span<const mincard::Answer> answers) {
+  QMap<QPair<int, int>, int> holders;
+  for (const mincard::Answer& answer : answers) {
+    for (const mincard::Conjunction& c : answer.Conjunctions) ++holders[{c.Mask, c.Row & c.Mask}];
+  }
+  return holders;
+}
+
 // Checks every answer with the given numbers against the card: each row where F = 1 is
 // framed, and the frames are exactly the cells where a conjunction of the answer is 1,
-// on rows where F = 1, in its own column, in its own colour, solid for the unique
-// conjunctions; the header of each conjunction's column carries its colour.
+// on rows where F = 1, in its own column, in its own colour, solid for the conjunctions
+// that every listed answer holds (the constant too); the header of each conjunction's
+// column carries its colour.
 // A session of its own and the grid's model over it.
 struct ShownSession {
   mincard::WindowSession session;
@@ -85,6 +100,7 @@ void CheckCovers(ShownSession& shown, const QString& name, int every = 1) {
   const mincard::Session& session = shown.session.Get();
   const mincard::Card& card = session.GetCard();
   const QAbstractItemModel& grid = shown.grid;
+  const QMap<QPair<int, int>, int> holders = Holders(session.Answers());
   const std::vector<mincard::Conjunction> unique = mincard::UniqueConjunctions(card);
   const mincard::BooleanFunction& function = session.Function();
   const auto one = [&function](int row) { return function.IsOne(row); };
@@ -116,12 +132,16 @@ void CheckCovers(ShownSession& shown, const QString& name, int every = 1) {
         if (expected < 0) continue;
         ++frames;
         const mincard::Conjunction& c = conjunctions[static_cast<std::size_t>(expected)];
-        bool isUnique = c.Mask == 0;
+        const bool inEveryAnswer = c.Mask == 0 || holders.value({c.Mask, c.Row & c.Mask}) == count;
+        QCOMPARE(mark.value<CoverMark>(),
+                 (CoverMark{mincard::ConjunctionColour(expected), inEveryAnswer}));
+        // A unique conjunction is in every answer; one answer alone holds all of its own.
+        bool isUnique = false;
         for (const mincard::Conjunction& u : unique) {
           isUnique |= u.Mask == c.Mask && ((u.Row ^ c.Row) & c.Mask) == 0;
         }
-        QCOMPARE(mark.value<CoverMark>(),
-                 (CoverMark{mincard::ConjunctionColour(expected), isUnique}));
+        QVERIFY2(!isUnique || inEveryAnswer, qPrintable(where));
+        QVERIFY2(count != 1 || inEveryAnswer, qPrintable(where));
         const auto band =
             grid.index(0, column).data(mincard::ColumnHighlightRole).value<QList<QColor>>();
         QVERIFY2(band.contains(mincard::ConjunctionColour(expected)), qPrintable(where));
@@ -282,6 +302,63 @@ class AnswerListTest : public QObject {
     QVERIFY(menuShown);
     QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), 3);
     QCOMPARE(clipboard->text(), QStringLiteral("^A&^C v  A& C v ^B& C&^D v  B&^C& D\n"));
+  }
+
+  // A conjunction that every answer holds is framed solid on the card and looped solid on
+  // the map, and the legend names it among those of every answer, unique or not; the
+  // others are dashed and named apart.
+  void solidForEveryAnswer_data() {
+    QTest::addColumn<int>("vars");
+    QTest::addColumn<QString>("ones");
+    QTest::addColumn<QStringList>("everyAnswer");
+    QTest::addColumn<QStringList>("someAnswers");
+    // Two answers; A&^D&E is in both, though no row has it alone.
+    QTest::newRow("two answers, five variables")
+        << 5 << "m(0,1,3,9,11,15,17,21-25,28-31)"
+        << QStringList{"^A&^B&^C&^D", "^A&^C& E", "A& C& D", "A& B&^D", "A&^D& E"}
+        << QStringList{"^A& B& D& E", "B& C& D& E"};
+    // One answer, whose ^B&C&D is alone on no row.
+    QTest::newRow("one answer, four variables")
+        << 4 << "m(3,6,7,9,11,13)" << QStringList{"^A& B& C", "A&^C& D", "^B& C& D"}
+        << QStringList{};
+  }
+  void solidForEveryAnswer() {
+    QFETCH(int, vars);
+    QFETCH(QString, ones);
+    QFETCH(QStringList, everyAnswer);
+    QFETCH(QStringList, someAnswers);
+    ShownWindow window;
+    window->StartWith(mincard::ParseRowList(ones.toStdString(), vars, vars).Function.value());
+    RunToTheAnswers(*window);
+    const std::span<const mincard::Answer> answers = SessionOf(*window).Answers();
+    QCOMPARE(answers.size(), someAnswers.isEmpty() ? 1u : 2u);
+    auto* list = Child<QListView>(*window, "answerList");
+    auto* legend = Child<QLabel>(*window, "answerLegend");
+    const auto& map = *Child<mincard::MapView>(*window, "mapView");
+    const std::uint8_t top = window->GetCard().TopBit;
+    for (int a = 0; a < static_cast<int>(answers.size()); ++a) {
+      ClickAnswer(*list, a);
+      const std::span<const mincard::FramedConjunction> shown = SessionOf(*window).Framed();
+      QCOMPARE(map.Content().Loops.size(), shown.size());
+      QTextDocument text;
+      text.setHtml(legend->text());
+      const QString plain = text.toPlainText().replace(QChar(0xA0), QChar(' '));
+      const qsizetype split = plain.indexOf(QStringLiteral("Не во всех ответах"));
+      QVERIFY(plain.contains(QStringLiteral("Во всех ответах (сплошная рамка): ")));
+      QCOMPARE(split >= 0, a == 1 || !someAnswers.isEmpty());
+      for (std::size_t k = 0; k < shown.size(); ++k) {
+        const mincard::Conjunction& c = shown[k].Value;
+        const QString term =
+            QString::fromStdString(mincard::TermText(mincard::NormalForm::Dnf, c.Mask, c.Row, top))
+                .trimmed();
+        const bool inEvery = everyAnswer.contains(term);
+        QVERIFY2(inEvery || someAnswers.contains(term), qPrintable(term));
+        QCOMPARE(shown[k].InEveryAnswer, inEvery);
+        QCOMPARE(map.Content().Loops[k].Solid, inEvery);
+        const qsizetype at = plain.indexOf(term);
+        QVERIFY2(at >= 0 && (split < 0 || (at < split) == inEvery), qPrintable(plain));
+      }
+    }
   }
 
   // The choice stays while nothing runs and goes with the next step or a restart.

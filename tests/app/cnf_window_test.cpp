@@ -90,6 +90,17 @@ class CnfWindowTest : public QObject {
     QCOMPARE(
         grid.index(1 + 0b0110, columnAC).data(mincard::CellBarsRole).value<mincard::CellBars>(),
         (mincard::CellBars{2, 0b10}));
+    // Its letters are joined by "or", in the header and in every cell of the column, so
+    // that it does not read as a conjunction; the window fits the column to them.
+    const QString clauseAC = QStringLiteral("A\u2228C");
+    QCOMPARE(grid.index(0, columnAC).data().toString(), clauseAC);
+    QCOMPARE(grid.index(1 + 0b0110, columnAC).data().toString(), clauseAC);
+    QCOMPARE(grid.index(0, card.CombCount - 1).data().toString(),
+             QStringLiteral("A\u2228B\u2228C\u2228D"));
+    QCOMPARE(grid.index(0, 1).data().toString(), QStringLiteral("A"));
+    auto* table = Child<FixedCellsTable>(*window, "grid");
+    QVERIFY(table->columnWidth(columnAC) >=
+            QFontMetrics(table->font()).horizontalAdvance(clauseAC));
 
     RunToTheAnswers(*window);
     const QStringList expected = ExpectedLines(function, NormalForm::Cnf);
@@ -129,6 +140,8 @@ class CnfWindowTest : public QObject {
     QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
     RunToTheAnswers(*window);
     QCOMPARE(Lines(list->model()), ExpectedLines(function, NormalForm::Dnf));
+    QCOMPARE(grid.index(0, columnAC).data().toString(), QStringLiteral("AC"));
+    QCOMPARE(grid.index(1 + 0b0110, columnAC).data().toString(), QStringLiteral("AC"));
   }
 
   // F = 0 of a CNF covers every row of the card, as F = 1 of a DNF does: in the label

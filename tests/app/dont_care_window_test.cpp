@@ -164,6 +164,24 @@ class DontCareWindowTest : public QObject {
     QCOMPARE(ColumnText(grid, n), column);
   }
 
+  // A CNF's steps speak of disjunctions and of the rows where the function is 0, its
+  // notes on the don't-care rows as well: no step of it names a conjunction.
+  void cnfNotes() {
+    ShownWindow window;
+    Child<QAction>(*window, "cnfAction")->trigger();
+    window->StartWith(FromColumn("-1-10-0100010001"));
+    for (int step = 0; step <= 9; ++step) {
+      if (step > 0) PressNext(*window);
+      const QString note = DontCareNoteOf(step, mincard::NormalForm::Cnf);
+      QCOMPARE(!note.isEmpty(), step <= 3 || step == 7);
+      const QString memo = Memo(*window);
+      const QString text = BuiltInMemo(step, mincard::NormalForm::Cnf);
+      QCOMPARE(memo, note.isEmpty() ? text : text + QChar('\n') + note);
+      QVERIFY2(!memo.contains(QStringLiteral("конъюнкц")), qPrintable(memo));
+      if (step >= 1 && !note.isEmpty()) QVERIFY(note.contains(QStringLiteral("дизъюнкц")));
+    }
+  }
+
   // The function column takes 0, 1 and the don't-care marks -, x, X and *, which it shows
   // as "-"; any other key leaves the value.
   void typedValues_data() {

@@ -4,13 +4,17 @@
 // texts it showed in Russian. Screenshots of both languages are left in the test's
 // folder (screenshots/) as its evidence.
 #include <QDir>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include "app/control/window_language.h"
+#include "app/window/answers_box.h"
 #include "entry/function_text.h"
 #include "shown_texts.h"
 #include "window_test_support.h"
@@ -206,6 +210,109 @@ class LanguageWindowTest : public QObject {
     shown << box.split(QLatin1Char('\n'));
     shown.removeDuplicates();
     QVERIFY2(NoneCyrillic(shown), "Cyrillic in the English window, listed above");
+  }
+
+  // The box of the last step opens clear of the map, on the screen, and wide enough
+  // for its title, in either language and at any size of the map.
+  void answersBoxClearOfTheMap_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("vars");
+    QTest::addColumn<QSize>("windowSize");
+    for (const bool english : {false, true}) {
+      const char* language = english ? "English" : "Russian";
+      QTest::addRow("%s, 4 variables", language) << english << 4 << QSize();
+      QTest::addRow("%s, 5 variables", language) << english << 5 << QSize();
+      QTest::addRow("%s, 5 variables, wide", language) << english << 5 << QSize(1200, 800);
+    }
+  }
+  void answersBoxClearOfTheMap() {
+    QFETCH(bool, english);
+    QFETCH(int, vars);
+    QFETCH(QSize, windowSize);
+    ShownWindow window;
+    if (english) SwitchLanguage(Language::English);
+    if (windowSize.isValid()) {
+      window->resize(windowSize);
+      QTRY_COMPARE(window->size(), windowSize);
+    }
+    window->SetVarCount(static_cast<std::uint8_t>(vars));
+    const QWidget* map = Child<QWidget>(*window, "mapView");
+    QVERIFY(map->isVisible());
+    struct Seen {
+      bool Opened = false;
+      QString Title, Text;
+      QRect Frame, Map;
+      int Width = 0;
+    };
+    Seen seen;
+    WhenModal(&*window, [&seen, map](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (!box) return;
+      seen = {true,
+              box->windowTitle(),
+              box->text(),
+              box->frameGeometry(),
+              QRect(map->mapToGlobal(QPoint(0, 0)), map->size()),
+              box->width()};
+      box->accept();
+    });
+    RunTo(*window, 10);
+    QVERIFY(seen.Opened);
+    QCOMPARE(seen.Title, window->windowTitle());
+    QCOMPARE(seen.Title,
+             english ? QStringLiteral("DNF Minimization") : QStringLiteral("Минимизация ДНФ"));
+    QVERIFY(seen.Text.startsWith(english ? "Done! Answers in all:" : "Ответ получен!"));
+    QVERIFY2(seen.Width >= mincard::TitleBarWidth(seen.Title),
+             qPrintable(QString::number(seen.Width)));
+    QVERIFY2(!seen.Frame.intersects(seen.Map),
+             qPrintable(QStringLiteral("box %1,%2 %3x%4, map %5,%6 %7x%8")
+                            .arg(seen.Frame.x())
+                            .arg(seen.Frame.y())
+                            .arg(seen.Frame.width())
+                            .arg(seen.Frame.height())
+                            .arg(seen.Map.x())
+                            .arg(seen.Map.y())
+                            .arg(seen.Map.width())
+                            .arg(seen.Map.height())));
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY(screen.contains(seen.Frame));
+    // The hint under the answers names the card, on which the answers are framed.
+    const QString hint = Child<QLabel>(*window, "answerLegend")->text();
+    QVERIFY2(hint.contains(english ? "outlined on the card" : "обводятся на карте") &&
+                 !hint.contains("map"),
+             qPrintable(hint));
+  }
+
+  // Where the box stands: over the card, beside the map when it would cover it, on the
+  // screen.
+  void boxPlace_data() {
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QRect>("over");
+    QTest::addColumn<QRect>("clearOf");
+    QTest::addColumn<QPoint>("place");
+    const QRect screen(0, 0, 1000, 800);
+    QTest::newRow("room over the card")
+        << QSize(200, 100) << QRect(0, 0, 600, 400) << QRect(700, 0, 300, 400) << QPoint(200, 150);
+    QTest::newRow("no map") << QSize(200, 100) << QRect(0, 0, 600, 400) << QRect()
+                            << QPoint(200, 150);
+    QTest::newRow("left of the map")
+        << QSize(300, 100) << QRect(0, 0, 600, 400) << QRect(400, 0, 300, 400)
+        << QPoint(400 - mincard::kBoxClearance - 300, 150);
+    QTest::newRow("right of the map, no room at its left")
+        << QSize(300, 100) << QRect(0, 0, 300, 400) << QRect(100, 0, 300, 400)
+        << QPoint(400 + mincard::kBoxClearance, 150);
+    QTest::newRow("above the map, no room beside it")
+        << QSize(300, 100) << QRect(0, 200, 1000, 400) << QRect(100, 300, 800, 300)
+        << QPoint(350, 300 - mincard::kBoxClearance - 100);
+    QTest::newRow("kept on the screen")
+        << QSize(300, 100) << QRect(-200, 750, 200, 200) << QRect() << QPoint(0, 700);
+  }
+  void boxPlace() {
+    QFETCH(QSize, box);
+    QFETCH(QRect, over);
+    QFETCH(QRect, clearOf);
+    QFETCH(QPoint, place);
+    QCOMPARE(mincard::BoxPlace(box, over, clearOf, QRect(0, 0, 1000, 800)), place);
   }
 
  private:

@@ -214,7 +214,7 @@ class MapViewTest : public QObject {
     QCOMPARE(map.Content().Loops.size(), shown.size());
     for (std::size_t k = 0; k < shown.size(); ++k) {
       QCOMPARE(map.Content().Loops[k].Colour, mincard::ConjunctionColour(shown[k].Colour));
-      QCOMPARE(map.Content().Loops[k].Solid, shown[k].Unique);
+      QCOMPARE(map.Content().Loops[k].Solid, shown[k].InEveryAnswer);
     }
     // Back leaves the answers, and the map their loops.
     PressShortcut(*window, Qt::Key_B, Qt::ControlModifier);

@@ -59,6 +59,38 @@ class StepTextsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A function with don't-care rows has a note after the texts of the steps that change
+  // those rows, and after no other. Each form's notes speak of its own cells and rows: the
+  // DNF's of conjunctions, "zero" rows struck and rows of 1 covered, the CNF's of
+  // disjunctions, "one" rows struck and rows of 0 covered.
+  void dontCareNotesFollowTheirSteps() {
+    struct Form {
+      mincard::NormalForm Built;
+      QString Cells, OtherCells, Struck, Grown;
+    };
+    const Form forms[] = {
+        {mincard::NormalForm::Dnf, "конъюнкц", "дизъюнкц", "\"нулевая\" строка", "равна 1"},
+        {mincard::NormalForm::Cnf, "дизъюнкц", "конъюнкц", "\"единичная\" строка", "равна 0"},
+    };
+    const auto noteOf = [](mincard::NormalForm form, int k) {
+      return QString::fromStdString(
+          std::string(mincard::DontCareNotes(form)[static_cast<std::size_t>(k)].Russian));
+    };
+    for (const Form& form : forms) {
+      for (int k = 0; k < mincard::kExplainedSteps; ++k) {
+        const QString note = noteOf(form.Built, k);
+        const bool noted = k <= 3 || k == 7;
+        QCOMPARE(!note.isEmpty(), noted);
+        QVERIFY2(!note.contains(form.OtherCells), qPrintable(note));
+        if (k >= 1 && noted) QVERIFY2(note.contains(form.Cells), qPrintable(note));
+      }
+      const QString strike = noteOf(form.Built, 3);
+      QVERIFY(strike.contains("не вычёркиваются"));
+      QVERIFY2(strike.contains(form.Struck) && strike.contains(form.Grown), qPrintable(strike));
+      QVERIFY(noteOf(form.Built, 7).contains("уходят"));
+    }
+  }
+
   // The texts are single-byte text in code page 1251, of exactly these lengths.
   void builtInTextsInCp1251() {
     const int lengths[] = {56, 18, 78, 77, 186, 163, 62, 120, 92, 124};
@@ -274,7 +306,7 @@ class StepTextsTest : public QObject {
         if (step > 0) QTest::mouseClick(next, Qt::LeftButton);
         const QString note =
             dontCares
-                ? QChar('\r') + QString::fromUtf8(mincard::kDontCareNotes[step].Russian.data())
+                ? QChar('\r') + QString::fromUtf8(mincard::kDnfDontCareNotes[step].Russian.data())
                 : QString();
         QCOMPARE(memo->toPlainText(), QString(shown[step] + note).replace('\r', '\n'));
         QCOMPARE(memo->document()->blockCount(),

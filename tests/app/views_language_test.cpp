@@ -76,7 +76,7 @@ QString CatalogueMemo(mincard::NormalForm form, mincard::Step step, mincard::Lan
     lines << QString::fromStdString(mincard::Message(phrase.Lines[i]).In(language));
   }
   const mincard::Phrase& note =
-      mincard::kDontCareNotes[static_cast<std::size_t>(mincard::StepNumber(step))];
+      mincard::DontCareNotes(form)[static_cast<std::size_t>(mincard::StepNumber(step))];
   if (dontCares && !note.Russian.empty()) {
     lines << QString::fromStdString(mincard::Message(note).In(language));
   }
@@ -208,9 +208,23 @@ class ViewsLanguageTest : public QObject {
             CatalogueMemo(form, mincard::StepNumbered(k), Language::Russian, true).count('\n'));
       }
     }
-    QVERIFY(CatalogueMemo(mincard::NormalForm::Dnf, mincard::Step::StrikeZeroRows,
-                          Language::English, true)
-                .contains("not struck out"));
+    const auto noteOf = [](mincard::NormalForm form, mincard::Step step) {
+      return QString::fromStdString(
+          mincard::Message(
+              mincard::DontCareNotes(form)[static_cast<std::size_t>(mincard::StepNumber(step))])
+              .English);
+    };
+    for (const auto form : {mincard::NormalForm::Dnf, mincard::NormalForm::Cnf}) {
+      for (int k = 0; k < mincard::kExplainedSteps; ++k) {
+        QVERIFY(!HasCyrillic(noteOf(form, mincard::StepNumbered(k))));
+      }
+    }
+    const QString dnfStrike = noteOf(mincard::NormalForm::Dnf, mincard::Step::StrikeZeroRows);
+    const QString cnfStrike = noteOf(mincard::NormalForm::Cnf, mincard::Step::StrikeZeroRows);
+    QVERIFY(dnfStrike.contains("not struck out") && dnfStrike.contains("conjunctions"));
+    QVERIFY2(cnfStrike.contains("disjunctions") && !cnfStrike.contains("conjunction") &&
+                 cnfStrike.contains("\"one\" row") && cnfStrike.contains("is 0"),
+             qPrintable(cnfStrike));
     for (const std::uint8_t state : mincard::LegendTable::kStates) {
       for (const auto form : {mincard::NormalForm::Dnf, mincard::NormalForm::Cnf}) {
         const QString caption = mincard::CategoryCaption(state, form, Language::English);

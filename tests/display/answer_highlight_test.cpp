@@ -98,7 +98,7 @@ void CheckPainted(CardGrid& card, const QImage& plain, const QImage& shown,
               ++coloured;
             } else {
               // Only a dashed frame leaves gaps, where the cell shows through.
-              QVERIFY2(!frame->second.Unique && after == before, qPrintable(where));
+              QVERIFY2(!frame->second.InEveryAnswer && after == before, qPrintable(where));
             }
           } else {
             QVERIFY2(
@@ -110,7 +110,7 @@ void CheckPainted(CardGrid& card, const QImage& plain, const QImage& shown,
       }
       if (frame != frames.end()) {
         QVERIFY2(framePixels > 0 && coloured * 2 > framePixels, qPrintable(where));
-        if (!frame->second.Unique) QVERIFY2(coloured < framePixels, qPrintable(where));
+        if (!frame->second.InEveryAnswer) QVERIFY2(coloured < framePixels, qPrintable(where));
       }
       if (row == 0 && band != bands.end()) {
         for (const QColor& colour : band->second) {

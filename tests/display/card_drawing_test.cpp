@@ -94,14 +94,19 @@ QList<int> BarRowPixels(const QImage& image, EdgeRect r, const QColor& color) {
   return xs;
 }
 
-QList<int> BarPixels(EdgeRect r, int letterWidth, const QList<int>& letters) {
+// The bars over the letters given (1 first), each letter's place the given stride to the
+// right of the one before.
+QList<int> BarPixels(EdgeRect r, int letterWidth, const QList<int>& letters, int stride) {
   QList<int> xs;
   for (int i : letters) {
-    for (int x = r.Left + 4 + (i - 1) * letterWidth; x <= r.Left + i * letterWidth; ++x) {
-      xs.append(x);
-    }
+    const int start = r.Left + 3 + (i - 1) * stride;
+    for (int x = start + 1; x <= start + letterWidth - 3; ++x) xs.append(x);
   }
   return xs;
+}
+
+QList<int> BarPixels(EdgeRect r, int letterWidth, const QList<int>& letters) {
+  return BarPixels(r, letterWidth, letters, letterWidth);
 }
 
 }  // namespace
@@ -116,6 +121,8 @@ class CardDrawingTest : public QObject {
   void ellipse();
   void bars_data();
   void bars();
+  void clauseBars_data();
+  void clauseBars();
   void selectedCellsOutsideTheFocusGetWhiteBars_data();
   void selectedCellsOutsideTheFocusGetWhiteBars();
   void tallRowKeepsLettersAmongTheirMarks_data();
@@ -236,6 +243,40 @@ void CardDrawingTest::bars() {
   const EdgeRect cell = card.CellRect(row, column);
   QCOMPARE(BarRowPixels(image, cell, Qt::black),
            BarPixels(cell, LetterWidth(card.Grid()), letters));
+}
+
+// A CNF's cell shows its clause, "A∨B∨C", with a bar over each letter whose variable is 1
+// on the row, each letter as wide as an A and each "or" as wide as itself.
+void CardDrawingTest::clauseBars_data() {
+  QTest::addColumn<int>("row");
+  QTest::addColumn<int>("column");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QList<int>>("letters");
+  // Grid row 2 is row 001 (A = 0, B = 0, C = 1); grid row 6 is row 101.
+  QTest::newRow("A on row 101") << 6 << 1 << "A" << QList<int>{1};
+  QTest::newRow("C on row 001") << 2 << 3 << "C" << QList<int>{1};
+  QTest::newRow("A or B on row 001") << 2 << 4 << "A\u2228B" << QList<int>{};
+  QTest::newRow("A or C on row 001") << 2 << 5 << "A\u2228C" << QList<int>{2};
+  QTest::newRow("B or C on row 101") << 6 << 6 << "B\u2228C" << QList<int>{2};
+  QTest::newRow("A or B or C on row 101") << 6 << 7 << "A\u2228B\u2228C" << QList<int>{1, 3};
+  QTest::newRow("header A or B or C") << 0 << 7 << "A\u2228B\u2228C" << QList<int>{};
+}
+
+void CardDrawingTest::clauseBars() {
+  QFETCH(int, row);
+  QFETCH(int, column);
+  QFETCH(QString, text);
+  QFETCH(QList<int>, letters);
+  CardGrid card(3, kValues, 9);
+  Child<QAction>(card.Window(), "cnfAction")->trigger();
+  for (int step = 1; step <= 9; ++step) card.RunStep(static_cast<std::uint32_t>(step));
+  QCOMPARE(card.Window().CurrentStep(), Step::CollectChoices);
+  QCOMPARE(CellText(card.Grid(), row, column), text);
+  const QImage image = card.Grab();
+  const EdgeRect cell = card.CellRect(row, column);
+  const int w = LetterWidth(card.Grid());
+  const int stride = w + QFontMetrics(card.Grid().font()).horizontalAdvance(QChar(0x2228));
+  QCOMPARE(BarRowPixels(image, cell, Qt::black), BarPixels(cell, w, letters, stride));
 }
 
 void CardDrawingTest::selectedCellsOutsideTheFocusGetWhiteBars_data() {

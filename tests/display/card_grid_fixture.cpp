@@ -1,9 +1,9 @@
 #include "card_grid_fixture.h"
 
-#include "display/grid_roles.h"
-
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -51,24 +51,30 @@ bool CardGrid::LoadLegends(const LegendTable& table) {
   }
   file.close();
 
-  bool loaded = false;
+  QString failure = QStringLiteral("the display settings window did not open");
   QObject* scope = &*window_;
-  WhenModal(scope, [scope, name, &loaded](QWidget* settings) {
-    WhenModal(scope, [name, &loaded](QWidget* files) {
+  WhenModal(scope, [scope, name, &table, &failure](QWidget* settings) {
+    failure = QStringLiteral("the file dialog did not open");
+    WhenModal(scope, [name, &failure](QWidget* files) {
       auto* dialog = qobject_cast<QFileDialog*>(files);
-      if (!dialog) {
-        files->close();
-        return;
-      }
-      dialog->selectFile(name);
-      static_cast<QDialog*>(dialog)->accept();  // as the dialog's Open button does
-      loaded = true;
+      if (!dialog) return;
+      auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+      edit->setText(name);
+      QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+      failure = dialog->isVisible() ? QStringLiteral("the file dialog stayed open")
+                                    : QStringLiteral("the file dialog closed, no legends shown");
     });
     Child<QAction>(*settings, "loadAction")->trigger();
+    LegendTable shown;
+    static_cast<SettingsDialog*>(settings)->ControlsToLegends(shown);
+    if (shown == table) failure = QStringLiteral("OK did not apply the legends");
     QTest::mouseClick(Child<QPushButton>(*settings, "okButton"), Qt::LeftButton);
   });
   QTest::keyClick(window_->windowHandle(), Qt::Key_T, Qt::ControlModifier);
-  return loaded;
+  if (window_->GetLegends() == table) return true;
+  qWarning("loading the legends: %s", qPrintable(failure));
+  return false;
 }
 
 const QTableView& CardGrid::ViewShowing(int row, int column) const {

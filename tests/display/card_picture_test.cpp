@@ -264,6 +264,30 @@ class CardPictureTest : public QObject {
     QCOMPARE(renderer.defaultSize(), GridPictureSize(card.Grid()));
   }
 
+  // A CNF's card in the pictures as on the screen: its clauses' letters joined by "or"
+  // in the header and the cells, and the PNG the grid's own drawing.
+  void picturesOfACnfCard() {
+    const std::string bits(kFiveVariableColumn);
+    CardGrid card(5, Values(bits), 1);
+    Child<QAction>(card.Window(), "cnfAction")->trigger();
+    for (int step = 1; step <= 9; ++step) card.RunStep(static_cast<std::uint32_t>(step));
+    ClearSelection(card);
+    const SvgGroups groups = ReadSvg(GridSvg(card.Grid()));
+    QCOMPARE(groups.error, QString());
+    const QStringList headers = groups.texts.at("header");
+    QCOMPARE(headers.size(), 32);
+    QCOMPARE(headers[6], QStringLiteral("A\u2228B"));
+    QCOMPARE(headers.back(), QStringLiteral("A\u2228B\u2228C\u2228D\u2228E"));
+    QStringList cells;
+    for (const auto& [group, texts] : groups.texts) {
+      if (group != QStringLiteral("header")) cells += texts;
+    }
+    QVERIFY(cells.contains(QStringLiteral("A\u2228B\u2228C\u2228D\u2228E")));
+    const QImage shown = card.Grab();
+    const QSize size = GridPictureSize(card.Grid());
+    QCOMPARE(FirstDifference(shown, GridPng(card.Grid()), size), std::optional<QPoint>());
+  }
+
   void svgOfTheTruthTable() {
     const std::array<std::string_view, 4> values = {"0", "1", "x", "0"};
     CardGrid card(2, values, 0);

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct PlacementCase {
   int VarCount;
   std::vector<std::vector<int>> Halves;
 };
+
+// Names a case by its number of variables: Variables3.
+std::string VariablesName(int varCount) {
+  return "Variables" + std::to_string(varCount);
+}
 
 class MapPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -45,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlacementCase{1, {{0, 1}}}, PlacementCase{2, {{0, 1, 2, 3}}},
                       PlacementCase{3, {{0, 1, 3, 2, 4, 5, 7, 6}}},
                       PlacementCase{4, {{0, 1, 3, 2, 4, 5, 7, 6, 12, 13, 15, 14, 8, 9, 11, 10}}},
-                      PlacementCase{
-                          5,
-                          {{0, 2, 6, 4, 8, 10, 14, 12, 24, 26, 30, 28, 16, 18, 22, 20},
-                           {1, 3, 7, 5, 9, 11, 15, 13, 25, 27, 31, 29, 17, 19, 23, 21}}}));
+                      PlacementCase{5,
+                                    {{0, 2, 6, 4, 8, 10, 14, 12, 24, 26, 30, 28, 16, 18, 22, 20},
+                                     {1, 3, 7, 5, 9, 11, 15, 13, 25, 27, 31, 29, 17, 19, 23, 21}}}),
+    [](const auto& info) { return VariablesName(info.param.VarCount); });
 
 // The bits in which two rows differ.
 int Distance(int a, int b) {
@@ -116,7 +122,8 @@ TEST_P(MapShapeTest, LabelsNameTheValuesOfEachPlace) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(OneToFive, MapShapeTest, ::testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(OneToFive, MapShapeTest, ::testing::Range(1, 6),
+                         [](const auto& info) { return VariablesName(info.param); });
 
 struct LabelCase {
   int VarCount;
@@ -145,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{2, "A\\B", {"0", "1"}, {"0", "1"}, {}},
                       LabelCase{3, "A\\BC", {"0", "1"}, kTwoBits, {}},
                       LabelCase{4, "AB\\CD", kTwoBits, kTwoBits, {}},
-                      LabelCase{5, "AB\\CD", kTwoBits, kTwoBits, {"E = 0", "E = 1"}}));
+                      LabelCase{5, "AB\\CD", kTwoBits, kTwoBits, {"E = 0", "E = 1"}}),
+    [](const auto& info) { return VariablesName(info.param.VarCount); });
 
 // Every conjunction of n variables: each mask with each value of its variables.
 TEST_P(MapShapeTest, EveryLoopCoversExactlyTheRowsOfItsConjunction) {

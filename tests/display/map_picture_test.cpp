@@ -156,7 +156,7 @@ class MapPictureTest : public QObject {
     for (std::size_t k = 0; k < loops.size(); ++k) {
       QCOMPARE(loops[k].Value, shown[k].Value);
       QCOMPARE(loops[k].Colour, ConjunctionColour(static_cast<int>(k)));
-      QCOMPARE(loops[k].Solid, shown[k].Unique);
+      QCOMPARE(loops[k].Solid, shown[k].InEveryAnswer);
       dashed += !loops[k].Solid;
       std::array<int, 2> piecesPerHalf{};
       CheckLoop(image, view, loops[k], piecesPerHalf, openSides);

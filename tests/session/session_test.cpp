@@ -43,20 +43,21 @@ std::string Lines(const StepExplanation& explanation) {
 }
 
 struct FunctionCase {
+  const char* Name;
   const char* Column;
   NormalForm Form;
 };
 
 const FunctionCase kFunctions[] = {
-    {"01101011", NormalForm::Dnf},
-    {"01101011", NormalForm::Cnf},
-    {"0110100110010110", NormalForm::Dnf},  // the parity: no two ones adjacent
-    {"0101010101------", NormalForm::Dnf},  // the odd BCD digits
-    {"1-0-11-01110-0-1", NormalForm::Cnf},
-    {"11111111", NormalForm::Dnf},  // F = 1
-    {"00000000", NormalForm::Dnf},  // F = 0
-    {"00000000", NormalForm::Cnf},  // F = 0 of a CNF: the card's 1 everywhere
-    {"01111110111111101111111011111110", NormalForm::Dnf},
+    {"ThreeVariablesDnf", "01101011", NormalForm::Dnf},
+    {"ThreeVariablesCnf", "01101011", NormalForm::Cnf},
+    {"Parity", "0110100110010110", NormalForm::Dnf},     // the parity: no two ones adjacent
+    {"OddDigits", "0101010101------", NormalForm::Dnf},  // the odd BCD digits
+    {"DontCaresCnf", "1-0-11-01110-0-1", NormalForm::Cnf},
+    {"One", "11111111", NormalForm::Dnf},      // F = 1
+    {"Zero", "00000000", NormalForm::Dnf},     // F = 0
+    {"ZeroCnf", "00000000", NormalForm::Cnf},  // F = 0 of a CNF: the card's 1 everywhere
+    {"FiveVariables", "01111110111111101111111011111110", NormalForm::Dnf},
 };
 
 class SessionWalk : public testing::TestWithParam<FunctionCase> {};
@@ -101,7 +102,8 @@ TEST_P(SessionWalk, BackShowsTheStepBefore) {
   EXPECT_FALSE(session.Back().Any());
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, SessionWalk, testing::ValuesIn(kFunctions));
+INSTANTIATE_TEST_SUITE_P(Functions, SessionWalk, testing::ValuesIn(kFunctions),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Session, RowValuesAreSetAtStepZeroAlone) {
   Session session;
@@ -173,7 +175,7 @@ TEST(Session, ChosenAnswersAreFramedAndLooped) {
     session.Next();
     ASSERT_EQ(session.MapLoops().size(), 2u) << step;
     for (const FramedConjunction& loop : session.MapLoops()) {
-      EXPECT_TRUE(loop.Unique);
+      EXPECT_TRUE(loop.InEveryAnswer);
       EXPECT_EQ(loop.Colour, kCategoryColour);
     }
   }
@@ -194,7 +196,7 @@ TEST(Session, ChosenAnswersAreFramedAndLooped) {
     EXPECT_EQ(framed.Value, answer.Conjunctions[i]);
     EXPECT_EQ(card.ColumnOrder[framed.Column].Mask, answer.Conjunctions[i].Mask);
     EXPECT_EQ(framed.Colour, static_cast<int>(i));
-    EXPECT_EQ(framed.Unique, i < 2) << i;  // the two unique conjunctions come first
+    EXPECT_EQ(framed.InEveryAnswer, i < 2) << i;  // the two unique conjunctions come first
   }
   EXPECT_EQ(session.MapLoops().size(), session.Framed().size());
   session.ChooseAnswer(-1);
@@ -227,7 +229,7 @@ TEST(Session, ConstantAnswersFrameTheLabelColumnOrNothing) {
     ASSERT_EQ(session.Framed().size(), c.Frames) << c.Column;
     if (c.Frames == 1) {
       EXPECT_EQ(session.Framed()[0].Column, 0);
-      EXPECT_TRUE(session.Framed()[0].Unique);
+      EXPECT_TRUE(session.Framed()[0].InEveryAnswer);
     }
   }
 }
@@ -246,6 +248,8 @@ TEST(Session, ExplanationsFollowTheFormTheLanguageAndTheDontCareRows) {
       {Step::BuildCard, NormalForm::Cnf, Language::English, true},
       {Step::StrikeZeroRows, NormalForm::Dnf, Language::English, true},
       {Step::RemainingConjunctions, NormalForm::Cnf, Language::Russian, false},
+      {Step::StrikeFirstZeroRow, NormalForm::Cnf, Language::Russian, true},
+      {Step::MarkUniqueConjunctions, NormalForm::Cnf, Language::English, true},
       {Step::MarkUniqueConjunctions, NormalForm::Dnf, Language::Russian, true},
       {Step::CollectChoices, NormalForm::Dnf, Language::English, false},
   };
@@ -260,6 +264,17 @@ TEST(Session, ExplanationsFollowTheFormTheLanguageAndTheDontCareRows) {
       EXPECT_EQ(shown.Lines[i], Message(phrase.Lines[i]).In(c.In));
     }
     EXPECT_EQ(!shown.DontCareNote.empty(), c.Note) << StepNumber(c.At);
+    // Each form's note speaks of its own terms: a CNF's of disjunctions alone.
+    const std::string_view own = c.In == Language::Russian
+                                     ? (c.Form == NormalForm::Dnf ? "конъюнкц" : "дизъюнкц")
+                                     : (c.Form == NormalForm::Dnf ? "conjunction" : "disjunction");
+    const std::string_view other =
+        c.In == Language::Russian ? (c.Form == NormalForm::Dnf ? "дизъюнкц" : "конъюнкц")
+                                  : (c.Form == NormalForm::Dnf ? "disjunction" : "conjunction");
+    if (c.At != Step::TruthTable && c.Note) {
+      EXPECT_NE(shown.DontCareNote.find(own), std::string_view::npos) << shown.DontCareNote;
+    }
+    EXPECT_EQ(shown.DontCareNote.find(other), std::string_view::npos) << shown.DontCareNote;
   }
   // A function without don't-care rows has no notes.
   session.SetFunction(Column("0111"));

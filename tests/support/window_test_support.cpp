@@ -71,9 +71,9 @@ QString BuiltInMemo(int step, mincard::NormalForm form) {
   return lines.join(QLatin1Char('\n'));
 }
 
-QString DontCareNoteOf(int step) {
+QString DontCareNoteOf(int step, mincard::NormalForm form) {
   return QString::fromStdString(
-      std::string(mincard::kDontCareNotes[static_cast<std::size_t>(step)].Russian));
+      std::string(mincard::DontCareNotes(form)[static_cast<std::size_t>(step)].Russian));
 }
 
 const mincard::Session& SessionOf(const QWidget& window) {

@@ -96,7 +96,7 @@ const mincard::Session& SessionOf(const QWidget& window);
 // The built-in Russian text of a step as the memo shows it, and the note on don't-care
 // rows that follows it (empty for a step without one).
 QString BuiltInMemo(int step, mincard::NormalForm form = mincard::NormalForm::Dnf);
-QString DontCareNoteOf(int step);
+QString DontCareNoteOf(int step, mincard::NormalForm form = mincard::NormalForm::Dnf);
 
 void PressNext(MainWindow& window);
 // Next until the answers are listed, then the main window made active again.

@@ -9,6 +9,7 @@
 #include "app/control/form_title.h"
 #include "app/control/step_texts.h"
 #include "app/control/window_language.h"
+#include "app/files/file_dialog.h"
 #include "app/window/answer_panel.h"
 #include "app/window/answers_box.h"
 #include "app/window/formula_dialog.h"
@@ -19,6 +20,7 @@
 #include "app/window/one_look_palette.h"
 #include "app/window/practice_commands.h"
 #include "app/window/settings_dialog.h"
+#include "app/window/settings_trouble_note.h"
 #include "display/card_cell_delegate.h"
 #include "display/grid/digit_edit_delegate.h"
 #include "entry/function_number.h"
@@ -69,6 +71,8 @@ MainWindow::MainWindow(const QStringList& messageFolders, QWidget* parent)
   LoadStepTexts(*session_, messageFolders);
   SetVarCount(4);
   settingsDialog_ = new SettingsDialog(this);
+  NoteSettingsTrouble(*this);
+  ListQtsFileModelsWithoutReading();
 }
 
 MainWindow::~MainWindow() = default;

@@ -2,13 +2,13 @@
 
 #include <QAction>
 #include <QScreen>
-#include <QSettings>
 #include <QTableView>
 
 #include "app/control/card_grid_model.h"
 #include "app/control/shown_map.h"
 #include "app/control/window_session.h"
 #include "app/export/map_picture_files.h"
+#include "app/files/settings_store.h"
 #include "display/figure_painter.h"
 #include "display/map/map_view.h"
 #include "engine/card.h"
@@ -16,11 +16,6 @@
 namespace mincard {
 
 namespace {
-
-// The program's settings, named by the program itself (the application names no
-// organization): ~/.config/mincard/mincard.conf on Linux.
-const QString kSettingsName = QStringLiteral("mincard");
-const QString kMapShownKey = QStringLiteral("view/mapShown");
 
 // The value a click on a cell gives: each after the one before, the last back to the first.
 RowValue NextValue(RowValue value) {
@@ -48,7 +43,7 @@ MapBinding::MapBinding(WindowSession& session, CardGridModel& gridModel, QTableV
     const BooleanFunction& function = session_.Get().Function();
     if (row < function.RowCount()) session_.SetRowValue(row, NextValue(function.Value(row)));
   });
-  const bool shown = QSettings(kSettingsName, kSettingsName).value(kMapShownKey, true).toBool();
+  const bool shown = StoredSettings().MapShown.value_or(true);
   shownAction.setChecked(shown);
   view_.setVisible(shown);
   if (shown) {
@@ -92,7 +87,7 @@ void MapBinding::SelectRow(int row) {
 
 void MapBinding::ShowMap(bool shown) {
   view_.setVisible(shown);
-  QSettings(kSettingsName, kSettingsName).setValue(kMapShownKey, shown);
+  ChangeSettings([shown](ProgramSettings& settings) { settings.MapShown = shown; });
 }
 
 }  // namespace mincard

@@ -2,10 +2,15 @@
 #pragma once
 
 #include <QMetaType>
+#include <QRgb>
 #include <Qt>
 #include <cstdint>
 
 namespace mincard {
+
+// The ground of a row where a student's answer differs from the function, in the grid
+// and on the map: a pale red that the marks and texts stay clear on.
+inline constexpr QRgb kDifferingRowGround = 0xFFFFCDCD;
 
 // The bars over a card cell's letters: the letters of its column, A first, and of them
 // those negated in the cell's term (bit k for the k-th letter from the left).

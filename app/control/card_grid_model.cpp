@@ -15,9 +15,6 @@ namespace mincard {
 
 namespace {
 
-// The ground of a highlighted row: a pale red that the marks and texts stay clear on.
-const QColor kHighlightedRowColour(255, 205, 205);
-
 // A function value as its cell shows it and as it is typed; a don't-care row is shown
 // "-" and typed as any of the column's don't-care marks.
 QString ValueText(RowValue value) {
@@ -262,7 +259,7 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
       if (row == 0 || !shown.LastCheck().DifferingRows[static_cast<std::size_t>(row - 1)])
         return {};
-      return kHighlightedRowColour;
+      return QColor::fromRgba(kDifferingRowGround);
     default:
       return {};
   }

@@ -14,6 +14,7 @@ MapContent ShownMap(const Session& session, const QColor& uniqueColour) {
     const auto r = static_cast<std::size_t>(row);
     content.Values[r] = !function.Defined()[r] ? '-' : function.IsOne(row) ? '1' : '0';
     content.Greyed[r] = session.RowStruck(row);
+    content.Differing[r] = session.LastCheck().DifferingRows[r];
   }
   for (const FramedConjunction& loop : session.MapLoops()) {
     const QColor colour =

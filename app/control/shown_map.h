@@ -1,8 +1,9 @@
 // What the map beside the card shows of the window's session: the function's values (at
 // step 0 as the truth table holds them, edits included), greyed cells for the zero rows
-// that the card has struck, from the step that marks the unique conjunctions their
-// loops, and once an answer is chosen its conjunctions' loops in the colours of their
-// frames on the card, solid for a unique conjunction and dashed for a chosen one.
+// that the card has struck, the rows where a checked answer differs on the ground that
+// the grid gives them, from the step that marks the unique conjunctions their loops, and
+// once an answer is chosen its conjunctions' loops in the colours of their frames on the
+// card, solid for one that every answer holds and dashed for the others.
 #pragma once
 
 #include <QColor>

@@ -13,6 +13,8 @@ namespace mincard {
 AnswerCheckDialog::AnswerCheckDialog(WindowSession& session, QWidget* parent)
     : QDialog(parent),
       session_(session),
+      sessionAlive_(&session),
+      form_(session.Get().Form()),
       prompt_(new QLabel(this)),
       answerEdit_(new QLineEdit(this)),
       verdictLabel_(new QLabel(this)) {
@@ -24,11 +26,9 @@ AnswerCheckDialog::AnswerCheckDialog(WindowSession& session, QWidget* parent)
   verdictLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &AnswerCheckDialog::reject);
-  connect(answerEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    session_.Check(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-  });
-  // The place of a shortest answer shows once step 10 has listed the answers.
+  connect(answerEdit_, &QLineEdit::textChanged, this, &AnswerCheckDialog::Check);
+  // The place of a shortest answer shows once step 10 has listed the answers; another
+  // function or form is judged anew by the session.
   connect(&session_, &WindowSession::Changed, this, &AnswerCheckDialog::ShowVerdict);
 
   auto* layout = new QVBoxLayout(this);
@@ -39,8 +39,15 @@ AnswerCheckDialog::AnswerCheckDialog(WindowSession& session, QWidget* parent)
   answerEdit_->setFocus();
 }
 
-AnswerCheckDialog::~AnswerCheckDialog() {
-  session_.Check({});
+void AnswerCheckDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Check();
+}
+
+void AnswerCheckDialog::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  differing_.reset();
+  if (sessionAlive_) session_.Check({});
 }
 
 void AnswerCheckDialog::changeEvent(QEvent* event) {
@@ -52,24 +59,42 @@ void AnswerCheckDialog::changeEvent(QEvent* event) {
 
 void AnswerCheckDialog::ShowTexts() {
   setWindowTitle(tr("Проверить ответ"));
-  prompt_->setText(session_.Get().Form() == NormalForm::Cnf
-                       ? tr("Ваша КНФ этой функции, в любой записи формулы:\n"
-                            "(A v ^B)&(C v D), (A + B')(C + D), (¬A ∨ B) ∧ C")
-                       : tr("Ваша ДНФ этой функции, в любой записи формулы:\n"
-                            "^A&B v C, A'B + C, !A & B | C, ¬A∧B ∨ C"));
+  prompt_->setText(form_ == NormalForm::Cnf ? tr("Ваша КНФ этой функции, в любой записи формулы:\n"
+                                                 "(A v ^B)&(C v D), (A + B')(C + D), (¬A ∨ B) ∧ C")
+                                            : tr("Ваша ДНФ этой функции, в любой записи формулы:\n"
+                                                 "^A&B v C, A'B + C, !A & B | C, ¬A∧B ∨ C"));
+}
+
+void AnswerCheckDialog::Check() {
+  if (!isVisible()) return;
+  const QByteArray utf8 = answerEdit_->text().toUtf8();
+  session_.Check(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 void AnswerCheckDialog::ShowVerdict() {
-  const StudentCheck& check = session_.Get().LastCheck();
+  const Session& shown = session_.Get();
+  if (shown.Form() != form_) {
+    form_ = shown.Form();
+    ShowTexts();
+  }
+  const StudentCheck& check = shown.LastCheck();
   if (!check.Form && !check.Error.Message.Empty()) {
     verdictLabel_->setText(tr("Знак %1: %2")
                                .arg(check.Error.Position + 1)
                                .arg(QString::fromStdString(check.Error.Message.In(UiLanguage()))));
-    return;
+  } else {
+    std::string notes = shown.CheckNotes().In(UiLanguage());
+    if (!notes.empty() && notes.back() == '\n') notes.pop_back();
+    verdictLabel_->setText(QString::fromStdString(notes));
   }
-  std::string notes = session_.Get().CheckNotes().In(UiLanguage());
-  if (!notes.empty() && notes.back() == '\n') notes.pop_back();
-  verdictLabel_->setText(QString::fromStdString(notes));
+  if (check.DifferingRows == differing_) return;
+  differing_ = check.DifferingRows;
+  for (std::size_t row = 0; row < differing_.size(); ++row) {
+    if (differing_[row]) {
+      emit RowsDiffer(static_cast<int>(row));
+      return;
+    }
+  }
 }
 
 }  // namespace mincard

@@ -17,6 +17,7 @@
 #include "app/window/legend_choice.h"
 #include "app/window/map_binding.h"
 #include "app/window/mark_legend.h"
+#include "app/window/menu_key.h"
 #include "app/window/one_look_palette.h"
 #include "app/window/practice_commands.h"
 #include "app/window/settings_dialog.h"
@@ -157,7 +158,9 @@ void MainWindow::ConnectSignals() {
   connect(ui_->answerPanel, &AnswerPanel::AnswerChosen, session_, &WindowSession::ChooseAnswer);
   connect(ui_->answerPanel, &AnswerPanel::AnswerCopyRequested, this, &MainWindow::CopyAnswer);
   connect(session_, &WindowSession::Changed, this, &MainWindow::ShowChanges);
-  AddPracticeCommands(*this, *ui_->fileMenu, *ui_->methodMenu, *session_);
+  AddMenuKey(*this);
+  AddPracticeCommands(*this, *ui_->fileMenu, *ui_->methodMenu, *session_,
+                      {*ui_->grid, *ui_->mapView});
 }
 
 void MainWindow::SetCellDelegate(QAbstractItemDelegate* delegate) {

@@ -3,12 +3,20 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/control/window_language.h"
 #include "app/control/window_session.h"
 
 namespace mincard {
+
+namespace {
+
+// The lines of the verdict in view; a longer one scrolls.
+constexpr int kVerdictLines = 8;
+
+}  // namespace
 
 AnswerCheckDialog::AnswerCheckDialog(WindowSession& session, QWidget* parent)
     : QDialog(parent),
@@ -24,6 +32,16 @@ AnswerCheckDialog::AnswerCheckDialog(WindowSession& session, QWidget* parent)
   verdictLabel_->setObjectName(QStringLiteral("verdictLabel"));
   verdictLabel_->setWordWrap(true);
   verdictLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  verdictLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The verdict has room for a few notes and scrolls through more: the dialog keeps the
+  // size it opened with, and so stays clear of what it was placed clear of.
+  auto* verdictArea = new QScrollArea(this);
+  verdictArea->setObjectName(QStringLiteral("verdictArea"));
+  verdictArea->setWidget(verdictLabel_);
+  verdictArea->setWidgetResizable(true);
+  verdictArea->setFrameShape(QFrame::NoFrame);
+  verdictArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  verdictArea->setFixedHeight(verdictLabel_->fontMetrics().lineSpacing() * kVerdictLines);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &AnswerCheckDialog::reject);
   connect(answerEdit_, &QLineEdit::textChanged, this, &AnswerCheckDialog::Check);
@@ -34,7 +52,7 @@ AnswerCheckDialog::AnswerCheckDialog(WindowSession& session, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(prompt_);
   layout->addWidget(answerEdit_);
-  layout->addWidget(verdictLabel_);
+  layout->addWidget(verdictArea);
   layout->addWidget(buttons);
   answerEdit_->setFocus();
 }

@@ -200,7 +200,7 @@ class LanguageWindowTest : public QObject {
       modal->close();
     });
     for (int step = 1; step <= 10; ++step) {
-      window->RunStep(StepNumbered(step));
+      StepOn(*window);
       shown << ShownTexts(*window);
     }
     QVERIFY(box.contains(QStringLiteral("Done! Answers in all:")));

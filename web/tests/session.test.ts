@@ -71,6 +71,18 @@ describe('a chosen answer', () => {
     assert.equal(await page.locator('#card td.framed').count(), 0, 'a second click takes the choice back');
   });
 
+  test('is framed solid where every answer holds the conjunction, dashed where not', async () => {
+    // 6000: two answers that share four conjunctions and differ in the fifth.
+    await open(page, fileUrl('?vars=4&f=6000&step=10&answer=1&lang=en'));
+    const frames = await page.$$eval('#card tbody td.framed', (cells) =>
+      (cells as HTMLTableCellElement[]).map((cell) => {
+        const column = (cell.closest('table') as HTMLTableElement).tHead!.rows[0].cells[cell.cellIndex];
+        return `${column.textContent} ${cell.classList.contains('dashed') ? 'dashed' : 'solid'}`;
+      }),
+    );
+    assert.deepEqual([...new Set(frames)].sort(), ['ABC solid', 'ABD solid', 'ACD dashed']);
+  });
+
   test('goes when the step changes', async () => {
     await open(page, fileUrl('?vars=4&f=m(1,3,5,7,12)+d(0)&form=cnf&step=10&answer=3&lang=en'));
     await page.getByRole('button', { name: 'Back' }).click();

@@ -20,6 +20,7 @@
 #include "entry/function_number.h"
 #include "session/session.h"
 #include "texts/answer_phrases.h"
+#include "texts/mark_phrases.h"
 #include "web/function_box.h"
 
 namespace mincard {
@@ -264,16 +265,20 @@ val BatchAnswers(int vars, double from, double to, bool cnf) {
   return lines;
 }
 
-// The legend's default colours (0xBBGGRR) and figure bits, by cell state.
+// The legend's categories in their order: each one's cell state, default colour
+// (0xBBGGRR) and figure bits, and its caption on the card of a DNF and of a CNF.
 val DefaultLegends() {
   LegendTable legends;
   SetDefaultLegends(legends);
   val entries = val::array();
-  for (const std::uint8_t state : LegendTable::kStates) {
+  for (std::size_t k = 0; k < LegendTable::kStates.size(); ++k) {
+    const std::uint8_t state = LegendTable::kStates[k];
     val entry = val::object();
     entry.set("state", state);
     entry.set("color", legends[state].Color);
     entry.set("figures", legends[state].Figures);
+    entry.set("dnf", MessageValue(kDnfMarkCaptions[k]));
+    entry.set("cnf", MessageValue(kCnfMarkCaptions[k]));
     entries.call<void>("push", entry);
   }
   return entries;

@@ -82,10 +82,14 @@ export interface Request {
   operations: Operation[];
 }
 
+// A category of the card's marks: its cell state, its colour and figures, and its
+// caption on the card of a DNF and of a CNF.
 export interface LegendEntry {
   state: number;
   color: number; // 0xBBGGRR
   figures: number; // bit 0 line, 1 double line, 2 slash, 3 backslash, 4 circle
+  dnf: Bilingual;
+  cnf: Bilingual;
 }
 
 // The worker's first message, once the engine has started.

@@ -17,10 +17,11 @@
 #include "app/control/window_language.h"
 #include "app/export/grid_picture.h"
 #include "app/export/line_breaking.h"
+#include "app/export/print_output.h"
 #include "engine/answer_text.h"
-#include "texts/message.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
+#include "texts/message.h"
 
 namespace mincard {
 
@@ -233,12 +234,18 @@ void PrintCardWithDialog(QWidget* parent, const StepController& controller, cons
                     QAbstractPrintDialog::PrintCollateCopies);
   if (dialog.exec() != QDialog::Accepted) return;
   // The document as the window shows it now: the timer may have run steps meanwhile.
-  if (!PrintCard(printer, DescribeCard(controller, grid, map ? map() : QImage()))) {
-    QMessageBox::warning(
-        parent, dialog.windowTitle(),
-        QCoreApplication::translate("CardPrinting",
-                                    "Не удалось напечатать: принтер или файл недоступен."));
-  }
+  const PrintedCard card = DescribeCard(controller, grid, map ? map() : QImage());
+  QString error;
+  if (PrintWhereChosen(
+          printer, [&card](QPagedPaintDevice& device) { return PrintCard(device, card); }, error))
+    return;
+  QMessageBox::warning(
+      parent, dialog.windowTitle(),
+      error.isEmpty()
+          ? QCoreApplication::translate("CardPrinting",
+                                        "Не удалось напечатать: принтер или файл недоступен.")
+          : QCoreApplication::translate("CardPrinting", "Не удалось напечатать в файл: %1.")
+                .arg(error));
 }
 
 }  // namespace mincard

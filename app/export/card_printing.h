@@ -64,9 +64,9 @@ PrintedCard DescribeCard(const StepController& controller, const QTableView& gri
 // when the device cannot be painted on.
 bool PrintCard(QPagedPaintDevice& device, const PrintedCard& card);
 
-// Qt's print dialog, then the document on the printer or PDF file chosen; a failure is
-// reported in a message box. The map's picture is drawn once the printer is chosen, as
-// the window shows it then; none without a map.
+// Qt's print dialog, then the document on the printer or PDF file chosen (saved whole, see
+// PrintWhereChosen); a failure is reported in a message box. The map's picture is drawn once the
+// printer is chosen, as the window shows it then; none without a map.
 void PrintCardWithDialog(QWidget* parent, const StepController& controller, const QTableView& grid,
                          const std::function<QImage()>& map = {});
 

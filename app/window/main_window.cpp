@@ -7,6 +7,7 @@
 #include "app/control/answer_list_model.h"
 #include "app/control/answer_memo.h"
 #include "app/control/form_title.h"
+#include "app/files/file_dialog.h"
 #include "app/control/window_language.h"
 #include "app/window/answer_panel.h"
 #include "app/window/answers_box.h"
@@ -15,9 +16,11 @@
 #include "app/window/legend_choice.h"
 #include "app/window/map_binding.h"
 #include "app/window/mark_legend.h"
+#include "app/window/menu_key.h"
 #include "app/window/one_look_palette.h"
 #include "app/window/practice_commands.h"
 #include "app/window/settings_dialog.h"
+#include "app/window/settings_trouble_note.h"
 #include "display/card_cell_delegate.h"
 #include "display/grid/digit_edit_delegate.h"
 #include "entry/function_number.h"
@@ -67,6 +70,8 @@ MainWindow::MainWindow(const QStringList& messageFolders, QWidget* parent)
   controller_->SetStepTexts(stepTexts_);  // the card's tooltips name the steps by them
   SetVarCount(4);
   settingsDialog_ = new SettingsDialog(this);
+  NoteSettingsTrouble(*this);
+  ListQtsFileModelsWithoutReading();
 }
 
 MainWindow::~MainWindow() = default;
@@ -158,7 +163,9 @@ void MainWindow::ConnectSignals() {
   connect(ui_->answerPanel, &AnswerPanel::AnswerCopyRequested, this, &MainWindow::CopyAnswer);
   connect(controller_, &StepController::TableShown, this, &MainWindow::BuildTable);
   connect(controller_, &StepController::StepRan, this, &MainWindow::ShowStep);
-  AddPracticeCommands(*this, *ui_->fileMenu, *ui_->methodMenu, *controller_);
+  AddMenuKey(*this);
+  AddPracticeCommands(*this, *ui_->fileMenu, *ui_->methodMenu, *controller_,
+                      {*ui_->grid, *ui_->mapView});
 }
 
 void MainWindow::SetCellDelegate(QAbstractItemDelegate* delegate) {

@@ -286,7 +286,7 @@ class AnswerListTest : public QObject {
     QTimer::singleShot(0, [&menuShown] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (!menu || menu->actions().size() != 1) return;
-      menuShown = menu->actions().front()->text() == QStringLiteral("Копировать");
+      menuShown = menu->actions().front()->text() == QStringLiteral("&Копировать");
       menu->actions().front()->trigger();
       menu->close();
     });
@@ -312,7 +312,8 @@ class AnswerListTest : public QObject {
         << QStringList{"^A& B& D& E", "B& C& D& E"};
     // One answer, whose ^B&C&D is alone on no row.
     QTest::newRow("one answer, four variables")
-        << 4 << "m(3,6,7,9,11,13)" << QStringList{"^A& B& C", "A&^C& D", "^B& C& D"} << QStringList{};
+        << 4 << "m(3,6,7,9,11,13)" << QStringList{"^A& B& C", "A&^C& D", "^B& C& D"}
+        << QStringList{};
   }
   void solidForEveryAnswer() {
     QFETCH(int, vars);

@@ -81,11 +81,13 @@ QRect CellRect(const QAbstractItemView& grid, int row, int column);
 // Replaces the spin box's text by typing, as the user does.
 void Type(QAbstractSpinBox* spin, const QString& text);
 
-// Next by its button; the answers' message box is closed when it opens.
 // Keeps the settings of the program under test (the language, the legend and the map
 // shown) in the folder, under the program's own name, and never in the user's settings.
 void KeepSettingsIn(const QString& folder);
+// Removes the program's settings file: the next window starts without a choice kept.
+void ForgetSettings();
 
+// Next by its button; the answers' message box is closed when it opens.
 void PressNext(MainWindow& window);
 // Next until the answers are listed, then the main window made active again.
 void RunToTheAnswers(MainWindow& window);
@@ -105,7 +107,7 @@ class ShownWindow {
   MainWindow* operator->() { return &window_; }
 
  private:
-  // The window's settings (QSettings) go to Qt's test folder, never the user's.
+  // The window's settings go to Qt's test folder, never the user's.
   struct TestPaths {
     TestPaths() { QStandardPaths::setTestModeEnabled(true); }
   };

@@ -48,7 +48,10 @@ struct SearchMemory {
 // Lists the covers as they were found, without the ordering that a stopped search has no
 // time for; each answer's members in the order of their numbers, the card's order.
 void KeepUnordered(CoverStore& covers, AnswerList& list) {
-  for (std::size_t i = 0; i < covers.Count(); ++i) std::ranges::sort(covers.Cover(i));
+  for (std::size_t i = 0; i < covers.Count(); ++i) {
+    auto cover = covers.Cover(i);
+    std::sort(cover.begin(), cover.end());
+  }
   std::vector<std::uint32_t> order;
   list.TakeAnswers(covers, order);
 }

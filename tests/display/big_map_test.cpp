@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "display/answer_highlight.h"
+#include "app/control/shown_map.h"
 #include "display/map/map_view.h"
 #include "engine/masks.h"
 #include "entry/function_column.h"
@@ -28,21 +28,6 @@ BooleanFunction SixVariables() {
     column[static_cast<std::size_t>(row)] = one ? '1' : '0';
   }
   return *ReadFunctionColumn(column).Function;
-}
-
-// The map of the session's function with the loops of the chosen answer, in the colours
-// of its place in the answer.
-MapContent ContentOf(const Session& session) {
-  MapContent content;
-  content.VarCount = session.VarCount();
-  for (int row = 0; row < session.Function().RowCount(); ++row) {
-    content.Values[static_cast<std::size_t>(row)] = session.Function().IsOne(row) ? '1' : '0';
-    content.Greyed[static_cast<std::size_t>(row)] = session.RowStruck(row);
-  }
-  for (const FramedConjunction& loop : session.MapLoops()) {
-    content.Loops.push_back({loop.Value, ConjunctionColour(loop.Colour), loop.Unique});
-  }
-  return content;
 }
 
 int CountColour(const QImage& image, QRect rect, const QColor& colour) {
@@ -118,7 +103,7 @@ class BigMapTest : public QObject {
     MapView view;
     view.SetLargestVarCount(6);
     view.resize(view.sizeHint());
-    view.SetContent(ContentOf(session));
+    view.SetContent(ShownMap(session, Qt::black));
     const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (const QByteArray dir = qgetenv("MINCARD_SCREENSHOTS"); !dir.isEmpty()) {
       image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/six-variable-map.png"));

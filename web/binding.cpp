@@ -125,7 +125,9 @@ class PageSession {
       view.set("answersHeading", MessageValue(kAnswersHeading));
       view.set("answersFound",
                MessageValue(Fill(kAnswersFound, {std::to_string(session_.Answers().size())})));
-      if (session_.Outcome().TooManyAnswers) view.set("unlisted", MessageValue(kTooManyAnswers));
+      val notes = val::array();
+      for (const Message& note : session_.SearchNotes()) notes.call<void>("push", MessageValue(note));
+      view.set("searchNotes", notes);
     }
     view.set("chosen", session_.ChosenAnswer());
     view.set("frames", Frames());

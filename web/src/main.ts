@@ -167,7 +167,7 @@ function showStep(v: View, lang: Language) {
   const paragraphs = lines.map((line) => paragraph(line));
   if (note) paragraphs.push(paragraph(note, 'note'));
   if (v.outOfMemory) paragraphs.push(paragraph(caption('outOfMemory', lang)));
-  if (v.unlisted) paragraphs.push(paragraph(v.unlisted[lang]));
+  for (const note of v.searchNotes ?? []) paragraphs.push(paragraph(note[lang]));
   ui.stepText.replaceChildren(...paragraphs);
   ui.back.disabled = v.step === 0;
   ui.next.disabled = v.step >= v.lastStep;

@@ -73,15 +73,16 @@ DialogTexts OpenAndSwitch(MainWindow& window, const DialogCase& dialogCase, Lang
   RunTo(window, dialogCase.Step);
   const Language now = UiLanguage();
   DialogTexts texts;
-  WhenModal(&window, [&](QWidget* dialog) {
-    dialogCase.Prepare(*dialog);
-    texts.Before = ShownTexts(*dialog);
-    SwitchLanguage(other);
-    texts.Switched = ShownTexts(*dialog);
-    SwitchLanguage(now);
-    texts.Back = ShownTexts(*dialog);
-  });
-  Child<QAction>(window, dialogCase.Action)->trigger();
+  AnswerModal(
+      dialogCase.Action, [&] { Child<QAction>(window, dialogCase.Action)->trigger(); },
+      [&](QWidget* dialog) {
+        dialogCase.Prepare(*dialog);
+        texts.Before = ShownTexts(*dialog);
+        SwitchLanguage(other);
+        texts.Switched = ShownTexts(*dialog);
+        SwitchLanguage(now);
+        texts.Back = ShownTexts(*dialog);
+      });
   return texts;
 }
 

@@ -41,10 +41,10 @@ QList<int> HighlightedRows(MainWindow& window) {
 
 CheckSeen CheckAnswers(MainWindow& window, const QStringList& texts) {
   CheckSeen seen;
-  WhenModal(&window, [&seen, &window, texts](QWidget* modal) {
+  const auto check = [&seen, &window, texts](QWidget* modal) {
     auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("answerEdit"));
     auto* verdict = modal->findChild<QLabel*>(QStringLiteral("verdictLabel"));
-    if (!edit || !verdict) return;
+    if (!edit || !verdict) qFatal("the answer check dialog is not the window that opened");
     for (const QString& text : texts) {
       edit->setText(text);
       seen.verdicts.append(verdict->text());
@@ -55,8 +55,10 @@ CheckSeen CheckAnswers(MainWindow& window, const QStringList& texts) {
           grid->viewport()->grab().toImage().pixel(cell.bottomRight() - QPoint(3, 3)));
     }
     modal->close();
-  });
-  Child<QAction>(window, "checkAnswerAction")->trigger();
+  };
+  AnswerModal(
+      "the answer check dialog",
+      [&window] { Child<QAction>(window, "checkAnswerAction")->trigger(); }, check);
   seen.closed = HighlightedRows(window);
   return seen;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/answer_text.h"
+#include "engine/answer_text_writer.h"
 #include "engine/method.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
@@ -26,10 +26,11 @@ using mincard::Step;
 std::size_t ComposeTexts(const mincard::AnswerList& list) {
   static mincard::Answer answer;
   static std::string text;
+  static mincard::AnswerTextWriter writer;
   for (std::size_t i = 0; i < list.Size(); ++i) {
     list.Read(i, answer);
     text.clear();
-    mincard::AppendAnswerText(text, answer);
+    writer.Append(text, answer);
     benchmark::DoNotOptimize(text.data());
   }
   return list.Size();

@@ -11,18 +11,20 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/inputs.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/report.h"
 #include "engine/answer_check.h"
 #include "engine/answer_latex.h"
-#include "texts/language.h"
-#include "texts/message.h"
 #include "engine/method.h"
 #include "engine/verdict_text.h"
 #include "entry/exercise_sheet.h"
 #include "entry/function_number.h"
 #include "entry/normal_form_text.h"
+#include "entry/pla.h"
+#include "texts/language.h"
+#include "texts/message.h"
 
 namespace mincard::cli {
 namespace {
@@ -40,10 +42,12 @@ constexpr Phrase kReadFailed{"не удалось прочитать станд�
                              "could not read standard input after line %1: %2"};
 // %1 the line of --batch, %2 what is wrong with it
 constexpr Phrase kBatchLine{"строка %1: %2", "line %1: %2"};
+// %1 the output of --batch --pla, %2 why it has no answers
+constexpr Phrase kBatchOutput{"выход %1: %2", "output %1: %2"};
 constexpr Phrase kLineTooLong{
-    "длиннее %1 байт, а номер функции короче: %2; дальше ввод не читается",
-    "longer than %1 bytes, far longer than a function number: %2; the rest of the input is not "
-    "read"};
+    "длиннее %1 байт, а номер и столбец функции короче: %2; дальше ввод не читается",
+    "longer than %1 bytes, longer than a function number or column: %2; the rest of the input "
+    "is not read"};
 // %1 the combinations, %2 the most that are tried
 constexpr Phrase kTooManyCombinations{
     "комбинаций кандидатов слишком много для перебора: %1 (перебор возможен до %2)",
@@ -69,12 +73,13 @@ constexpr Phrase kDnfLength{"%1 знаков", "%1 characters"};
 // The length of a CNF is counted in the DNF of the negation that the search builds.
 constexpr Phrase kCnfLength{"%1 знаков (в записи ДНФ отрицания функции)",
                             "%1 characters (in the DNF of the function's negation)"};
-// %1 the variables, %2 the functions found, %3 those asked for
+// Only the functions of three variables without don't-care rows run short, and the draws
+// then find them all. %1 the variables, %2 how many there are
 constexpr Phrase kFewExercises{
-    "функций %1 переменных, стоящих решения, нашлось только %2 из %3; попросите меньше заданий "
-    "или больше переменных",
-    "only %2 of the %3 functions of %1 variables worth solving were found; ask for fewer "
-    "exercises or more variables"};
+    "функций %1 переменных без безразличных строк, стоящих решения, всего %2; попросите не "
+    "больше %2 заданий, больше переменных или --dont-cares",
+    "only %2 functions of %1 variables without don't-care rows are worth solving; ask for at "
+    "most %2 exercises, more variables or --dont-cares"};
 constexpr Phrase kOutOfMemory{
     "не хватило памяти, список ответов не составлен (меньшее --max-answers ограничит его размер); "
     "неполный список не выводится",
@@ -153,10 +158,10 @@ void Solve(Method& method, const BooleanFunction& function, std::string* trace) 
   }
 }
 
-// The longest line --batch reads: a function number has at most 20 digits, and this
-// leaves room for a sign, leading zeros and blanks while a line without an end (say
-// from /dev/zero) is refused before it fills the memory.
-constexpr std::size_t kMaxBatchLine = 64;
+// The longest line --batch reads: a column has at most 256 signs and a function number
+// at most 20 digits, and this leaves room for leading zeros while a line without an end
+// (say from /dev/zero) is refused before it fills the memory.
+constexpr std::size_t kMaxBatchLine = 300;
 
 enum class LineRead { Line, End, TooLong };
 
@@ -183,6 +188,7 @@ int RunBatch(const Options& options, Output& output) {
   ChooseSearch(method, options);
   std::string line;
   Answer answer;  // each answer in turn
+  AnswerTextWriter writer;
   int status = 0;
   long lineNumber = 0;
   for (LineRead read; (read = ReadLine(line)) != LineRead::End;) {
@@ -195,20 +201,20 @@ int RunBatch(const Options& options, Output& output) {
       return output.Close() ? kBadInput : OutputFailed(output);
     }
     Message error;
-    const auto number = ParseFunctionNumber(line, vars, error);
-    if (!number) {
+    const auto function = BatchLineFunction(line, vars, error);
+    if (!function) {
       Complain(where(error));
       status = kBadInput;
       continue;
     }
-    Solve(method, FunctionWithNumber(vars, *number), nullptr);
+    Solve(method, *function, nullptr);
     if (const Message why = Unfinished(method.Outcome(), options); !why.Empty()) {
       Complain(where(why));
       if (status == 0) status = kUnfinished;
       continue;
     }
     AppendBatchLine(output.Pending(), line, method.Outcome().List, options.Format,
-                    options.AnswerNotation, answer);
+                    options.AnswerNotation, answer, writer);
     if (!output.Flow()) return OutputFailed(output);
   }
   if (std::ferror(stdin)) {
@@ -216,6 +222,29 @@ int RunBatch(const Options& options, Output& output) {
     Complain(Fill(kReadFailed, {std::to_string(lineNumber), reason}));
     output.Close();
     return kInputOutputFailed;
+  }
+  return output.Close() ? status : OutputFailed(output);
+}
+
+// With --pla: a line for each output, numbered from 1.
+int RunPlaBatch(const Options& options, const std::vector<BooleanFunction>& outputs,
+                Output& output) {
+  Method method;
+  ChooseSearch(method, options);
+  Answer answer;
+  AnswerTextWriter writer;
+  int status = 0;
+  for (std::size_t k = 0; k < outputs.size(); ++k) {
+    const std::string number = std::to_string(k + 1);
+    Solve(method, outputs[k], nullptr);
+    if (const Message why = Unfinished(method.Outcome(), options); !why.Empty()) {
+      Complain(Fill(kBatchOutput, {number, why}));
+      status = kUnfinished;
+      continue;
+    }
+    AppendBatchLine(output.Pending(), number, method.Outcome().List, options.Format,
+                    options.AnswerNotation, answer, writer);
+    if (!output.Flow()) return OutputFailed(output);
   }
   return output.Close() ? status : OutputFailed(output);
 }
@@ -231,17 +260,24 @@ int RunOne(const Options& options, Output& output) {
   }
   output.Pending() += trace;
   const AnswerList& list = method.Outcome().List;
+  Answer answer;
+  if (options.Format == AnswerFormat::Pla) {
+    // The first answer, for a tool that takes one.
+    list.Read(0, answer);
+    output.Pending() += AnswerPla(answer);
+    return output.Close() ? 0 : OutputFailed(output);
+  }
   const bool latex = options.Format == AnswerFormat::Latex;
   if (latex) output.Pending() += kLatexListBegin;
   // The answers hold for the defined rows alone: the block says first which rows those are.
   if (latex && options.Function->DontCares().any()) {
     output.Pending() += "F &= " + RowListLatex(*options.Function) + " \\\\\n";
   }
-  Answer answer;
+  AnswerTextWriter writer;
   for (std::size_t i = 0; i < list.Size(); ++i) {
     list.Read(i, answer);
     AppendAnswerLine(output.Pending(), answer, i + 1 == list.Size(), options.Format,
-                     options.AnswerNotation);
+                     options.AnswerNotation, writer);
     if (!output.Flow()) return OutputFailed(output);
   }
   if (latex) output.Pending() += kLatexListEnd;
@@ -254,7 +290,7 @@ int RunCheck(const Options& options, Output& output) {
   const NormalFormReading reading =
       ParseNormalFormText(*options.Check, options.Form, function.VarCount());
   if (!reading.Form) {
-    Complain(TextMistake("--check", reading.Error));
+    Complain(Fill(kHelpHint, {TextMistake("--check", reading.Error)}));
     return kBadInput;
   }
   Method method;
@@ -284,14 +320,32 @@ int RunExercises(const Options& options, Output& output) {
   request.Seed = options.Seed ? *options.Seed : std::random_device{}();
   const ExerciseSet set = DrawExercises(request);
   if (set.Exercises.size() < static_cast<std::size_t>(request.Count)) {
-    Complain(
-        Fill(kFewExercises, {std::to_string(request.VarCount), std::to_string(set.Exercises.size()),
-                             std::to_string(request.Count)}));
+    Complain(Fill(kHelpHint, {Fill(kFewExercises, {std::to_string(request.VarCount),
+                                                   std::to_string(set.Exercises.size())})}));
     return kBadInput;
   }
   output.Pending() = options.Format == AnswerFormat::Latex ? ExerciseSheetLatex(set, UserLanguage())
                                                            : ExerciseSheetText(set, UserLanguage());
   return output.Close() ? 0 : OutputFailed(output);
+}
+
+// The function of --pla, or with --batch each of its outputs.
+int RunPla(const Options& options, Output& output) {
+  Message error;
+  const std::vector<BooleanFunction> outputs = ReadPlaFile(*options.PlaFile, error);
+  if (outputs.empty()) {
+    Complain(error);
+    return kBadInput;
+  }
+  if (options.Batch) return RunPlaBatch(options, outputs, output);
+  Options chosen = options;
+  chosen.Function = ChosenOutput(outputs, options, error);
+  if (!chosen.Function) {
+    Complain(error);
+    return kBadInput;
+  }
+  chosen.Vars = chosen.Function->VarCount();
+  return chosen.Check ? RunCheck(chosen, output) : RunOne(chosen, output);
 }
 
 int Run(int argc, char** argv) {
@@ -312,6 +366,7 @@ int Run(int argc, char** argv) {
     return output.Close() ? 0 : OutputFailed(output);
   }
   try {
+    if (options.PlaFile) return RunPla(options, output);
     if (options.Exercises > 0) return RunExercises(options, output);
     if (options.Check) return RunCheck(options, output);
     return options.Batch ? RunBatch(options, output) : RunOne(options, output);

@@ -10,6 +10,7 @@
 #include "entry/exercise_set.h"
 #include "entry/function_number.h"
 #include "entry/function_text.h"
+#include "entry/pla.h"
 #include "entry/sample_function.h"
 
 namespace mincard::cli {
@@ -34,8 +35,14 @@ constexpr Phrase kNoValue{"после %1 нет значения", "%1 has no va
 constexpr Phrase kBadVars{"число переменных %1 вне диапазона; допустимы целые от 1 до 8",
                           "the number of variables %1 is out of range; allowed are whole numbers "
                           "from 1 to 8"};
-constexpr Phrase kBadFormat{"запись ответов %1 неизвестна; допустимы text и latex",
-                            "the notation of answers %1 is unknown; allowed are text and latex"};
+constexpr Phrase kBadFormat{
+    "запись ответов %1 неизвестна; допустимы text, latex и pla",
+    "the notation of answers %1 is unknown; allowed are text, latex and pla"};
+// %2 the most outputs a PLA has
+constexpr Phrase kBadOutput{"номер выхода %1 не подходит; допустимы целые от 1 до %2",
+                            "the output %1 does not fit; allowed are whole numbers from 1 to %2"};
+constexpr Phrase kOutputAlone{"--output допустим только вместе с --pla",
+                              "--output is allowed only with --pla"};
 constexpr Phrase kBadNotation{
     "нотация %1 неизвестна; допустимы card, prime, bar, logic и c",
     "the notation %1 is unknown; allowed are card, prime, bar, logic and c"};
@@ -56,9 +63,10 @@ constexpr Phrase kBadMaxAnswers{"число ответов %1 не подход�
 constexpr Phrase kOneFunction{
     "--number, --column, --expr, --ones и --batch несовместимы; допустим только один из них",
     "--number, --column, --expr, --ones and --batch exclude each other; give only one of them"};
-constexpr Phrase kLatexCheck{"--format latex несовместим с --check: вердикт пишется текстом",
-                             "--format latex cannot be used with --check: the verdict is written "
-                             "as text"};
+// %1 latex or pla
+constexpr Phrase kFormatCheck{"--format %1 несовместим с --check: вердикт пишется текстом",
+                              "--format %1 cannot be used with --check: the verdict is written "
+                              "as text"};
 constexpr Phrase kNumberVars{
     "число переменных %1 вне диапазона для номера функции; допустимы целые от 1 до 5",
     "the number of variables %1 is out of range for a function number; allowed are whole "
@@ -110,8 +118,10 @@ bool ParseForm(std::string_view text, NormalForm& form) {
 }
 
 bool ParseFormat(std::string_view text, AnswerFormat& format) {
-  if (text != "text" && text != "latex") return false;
-  format = text == "text" ? AnswerFormat::Text : AnswerFormat::Latex;
+  if (text != "text" && text != "latex" && text != "pla") return false;
+  format = text == "text"    ? AnswerFormat::Text
+           : text == "latex" ? AnswerFormat::Latex
+                             : AnswerFormat::Pla;
   return true;
 }
 
@@ -149,6 +159,25 @@ constexpr Option kColumn{.Name = "--column", .Sheet = OnSheet::Never};
 constexpr Option kExpr{.Name = "--expr", .Sheet = OnSheet::Never};
 constexpr Option kOnes{.Name = "--ones", .Sheet = OnSheet::Never};
 constexpr Option kDc{.Name = "--dc", .Sheet = OnSheet::Never};
+constexpr Option kPla{.Name = "--pla",
+                      .Read =
+                          [](std::string_view value, Options& o) {
+                            o.PlaFile = std::string(value);
+                            return Message();
+                          },
+                      .Sheet = OnSheet::Never};
+constexpr Option kOutput{
+    .Name = "--output",
+    .Read =
+        [](std::string_view value, Options& o) {
+          int output = 0;
+          if (!ParseWithin(value, 1, kMaxPlaOutputs, output)) {
+            return Fill(kBadOutput, {Quoted(value), std::to_string(kMaxPlaOutputs)});
+          }
+          o.PlaOutput = output;
+          return Message();
+        },
+    .Sheet = OnSheet::Never};
 constexpr Option kBatch{.Name = "--batch", .Flag = &Options::Batch, .Sheet = OnSheet::Never};
 constexpr Option kTrace{.Name = "--trace", .Flag = &Options::Trace, .Sheet = OnSheet::Never};
 constexpr Option kExhaustive{
@@ -211,9 +240,9 @@ constexpr Option kVersion{.Name = "--version", .Flag = &Options::Version};
 
 // Every option, in the order in which the messages name them.
 constexpr const Option* kOptions[] = {
-    &kVars,  &kNumber,     &kColumn,    &kExpr,       &kOnes,   &kDc,       &kBatch,
-    &kTrace, &kExhaustive, &kTimeLimit, &kMaxAnswers, &kFormat, &kNotation, &kForm,
-    &kCheck, &kExercises,  &kSeed,      &kDontCares,  &kHelp,   &kVersion,
+    &kVars,  &kNumber,    &kColumn,     &kExpr,      &kOnes,       &kDc,      &kPla,      &kOutput,
+    &kBatch, &kTrace,     &kExhaustive, &kTimeLimit, &kMaxAnswers, &kFormat,  &kNotation, &kForm,
+    &kCheck, &kExercises, &kSeed,       &kDontCares, &kHelp,       &kVersion,
 };
 
 const Option* OptionNamed(std::string_view name) {
@@ -277,7 +306,25 @@ Message ReadFunction(const Given& given, Options& o) {
     return ReadFunctionText(text->Name, text == &kExpr, given.at(text), varsGiven, dontCares, o);
   }
   if (given.contains(&kColumn)) return ReadColumn(given.at(&kColumn), varsGiven, o);
-  if (!o.Batch) o.Function = SampleFunction(o.Vars);
+  if (!o.Batch && !o.PlaFile) o.Function = SampleFunction(o.Vars);
+  return {};
+}
+
+// What --pla, --output and --format pla take.
+Message CheckPla(const Given& given, const Options& o) {
+  if (o.PlaOutput && !o.PlaFile) return kOutputAlone;
+  if (o.PlaFile) {
+    for (const Option* option : {&kVars, &kNumber, &kColumn, &kExpr, &kOnes}) {
+      if (given.contains(option)) return Fill(kCannotCombine, {Named(*option), Named(kPla)});
+    }
+    if (o.PlaOutput && o.Batch) return Fill(kCannotCombine, {Named(kOutput), Named(kBatch)});
+  }
+  if (o.Format != AnswerFormat::Pla) return {};
+  const Message pla = std::string(kFormat.Name) + " pla";
+  if (o.Exercises > 0) return Fill(kCannotCombine, {pla, Named(kExercises)});
+  for (const Option* option : {&kBatch, &kTrace, &kNotation}) {
+    if (given.contains(option)) return Fill(kCannotCombine, {Named(*option), pla});
+  }
   return {};
 }
 
@@ -290,17 +337,18 @@ Message CheckTogether(const Given& given, Options& o) {
   if (functions > 1) return kOneFunction;
   if (o.Batch && o.Trace) return Fill(kCannotCombine, {Named(kTrace), Named(kBatch)});
   if (Message error = CheckExerciseOptions(given, o); !error.Empty()) return error;
-  if (o.Exercises > 0) return {};
+  if (o.Exercises > 0) return CheckPla(given, o);
   if (o.Check && (o.Batch || o.Trace)) {
     return Fill(kCannotCombine, {Named(o.Batch ? kBatch : kTrace), Named(kCheck)});
   }
-  if (o.Check && o.Format == AnswerFormat::Latex) return kLatexCheck;
+  if (o.Check && o.Format != AnswerFormat::Text) {
+    return Fill(kFormatCheck, {o.Format == AnswerFormat::Latex ? "latex" : "pla"});
+  }
   if (o.Check && given.contains(&kNotation)) {
     return Fill(kCannotCombine, {Named(kNotation), Named(kCheck)});
   }
-  if ((given.contains(&kNumber) || o.Batch) && o.Vars > 5) {
-    return Fill(kNumberVars, {std::to_string(o.Vars)});
-  }
+  if (given.contains(&kNumber) && o.Vars > 5) return Fill(kNumberVars, {std::to_string(o.Vars)});
+  if (Message error = CheckPla(given, o); !error.Empty()) return error;
   return ReadFunction(given, o);
 }
 

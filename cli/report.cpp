@@ -5,18 +5,34 @@
 
 namespace mincard::cli {
 
+namespace {
+
+// The answer's text in the notation: the card's, mincard-cli's own, through the writer,
+// which writes the many answers of a function faster.
+void AppendText(std::string& out, const Answer& answer, Notation notation,
+                AnswerTextWriter& writer) {
+  if (notation == Notation::Card) {
+    writer.Append(out, answer);
+  } else {
+    AppendAnswerIn(out, answer, notation);
+  }
+}
+
+}  // namespace
+
 void AppendAnswerLine(std::string& out, const Answer& answer, bool last, AnswerFormat format,
-                      Notation notation) {
+                      Notation notation, AnswerTextWriter& writer) {
   if (format == AnswerFormat::Latex) {
     AppendLatexListLine(out, answer, last, LatexSignsOf(notation));
     return;
   }
-  AppendAnswerIn(out, answer, notation);
+  AppendText(out, answer, notation, writer);
   out += '\n';
 }
 
 void AppendBatchLine(std::string& out, std::string_view number, const AnswerList& list,
-                     AnswerFormat format, Notation notation, Answer& answer) {
+                     AnswerFormat format, Notation notation, Answer& answer,
+                     AnswerTextWriter& writer) {
   out += number;
   out += '\t';
   out += std::to_string(list.Size());
@@ -26,7 +42,7 @@ void AppendBatchLine(std::string& out, std::string_view number, const AnswerList
     if (format == AnswerFormat::Latex) {
       AppendAnswerLatex(out, answer, LatexSignsOf(notation));
     } else {
-      AppendAnswerIn(out, answer, notation);
+      AppendText(out, answer, notation, writer);
     }
   }
   out += '\n';

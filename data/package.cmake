@@ -8,12 +8,14 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${MINCARD_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "shortest DNFs of a Boolean function by the minimizing card, step by step")
+# Each line of the description comes after a blank in the package's control file, where
+# lintian allows 80 characters: 79 here.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "A teaching program for discrete mathematics and digital logic. Step by step,
 in English or Russian, it shows how a Boolean function of one to five variables
-is reduced to all of its shortest disjunctive or conjunctive normal forms by the
-method of the minimizing card. The command mincard-cli runs the same method from
-the command line.")
+is reduced to all of its shortest disjunctive or conjunctive normal forms by
+the method of the minimizing card. The command mincard-cli runs the same method
+from the command line.")
 # Qt's own dialogs speak Russian with the program when Qt's translations are there.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

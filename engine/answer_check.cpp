@@ -47,6 +47,14 @@ bool IsImplicant(const BooleanFunction& g, const Conjunction& term) {
   return true;
 }
 
+// The term holds a one row of g.
+bool CoversAOne(const BooleanFunction& g, const Conjunction& term) {
+  for (int row = 0; row < g.RowCount(); ++row) {
+    if (g.IsOne(row) && Covers(term, static_cast<unsigned>(row))) return true;
+  }
+  return false;
+}
+
 // Every one row of g on the term lies on another term as well.
 bool IsCoveredByOthers(const BooleanFunction& g, const Answer& answer, std::size_t term) {
   for (int row = 0; row < g.RowCount(); ++row) {
@@ -73,7 +81,11 @@ void FindSpareParts(const BooleanFunction& function, const Answer& answer, Answe
       if (IsImplicant(g, shorter)) letters |= bit;
     }
     if (letters != 0) verdict.ShorterTerms.push_back({t, letters});
-    if (IsCoveredByOthers(g, answer, t)) verdict.RedundantTerms.push_back(t);
+    if (!CoversAOne(g, term)) {
+      verdict.DontCareTerms.push_back(t);
+    } else if (IsCoveredByOthers(g, answer, t)) {
+      verdict.RedundantTerms.push_back(t);
+    }
   }
 }
 

@@ -43,6 +43,9 @@ struct AnswerVerdict {
   int LeastCost = 0;
   std::vector<ShorterTerm> ShorterTerms;    // Longer: the terms that can lose a letter
   std::vector<std::size_t> RedundantTerms;  // Longer: the terms covered by the others
+  // Longer: the terms on no row where the function is 1 (for a CNF: 0), on don't-care
+  // rows alone; they are not among RedundantTerms.
+  std::vector<std::size_t> DontCareTerms;
   std::vector<DifferingRow> DifferingRows;  // Differs: ascending; no don't-care row
 };
 

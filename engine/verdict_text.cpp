@@ -46,7 +46,13 @@ Message Longer(const AnswerVerdict& verdict, const Answer& answer) {
   for (const std::size_t term : verdict.RedundantTerms) {
     out += Fill(phrases.RedundantTerm, {TermOf(answer, term)});
   }
-  if (verdict.ShorterTerms.empty() && verdict.RedundantTerms.empty()) out += phrases.NoneRedundant;
+  for (const std::size_t term : verdict.DontCareTerms) {
+    out += Fill(phrases.DontCareTerm, {TermOf(answer, term)});
+  }
+  if (verdict.ShorterTerms.empty() && verdict.RedundantTerms.empty() &&
+      verdict.DontCareTerms.empty()) {
+    out += phrases.NoneRedundant;
+  }
   return out;
 }
 

@@ -32,6 +32,8 @@ ExerciseSet DrawExercises(const ExerciseRequest& request) {
        ++draw) {
     const BooleanFunction function = request.DontCares ? RandomFunctionWithDontCares(vars, random)
                                                        : RandomFunction(vars, random);
+    // A sheet with don't-care rows has them in every function.
+    if (request.DontCares && function.DontCares().none()) continue;
     if (AlreadyDrawn(set, function)) continue;
     method.Restart(static_cast<std::uint8_t>(vars));
     method.SetFunction(function);

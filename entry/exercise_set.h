@@ -20,7 +20,7 @@ inline constexpr std::size_t kMaxKeyAnswers = 8;  // the key of a function fits 
 struct ExerciseRequest {
   int Count = 10;  // 1 to kMaxExercises
   int VarCount = 4;
-  bool DontCares = false;  // about a quarter of the rows don't-care
+  bool DontCares = false;  // about a quarter of the rows don't-care, and at least one
   NormalForm Form = NormalForm::Dnf;
   std::uint32_t Seed = 0;
 };

@@ -33,6 +33,20 @@ std::string Rows(const BooleanFunction::Rows& rows, int rowCount, const char* da
 
 constexpr const char* kLatexDash = "\\text{--}";
 
+// The text in a fixed-width font, each "-" on its own: side by side, two or three would
+// join into a dash and a column of values would print rows short.
+std::string Typewriter(const std::string& text) {
+  std::string out = "\\texttt{";
+  for (const char c : text) {
+    if (c == '-') {
+      out += "{-}";
+    } else {
+      out += c;
+    }
+  }
+  return out + "}";
+}
+
 // "3 функции 4 переменных", "3 functions of 4 variables".
 Message Counts(const ExerciseSet& set) {
   return Counted(kSheetFunctions, static_cast<long long>(set.Exercises.size())) + Message(" ") +
@@ -75,7 +89,7 @@ Message ExerciseKeyHeading() {
   return kKeyHeading;
 }
 
-std::string ExerciseSheetText(const ExerciseSet& set, Language language) {
+std::string ExerciseProblemsText(const ExerciseSet& set, Language language) {
   const std::string seed = std::to_string(set.Request.Seed);
   std::string out = Fill(kTextHeading, {Counts(set), seed}).In(language);
   out += Fill(kTextAgain, {Command(set)}).In(language) + "\n" + Message(Task(set)).In(language) +
@@ -86,6 +100,11 @@ std::string ExerciseSheetText(const ExerciseSet& set, Language language) {
     out += number + "f = " + ColumnText(f) + "\n";
     out += std::string(number.size(), ' ') + "f = " + RowListText(f) + "\n";
   }
+  return out;
+}
+
+std::string ExerciseSheetText(const ExerciseSet& set, Language language) {
+  std::string out = ExerciseProblemsText(set, language);
   out += "\n" + ExerciseKeyHeading().In(language) + "\n";
   for (std::size_t i = 0; i < set.Exercises.size(); ++i) {
     out += '\n';
@@ -104,12 +123,13 @@ std::string ExerciseSheetLatex(const ExerciseSet& set, Language language) {
   out += Message(kLatexLanguage).In(language);
   out += "\\usepackage{amsmath}\n\\begin{document}\n";
   out += Fill(kLatexHeading, {Counts(set)}).In(language);
-  out += Fill(kLatexAgain, {std::to_string(set.Request.Seed), Command(set)}).In(language) +
-         Message(Task(set)).In(language) + Message(kLatexColumn).In(language);
+  out +=
+      Fill(kLatexAgain, {std::to_string(set.Request.Seed), Typewriter(Command(set))}).In(language) +
+      Message(Task(set)).In(language) + Message(kLatexColumn).In(language);
   out += "\\begin{enumerate}\n";
   for (const Exercise& exercise : set.Exercises) {
     const BooleanFunction& f = exercise.Function;
-    out += "\\item \\texttt{" + ColumnText(f) + "}, \\quad $f = " + RowListLatex(f) + "$\n";
+    out += "\\item " + Typewriter(ColumnText(f)) + ", \\quad $f = " + RowListLatex(f) + "$\n";
   }
   out += "\\end{enumerate}\n\\newpage\n" + Message(kLatexKeyHeading).In(language) +
          "\\begin{enumerate}\n";

@@ -21,6 +21,10 @@ std::string RowListLatex(const BooleanFunction& function);
 std::string ExerciseSheetText(const ExerciseSet& set, Language language);
 std::string ExerciseSheetLatex(const ExerciseSet& set, Language language);
 
+// The text sheet's lines before the key: its heading, the command that makes it again,
+// the task, and the column and the row list of each function, each line with its end.
+std::string ExerciseProblemsText(const ExerciseSet& set, Language language);
+
 // The heading of the key in the text sheet, on a line of its own after an empty one.
 Message ExerciseKeyHeading();
 

@@ -73,57 +73,86 @@ class NormalFormReader {
     return reading;
   }
 
-  // One term: its letters in parentheses, or bare. A CNF's bare term is one letter, or
-  // the whole text when it is a single clause.
+  // One term: operands joined by the inner sign, and in a DNF side by side, each a
+  // letter or operands in parentheses. Parentheses only group: ((A)), (A)&B and (A&B)(C)
+  // read as A, A&B and A&B&C. A CNF's bare term is one letter, or the whole text when it
+  // is a single clause.
   bool ReadTerm() {
     current_ = {};
-    if (token_.Type == Kind::Open) {
-      const Token open = token_;
-      token_ = lexer_.Next();
-      if (!ReadLetters()) return false;
-      if (token_.Type != Kind::Close) {
-        if (token_.Type == Kind::End) return FailBool(kUnclosedParenthesis, open.Pos);
-        return FailBool(InsideTerm(), token_.Pos);
-      }
-      token_ = lexer_.Next();
-    } else {
-      const std::size_t start = token_.Pos;
-      if (!ReadLetters()) return false;
-      const bool wholeText = answer_.Conjunctions.empty() && token_.Type == Kind::End;
-      if (IsCnf() && std::popcount(current_.Mask) > 1 && !wholeText) {
-        return FailBool(kBareClause, start);
-      }
+    const std::size_t start = token_.Pos;
+    bool enclosed = token_.Type == Kind::Open;
+    if (enclosed) {
+      if (!ReadGroup(true)) return false;
+      enclosed = !Continues();
+      if (!enclosed && !ReadOperands()) return false;
+    } else if (!ReadOperands()) {
+      return false;
+    }
+    const bool wholeText = answer_.Conjunctions.empty() && token_.Type == Kind::End;
+    if (IsCnf() && !enclosed && std::popcount(current_.Mask) > 1 && !wholeText) {
+      return FailBool(kBareClause, start);
     }
     answer_.Conjunctions.push_back(current_);
     return true;
   }
 
-  // Letters joined by the inner sign, and in a DNF side by side.
-  bool ReadLetters() {
-    for (;;) {
-      if (!ReadLetter()) return false;
-      if (IsInnerSign(token_.Type)) {
-        token_ = lexer_.Next();
-      } else if (IsCnf() || !StartsOperand(token_.Type)) {
-        return true;
-      }
-      if (token_.Type == Kind::Open) {
-        return FailBool(PhrasesOf(form_).ParenthesesInTerm, token_.Pos);
-      }
+  // Past an inner sign, or before an operand that a DNF sets beside the last one: true
+  // when the term goes on.
+  bool Continues() {
+    if (IsInnerSign(token_.Type)) {
+      token_ = lexer_.Next();
+      return true;
     }
+    return !IsCnf() && StartsOperand(token_.Type);
   }
 
-  // Any prefix nots, the letter, any postfix nots.
-  bool ReadLetter() {
+  bool ReadOperands() {
+    do {
+      if (!ReadOperand()) return false;
+    } while (Continues());
+    return true;
+  }
+
+  // A letter, or operands in parentheses.
+  bool ReadOperand() {
     bool negated = false;
     for (; token_.Type == Kind::Not || token_.Type == Kind::Caret; token_ = lexer_.Next()) {
       negated = !negated;
     }
-    if (token_.Type == Kind::Bad) return FailBool(std::move(token_.Message), token_.Pos);
-    if (token_.Type == Kind::Open) {
-      return FailBool(negated ? kNegatedParenthesis : PhrasesOf(form_).ParenthesesInTerm,
-                      token_.Pos);
+    if (token_.Type != Kind::Open) return ReadLetter(negated);
+    if (negated) return FailBool(kNegatedParenthesis, token_.Pos);
+    return ReadGroup(false);
+  }
+
+  // The parenthesis at the token and the operands in it. Another sign inside than the
+  // inner one makes a term's own parentheses hold more than a term (said at that sign),
+  // or a parenthesis inside a term that is no longer the form (said at the parenthesis).
+  // A negation stands over a letter alone, as after a letter a caret is xor.
+  bool ReadGroup(bool termsOwn) {
+    const Token open = token_;
+    if (++depth_ > kMaxParenthesisDepth) {
+      return FailBool(Fill(kTooDeep, {std::to_string(kMaxParenthesisDepth)}), open.Pos);
     }
+    token_ = lexer_.Next();
+    if (!ReadOperands()) return false;
+    if (token_.Type == Kind::Close) {
+      --depth_;
+      token_ = lexer_.Next();
+      if (token_.Type == Kind::Postfix) return FailBool(kNegatedParenthesis, token_.Pos);
+      if (token_.Type == Kind::Xor || token_.Type == Kind::Caret) {
+        return FailBool(kXorInForm, token_.Pos);
+      }
+      return true;
+    }
+    if (token_.Type == Kind::End) return FailBool(kUnclosedParenthesis, open.Pos);
+    if (token_.Type == Kind::Bad) return FailBool(std::move(token_.Message), token_.Pos);
+    if (termsOwn) return FailBool(InsideTerm(), token_.Pos);
+    return FailBool(PhrasesOf(form_).ParenthesesInTerm, open.Pos);
+  }
+
+  // The letter after the prefix nots, and any postfix nots.
+  bool ReadLetter(bool negated) {
+    if (token_.Type == Kind::Bad) return FailBool(std::move(token_.Message), token_.Pos);
     if (token_.Type == Kind::Constant) {
       return FailBool(kConstantInside, token_.Pos);
     }
@@ -161,7 +190,6 @@ class NormalFormReader {
     return Fill(PhrasesOf(form_).AfterTerm, {Quoted(lexer_.TextOf(token_))});
   }
   Message InsideTerm() const {
-    if (token_.Type == Kind::Bad) return token_.Message;
     return Fill(PhrasesOf(form_).InsideTerm, {Quoted(lexer_.TextOf(token_))});
   }
 
@@ -179,6 +207,7 @@ class NormalFormReader {
   Token token_;
   Answer answer_;
   Conjunction current_;
+  std::size_t depth_ = 0;  // the parentheses open around the token
   NormalFormReading failure_;
 };
 

@@ -5,7 +5,8 @@
 // by side), a conjunction optionally in parentheses: "^A&B v C", "A'B + C", "(¬A∧B) ∨ C".
 // A CNF is clauses joined by "and" (or written side by side), each of letters joined by
 // "or" in parentheses, a clause of one letter optionally without: "(A v ^B)(C v D)", "A &
-// (B + C')"; a CNF of one clause may leave out its parentheses: "A v B". Every sign of
+// (B + C')"; a CNF of one clause may leave out its parentheses: "A v B". Parentheses
+// that only group a term or its letters are read through: "((A))", "(A)&B". Every sign of
 // not, and, or that the formula reader takes is read here; xor, constants inside the form,
 // negations of more than one letter and a letter twice in one term are refused with what
 // is wrong. A lone 0 or 1 and the program's sentences for the constants are the constants.

@@ -12,9 +12,11 @@ RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l1
 # with which cpack finds the programs to give to dpkg-shlibdeps.
 PACKAGE_PACKAGES=(dpkg-dev file)
 # What the tests and the benchmarks need besides: the test of the installed files validates
-# them, the package test builds the package and checks it with lintian.
+# them, the package test builds the package and checks it with lintian, and berkeley-abc,
+# a logic synthesis system, reads the PLA files that mincard-cli writes, to show that
+# another program takes them as the same function.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb openbox desktop-file-utils appstream lintian
-               "${PACKAGE_PACKAGES[@]}")
+               berkeley-abc "${PACKAGE_PACKAGES[@]}")
 # scripts/run builds without the tests and benchmarks, so it needs neither GoogleTest nor
 # Google Benchmark.
 RUN_OPTIONS=(-DMINCARD_TESTS=OFF -DMINCARD_BENCH=OFF)

@@ -63,29 +63,35 @@ TEST(CliCheck, NotesExplainTheVerdictOneALine) {
   EXPECT_EQ(shortest.out, "shortest 1\nОтвет — кратчайшая ДНФ, № 1 из 2 в списке программы.\n");
 }
 
+// Each names the mistake and the help, as every refusal does.
 TEST(CliCheck, UnreadableAnswersAndOptionsAreRefusedWithStatusTwo) {
   const struct {
     const char* args;
     const char* message;
   } cases[] = {
       {"--column 11100111 --check 'A ^ B'",
-       "mincard-cli: --check, знак 3: исключающее или не входит в нормальную форму\n"},
+       "--check, знак 3: исключающее или не входит в нормальную форму"},
       {"--column 11100111 --check 'A v D'",
-       "mincard-cli: --check, знак 5: переменная «D» недопустима: буквы от A до C\n"},
+       "--check, знак 5: переменная «D» недопустима: буквы от A до C"},
       {"--column 11100111 --form cnf --check 'A v B & C'",
-       "mincard-cli: --check, знак 1: «и» связывает сильнее «или»: заключите каждую "
-       "дизъюнкцию КНФ в скобки\n"},
-      {"--column 11100111 --check A --trace",
-       "mincard-cli: --trace несовместим с --check (справка: mincard-cli --help)\n"},
+       "--check, знак 1: «и» связывает сильнее «или»: заключите каждую дизъюнкцию КНФ в скобки"},
+      {"--column 11100111 --check '(A v B)&C'",
+       "--check, знак 4: внутри скобки ДНФ буквы соединяются знаком «и», а здесь «v»"},
+      {"--column 11100111 --check A --trace", "--trace несовместим с --check"},
       {"--column 11100111 --check A --format latex",
-       "mincard-cli: --format latex несовместим с --check: вердикт пишется текстом (справка: "
-       "mincard-cli --help)\n"},
+       "--format latex несовместим с --check: вердикт пишется текстом"},
   };
-  for (const auto& c : cases) {
-    const CliRun run = RunCli(c.args);
-    EXPECT_EQ(run.status, 2) << c.args;
-    EXPECT_EQ(run.out, "") << c.args;
-    EXPECT_EQ(run.err, c.message) << c.args;
+  for (const auto& c : cases) ExpectRefused(c.args, c.message);
+}
+
+// Parentheses that only group a term or its letters are read through.
+TEST(CliCheck, RedundantParenthesesAreReadThrough) {
+  for (const char* args :
+       {"--column 0011 --check '((A))'", "--column 0011 --form cnf --check '((A))'",
+        "--column 11100111 --check '(^A&(^C)) v ((^B)C) v (A)(B)'"}) {
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 0) << args << "\n" << run.err;
+    EXPECT_EQ(FirstLine(run.out), "shortest 1") << args;
   }
 }
 
@@ -130,12 +136,16 @@ TEST(CliExercises, OptionsItRefuses) {
       {"--exercises 5 --ones 1", "--ones несовместим с --exercises"},
       {"--seed 4", "--seed допустим только вместе с --exercises"},
       {"--dont-cares", "--dont-cares допустим только вместе с --exercises"},
+      // more than there are: how many there are, whatever was asked
+      {"--exercises 29 --vars 3 --seed 1",
+       "функций 3 переменных без безразличных строк, стоящих решения, всего 28; попросите не "
+       "больше 28 заданий, больше переменных или --dont-cares"},
+      {"--exercises 40 --vars 3 --seed 2 --form cnf",
+       "функций 3 переменных без безразличных строк, стоящих решения, всего 28; попросите не "
+       "больше 28 заданий, больше переменных или --dont-cares"},
   };
   for (const auto& c : cases) ExpectRefused(c.args, c.message);
-  const CliRun few = RunCli("--exercises 100 --vars 3 --seed 1");
-  EXPECT_EQ(few.status, 2);
-  EXPECT_EQ(few.out, "");
-  EXPECT_NE(few.err.find("нашлось только"), std::string::npos) << few.err;
+  EXPECT_EQ(RunCli("--exercises 28 --vars 3 --seed 1").status, 0);
 }
 
 }  // namespace

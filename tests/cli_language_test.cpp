@@ -45,7 +45,7 @@ TEST(CliLanguage, HelpInEnglishNamesEveryOptionOfTheRussianAndNoCyrillic) {
   EXPECT_EQ(english.status, 0);
   EXPECT_EQ(english.out.rfind("Usage: mincard-cli [options]\n", 0), 0u) << english.out;
   EXPECT_FALSE(HasCyrillic(english.out)) << english.out;
-  EXPECT_EQ(Options(russian.out).size(), 20u);
+  EXPECT_EQ(Options(russian.out).size(), 22u);
   EXPECT_EQ(Options(english.out), Options(russian.out));
   // Both list the same exit statuses.
   for (const char* status : {"0 —", "1 —", "2 —", "3 —", "4 —"}) {
@@ -123,8 +123,9 @@ TEST(CliLanguage, RefusalsInEnglish) {
   } cases[] = {
       {"--bogus",
        "unknown option “--bogus”; the options are --vars, --number, --column, --expr, --ones, "
-       "--dc, --batch, --trace, --exhaustive, --time-limit, --max-answers, --format, --notation, "
-       "--form, --check, --exercises, --seed, --dont-cares, --help, --version"},
+       "--dc, --pla, --output, --batch, --trace, --exhaustive, --time-limit, --max-answers, "
+       "--format, --notation, --form, --check, --exercises, --seed, --dont-cares, --help, "
+       "--version"},
       {"--vars 3 --number 300",
        "the function number “300” is greater than 255, the highest for N = 3; allowed are whole "
        "numbers from 0 to 255"},
@@ -140,6 +141,11 @@ TEST(CliLanguage, RefusalsInEnglish) {
        "row 1 is both in --ones and in --dc: the function is either 1 there or its value does "
        "not matter"},
       {"--trace --batch", "--trace cannot be used with --batch"},
+      {"--exercises 40 --vars 3",
+       "only 28 functions of 3 variables without don't-care rows are worth solving; ask for at "
+       "most 28 exercises, more variables or --dont-cares"},
+      {"--column 1110 --check 'A ^ B'",
+       "--check, character 3: exclusive or has no place in a normal form"},
       {"--exercises 3 --vars 2",
        "the number of variables 2 does not suit an exercise sheet; allowed are whole numbers from "
        "3 to 5 (functions of two variables need no choice)"},
@@ -235,8 +241,11 @@ TEST(CliLanguage, NotesAndSheetsForTheStudentInEnglish) {
     EXPECT_TRUE(HasCyrillic(russian.out)) << args;
     EXPECT_NE(english.out.find("Exercise sheet: 5 functions of 4 variables"), std::string::npos)
         << english.out;
-    EXPECT_NE(english.out.find("mincard-cli --exercises 5 --vars 4 --seed 3 --dont-cares"),
-              std::string::npos);
+    const std::string again = std::string(format) == "text"
+                                  ? "mincard-cli --exercises 5 --vars 4 --seed 3 --dont-cares"
+                                  : "\\texttt{mincard{-}cli {-}{-}exercises 5 {-}{-}vars 4 "
+                                    "{-}{-}seed 3 {-}{-}dont{-}cares}";
+    EXPECT_NE(english.out.find(again), std::string::npos) << english.out;
     EXPECT_EQ(Lines(english.out), Lines(russian.out)) << args;
   }
 }

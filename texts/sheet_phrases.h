@@ -23,9 +23,9 @@ inline constexpr Phrase kKeyHeading{"Ответы", "Answers"};
 inline constexpr Phrase kLatexHeading{"\\section*{Листок заданий: %1}\n",
                                       "\\section*{Exercise sheet: %1}\n"};
 
-// %1 the seed, %2 the command
-inline constexpr Phrase kLatexAgain{"Зерно %1, тот же листок: \\texttt{%2}\n\n",
-                                    "Seed %1, the same sheet again: \\texttt{%2}\n\n"};
+// %1 the seed, %2 the command in LaTeX
+inline constexpr Phrase kLatexAgain{"Зерно %1, тот же листок: %2\n\n",
+                                    "Seed %1, the same sheet again: %2\n\n"};
 
 inline constexpr Phrase kLatexColumn{" Столбец значений дан от строки 0.\n",
                                      " Each column of values starts at row 0.\n"};
@@ -33,9 +33,11 @@ inline constexpr Phrase kLatexColumn{" Столбец значений дан о
 inline constexpr Phrase kLatexKeyHeading{"\\section*{Ответы}\n", "\\section*{Answers}\n"};
 
 // The preamble's language packages: the Cyrillic fonts and the Russian rules of
-// hyphenation, or the English ones.
-inline constexpr Phrase kLatexLanguage{"\\usepackage[T2A]{fontenc}\n\\usepackage[russian]{babel}\n",
-                                       "\\usepackage[T1]{fontenc}\n\\usepackage[english]{babel}\n"};
+// hyphenation, or the English ones. cmap, before the fonts, maps their letters to
+// Unicode, so that the text copied from the PDF file reads as it prints.
+inline constexpr Phrase kLatexLanguage{
+    "\\usepackage{cmap}\n\\usepackage[T2A]{fontenc}\n\\usepackage[russian]{babel}\n",
+    "\\usepackage{cmap}\n\\usepackage[T1]{fontenc}\n\\usepackage[english]{babel}\n"};
 
 // The task, for each form, without and with don't-care rows.
 inline constexpr Phrase kSheetTasks[2][2] = {

@@ -13,6 +13,7 @@ struct VerdictPhrases {
   Phrase Longer;       // %1 the cost, %2 the least cost
   Phrase ShorterTerm;  // %1 the term, %2 the letters it does without
   Phrase RedundantTerm;
+  Phrase DontCareTerm;  // %1 the term, on don't-care rows alone
   Phrase NoneRedundant;
 };
 
@@ -28,6 +29,10 @@ inline constexpr VerdictPhrases kDnfVerdictPhrases{
     {"Конъюнкция %1 обходится без буквы %2.\n", "The conjunction %1 does without the letter %2.\n"},
     {"Конъюнкцию %1 можно опустить: её единицы покрыты остальными.\n",
      "The conjunction %1 can be left out: its ones are covered by the others.\n"},
+    {"Конъюнкцию %1 можно опустить: она не покрывает ни одной строки, где функция равна 1, "
+     "только безразличные строки.\n",
+     "The conjunction %1 can be left out: it covers no row where the function is 1, only "
+     "don't-care rows.\n"},
     {"Ни одна буква и ни одна конъюнкция не лишние, но другой их выбор короче.\n",
      "No letter and no conjunction is redundant, but another choice of them is shorter.\n"},
 };
@@ -44,6 +49,10 @@ inline constexpr VerdictPhrases kCnfVerdictPhrases{
     {"Дизъюнкция %1 обходится без буквы %2.\n", "The clause %1 does without the letter %2.\n"},
     {"Дизъюнкцию %1 можно опустить: её нули покрыты остальными.\n",
      "The clause %1 can be left out: its zeros are covered by the others.\n"},
+    {"Дизъюнкцию %1 можно опустить: она не покрывает ни одной строки, где функция равна 0, "
+     "только безразличные строки.\n",
+     "The clause %1 can be left out: it covers no row where the function is 0, only "
+     "don't-care rows.\n"},
     {"Ни одна буква и ни одна дизъюнкция не лишние, но другой их выбор короче.\n",
      "No letter and no clause is redundant, but another choice of them is shorter.\n"},
 };

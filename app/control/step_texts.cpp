@@ -5,6 +5,7 @@
 #include "app/control/message_folders.h"
 #include "app/control/window_language.h"
 #include "app/files/regular_file.h"
+#include "entry/shown_text.h"
 #include "entry/utf8.h"
 #include "texts/step_phrases.h"
 
@@ -140,6 +141,9 @@ void ApplyMessageFile(StepTextArray& texts, const QString& fileText) {
   int pendingEmptyLines = 0;  // kept only when another text line of the section follows
   for (QString line : lines) {
     line.remove(QChar('\r'));  // the CR of CR LF, and any lone CR, are not part of the line
+    // A format character would reorder or hide what follows it, a control act on the memo:
+    // each is shown as an escape, as mincard-cli shows them.
+    line = QString::fromStdString(ShownProse(line.toStdU32String()));
     if (line.startsWith(QChar(';'))) continue;
     if (line.startsWith(QChar('='))) {
       ++index;

@@ -16,10 +16,12 @@
 #include "app/control/step_controller.h"
 #include "app/control/window_language.h"
 #include "app/export/grid_picture.h"
+#include "app/export/line_breaking.h"
+#include "app/export/print_output.h"
 #include "engine/answer_text.h"
-#include "texts/message.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
+#include "texts/message.h"
 
 namespace mincard {
 
@@ -119,29 +121,29 @@ QString NumberPrefix(int number) {
 
 }  // namespace
 
+QStringList AnswerParts(const Answer& answer) {
+  if (answer.Kind != AnswerKind::Disjunction) return {ShownAnswerText(answer)};
+  QStringList parts;
+  for (const Conjunction& c : answer.Conjunctions) {
+    parts << QString::fromStdString(TermText(answer.Form, c.Mask, c.Row, TopBitOf(answer)));
+  }
+  return parts;
+}
+
+QStringList AnswerPieces(const PrintedAnswer& answer) {
+  const QString separator =
+      answer.Form == NormalForm::Dnf
+          ? QString::fromLatin1(kAnswerSeparator.data(), std::ssize(kAnswerSeparator))
+          : QString(QLatin1Char(kClauseSeparator));
+  QStringList pieces = answer.Parts;
+  for (qsizetype part = 0; part + 1 < pieces.size(); ++part) pieces[part] += separator;
+  return pieces;
+}
+
 QStringList AnswerLines(const PrintedAnswer& answer, const QFontMetricsF& metrics, double width) {
   const QString prefix = NumberPrefix(answer.Number);
-  const double room = width - metrics.horizontalAdvance(prefix);
-  // The separator's blank after the "v" goes with the line break; a CNF's "&" has none.
-  const bool dnf = answer.Form == NormalForm::Dnf;
-  const QString goesOn =
-      dnf ? QString::fromLatin1(kAnswerSeparator.data(), std::ssize(kAnswerSeparator) - 1)
-          : QString(QLatin1Char(kClauseSeparator));
-  const QString blank = dnf ? QStringLiteral(" ") : QString();
-  QStringList lines;
-  QString line;
-  for (qsizetype part = 0; part < answer.Parts.size(); ++part) {
-    const QString piece =
-        answer.Parts[part] + (part + 1 < answer.Parts.size() ? goesOn : QString());
-    const QString joined = line.isEmpty() ? piece : line + blank + piece;
-    if (!line.isEmpty() && metrics.horizontalAdvance(joined) > room) {
-      lines << line;
-      line = piece;
-    } else {
-      line = joined;
-    }
-  }
-  lines << line;
+  QStringList lines =
+      JoinedLines(AnswerPieces(answer), metrics, width - metrics.horizontalAdvance(prefix), 0);
   lines.front().prepend(prefix);
   return lines;
 }
@@ -183,16 +185,8 @@ PrintedCard DescribeCard(const StepController& controller, const QTableView& gri
     card.AnswersHeading =
         QCoreApplication::translate("CardPrinting", "Варианты ответов (%1):").arg(answers.size());
     for (const Answer& answer : answers) {
-      PrintedAnswer printed{static_cast<int>(card.Answers.size()) + 1, {}, answer.Form};
-      if (answer.Kind == AnswerKind::Disjunction) {
-        for (const Conjunction& c : answer.Conjunctions) {
-          printed.Parts << QString::fromStdString(
-              TermText(answer.Form, c.Mask, c.Row, TopBitOf(answer)));
-        }
-      } else {
-        printed.Parts << ShownAnswerText(answer);
-      }
-      card.Answers.push_back(std::move(printed));
+      card.Answers.push_back(
+          {static_cast<int>(card.Answers.size()) + 1, AnswerParts(answer), answer.Form});
     }
     if (const int shown = controller.ShownAnswer(); shown >= 0 && shown < std::ssize(answers)) {
       card.Framed =
@@ -240,12 +234,18 @@ void PrintCardWithDialog(QWidget* parent, const StepController& controller, cons
                     QAbstractPrintDialog::PrintCollateCopies);
   if (dialog.exec() != QDialog::Accepted) return;
   // The document as the window shows it now: the timer may have run steps meanwhile.
-  if (!PrintCard(printer, DescribeCard(controller, grid, map ? map() : QImage()))) {
-    QMessageBox::warning(
-        parent, dialog.windowTitle(),
-        QCoreApplication::translate("CardPrinting",
-                                    "Не удалось напечатать: принтер или файл недоступен."));
-  }
+  const PrintedCard card = DescribeCard(controller, grid, map ? map() : QImage());
+  QString error;
+  if (PrintWhereChosen(
+          printer, [&card](QPagedPaintDevice& device) { return PrintCard(device, card); }, error))
+    return;
+  QMessageBox::warning(
+      parent, dialog.windowTitle(),
+      error.isEmpty()
+          ? QCoreApplication::translate("CardPrinting",
+                                        "Не удалось напечатать: принтер или файл недоступен.")
+          : QCoreApplication::translate("CardPrinting", "Не удалось напечатать в файл: %1.")
+                .arg(error));
 }
 
 }  // namespace mincard

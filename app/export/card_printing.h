@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/answer.h"
 #include "engine/normal_form.h"
 
 class QFontMetricsF;
@@ -37,6 +38,13 @@ struct PrintedCard {
   QString Framed;                      // which answer the card frames, or empty
 };
 
+// The answer's parts as PrintedAnswer holds them, in the window's language.
+QStringList AnswerParts(const Answer& answer);
+
+// The parts, each but the last with the separator after it (" v ", a CNF's "&"): the
+// pieces of JoinedLines that break an answer only between two parts.
+QStringList AnswerPieces(const PrintedAnswer& answer);
+
 // The answer's lines at most the width wide: "3.  " and its parts joined by " v " (a
 // CNF's by "&"), broken only after a " v " ("&"), so that a part is never split; a part
 // wider than the width
@@ -56,9 +64,9 @@ PrintedCard DescribeCard(const StepController& controller, const QTableView& gri
 // when the device cannot be painted on.
 bool PrintCard(QPagedPaintDevice& device, const PrintedCard& card);
 
-// Qt's print dialog, then the document on the printer or PDF file chosen; a failure is
-// reported in a message box. The map's picture is drawn once the printer is chosen, as
-// the window shows it then; none without a map.
+// Qt's print dialog, then the document on the printer or PDF file chosen (saved whole, see
+// PrintWhereChosen); a failure is reported in a message box. The map's picture is drawn once the
+// printer is chosen, as the window shows it then; none without a map.
 void PrintCardWithDialog(QWidget* parent, const StepController& controller, const QTableView& grid,
                          const std::function<QImage()>& map = {});
 

@@ -7,6 +7,7 @@
 #include "app/control/answer_list_model.h"
 #include "app/control/answer_memo.h"
 #include "app/control/form_title.h"
+#include "app/files/file_dialog.h"
 #include "app/control/window_language.h"
 #include "app/window/answer_panel.h"
 #include "app/window/answers_box.h"
@@ -18,6 +19,7 @@
 #include "app/window/one_look_palette.h"
 #include "app/window/practice_commands.h"
 #include "app/window/settings_dialog.h"
+#include "app/window/settings_trouble_note.h"
 #include "display/card_cell_delegate.h"
 #include "display/grid/digit_edit_delegate.h"
 #include "entry/function_number.h"
@@ -67,6 +69,8 @@ MainWindow::MainWindow(const QStringList& messageFolders, QWidget* parent)
   controller_->SetStepTexts(stepTexts_);  // the card's tooltips name the steps by them
   SetVarCount(4);
   settingsDialog_ = new SettingsDialog(this);
+  NoteSettingsTrouble(*this);
+  ListQtsFileModelsWithoutReading();
 }
 
 MainWindow::~MainWindow() = default;

@@ -2,12 +2,12 @@
 
 #include <QAction>
 #include <QScreen>
-#include <QSettings>
 #include <QTableView>
 
 #include "app/control/shown_map.h"
 #include "app/control/step_controller.h"
 #include "app/export/map_picture_files.h"
+#include "app/files/settings_store.h"
 #include "display/figure_painter.h"
 #include "display/map/map_view.h"
 #include "engine/card.h"
@@ -15,11 +15,6 @@
 namespace mincard {
 
 namespace {
-
-// The program's settings, named by the program itself (the application names no
-// organization): ~/.config/mincard/mincard.conf on Linux.
-const QString kSettingsName = QStringLiteral("mincard");
-const QString kMapShownKey = QStringLiteral("view/mapShown");
 
 // The values a click on a cell goes through, each after the one before, the last back to
 // the first; a value that the truth table refuses is passed over.
@@ -39,7 +34,7 @@ MapBinding::MapBinding(StepController& controller, QTableView& grid, MapView& vi
     SelectRow(row);
     if (controller_.CurrentStep() == Step::TruthTable) CycleValue(row);
   });
-  const bool shown = QSettings(kSettingsName, kSettingsName).value(kMapShownKey, true).toBool();
+  const bool shown = StoredSettings().MapShown.value_or(true);
   shownAction.setChecked(shown);
   view_.setVisible(shown);
   if (shown) {
@@ -96,7 +91,7 @@ void MapBinding::CycleValue(int row) {
 
 void MapBinding::ShowMap(bool shown) {
   view_.setVisible(shown);
-  QSettings(kSettingsName, kSettingsName).setValue(kMapShownKey, shown);
+  ChangeSettings([shown](ProgramSettings& settings) { settings.MapShown = shown; });
 }
 
 }  // namespace mincard

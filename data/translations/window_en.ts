@@ -406,8 +406,8 @@ Range of values: 0 to %2</translation>
         <translation>The seed is a whole number from 0 to 4294967295, or nothing (random).</translation>
     </message>
     <message>
-        <source>Функций %1 переменных, стоящих решения, нашлось только %2.</source>
-        <translation>Functions of %1 variables worth solving: only %2 found.</translation>
+        <source>Функций %1 переменных без безразличных строк, стоящих решения, всего %2.</source>
+        <translation>Only %2 functions of %1 variables without don&apos;t-care rows are worth solving.</translation>
     </message>
     <message>
         <source>Зерно листка: %1.</source>

@@ -4,7 +4,6 @@
 // again; opened in English, it shows no Cyrillic either.
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
 

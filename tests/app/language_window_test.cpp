@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include "app/control/window_language.h"
@@ -22,10 +21,6 @@
 using namespace mincard;
 
 namespace {
-
-QSettings ProgramSettings() {
-  return QSettings(QStringLiteral("mincard"), QStringLiteral("mincard"));
-}
 
 BooleanFunction Function(const char* text) {
   FunctionTextResult read = ParseFunctionText(text, 5, 4);
@@ -74,7 +69,7 @@ class LanguageWindowTest : public QObject {
     // Russian as the program starts in it, Qt's own buttons included.
     SwitchLanguage(Language::Russian);
   }
-  void init() { ProgramSettings().clear(); }
+  void init() { ForgetSettings(); }
   // Every test leaves the window's language as the next one expects it.
   void cleanup() { SwitchLanguage(Language::Russian); }
 

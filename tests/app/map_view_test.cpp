@@ -7,7 +7,6 @@
 #include <QListView>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QToolTip>
@@ -25,10 +24,6 @@
 using namespace mincard;
 
 namespace {
-
-QSettings ProgramSettings() {
-  return QSettings(QStringLiteral("mincard"), QStringLiteral("mincard"));
-}
 
 MapView& Map(MainWindow& window) {
   return *Child<MapView>(window, "mapView");
@@ -95,9 +90,9 @@ class MapViewTest : public QObject {
   // The program's settings file in Qt's test folder, empty before and after.
   void initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    ProgramSettings().clear();
+    ForgetSettings();
   }
-  void cleanupTestCase() { ProgramSettings().clear(); }
+  void cleanupTestCase() { ForgetSettings(); }
 
   // Typing into the truth table and clicking on the map are one path: each shows at once
   // in the other, and "-", which the table refuses, is passed over.

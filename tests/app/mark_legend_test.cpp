@@ -3,7 +3,6 @@
 // choice kept for the next window) and whose drawings follow the display settings when
 // they are applied.
 #include <QMenu>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
@@ -67,7 +66,7 @@ class MarkLegendTest : public QObject {
     KeepSettingsIn(settingsFolder_.path());
   }
 
-  void init() { QSettings(QStringLiteral("mincard"), QStringLiteral("mincard")).clear(); }
+  void init() { ForgetSettings(); }
 
   void viewMenuHoldsTheEntry() {
     ShownWindow window;

@@ -156,16 +156,21 @@ class PracticeTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
     bool saved = false;
-    QString message, badSeed;
+    QString message, badSeed, tooMany;
     WhenModal(&*window, [&](QWidget* modal) {
       auto* dialog = qobject_cast<mincard::ExerciseSheetDialog*>(modal);
       if (!dialog) return;
+      auto* label = dialog->findChild<QLabel*>(QStringLiteral("sheetMessageLabel"));
+      // more functions of three variables than there are
+      dialog->findChild<QSpinBox*>(QStringLiteral("exerciseCountBox"))->setValue(29);
+      dialog->findChild<QSpinBox*>(QStringLiteral("exerciseVarCountBox"))->setValue(3);
+      QVERIFY(!dialog->Sheet());
+      tooMany = label->text();
       dialog->findChild<QSpinBox*>(QStringLiteral("exerciseCountBox"))->setValue(3);
       dialog->findChild<QSpinBox*>(QStringLiteral("exerciseVarCountBox"))->setValue(4);
       dialog->findChild<QCheckBox*>(QStringLiteral("dontCaresCheck"))->setChecked(true);
       dialog->findChild<QComboBox*>(QStringLiteral("formBox"))->setCurrentIndex(1);
       auto* seed = dialog->findChild<QLineEdit*>(QStringLiteral("seedEdit"));
-      auto* label = dialog->findChild<QLabel*>(QStringLiteral("sheetMessageLabel"));
       seed->setText(QStringLiteral("x1"));
       QVERIFY(!dialog->Sheet());
       badSeed = label->text();
@@ -186,6 +191,9 @@ class PracticeTest : public QObject {
     });
     Child<QAction>(*window, "exerciseSheetAction")->trigger();
     QVERIFY(saved);
+    QCOMPARE(
+        tooMany,
+        QStringLiteral("Функций 3 переменных без безразличных строк, стоящих решения, всего 28."));
     QCOMPARE(message, QStringLiteral("Зерно листка: 42."));
     QVERIFY(badSeed.startsWith(QStringLiteral("Зерно — целое число")));
     QFile pdf(path);

@@ -1,11 +1,26 @@
 // The menu entry "Печать…": the printed document of the window's grid, its answers
-// numbered and broken only between conjunctions, and its pages in a PDF file.
+// numbered and broken only between conjunctions, and its pages in a PDF file; and the
+// exercise sheet on paper: the problems on a page, the key on the next, every line
+// within the page; a print to a file replaces a regular file alone.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <QFontDatabase>
+#include <QLineEdit>
 #include <QListView>
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include "../fifo_guard.h"
+#include "app/control/window_language.h"
 #include "app/export/card_printing.h"
+#include "app/export/exercise_sheet_printing.h"
 #include "app/export/grid_picture.h"
+#include "app/export/line_breaking.h"
+#include "app/export/print_output.h"
+#include "engine/answer_text.h"
+#include "entry/exercise_sheet.h"
 #include "window_test_support.h"
 
 namespace {
@@ -29,6 +44,14 @@ PdfPages PagesOf(const QString& name) {
   if (count.hasMatch()) pages.count = count.captured(1).toInt();
   return pages;
 }
+
+// The window's language for a scope, Russian again after it.
+struct LanguageChosen {
+  explicit LanguageChosen(mincard::Language language) { mincard::SetUiLanguage(language); }
+  ~LanguageChosen() { mincard::SetUiLanguage(mincard::Language::Russian); }
+  LanguageChosen(const LanguageChosen&) = delete;
+  LanguageChosen& operator=(const LanguageChosen&) = delete;
+};
 
 void PrintToPdf(QPrinter& printer, const QString& name) {
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -196,6 +219,128 @@ class PrintingTest : public QObject {
     QCOMPARE(pages.count, 4);
   }
 
+  // Saved as PDF, a sheet of ten functions or fewer takes a page for the problems and one
+  // or two for the key, as the LaTeX sheet does; a hundred take a few more.
+  void sheetPagesInAPdfFile_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("varCount");
+    QTest::addColumn<bool>("dontCares");
+    QTest::addColumn<bool>("cnf");
+    QTest::addColumn<int>("fewest");
+    QTest::addColumn<int>("most");
+    QTest::newRow("5 of 4 variables") << 5 << 4 << false << false << 2 << 2;
+    QTest::newRow("5 of 4 variables, don't-care rows") << 5 << 4 << true << false << 2 << 2;
+    QTest::newRow("10 of 4 variables") << 10 << 4 << false << false << 2 << 3;
+    QTest::newRow("10 CNFs of 5 variables, don't-care rows") << 10 << 5 << true << true << 2 << 3;
+    QTest::newRow("1 of 3 variables") << 1 << 3 << false << false << 2 << 2;
+    QTest::newRow("100 of 5 variables") << 100 << 5 << false << false << 6 << 20;
+  }
+  void sheetPagesInAPdfFile() {
+    QFETCH(int, count);
+    QFETCH(int, varCount);
+    QFETCH(bool, dontCares);
+    QFETCH(bool, cnf);
+    QFETCH(int, fewest);
+    QFETCH(int, most);
+    const mincard::ExerciseSet set = mincard::DrawExercises(
+        {count, varCount, dontCares, cnf ? mincard::NormalForm::Cnf : mincard::NormalForm::Dnf, 7});
+    QCOMPARE(set.Exercises.size(), static_cast<std::size_t>(count));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    QString error;
+    QVERIFY(mincard::SaveExerciseSheetPdf(set, pdf, error));
+    const PdfPages pages = PagesOf(pdf);
+    QCOMPARE(pages.objects, pages.count);
+    QVERIFY2(pages.count >= fewest && pages.count <= most,
+             qPrintable(QString::number(pages.count)));
+    // the same on a printer that prints to a PDF file
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToPdf(printer, printed);
+    mincard::PrintExerciseSheet(set, printer);
+    const int printedPages = PagesOf(printed).count;
+    QVERIFY2(printedPages >= fewest && printedPages <= most,
+             qPrintable(QString::number(printedPages)));
+  }
+
+  // The sheet's lines on pages of 60 lines of 70 characters, in both languages: the
+  // problems, with the whole task, fill the first page, the key starts the next with its
+  // heading, each function's answers on one page; nothing is wider than the page, a line
+  // runs on only at a blank, and an answer only between two terms.
+  void sheetLinesStayWithinThePage_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("cnf");
+    QTest::newRow("Russian DNFs") << false << false;
+    QTest::newRow("English CNFs") << true << true;
+  }
+  void sheetLinesStayWithinThePage() {
+    QFETCH(bool, english);
+    QFETCH(bool, cnf);
+    const LanguageChosen language(english ? mincard::Language::English
+                                          : mincard::Language::Russian);
+    const mincard::ExerciseSet set = mincard::DrawExercises(
+        {10, 5, true, cnf ? mincard::NormalForm::Cnf : mincard::NormalForm::Dnf, 11});
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(10);
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(QString(70, QLatin1Char('0')));
+    const std::vector<QStringList> pages = mincard::SheetPages(set, metrics, width, 60);
+    QVERIFY2(pages.size() == 2 || pages.size() == 3, qPrintable(QString::number(pages.size())));
+    const mincard::Language shown =
+        english ? mincard::Language::English : mincard::Language::Russian;
+    const QString problems =
+        QString::fromStdString(mincard::ExerciseProblemsText(set, shown)).simplified();
+    QCOMPARE(pages[0].join(QLatin1Char(' ')).simplified(), problems);
+    QCOMPARE(pages[1].front(), QString::fromStdString(mincard::ExerciseKeyHeading().In(shown)));
+    QStringList key;
+    for (std::size_t page = 1; page < pages.size(); ++page) key << pages[page];
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+      QVERIFY(pages[page].size() <= 60);
+      for (const QString& line : pages[page]) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
+      }
+    }
+    // every answer whole, on the page of its function's number, its lines after the first
+    // further in and each breaking after a separator
+    const QString separator = cnf ? QStringLiteral("&") : QStringLiteral(" v");
+    qsizetype at = 1;
+    for (std::size_t i = 0; i < set.Exercises.size(); ++i) {
+      while (at < key.size() && key[at] != QStringLiteral("%1.").arg(i + 1)) ++at;
+      QVERIFY(at + std::ssize(set.Exercises[i].Answers) < key.size());
+      for (const mincard::Answer& answer : set.Exercises[i].Answers) {
+        ++at;
+        QString text = key[at];
+        while (at + 1 < key.size() && key[at + 1].startsWith(QStringLiteral("     "))) {
+          QVERIFY2(key[at].endsWith(separator), qPrintable(key[at]));
+          text += (cnf ? QString() : QStringLiteral(" ")) + key[++at].mid(5);
+        }
+        QCOMPARE(text, QStringLiteral("   ") + QString::fromStdString(mincard::AnswerText(answer)));
+      }
+    }
+    const QString task = english ? QStringLiteral(
+                                       "(- marks a row where the function's value "
+                                       "does not matter).")
+                                 : QStringLiteral("(- — значение функции не важно).");
+    QVERIFY(problems.contains(task));
+  }
+
+  // Joined lines break only between pieces and drop the blanks at a break; a piece wider
+  // than a line takes one of its own.
+  void joinedLinesBreakOnlyBetweenPieces() {
+    const QFontMetricsF metrics(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const double ten = metrics.horizontalAdvance(QString(10, QLatin1Char('x')));
+    const QStringList words =
+        mincard::Words(QStringLiteral("  mincard-cli --exercises 5  --vars 4"));
+    QCOMPARE(words, (QStringList{"  mincard-cli ", "--exercises ", "5  ", "--vars ", "4"}));
+    QCOMPARE(mincard::JoinedLines(words, metrics, ten * 1.5, 0),
+             (QStringList{"  mincard-cli", "--exercises 5", "--vars 4"}));
+    QCOMPARE(mincard::JoinedLines(words, metrics, ten * 1.5, ten),
+             (QStringList{"  mincard-cli", "--exercises", "5", "--vars", "4"}));
+    QCOMPARE(mincard::JoinedLines(words, metrics, ten * 10, 0),
+             QStringList{"  mincard-cli --exercises 5  --vars 4"});
+    QCOMPARE(mincard::Words(QString()), QStringList{QString()});
+  }
+
   void printingToAnUnwritableFileFails() {
     QTemporaryDir dir;
     QFile plain(dir.filePath(QStringLiteral("plain")));
@@ -206,6 +351,77 @@ class PrintingTest : public QObject {
     mincard::PrintedCard card;
     card.Heading = QStringLiteral("Функция");
     QVERIFY(!mincard::PrintCard(printer, card));
+  }
+
+  // A print sent to a file, and an exercise sheet saved as PDF, replace a regular file
+  // whole, keeping its permissions, and nothing else: a FIFO (never opened), a device
+  // node and a folder stay as they are, and the reason is given.
+  void pdfReplacesOnlyARegularFile_data() {
+    QTest::addColumn<QString>("target");
+    for (const char* target : {"regular file", "FIFO", "device", "folder"})
+      QTest::newRow(target) << QString::fromLatin1(target);
+  }
+  void pdfReplacesOnlyARegularFile() {
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("out.pdf"));
+    std::optional<mincard::testing::FifoGuard> fifo;
+    if (target == QStringLiteral("FIFO")) {
+      fifo.emplace(QFile::encodeName(name).toStdString());
+      QVERIFY(fifo->Made());
+    } else if (target == QStringLiteral("device")) {
+      if (geteuid() != 0) QSKIP("only root makes a device node");
+      // The node of /dev/null, made in the test's own folder.
+      QCOMPARE(mknod(QFile::encodeName(name).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    } else if (target == QStringLiteral("folder")) {
+      QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("out.pdf")));
+    }
+    const bool regular = target == QStringLiteral("regular file");
+    struct stat before {};
+    if (!regular) QCOMPARE(lstat(QFile::encodeName(name).constData(), &before), 0);
+
+    mincard::PrintedCard card;
+    card.Heading = QStringLiteral("Функция");
+    const mincard::ExerciseSet sheet =
+        mincard::DrawExercises({.Count = 2, .VarCount = 3, .Seed = 1});
+    for (const bool isSheet : {false, true}) {
+      if (regular) {
+        QFile old(name);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an older and longer file") > 0);
+        old.close();
+        QVERIFY(QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+      }
+      QString error;
+      bool saved = false;
+      if (isSheet) {
+        saved = mincard::SaveExerciseSheetPdf(sheet, name, error);
+      } else {
+        QPrinter printer(QPrinter::HighResolution);
+        PrintToPdf(printer, name);
+        saved = mincard::PrintWhereChosen(
+            printer,
+            [&card](QPagedPaintDevice& device) { return mincard::PrintCard(device, card); }, error);
+      }
+      QCOMPARE(saved, regular);
+      struct stat after {};
+      QCOMPARE(lstat(QFile::encodeName(name).constData(), &after), 0);
+      if (regular) {
+        QFile pdf(name);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF-"));
+        QCOMPARE(after.st_mode & 0777, 0600u);
+      } else {
+        QVERIFY2(error.contains(QStringLiteral("не обычный файл")), qPrintable(error));
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_rdev, before.st_rdev);
+      }
+      QCOMPARE(
+          QDir(dir.path())
+              .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+          QStringList{QStringLiteral("out.pdf")});
+    }
+    if (fifo) QVERIFY(!fifo->WasOpened());
   }
 
   // Escape closes the print dialog, and nothing is printed.

@@ -175,6 +175,12 @@ class StepTextsTest : public QObject {
         << QList<int>{0} << QStringList{"x\r\ry"};
     QTest::newRow("an empty section keeps its text") << "=\n\n\n=\nz\n"
                                                      << QList<int>{2} << QStringList{"z"};
+    // They would reorder, hide or break what follows; the backslash and the tab stay.
+    QTest::newRow("format characters, controls and separators become escapes")
+        << QStringLiteral("=\nA\u202EB\u200BC\u2066D\U000E0001\n\x1B[31mE\u2028F\u0085\tG\\H\n")
+        << QList<int>{1}
+        << QStringList{QStringLiteral(
+               "A\\u202EB\\u200BC\\u2066D\\U000E0001\r\\x1B[31mE\\u2028F\\u0085\tG\\H")};
     QTest::newRow("past the tenth separator")
         << "=\n=\n=\n=\n=\n=\n=\n=\n=\nnine\n=\nten\n=\neleven\n"
         << QList<int>{9} << QStringList{"nine"};
@@ -322,6 +328,9 @@ class StepTextsTest : public QObject {
     QTest::newRow("example, UTF-8") << example.toUtf8() << exampleShown;
     QTest::newRow("example, UTF-8 with BOM")
         << QByteArray("\xEF\xBB\xBF") + example.toUtf8() << exampleShown;
+    QTest::newRow("a right-to-left override, escaped")
+        << QStringLiteral("Шаг \u202Eноль\n").toUtf8()
+        << QStringList{QStringLiteral("Шаг \\u202Eноль"), builtIn[1], builtIn[2]};
   }
   void windowShowsTheFileTexts() {
     QFETCH(QByteArray, bytes);

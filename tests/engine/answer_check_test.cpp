@@ -43,6 +43,7 @@ std::string Summary(const AnswerVerdict& v, int varCount) {
         }
       }
       for (const std::size_t t : v.RedundantTerms) s += " redundant " + std::to_string(t);
+      for (const std::size_t t : v.DontCareTerms) s += " dont-care " + std::to_string(t);
       return s;
     }
     case VerdictKind::Differs:
@@ -86,11 +87,18 @@ TEST(AnswerCheck, VerdictsOnATableOfCases) {
       {"-01-0101", NormalForm::Dnf, "^A&B v A&C", "shortest 1"},
       {"-01-0101", NormalForm::Dnf, "^A&B&^C v A&C", "longer 19 16 shorter 0:BC"},
       {"-01-0101", NormalForm::Dnf, "B v A&C", "differs 6:0"},
+      // a conjunction on don't-care rows alone (4 and 5) is no redundant one: it covers
+      // no one row at all; in a CNF a clause on no zero row
+      {"0111--10", NormalForm::Dnf, "^A&C v B&^C v A&^B", "longer 24 16 dont-care 2"},
+      {"0111--10", NormalForm::Dnf, "A&^B v ^A&C v B&^C v ^A&B",
+       "longer 32 16 redundant 3 dont-care 0"},
+      {"0111--10", NormalForm::Cnf, "(A v B v C)(^A v ^B v ^C)(^A v B)",
+       "longer 30 16 shorter 0:A shorter 1:B dont-care 2"},
       // CNFs of the same functions
       {"-01-0101", NormalForm::Cnf, "(^A v C)(A v B)", "shortest 1"},
       {"-01-0101", NormalForm::Cnf, "(C v ^A) & (^C v A)", "shortest 2"},
       {"-01-0101", NormalForm::Cnf, "(^A v C)&(A v B)&(A v B v C)",
-       "longer 27 16 shorter 2:AC redundant 2"},
+       "longer 27 16 shorter 2:AC dont-care 2"},
       {"-01-0101", NormalForm::Cnf, "A v B", "differs 4:0 6:0"},
       {"11100111", NormalForm::Cnf, "(A v ^B v ^C)(^A v B v C)", "shortest 1"},
       // constants: their sentence or the digit, and a form that is the constant

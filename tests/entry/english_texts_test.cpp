@@ -102,7 +102,8 @@ TEST(EnglishTexts, ReadersNameEachMistakeInBothLanguages) {
        "one conjunction holds both A and ¬A: it is always 0"},
       {Reader::Cnf, "(B v B)", 3, "буква B дважды в одной дизъюнкции",
        "letter B twice in one clause"},
-      {Reader::Dnf, "A v B & (C)", 3, "скобка внутри конъюнкции: это уже не ДНФ, раскройте скобки",
+      {Reader::Dnf, "A v B & (C v A)", 3,
+       "скобка внутри конъюнкции: это уже не ДНФ, раскройте скобки",
        "a parenthesis inside a conjunction: this is no longer a DNF; multiply it out"},
       {Reader::Cnf, "(A & B)", 3, "внутри скобки КНФ буквы соединяются знаком «или», а здесь «&»",
        "inside a clause of a CNF the letters are joined by “or”, not by “&”"},
@@ -187,6 +188,39 @@ TEST(EnglishTexts, VerdictNotesInBothLanguages) {
         VerdictNotes(CheckAnswer(f, answer, shortest), answer, shortest.size(), c.revealPlace);
     EXPECT_EQ(notes.Russian, c.russian) << c.answer;
     EXPECT_EQ(notes.English, c.english) << c.answer;
+  }
+}
+
+// A term on don't-care rows alone is said to be one, not to have its rows covered.
+TEST(EnglishTexts, NoteOfATermOnDontCareRowsAloneInBothLanguages) {
+  const BooleanFunction f = *ReadFunctionColumn("0111--10").Function;
+  const struct {
+    NormalForm form;
+    const char* answer;
+    const char* russian;
+    const char* english;
+  } cases[] = {
+      {NormalForm::Dnf, "^A&C v B&^C v A&^B",
+       "Конъюнкцию «A&^B» можно опустить: она не покрывает ни одной строки, где функция равна 1, "
+       "только безразличные строки.\n",
+       "The conjunction “A&^B” can be left out: it covers no row where the function is 1, only "
+       "don't-care rows.\n"},
+      {NormalForm::Cnf, "(B v C)(^A v ^C)(^A v B)",
+       "Дизъюнкцию «(^A v  B)» можно опустить: она не покрывает ни одной строки, где функция "
+       "равна 0, только безразличные строки.\n",
+       "The clause “(^A v  B)” can be left out: it covers no row where the function is 0, only "
+       "don't-care rows.\n"},
+  };
+  for (const auto& c : cases) {
+    Method method;
+    const std::vector<Answer> shortest = ShortestAnswers(method, f, c.form);
+    const Answer answer = *ParseNormalFormText(c.answer, c.form, 3).Form;
+    const Message notes =
+        VerdictNotes(CheckAnswer(f, answer, shortest), answer, shortest.size(), true);
+    // the first note gives the costs, the second is the term's
+    const auto second = [](const std::string& text) { return text.substr(text.find('\n') + 1); };
+    EXPECT_EQ(second(notes.Russian), c.russian) << c.answer;
+    EXPECT_EQ(second(notes.English), c.english) << c.answer;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,26 @@ TEST(ExerciseSet, EveryFunctionIsWorthSolvingAndItsKeyIsTheProgramsList) {
   }
 }
 
+// A draw with don't-care rows may give none; a sheet with them never holds such a
+// function (seed 1 of three variables drew 11100011 as its fifth).
+TEST(ExerciseSet, EveryFunctionOfASheetWithDontCareRowsHasOne) {
+  std::size_t functions = 0;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    for (const int vars : {3, 4}) {
+      for (const NormalForm form : {NormalForm::Dnf, NormalForm::Cnf}) {
+        const ExerciseSet set = DrawExercises(Request(10, vars, true, form, seed));
+        ASSERT_EQ(set.Exercises.size(), 10u) << seed;
+        for (const Exercise& exercise : set.Exercises) {
+          EXPECT_TRUE(exercise.Function.DontCares().any())
+              << seed << " " << ColumnText(exercise.Function);
+          ++functions;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(functions, 1600u);
+}
+
 TEST(ExerciseSet, OneSeedGivesOneSheetAndAnotherSeedAnother) {
   const ExerciseRequest request = Request(10, 4, true, NormalForm::Dnf, 12345);
   const std::string text = ExerciseSheetText(DrawExercises(request), Language::Russian);
@@ -80,10 +101,25 @@ TEST(ExerciseSet, OneSeedGivesOneSheetAndAnotherSeedAnother) {
             std::string::npos);
 }
 
-TEST(ExerciseSet, FewFunctionsOfThreeVariablesAreWorthSolving) {
-  const ExerciseSet set = DrawExercises(Request(100, 3, false, NormalForm::Dnf, 1));
-  EXPECT_GT(set.Exercises.size(), 10u);
-  EXPECT_LT(set.Exercises.size(), 100u);
+// Of the 256 functions of three variables without don't-care rows 28 are worth solving,
+// as many for CNFs (the DNFs of the negations); a draw of more finds every one, whatever
+// its seed. With don't-care rows there are 1,496, more than a sheet holds.
+TEST(ExerciseSet, FewFunctionsOfThreeVariablesAreWorthSolvingAndADrawFindsThemAll) {
+  for (const NormalForm form : {NormalForm::Dnf, NormalForm::Cnf}) {
+    std::vector<std::string> first;
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+      const ExerciseSet set = DrawExercises(Request(100, 3, false, form, seed));
+      std::vector<std::string> columns;
+      for (const Exercise& exercise : set.Exercises)
+        columns.push_back(ColumnText(exercise.Function));
+      std::sort(columns.begin(), columns.end());
+      EXPECT_EQ(columns.size(), 28u) << seed;
+      if (seed == 1) first = columns;
+      EXPECT_EQ(columns, first) << seed;
+    }
+    EXPECT_EQ(DrawExercises(Request(28, 3, false, form, 5)).Exercises.size(), 28u);
+    EXPECT_EQ(DrawExercises(Request(100, 3, true, form, 6)).Exercises.size(), 100u);
+  }
 }
 
 TEST(ExerciseSheet, RowListsWriteRunsAsRanges) {
@@ -153,6 +189,45 @@ TEST(ExerciseSheet, LatexSheetIsAWholeDocumentWithTheKeyOnItsOwnPage) {
   EXPECT_EQ(Count(problems, "F &= "), 0u);
   // the braces balance: nothing of the functions or answers opens a group it leaves open
   EXPECT_EQ(Count(latex, "{"), Count(latex, "}"));
+}
+
+// Side by side in \texttt, "--" and "---" would print as dashes: each "-" of a column
+// and of the command stands alone, so that the column prints every row. The fonts come
+// after cmap, which lets the text be copied from the PDF file, in both languages.
+TEST(ExerciseSheet, LatexSheetPrintsEveryDashAndItsTextCopies) {
+  const ExerciseSet set = DrawExercises(Request(8, 5, true, NormalForm::Cnf, 3));
+  for (const Language language : {Language::Russian, Language::English}) {
+    const std::string latex = ExerciseSheetLatex(set, language);
+    std::vector<std::string> typewritten;
+    for (std::size_t at = latex.find("\\texttt{"); at != std::string::npos;
+         at = latex.find("\\texttt{", at + 1)) {
+      std::string text;
+      std::size_t end = at + 8;
+      for (int depth = 1; (depth += latex[end] == '{' ? 1 : latex[end] == '}' ? -1 : 0) > 0;) {
+        text += latex[end++];
+      }
+      const std::string dashes = text;
+      for (std::size_t dash = text.find("{-}"); dash != std::string::npos;
+           dash = text.find("{-}", dash)) {
+        text.replace(dash, 3, "-");
+        ++dash;
+      }
+      EXPECT_EQ(Count(dashes, "-"), Count(dashes, "{-}")) << dashes;
+      typewritten.push_back(text);
+    }
+    ASSERT_EQ(typewritten.size(), set.Exercises.size() + 1);
+    EXPECT_EQ(typewritten.front(),
+              "mincard-cli --exercises 8 --vars 5 --seed 3 --dont-cares --form cnf");
+    for (std::size_t i = 0; i < set.Exercises.size(); ++i) {
+      EXPECT_EQ(typewritten[i + 1], ColumnText(set.Exercises[i].Function));
+    }
+    const std::size_t cmap = latex.find("\\usepackage{cmap}\n");
+    ASSERT_NE(cmap, std::string::npos);
+    EXPECT_LT(cmap, latex.find("]{fontenc}"));
+    EXPECT_LT(latex.find("\\usepackage[utf8]{inputenc}"), cmap);
+  }
+  EXPECT_NE(ExerciseSheetLatex(set, Language::Russian).find("\\usepackage[T2A]{fontenc}"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 # Installs the build into a scratch folder with cmake --install and checks what a user
 # gets: both programs with their version, the desktop entry, the icon in three sizes and
 # the AppStream metadata (validated by desktop-file-validate and appstreamcli), manual pages
-# in English and Russian that agree with --help in the same language and whose examples
-# print what they show, and the search of messages.txt as the installed program reports it.
+# in English and Russian that agree with --help in the same language, whose synopsis names
+# every option they describe and whose examples print what they show, and the search of
+# messages.txt as the installed program reports it.
 #   installed_files_test.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 build="$1" version="$2" id="$3"
@@ -53,6 +54,10 @@ man_options() {
   man_section "$1" "$2" | awk 'tp {print} {tp = /^\.TP/}' | grep -oE '\\-\\-[a-z\\-]+' |
     sed 's/\\-/-/g' | sort
 }
+# The options that a manual page's synopsis names, one a line, sorted.
+synopsis_options() {
+  man_section "$1" "$2" | grep -oE '\\-\\-[a-z\\-]+' | sed 's/\\-/-/g' | sort -u
+}
 # The exit statuses that a manual page lists in its section of them.
 man_statuses() {
   man_section "$1" "$2" | awk 'tp {print $2} {tp = /^\.TP/}' | sort
@@ -85,10 +90,11 @@ check_examples() {
 # answers for the constants, which are the same in every locale.
 for language in en ru; do
   if [ "$language" = en ]; then
-    folder=man1 locale=LANG=C.UTF-8 options=OPTIONS statuses="EXIT STATUS" examples=EXAMPLES
+    folder=man1 locale=LANG=C.UTF-8 synopsis=SYNOPSIS options=OPTIONS statuses="EXIT STATUS"
+    examples=EXAMPLES
     statuses_heading='Exit status:'
   else
-    folder=ru/man1 locale=LANG=ru_RU.UTF-8 options=ПАРАМЕТРЫ statuses="КОД ВЫХОДА"
+    folder=ru/man1 locale=LANG=ru_RU.UTF-8 synopsis=ОБЗОР options=ПАРАМЕТРЫ statuses="КОД ВЫХОДА"
     examples=ПРИМЕРЫ statuses_heading='Коды выхода:'
   fi
   for program in mincard mincard-cli; do
@@ -99,6 +105,8 @@ for language in en ru; do
     [ -n "$(man_options "$page" "$options")" ] || fail "$folder/$program.1 has no $options"
     [ "$(man_options "$page" "$options")" = "$(grep -oE '^ +--[a-z-]+' <<<"$help" | tr -d ' ' | sort)" ] ||
       fail "$folder/$program.1 and $program --help ($locale) name different options"
+    [ "$(synopsis_options "$page" "$synopsis")" = "$(man_options "$page" "$options" | sort -u)" ] ||
+      fail "the synopsis of $folder/$program.1 and its $options name different options"
     help_statuses="$(sed -n "/^$statuses_heading/,\$p" <<<"$help" | { grep -oE '[0-9]+ —' || true; } |
       cut -d' ' -f1 | sort)"
     [ "$(man_statuses "$page" "$statuses")" = "$help_statuses" ] ||

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package of the build with cpack, as scripts/package does, and checks
 # it: its version, dependencies found by dpkg-shlibdeps (the Qt libraries, nothing of the
-# build), the programs run from a scratch root unpacked with dpkg -x, and no lintian error.
+# build), the programs run from a scratch root unpacked with dpkg -x, and no lintian error
+# or warning.
 #   package_test.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 build="$1" version="$2" id="$3"
@@ -33,6 +34,7 @@ answers="$("$bin/mincard-cli" --vars 3)" || fail "mincard-cli --vars 3 failed"
 shown="$(QT_QPA_PLATFORM=offscreen "$bin/mincard" --version)" || fail "mincard --version failed"
 [ "$shown" = "mincard $version" ] || fail "mincard --version printed '$shown'"
 
-lintian --fail-on error --tag-display-limit 0 --info "$deb" || fail "lintian reports an error"
+lintian --fail-on error,warning --tag-display-limit 0 --info "$deb" ||
+  fail "lintian reports an error or a warning"
 
 finish "the package passed"

@@ -6,8 +6,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QtTest>
+
+#include "app/files/settings_store.h"
 
 QString CellText(const QAbstractItemView& grid, int row, int column) {
   return grid.model()->index(row, column).data().toString();
@@ -46,8 +47,12 @@ void Type(QAbstractSpinBox* spin, const QString& text) {
 }
 
 void KeepSettingsIn(const QString& folder) {
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+  mincard::SetSettingsFolder(folder);
   QCoreApplication::setApplicationName(QStringLiteral("mincard"));
+}
+
+void ForgetSettings() {
+  QFile::remove(mincard::SettingsFilePath());
 }
 
 void Accept(QDialog& dialog, const char* name) {

@@ -119,6 +119,8 @@ void Type(QAbstractSpinBox* spin, const QString& text);
 // Keeps the settings of the program under test (the language, the legend and the map
 // shown) in the folder, under the program's own name, and never in the user's settings.
 void KeepSettingsIn(const QString& folder);
+// Removes the program's settings file: the next window starts without a choice kept.
+void ForgetSettings();
 
 // Next by its button; the answers' message box is given to answersBox, or closed. The
 // test stops when the step did not change, or the box did not come with the answers.
@@ -148,7 +150,7 @@ class ShownWindow {
   MainWindow* operator->() { return &window_; }
 
  private:
-  // The window's settings (QSettings) go to Qt's test folder, never the user's.
+  // The window's settings go to Qt's test folder, never the user's.
   struct TestPaths {
     TestPaths() { QStandardPaths::setTestModeEnabled(true); }
   };

@@ -1,9 +1,14 @@
 // What the grid's cells tell their delegates besides their text.
 #pragma once
 
+#include <QRgb>
 #include <Qt>
 
 namespace mincard {
+
+// The ground of a row where a student's answer differs from the function, in the grid
+// and on the map: a pale red that the marks and texts stay clear on.
+inline constexpr QRgb kDifferingRowGround = 0xFFFFCDCD;
 
 enum GridRole {
   CellStateRole = Qt::UserRole + 1,  // int: the card cell's state code; none off the card

@@ -17,9 +17,6 @@ namespace mincard {
 
 namespace {
 
-// The ground of a highlighted row: a pale red that the marks and texts stay clear on.
-const QColor kHighlightedRowColour(255, 205, 205);
-
 // A function value as its cell shows it and as it is typed; a don't-care row is shown
 // "-" and typed as any of the column's don't-care marks.
 QString ValueText(RowValue value) {
@@ -291,7 +288,7 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
       return ColumnColoursOf(column);
     case Qt::BackgroundRole:
       if (row == 0 || !highlighted_[static_cast<std::size_t>(row - 1)]) return {};
-      return kHighlightedRowColour;
+      return QColor::fromRgba(kDifferingRowGround);
     default:
       return {};
   }

@@ -35,6 +35,10 @@ MapContent ShownMap(const StepController& controller, const QColor& uniqueColour
     const auto r = static_cast<std::size_t>(row);
     content.Values[r] = !function.Defined()[r] ? '-' : function.IsOne(row) ? '1' : '0';
   }
+  const BooleanFunction::Rows& differing = controller.Model().HighlightedRows();
+  for (int row = 0; row < function.RowCount(); ++row) {
+    content.Differing[static_cast<std::size_t>(row)] = differing[static_cast<std::size_t>(row)];
+  }
   const Step step = controller.CurrentStep();
   if (controller.Model().Mode() != TableMode::Card) return content;
   const Card& card = controller.GetCard();

@@ -120,11 +120,12 @@ QString SettingsTroubleText(const SettingsTrouble& trouble) {
   QString reason;
   switch (trouble.What) {
     case Kind::NotRegular:
-      reason = QCoreApplication::translate("SettingsStore",
+      // In the words that the display settings file is refused with.
+      reason = QCoreApplication::translate("SettingsFile",
                                            "это не обычный файл (папка, устройство или канал)");
       break;
     case Kind::Unreadable:
-      reason = QCoreApplication::translate("SettingsStore", "файл не удалось прочитать");
+      reason = QCoreApplication::translate("SettingsFile", "файл не удалось прочитать");
       break;
     case Kind::TooLong:
       reason = QCoreApplication::translate("SettingsStore",

@@ -29,8 +29,10 @@ std::vector<Answer> ShortestForms(const BooleanFunction& function, NormalForm fo
 AnswerCheckDialog::AnswerCheckDialog(StepController& controller, QWidget* parent)
     : QDialog(parent),
       controller_(controller),
+      controllerAlive_(&controller),
       function_(controller.LastFunction().value_or(controller.Model().Function())),
-      shortest_(ShortestForms(function_, controller.GetMethod().Form())),
+      form_(controller.GetMethod().Form()),
+      shortest_(ShortestForms(function_, form_)),
       prompt_(new QLabel(this)),
       answerEdit_(new QLineEdit(this)),
       verdictLabel_(new QLabel(this)) {
@@ -43,8 +45,19 @@ AnswerCheckDialog::AnswerCheckDialog(StepController& controller, QWidget* parent
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &AnswerCheckDialog::reject);
   connect(answerEdit_, &QLineEdit::textChanged, this, &AnswerCheckDialog::Judge);
-  // The place of a shortest answer shows once step 10 has listed the answers.
-  connect(&controller_, &StepController::StepRan, this, &AnswerCheckDialog::Judge);
+  // The place of a shortest answer shows once step 10 has listed the answers; a restart
+  // or another form brings another function or form.
+  connect(&controller_, &StepController::StepRan, this, [this] {
+    TakeFunction();
+    Judge();
+  });
+  // A value typed into the truth table changes the function.
+  connect(&controller_.Model(), &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+            if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole)) return;
+            TakeFunction();
+            Judge();
+          });
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(prompt_);
@@ -54,8 +67,21 @@ AnswerCheckDialog::AnswerCheckDialog(StepController& controller, QWidget* parent
   answerEdit_->setFocus();
 }
 
-AnswerCheckDialog::~AnswerCheckDialog() {
-  controller_.HighlightRows({});
+void AnswerCheckDialog::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  differing_.reset();
+  if (controllerAlive_) controller_.HighlightRows({});
+}
+
+void AnswerCheckDialog::TakeFunction() {
+  BooleanFunction function = controller_.LastFunction().value_or(controller_.Model().Function());
+  const NormalForm form = controller_.GetMethod().Form();
+  if (function == function_ && form == form_) return;
+  function_ = std::move(function);
+  const bool formChanged = form != form_;
+  form_ = form;
+  shortest_ = ShortestForms(function_, form_);
+  if (formChanged) ShowTexts();
 }
 
 void AnswerCheckDialog::changeEvent(QEvent* event) {
@@ -67,11 +93,10 @@ void AnswerCheckDialog::changeEvent(QEvent* event) {
 
 void AnswerCheckDialog::ShowTexts() {
   setWindowTitle(tr("Проверить ответ"));
-  prompt_->setText(controller_.GetMethod().Form() == NormalForm::Cnf
-                       ? tr("Ваша КНФ этой функции, в любой записи формулы:\n"
-                            "(A v ^B)&(C v D), (A + B')(C + D), (¬A ∨ B) ∧ C")
-                       : tr("Ваша ДНФ этой функции, в любой записи формулы:\n"
-                            "^A&B v C, A'B + C, !A & B | C, ¬A∧B ∨ C"));
+  prompt_->setText(form_ == NormalForm::Cnf ? tr("Ваша КНФ этой функции, в любой записи формулы:\n"
+                                                 "(A v ^B)&(C v D), (A + B')(C + D), (¬A ∨ B) ∧ C")
+                                            : tr("Ваша ДНФ этой функции, в любой записи формулы:\n"
+                                                 "^A&B v C, A'B + C, !A & B | C, ¬A∧B ∨ C"));
 }
 
 QString AnswerCheckDialog::VerdictText() const {
@@ -83,18 +108,18 @@ void AnswerCheckDialog::Judge() {
   BooleanFunction::Rows differing;
   if (text.trimmed().isEmpty() || shortest_.empty()) {
     verdictLabel_->clear();
-    controller_.HighlightRows(differing);
+    ShowDiffering(differing);
     return;
   }
   const NormalFormReading reading =
       ParseNormalFormText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                          controller_.GetMethod().Form(), function_.VarCount());
+                          form_, function_.VarCount());
   if (!reading.Form) {
     verdictLabel_->setText(
         tr("Знак %1: %2")
             .arg(reading.Error.Position + 1)
             .arg(QString::fromStdString(reading.Error.Message.In(UiLanguage()))));
-    controller_.HighlightRows(differing);
+    ShowDiffering(differing);
     return;
   }
   const AnswerVerdict verdict = CheckAnswer(function_, *reading.Form, shortest_);
@@ -106,7 +131,19 @@ void AnswerCheckDialog::Judge() {
   for (const DifferingRow& row : verdict.DifferingRows) {
     differing.set(static_cast<std::size_t>(row.Row));
   }
-  controller_.HighlightRows(differing);
+  ShowDiffering(differing);
+}
+
+void AnswerCheckDialog::ShowDiffering(const BooleanFunction::Rows& rows) {
+  controller_.HighlightRows(rows);
+  if (rows == differing_) return;
+  differing_ = rows;
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    if (rows[row]) {
+      emit RowsDiffer(static_cast<int>(row));
+      return;
+    }
+  }
 }
 
 }  // namespace mincard

@@ -93,7 +93,7 @@ void AnswerPanel::changeEvent(QEvent* event) {
 }
 
 void AnswerPanel::ShowTexts() {
-  copy_->setText(tr("Копировать"));
+  copy_->setText(tr("&Копировать"));
   if (countShown_) ShowCount(countShown_->first, countShown_->second);
   if (legendShown_) {
     const LegendState legend = *legendShown_;

@@ -16,6 +16,7 @@
 #include "app/window/legend_choice.h"
 #include "app/window/map_binding.h"
 #include "app/window/mark_legend.h"
+#include "app/window/menu_key.h"
 #include "app/window/one_look_palette.h"
 #include "app/window/practice_commands.h"
 #include "app/window/settings_dialog.h"
@@ -162,7 +163,9 @@ void MainWindow::ConnectSignals() {
   connect(ui_->answerPanel, &AnswerPanel::AnswerCopyRequested, this, &MainWindow::CopyAnswer);
   connect(controller_, &StepController::TableShown, this, &MainWindow::BuildTable);
   connect(controller_, &StepController::StepRan, this, &MainWindow::ShowStep);
-  AddPracticeCommands(*this, *ui_->fileMenu, *ui_->methodMenu, *controller_);
+  AddMenuKey(*this);
+  AddPracticeCommands(*this, *ui_->fileMenu, *ui_->methodMenu, *controller_,
+                      {*ui_->grid, *ui_->mapView});
 }
 
 void MainWindow::SetCellDelegate(QAbstractItemDelegate* delegate) {

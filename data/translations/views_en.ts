@@ -217,14 +217,6 @@
         <translation>The settings were not saved in the file “%1”: %2. Choices hold until the program ends.</translation>
     </message>
     <message>
-        <source>это не обычный файл (папка, устройство или канал)</source>
-        <translation>this is not a regular file (a folder, a device or a pipe)</translation>
-    </message>
-    <message>
-        <source>файл не удалось прочитать</source>
-        <translation>the file could not be read</translation>
-    </message>
-    <message>
         <source>в нём больше %1 байт, а настройки занимают меньше</source>
         <translation>it holds more than %1 bytes, and the settings take fewer</translation>
     </message>

@@ -274,7 +274,7 @@ class AnswerListTest : public QObject {
     QTimer::singleShot(0, [&menuShown] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (!menu || menu->actions().size() != 1) return;
-      menuShown = menu->actions().front()->text() == QStringLiteral("Копировать");
+      menuShown = menu->actions().front()->text() == QStringLiteral("&Копировать");
       menu->actions().front()->trigger();
       menu->close();
     });

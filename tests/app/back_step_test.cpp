@@ -293,7 +293,7 @@ class BackStepTest : public QObject {
   void menuEntryAndShortcut() {
     ShownWindow window;
     auto* entry = Child<QAction>(*window, "backAction");
-    QCOMPARE(entry->text(), QStringLiteral("Назад"));
+    QCOMPARE(entry->text(), QStringLiteral("&Назад"));
     QCOMPARE(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
     QCOMPARE(Child<QPushButton>(*window, "backButton")->text(), QStringLiteral("< Назад"));
     const QList<QAction*> menu = Child<QMenu>(*window, "methodMenu")->actions();

@@ -71,10 +71,10 @@ class MarkLegendTest : public QObject {
   void viewMenuHoldsTheEntry() {
     ShownWindow window;
     auto* action = Child<QAction>(*window, "legendAction");
-    QCOMPARE(action->text(), QStringLiteral("Легенда"));
+    QCOMPARE(action->text(), QStringLiteral("&Легенда"));
     QVERIFY(action->isCheckable());
     auto* menu = Child<QMenu>(*window, "viewMenu");
-    QCOMPARE(menu->title(), QStringLiteral("Вид"));
+    QCOMPARE(menu->title(), QStringLiteral("&Вид"));
     QVERIFY(menu->actions().contains(action));
   }
 

@@ -53,7 +53,7 @@ class StepControlTest : public QObject {
     QVERIFY(!timer->isActive());
     // The box, the menu entry and the timer tell the one pause from the start.
     QCOMPARE(timer->interval(), 3001);
-    QCOMPARE(Child<QAction>(*window, "pauseAction")->text(), QStringLiteral("Пауза 3 сек"));
+    QCOMPARE(Child<QAction>(*window, "pauseAction")->text(), QStringLiteral("&Пауза 3 сек"));
     QVERIFY(Child<QPushButton>(*window, "nextButton")->isEnabled());
     QVERIFY(Child<QAction>(*window, "nextAction")->isEnabled());
     QCOMPARE(grid->model()->rowCount(), 17);
@@ -70,25 +70,25 @@ class StepControlTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shortcut");
     QTest::newRow("pause") << "pauseAction"
-                           << "Пауза 3 сек"
+                           << "&Пауза 3 сек"
                            << "Ctrl+P";
     QTest::newRow("random") << "randomAction"
-                            << "Случайная функция"
+                            << "&Случайная функция"
                             << "Ctrl+R";
     QTest::newRow("number") << "functionNumberAction"
-                            << "Номер функции"
+                            << "&Номер функции"
                             << "Ctrl+Q";
     QTest::newRow("legends") << "displaySettingsAction"
-                             << "Настройки отображения"
+                             << "Настройки о&тображения"
                              << "Ctrl+T";
     QTest::newRow("exit") << "quitAction"
-                          << "Выход"
+                          << "Вых&од"
                           << "Alt+X";
     QTest::newRow("start") << "restartAction"
-                           << "В начало"
+                           << "&В начало"
                            << "Ctrl+S";
     QTest::newRow("next") << "nextAction"
-                          << "Далее"
+                          << "&Далее"
                           << "Ctrl+N";
   }
   void menuShortcuts() {
@@ -282,11 +282,11 @@ class StepControlTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("interval");
     QTest::newRow("7 s") << "7"
-                         << "Пауза 7 сек" << 7001;
+                         << "&Пауза 7 сек" << 7001;
     QTest::newRow("0 s") << "0"
-                         << "Пауза 0 сек" << 1;
+                         << "&Пауза 0 сек" << 1;
     QTest::newRow("99 s, limited") << "99"
-                                   << "Пауза 60 сек" << 60001;
+                                   << "&Пауза 60 сек" << 60001;
   }
   void pauseEntryFollowsTheBox() {
     QFETCH(QString, typed);
@@ -299,7 +299,7 @@ class StepControlTest : public QObject {
     Child<QPushButton>(*window, "restartButton")->setFocus();  // the box takes what it shows
     QCOMPARE(Child<QAction>(*window, "pauseAction")->text(), caption);
     QCOMPARE(Child<QTimer>(*window, "advanceTimer")->interval(), interval);
-    QCOMPARE(caption, QStringLiteral("Пауза %1 сек").arg(pauseBox->text()));
+    QCOMPARE(caption, QStringLiteral("&Пауза %1 сек").arg(pauseBox->text()));
   }
 
   // Next is enabled whenever a step can follow: at every step but the last, again after

@@ -197,7 +197,9 @@ class ViewsLanguageTest : public QObject {
         QVERIFY2(!caption.isEmpty() && !HasCyrillic(caption), qPrintable(caption));
       }
     }
-    QCOMPARE(mincard::CategoryCaption(mincard::csDontCare, mincard::NormalForm::Dnf, Language::English), QStringLiteral("Don't-care rows"));
+    QCOMPARE(
+        mincard::CategoryCaption(mincard::csDontCare, mincard::NormalForm::Dnf, Language::English),
+        QStringLiteral("Don't-care rows"));
     QCOMPARE(mincard::LettersText(1), QStringLiteral("1 letter"));
     QCOMPARE(mincard::LettersText(3), QStringLiteral("3 letters"));
     QCOMPARE(mincard::DontCareRowsText(21), QStringLiteral("21 don't-care rows"));

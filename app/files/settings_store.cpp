@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <optional>
 #include <variant>
@@ -17,10 +18,10 @@ namespace {
 using Kind = SettingsTrouble::Kind;
 
 struct Store {
-  QString folder;       // SetSettingsFolder's, else empty
-  QString unfitFile;    // the settings file found unfit this run, else empty
-  ProgramSettings run;  // the choices of this run while the file is unfit
-  std::optional<SettingsTrouble> first;
+  QString folder;               // SetSettingsFolder's, else empty
+  QString unfitFile;            // the settings file found unfit this run, else empty
+  ProgramSettings run;          // the choices of this run while the file is unfit
+  QList<SettingsTrouble> told;  // the first trouble of each file
   std::function<void(const SettingsTrouble&)> tell;
 };
 
@@ -46,32 +47,51 @@ std::variant<ProgramSettings, SettingsTrouble> Load(const QString& fileName) {
   return SettingsTrouble{Kind::NoSettings, fileName, {}};
 }
 
-// From now on the file is left alone and the choices are kept here; the first trouble of
-// the run is told.
-void Unfit(const SettingsTrouble& trouble, const ProgramSettings& settings) {
+// Tells the first trouble of each file.
+void Tell(const SettingsTrouble& trouble) {
   Store& store = TheStore();
-  store.unfitFile = trouble.FileName;
-  store.run = settings;
-  if (store.first) return;
-  store.first = trouble;
+  for (const SettingsTrouble& told : store.told) {
+    if (told.FileName == trouble.FileName) return;
+  }
+  store.told.append(trouble);
   if (store.tell) store.tell(trouble);
+}
+
+// From now on the file is left alone and the choices are kept here.
+void Unfit(const SettingsTrouble& trouble, const ProgramSettings& settings) {
+  TheStore().unfitFile = trouble.FileName;
+  TheStore().run = settings;
+  Tell(trouble);
+}
+
+// The configuration folder: the user's, or SetSettingsFolder's.
+QString ConfigFolder() {
+  return TheStore().folder.isEmpty()
+             ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+             : TheStore().folder;
 }
 
 }  // namespace
 
 QString SettingsFilePath() {
-  const QString folder =
-      TheStore().folder.isEmpty()
-          ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-          : TheStore().folder;
-  return folder + QStringLiteral("/mincard/mincard.conf");
+  return ConfigFolder() + QStringLiteral("/mincard/mincard.conf");
 }
 
 void SetSettingsFolder(const QString& folder) {
   Store& store = TheStore();
   store.folder = folder;
   store.unfitFile.clear();
-  store.first.reset();
+  store.told.clear();
+}
+
+void GuardQtDialogSettings() {
+  const QString fileName = ConfigFolder() + QStringLiteral("/QtProject.conf");
+  const QFileInfo info(fileName);
+  if (!info.exists() || info.isFile()) return;
+  // Beneath a file, where nothing can be read nor made.
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+  Tell({Kind::NotRegular, fileName, {}});
 }
 
 ProgramSettings StoredSettings() {
@@ -147,7 +167,8 @@ QString SettingsTroubleText(const SettingsTrouble& trouble) {
 void TellSettingsTrouble(std::function<void(const SettingsTrouble&)> tell) {
   Store& store = TheStore();
   store.tell = std::move(tell);
-  if (store.first && store.tell) store.tell(*store.first);
+  if (!store.tell) return;
+  for (const SettingsTrouble& trouble : store.told) store.tell(trouble);
 }
 
 }  // namespace mincard

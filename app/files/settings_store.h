@@ -17,7 +17,7 @@ namespace mincard {
 // gave.
 QString SettingsFilePath();
 // Keeps the settings in another configuration folder than the user's: tests keep them in
-// one of their own. Troubles with the file before are forgotten.
+// one of their own. Troubles told before are forgotten.
 void SetSettingsFolder(const QString& folder);
 
 // The choices that the settings file holds, or those of this run once the file was
@@ -46,8 +46,15 @@ struct SettingsTrouble {
 // file stays as it is while the choices hold for this run.
 QString SettingsTroubleText(const SettingsTrouble& trouble);
 
-// Calls `tell` with the first trouble of this run, now when there was one already,
-// else when it happens; a later call replaces the listener.
+// Qt keeps the state of its own dialogs (a file dialog's folders and sizes, the colour
+// dialog's custom colours) in QtProject.conf in the configuration folder: QSettings reads
+// it as the first such dialog opens and replaces it as one closes. When that is not a
+// regular file, Qt's dialogs keep nothing this run, the file is left as it is, and the
+// trouble is told. Called before the first dialog opens.
+void GuardQtDialogSettings();
+
+// Calls `tell` with the first trouble of each settings file of this run, now for those
+// found already, else when they happen; a later call replaces the listener.
 void TellSettingsTrouble(std::function<void(const SettingsTrouble&)> tell);
 
 }  // namespace mincard

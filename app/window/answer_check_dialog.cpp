@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/control/step_controller.h"
@@ -15,6 +16,9 @@
 namespace mincard {
 
 namespace {
+
+// The lines of the verdict in view; a longer one scrolls.
+constexpr int kVerdictLines = 8;
 
 // The program's shortest forms of the function, found by a method of the dialog's own,
 // so that the window's method stays at its step.
@@ -42,6 +46,16 @@ AnswerCheckDialog::AnswerCheckDialog(StepController& controller, QWidget* parent
   verdictLabel_->setObjectName(QStringLiteral("verdictLabel"));
   verdictLabel_->setWordWrap(true);
   verdictLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  verdictLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The verdict has room for a few notes and scrolls through more: the dialog keeps the
+  // size it opened with, and so stays clear of what it was placed clear of.
+  auto* verdictArea = new QScrollArea(this);
+  verdictArea->setObjectName(QStringLiteral("verdictArea"));
+  verdictArea->setWidget(verdictLabel_);
+  verdictArea->setWidgetResizable(true);
+  verdictArea->setFrameShape(QFrame::NoFrame);
+  verdictArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  verdictArea->setFixedHeight(verdictLabel_->fontMetrics().lineSpacing() * kVerdictLines);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &AnswerCheckDialog::reject);
   connect(answerEdit_, &QLineEdit::textChanged, this, &AnswerCheckDialog::Judge);
@@ -62,7 +76,7 @@ AnswerCheckDialog::AnswerCheckDialog(StepController& controller, QWidget* parent
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(prompt_);
   layout->addWidget(answerEdit_);
-  layout->addWidget(verdictLabel_);
+  layout->addWidget(verdictArea);
   layout->addWidget(buttons);
   answerEdit_->setFocus();
 }

@@ -6,8 +6,8 @@ class QMainWindow;
 
 namespace mincard {
 
-// Tells the first trouble with the settings file of this run in the window, now when
-// there was one already, else when it happens.
+// Tells the first trouble with each settings file of this run in the window, now for
+// those found already, else when they happen.
 void NoteSettingsTrouble(QMainWindow& window);
 
 }  // namespace mincard

@@ -193,6 +193,7 @@ class PracticeTest : public QObject {
       return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
     };
     QVERIFY(!dialog.frameGeometry().intersects(global(*grid->viewport()) | global(map)));
+    const QRect opened = dialog.frameGeometry();
 
     Child<QLineEdit>(dialog, "answerEdit")->setText(QStringLiteral("A&B&C&D&^E"));
     QCOMPARE(Child<QLabel>(dialog, "verdictLabel")->text(),
@@ -200,6 +201,11 @@ class PracticeTest : public QObject {
                             "Строка 30 (11110): функция 0, ответ 1.\n"
                             "Строка 31 (11111): функция 1, ответ 0."));
     QCOMPARE(HighlightedRows(*window), (QList<int>{30, 31}));
+    // A verdict of many lines scrolls in its own room: the dialog keeps its place and size.
+    Child<QLineEdit>(dialog, "answerEdit")->setText(QStringLiteral("A v B"));
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.frameGeometry(), opened);
+    Child<QLineEdit>(dialog, "answerEdit")->setText(QStringLiteral("A&B&C&D&^E"));
     QTRY_VERIFY(inView(30));
     std::bitset<mincard::kMaxMapRows> differing;
     differing.set(30).set(31);
@@ -232,6 +238,20 @@ class PracticeTest : public QObject {
     dialog.close();
     QVERIFY(HighlightedRows(*window).isEmpty());
     QVERIFY(map.Content().Differing.none());
+  }
+
+  // The window closed with the check open, rows coloured: the dialog goes with it, after
+  // the controller that it coloured the rows through.
+  void windowClosedWithTheCheckOpen() {
+    QPointer<mincard::AnswerCheckDialog> dialog;
+    {
+      ShownWindow window;
+      dialog = &OpenCheck(*window);
+      Child<QLineEdit>(*dialog, "answerEdit")->setText(QStringLiteral("A v B"));
+      QVERIFY(!HighlightedRows(*window).isEmpty());
+      window->close();
+    }
+    QVERIFY(dialog.isNull());
   }
 
   void exerciseSheetFromASeedSavedAsPdf() {

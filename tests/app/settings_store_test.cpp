@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QFileDialog>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QStatusBar>
@@ -15,6 +16,7 @@
 
 #include "../fifo_guard.h"
 #include "app/control/window_language.h"
+#include "app/files/file_dialog.h"
 #include "app/files/settings_store.h"
 #include "window_test_support.h"
 
@@ -111,6 +113,9 @@ class SettingsStoreTest : public QObject {
   void init() {
     QVERIFY(folder_.emplace().isValid());
     KeepSettingsIn(folder_->path());
+    // Qt's own settings (QtProject.conf) in the same folder, as in the user's.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+      QSettings::setPath(format, QSettings::UserScope, folder_->path());
     SetUiLanguage(Language::Russian);
   }
   void cleanup() { SetUiLanguage(Language::Russian); }
@@ -284,6 +289,43 @@ class SettingsStoreTest : public QObject {
     if (readOnly)
       QFile::setPermissions(
           programFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+
+  // Qt's file dialog reads QtProject.conf as it opens and replaces it as it closes; a FIFO
+  // or a device there stays as it is, never opened, and is told once.
+  void qtDialogSettingsAreLeftAlone_data() {
+    QTest::addColumn<bool>("device");
+    QTest::newRow("FIFO") << false;
+    QTest::newRow("link to a device") << true;
+  }
+  void qtDialogSettingsAreLeftAlone() {
+    QFETCH(bool, device);
+    const QString file = folder_->filePath(QStringLiteral("QtProject.conf"));
+    const QString aside = folder_->filePath(QStringLiteral("aside"));
+    std::optional<testing::FifoGuard> fifo;
+    if (device) {
+      if (::geteuid() != 0) QSKIP("only root makes a device node");
+      // The node of /dev/zero, made in the test's own folder.
+      QCOMPARE(::mknod(QFile::encodeName(aside).constData(), S_IFCHR | 0666, makedev(1, 5)), 0);
+      QVERIFY(QFile::link(aside, file));
+    } else {
+      fifo.emplace(QFile::encodeName(file).toStdString());
+      QVERIFY(fifo->Made());
+    }
+    const Snapshot before = Take(file);
+    ToldTroubles troubles;
+    GuardQtDialogSettings();
+    for (int k = 0; k < 2; ++k) {
+      QFileDialog dialog(nullptr, QStringLiteral("x"), folder_->path());
+      ListWithoutReading(dialog);
+      dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    }
+    QVERIFY(Take(file) == before);
+    if (fifo) QVERIFY(!fifo->WasOpened());
+    QCOMPARE(troubles.told.size(), 1);
+    QCOMPARE(troubles.told[0].What, Kind::NotRegular);
+    QCOMPARE(troubles.told[0].FileName, file);
   }
 
   // The window says it on standard error, once, and in its status bar, in the language

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "app/files/settings_store.h"
+#include "texts/step_phrases.h"
 
 QString CellText(const QAbstractItemView& grid, int row, int column) {
   return grid.model()->index(row, column).data().toString();
@@ -103,19 +104,46 @@ void RunToTheAnswers(MainWindow& window) {
   if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
 }
 
+QString BuiltInMemo(int step, mincard::NormalForm form) {
+  const mincard::StepPhraseTable& table =
+      form == mincard::NormalForm::Dnf ? mincard::kDnfStepPhrases : mincard::kCnfStepPhrases;
+  const mincard::StepPhrase& phrase = table[static_cast<std::size_t>(step)];
+  QStringList lines;
+  for (std::size_t i = 0; i < phrase.LineCount(); ++i) {
+    lines << QString::fromStdString(std::string(phrase.Lines[i].Russian));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString DontCareNoteOf(int step, mincard::NormalForm form) {
+  return QString::fromStdString(
+      std::string(mincard::DontCareNotes(form)[static_cast<std::size_t>(step)].Russian));
+}
+
+const mincard::Session& SessionOf(const QWidget& window) {
+  return Child<mincard::WindowSession>(window, "windowSession")->Get();
+}
+
+void StepOn(MainWindow& window) {
+  Child<QAction>(window, "nextAction")->trigger();
+}
+
 void RunTo(MainWindow& window, int lastStep, const std::function<void(QWidget*)>& answersBox) {
-  const int first = mincard::StepNumber(window.CurrentStep()) + 1;
-  if (first > lastStep) return;
-  const auto run = [&window, first, lastStep] {
-    for (int step = first; step <= lastStep; ++step) window.RunStep(mincard::StepNumbered(step));
+  if (mincard::StepNumber(window.CurrentStep()) >= lastStep) return;
+  const auto run = [&window, lastStep] {
+    while (mincard::StepNumber(window.CurrentStep()) < lastStep) {
+      const mincard::Step before = window.CurrentStep();
+      StepOn(window);
+      if (window.CurrentStep() == before) {
+        qFatal("the window did not go on from step %d", mincard::StepNumber(before));
+      }
+    }
   };
   if (lastStep >= mincard::StepNumber(mincard::kLastStep)) {
     AnswerModal(kAnswersBox, run, answersBox ? answersBox : CloseBox);
   } else {
     run();
   }
-  const int reached = mincard::StepNumber(window.CurrentStep());
-  if (reached != lastStep) qFatal("the window stopped at step %d, not %d", reached, lastStep);
 }
 
 void PressShortcut(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {

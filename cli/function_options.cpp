@@ -6,12 +6,12 @@
 #include "entry/function_column.h"
 #include "entry/function_number.h"
 #include "entry/shown_text.h"
+#include "texts/reader_phrases.h"
 
 namespace mincard::cli {
 
 namespace {
 
-constexpr Phrase kQuoted{"«%1»", "“%1”"};
 // %1 the option, %2 the place, %3 what is wrong
 constexpr Phrase kTextMistake{"%1, знак %2: %3", "%1, character %2: %3"};
 // %2 the value the row has by the list
@@ -74,18 +74,26 @@ Message ReadFunctionText(std::string_view name, bool formula, std::string_view t
   return {};
 }
 
-Message ReadColumn(std::string_view bits, bool varsGiven, Options& o) {
-  const ColumnReading reading = ReadFunctionColumn(bits);
-  if (reading.Fault == ColumnFault::BadCharacter) return Fill(kColumnCharacter, {Quoted(bits)});
-  if (!reading.Function || (varsGiven && reading.Function->VarCount() != o.Vars)) {
+std::optional<BooleanFunction> ColumnFunction(std::string_view bits, int vars, Message& error) {
+  ColumnReading reading = ReadFunctionColumn(bits);
+  if (reading.Fault == ColumnFault::BadCharacter) {
+    error = Fill(kColumnCharacter, {Quoted(bits)});
+  } else if (!reading.Function || (vars != 0 && reading.Function->VarCount() != vars)) {
     const std::string length = std::to_string(bits.size());
-    if (!varsGiven) return Fill(kColumnLength, {length});
-    return Fill(kColumnLengthForVars,
-                {length, std::to_string(o.Vars), std::to_string(std::size_t{1} << o.Vars)});
+    error = vars == 0 ? Fill(kColumnLength, {length})
+                      : Fill(kColumnLengthForVars, {length, std::to_string(vars),
+                                                    std::to_string(std::size_t{1} << vars)});
+  } else {
+    return std::move(reading.Function);
   }
-  o.Vars = reading.Function->VarCount();
-  o.Function = reading.Function;
-  return {};
+  return std::nullopt;
+}
+
+Message ReadColumn(std::string_view bits, bool varsGiven, Options& o) {
+  Message error;
+  o.Function = ColumnFunction(bits, varsGiven ? o.Vars : 0, error);
+  if (o.Function) o.Vars = o.Function->VarCount();
+  return error;
 }
 
 Message Quoted(std::string_view text) {

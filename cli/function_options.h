@@ -17,4 +17,8 @@ Message ReadFunctionText(std::string_view name, bool formula, std::string_view t
 // The function of a column, of o.Vars variables when --vars is given.
 Message ReadColumn(std::string_view bits, bool varsGiven, Options& o);
 
+// The function of a column of vars variables, or of as many as its length gives when
+// vars is 0; on failure nothing, and error says why.
+std::optional<BooleanFunction> ColumnFunction(std::string_view bits, int vars, Message& error);
+
 }  // namespace mincard::cli

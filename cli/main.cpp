@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/inputs.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/report.h"
@@ -21,6 +22,7 @@
 #include "entry/exercise_sheet.h"
 #include "entry/function_number.h"
 #include "entry/normal_form_text.h"
+#include "entry/pla.h"
 #include "texts/language.h"
 #include "texts/message.h"
 
@@ -40,10 +42,12 @@ constexpr Phrase kReadFailed{"не удалось прочитать станд�
                              "could not read standard input after line %1: %2"};
 // %1 the line of --batch, %2 what is wrong with it
 constexpr Phrase kBatchLine{"строка %1: %2", "line %1: %2"};
+// %1 the output of --batch --pla, %2 why it has no answers
+constexpr Phrase kBatchOutput{"выход %1: %2", "output %1: %2"};
 constexpr Phrase kLineTooLong{
-    "длиннее %1 байт, а номер функции короче: %2; дальше ввод не читается",
-    "longer than %1 bytes, far longer than a function number: %2; the rest of the input is not "
-    "read"};
+    "длиннее %1 байт, а номер и столбец функции короче: %2; дальше ввод не читается",
+    "longer than %1 bytes, longer than a function number or column: %2; the rest of the input "
+    "is not read"};
 // %1 the combinations, %2 the most that are tried
 constexpr Phrase kTooManyCombinations{
     "комбинаций кандидатов слишком много для перебора: %1 (перебор возможен до %2)",
@@ -154,10 +158,10 @@ void Solve(Method& method, const BooleanFunction& function, std::string* trace) 
   }
 }
 
-// The longest line --batch reads: a function number has at most 20 digits, and this
-// leaves room for a sign, leading zeros and blanks while a line without an end (say
-// from /dev/zero) is refused before it fills the memory.
-constexpr std::size_t kMaxBatchLine = 64;
+// The longest line --batch reads: a column has at most 256 signs and a function number
+// at most 20 digits, and this leaves room for leading zeros while a line without an end
+// (say from /dev/zero) is refused before it fills the memory.
+constexpr std::size_t kMaxBatchLine = 300;
 
 enum class LineRead { Line, End, TooLong };
 
@@ -197,13 +201,13 @@ int RunBatch(const Options& options, Output& output) {
       return output.Close() ? kBadInput : OutputFailed(output);
     }
     Message error;
-    const auto number = ParseFunctionNumber(line, vars, error);
-    if (!number) {
+    const auto function = BatchLineFunction(line, vars, error);
+    if (!function) {
       Complain(where(error));
       status = kBadInput;
       continue;
     }
-    Solve(method, FunctionWithNumber(vars, *number), nullptr);
+    Solve(method, *function, nullptr);
     if (const Message why = Unfinished(method.Outcome(), options); !why.Empty()) {
       Complain(where(why));
       if (status == 0) status = kUnfinished;
@@ -222,6 +226,29 @@ int RunBatch(const Options& options, Output& output) {
   return output.Close() ? status : OutputFailed(output);
 }
 
+// With --pla: a line for each output, numbered from 1.
+int RunPlaBatch(const Options& options, const std::vector<BooleanFunction>& outputs,
+                Output& output) {
+  Method method;
+  ChooseSearch(method, options);
+  Answer answer;
+  AnswerTextWriter writer;
+  int status = 0;
+  for (std::size_t k = 0; k < outputs.size(); ++k) {
+    const std::string number = std::to_string(k + 1);
+    Solve(method, outputs[k], nullptr);
+    if (const Message why = Unfinished(method.Outcome(), options); !why.Empty()) {
+      Complain(Fill(kBatchOutput, {number, why}));
+      status = kUnfinished;
+      continue;
+    }
+    AppendBatchLine(output.Pending(), number, method.Outcome().List, options.Format,
+                    options.AnswerNotation, answer, writer);
+    if (!output.Flow()) return OutputFailed(output);
+  }
+  return output.Close() ? status : OutputFailed(output);
+}
+
 int RunOne(const Options& options, Output& output) {
   Method method;
   ChooseSearch(method, options);
@@ -233,13 +260,19 @@ int RunOne(const Options& options, Output& output) {
   }
   output.Pending() += trace;
   const AnswerList& list = method.Outcome().List;
+  Answer answer;
+  if (options.Format == AnswerFormat::Pla) {
+    // The first answer, for a tool that takes one.
+    list.Read(0, answer);
+    output.Pending() += AnswerPla(answer);
+    return output.Close() ? 0 : OutputFailed(output);
+  }
   const bool latex = options.Format == AnswerFormat::Latex;
   if (latex) output.Pending() += kLatexListBegin;
   // The answers hold for the defined rows alone: the block says first which rows those are.
   if (latex && options.Function->DontCares().any()) {
     output.Pending() += "F &= " + RowListLatex(*options.Function) + " \\\\\n";
   }
-  Answer answer;
   AnswerTextWriter writer;
   writer.SetCommonStart(list.Unique());
   for (std::size_t i = 0; i < list.Size(); ++i) {
@@ -297,6 +330,19 @@ int RunExercises(const Options& options, Output& output) {
   return output.Close() ? 0 : OutputFailed(output);
 }
 
+// The function of --pla or --file, or with --batch each output of the PLA.
+int RunFile(const Options& options, Output& output) {
+  Message error;
+  if (options.Batch) {
+    const std::vector<BooleanFunction> outputs = ReadPlaFile(*options.PlaFile, error);
+    if (!outputs.empty()) return RunPlaBatch(options, outputs, output);
+  } else if (const std::optional<Options> chosen = WithFileFunction(options, error)) {
+    return chosen->Check ? RunCheck(*chosen, output) : RunOne(*chosen, output);
+  }
+  Complain(error);
+  return kBadInput;
+}
+
 int Run(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
   const ParsedOptions parsed = ParseOptions(args);
@@ -315,6 +361,7 @@ int Run(int argc, char** argv) {
     return output.Close() ? 0 : OutputFailed(output);
   }
   try {
+    if (options.PlaFile || options.FunctionFile) return RunFile(options, output);
     if (options.Exercises > 0) return RunExercises(options, output);
     if (options.Check) return RunCheck(options, output);
     return options.Batch ? RunBatch(options, output) : RunOne(options, output);

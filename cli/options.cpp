@@ -1,15 +1,14 @@
 #include "cli/options.h"
 
-#include <cerrno>
-#include <charconv>
-#include <cstdlib>
 #include <map>
 
 #include "cli/function_options.h"
+#include "cli/option_values.h"
 #include "engine/answer_list.h"
 #include "entry/exercise_set.h"
 #include "entry/function_number.h"
 #include "entry/function_text.h"
+#include "entry/pla.h"
 #include "entry/sample_function.h"
 
 namespace mincard::cli {
@@ -34,8 +33,14 @@ constexpr Phrase kNoValue{"после %1 нет значения", "%1 has no va
 constexpr Phrase kBadVars{"число переменных %1 вне диапазона; допустимы целые от 1 до 8",
                           "the number of variables %1 is out of range; allowed are whole numbers "
                           "from 1 to 8"};
-constexpr Phrase kBadFormat{"запись ответов %1 неизвестна; допустимы text и latex",
-                            "the notation of answers %1 is unknown; allowed are text and latex"};
+constexpr Phrase kBadFormat{
+    "запись ответов %1 неизвестна; допустимы text, latex и pla",
+    "the notation of answers %1 is unknown; allowed are text, latex and pla"};
+// %2 the most outputs a PLA has
+constexpr Phrase kBadOutput{"номер выхода %1 не подходит; допустимы целые от 1 до %2",
+                            "the output %1 does not fit; allowed are whole numbers from 1 to %2"};
+constexpr Phrase kOutputAlone{"--output допустим только вместе с --pla",
+                              "--output is allowed only with --pla"};
 constexpr Phrase kBadNotation{
     "нотация %1 неизвестна; допустимы card, prime, bar, logic и c",
     "the notation %1 is unknown; allowed are card, prime, bar, logic and c"};
@@ -56,9 +61,10 @@ constexpr Phrase kBadMaxAnswers{"число ответов %1 не подход�
 constexpr Phrase kOneFunction{
     "--number, --column, --expr, --ones и --batch несовместимы; допустим только один из них",
     "--number, --column, --expr, --ones and --batch exclude each other; give only one of them"};
-constexpr Phrase kLatexCheck{"--format latex несовместим с --check: вердикт пишется текстом",
-                             "--format latex cannot be used with --check: the verdict is written "
-                             "as text"};
+// %1 latex or pla
+constexpr Phrase kFormatCheck{"--format %1 несовместим с --check: вердикт пишется текстом",
+                              "--format %1 cannot be used with --check: the verdict is written "
+                              "as text"};
 constexpr Phrase kNumberVars{
     "число переменных %1 вне диапазона для номера функции; допустимы целые от 1 до 5",
     "the number of variables %1 is out of range for a function number; allowed are whole "
@@ -66,61 +72,6 @@ constexpr Phrase kNumberVars{
 constexpr Phrase kDontCaresAlone{
     "--dc допустим только вместе с --ones или --expr (в --column такие строки пишутся знаком -)",
     "--dc is allowed only with --ones or --expr (in --column such rows are written with -)"};
-
-// A number written as std::from_chars reads one: an optional minus, digits with an
-// optional fraction, and an optional exponent.
-bool IsDecimal(std::string_view text) {
-  std::size_t i = 0;
-  const auto digits = [&] {
-    const std::size_t from = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    return i - from;
-  };
-  if (i < text.size() && text[i] == '-') ++i;
-  std::size_t mantissa = digits();
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    mantissa += digits();
-  }
-  if (mantissa == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (digits() == 0) return false;
-  }
-  return i == text.size();
-}
-
-// Read with strtod, not std::from_chars: the library's from_chars for floating point needs
-// the maths library, whose loading took 0.3 to 0.4 ms more of the 3.4 ms that a trivial
-// run takes from start to exit (measured). The program never sets a locale, so strtod
-// reads the point as the C locale does.
-bool ParseSeconds(std::string_view text, double& seconds) {
-  if (!IsDecimal(text)) return false;
-  const std::string copy(text);
-  errno = 0;
-  seconds = std::strtod(copy.c_str(), nullptr);
-  return errno != ERANGE && seconds >= 0 && seconds <= 1e6;
-}
-
-bool ParseForm(std::string_view text, NormalForm& form) {
-  if (text != "dnf" && text != "cnf") return false;
-  form = text == "dnf" ? NormalForm::Dnf : NormalForm::Cnf;
-  return true;
-}
-
-bool ParseFormat(std::string_view text, AnswerFormat& format) {
-  if (text != "text" && text != "latex") return false;
-  format = text == "text" ? AnswerFormat::Text : AnswerFormat::Latex;
-  return true;
-}
-
-template <class Number>
-bool ParseWithin(std::string_view text, Number low, Number high, Number& value) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc{} && ptr == end && value >= low && value <= high;
-}
 
 // Whether an option belongs to an exercise sheet.
 enum class OnSheet { Also, Only, Never };
@@ -149,6 +100,32 @@ constexpr Option kColumn{.Name = "--column", .Sheet = OnSheet::Never};
 constexpr Option kExpr{.Name = "--expr", .Sheet = OnSheet::Never};
 constexpr Option kOnes{.Name = "--ones", .Sheet = OnSheet::Never};
 constexpr Option kDc{.Name = "--dc", .Sheet = OnSheet::Never};
+constexpr Option kPla{.Name = "--pla",
+                      .Read =
+                          [](std::string_view value, Options& o) {
+                            o.PlaFile = std::string(value);
+                            return Message();
+                          },
+                      .Sheet = OnSheet::Never};
+constexpr Option kFile{.Name = "--file",
+                       .Read =
+                           [](std::string_view value, Options& o) {
+                             o.FunctionFile = std::string(value);
+                             return Message();
+                           },
+                       .Sheet = OnSheet::Never};
+constexpr Option kOutput{
+    .Name = "--output",
+    .Read =
+        [](std::string_view value, Options& o) {
+          int output = 0;
+          if (!ParseWithin(value, 1, kMaxPlaOutputs, output)) {
+            return Fill(kBadOutput, {Quoted(value), std::to_string(kMaxPlaOutputs)});
+          }
+          o.PlaOutput = output;
+          return Message();
+        },
+    .Sheet = OnSheet::Never};
 constexpr Option kBatch{.Name = "--batch", .Flag = &Options::Batch, .Sheet = OnSheet::Never};
 constexpr Option kTrace{.Name = "--trace", .Flag = &Options::Trace, .Sheet = OnSheet::Never};
 constexpr Option kExhaustive{
@@ -211,9 +188,9 @@ constexpr Option kVersion{.Name = "--version", .Flag = &Options::Version};
 
 // Every option, in the order in which the messages name them.
 constexpr const Option* kOptions[] = {
-    &kVars,  &kNumber,     &kColumn,    &kExpr,       &kOnes,   &kDc,       &kBatch,
-    &kTrace, &kExhaustive, &kTimeLimit, &kMaxAnswers, &kFormat, &kNotation, &kForm,
-    &kCheck, &kExercises,  &kSeed,      &kDontCares,  &kHelp,   &kVersion,
+    &kVars,   &kNumber, &kColumn,    &kExpr,       &kOnes,      &kDc,         &kFile,    &kPla,
+    &kOutput, &kBatch,  &kTrace,     &kExhaustive, &kTimeLimit, &kMaxAnswers, &kFormat,  &kNotation,
+    &kForm,   &kCheck,  &kExercises, &kSeed,       &kDontCares, &kHelp,       &kVersion,
 };
 
 const Option* OptionNamed(std::string_view name) {
@@ -277,7 +254,31 @@ Message ReadFunction(const Given& given, Options& o) {
     return ReadFunctionText(text->Name, text == &kExpr, given.at(text), varsGiven, dontCares, o);
   }
   if (given.contains(&kColumn)) return ReadColumn(given.at(&kColumn), varsGiven, o);
-  if (!o.Batch) o.Function = SampleFunction(o.Vars);
+  if (!o.Batch && !o.PlaFile && !o.FunctionFile) o.Function = SampleFunction(o.Vars);
+  return {};
+}
+
+// What --pla, --output and --format pla take.
+Message CheckPla(const Given& given, const Options& o) {
+  if (o.PlaOutput && !o.PlaFile) return kOutputAlone;
+  for (const Option* file : {&kFile, &kPla}) {
+    if (!given.contains(file)) continue;
+    for (const Option* option : {&kVars, &kNumber, &kColumn, &kExpr, &kOnes, &kPla}) {
+      if (option != file && given.contains(option)) {
+        return Fill(kCannotCombine, {Named(*option), Named(*file)});
+      }
+    }
+  }
+  if (o.FunctionFile && o.Batch) return Fill(kCannotCombine, {Named(kBatch), Named(kFile)});
+  if (o.PlaFile) {
+    if (o.PlaOutput && o.Batch) return Fill(kCannotCombine, {Named(kOutput), Named(kBatch)});
+  }
+  if (o.Format != AnswerFormat::Pla) return {};
+  const Message pla = std::string(kFormat.Name) + " pla";
+  if (o.Exercises > 0) return Fill(kCannotCombine, {pla, Named(kExercises)});
+  for (const Option* option : {&kBatch, &kTrace, &kNotation}) {
+    if (given.contains(option)) return Fill(kCannotCombine, {Named(*option), pla});
+  }
   return {};
 }
 
@@ -290,17 +291,18 @@ Message CheckTogether(const Given& given, Options& o) {
   if (functions > 1) return kOneFunction;
   if (o.Batch && o.Trace) return Fill(kCannotCombine, {Named(kTrace), Named(kBatch)});
   if (Message error = CheckExerciseOptions(given, o); !error.Empty()) return error;
-  if (o.Exercises > 0) return {};
+  if (o.Exercises > 0) return CheckPla(given, o);
   if (o.Check && (o.Batch || o.Trace)) {
     return Fill(kCannotCombine, {Named(o.Batch ? kBatch : kTrace), Named(kCheck)});
   }
-  if (o.Check && o.Format == AnswerFormat::Latex) return kLatexCheck;
+  if (o.Check && o.Format != AnswerFormat::Text) {
+    return Fill(kFormatCheck, {o.Format == AnswerFormat::Latex ? "latex" : "pla"});
+  }
   if (o.Check && given.contains(&kNotation)) {
     return Fill(kCannotCombine, {Named(kNotation), Named(kCheck)});
   }
-  if ((given.contains(&kNumber) || o.Batch) && o.Vars > 5) {
-    return Fill(kNumberVars, {std::to_string(o.Vars)});
-  }
+  if (given.contains(&kNumber) && o.Vars > 5) return Fill(kNumberVars, {std::to_string(o.Vars)});
+  if (Message error = CheckPla(given, o); !error.Empty()) return error;
   return ReadFunction(given, o);
 }
 
@@ -335,6 +337,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     }
     if (!parsed.Error.Empty()) return parsed;
   }
+  o.FormGiven = given.contains(&kForm);
   if (!o.Help && !o.Version) parsed.Error = CheckTogether(given, o);
   return parsed;
 }

@@ -9,20 +9,27 @@
 #include <string_view>
 
 #include "engine/boolean_function.h"
-#include "texts/message.h"
 #include "engine/normal_form.h"
 #include "entry/answer_notation.h"
 #include "entry/function_text.h"
+#include "texts/message.h"
 
 namespace mincard::cli {
 
-enum class AnswerFormat { Text, Latex };
+enum class AnswerFormat { Text, Latex, Pla };
 
 struct Options {
   int Vars = 4;
   // The function of --number, --column, --expr or --ones, or else the sample function;
-  // none with --batch, --help and --version.
+  // none with --batch, --pla, --help and --version.
   std::optional<BooleanFunction> Function;
+  // --pla: the PLA file that gives the function, or with --batch the functions ("-" for
+  // standard input), and --output: which of its outputs, from 1.
+  std::optional<std::string> PlaFile;
+  std::optional<int> PlaOutput;
+  // --file: the program's own function file, whose form holds unless --form is given.
+  std::optional<std::string> FunctionFile;
+  bool FormGiven = false;
   bool Batch = false;
   bool Trace = false;
   bool Exhaustive = false;  // step 10 by trying every combination

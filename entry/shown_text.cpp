@@ -90,6 +90,18 @@ std::string ShownText(std::u32string_view text, std::size_t places) {
   return shown;
 }
 
+std::string ShownProse(std::u32string_view line) {
+  std::string shown;
+  for (const char32_t c : line) {
+    if (c == U'\\' || c == U'\t') {
+      AppendUtf8(shown, c);
+    } else {
+      shown += Shown(c);
+    }
+  }
+  return shown;
+}
+
 std::string ShownText(std::string_view utf8, std::size_t places) {
   std::string shown;
   for (std::size_t i = 0; i < utf8.size();) {

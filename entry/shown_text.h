@@ -22,4 +22,8 @@ std::string ShownText(std::string_view utf8, std::size_t places);
 // The same for text already decoded.
 std::string ShownText(std::u32string_view text, std::size_t places);
 
+// A line of prose that the user wrote for the window (a step text of messages.txt), whole
+// and with the same escapes, except that the backslash and the tab stay as written.
+std::string ShownProse(std::u32string_view line);
+
 }  // namespace mincard

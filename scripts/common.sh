@@ -12,9 +12,11 @@ RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l1
 # with which cpack finds the programs to give to dpkg-shlibdeps.
 PACKAGE_PACKAGES=(dpkg-dev file)
 # What the tests and the benchmarks need besides: the test of the installed files validates
-# them, the package test builds the package and checks it with lintian.
+# them, the package test builds the package and checks it with lintian, and berkeley-abc,
+# a logic synthesis system, reads the PLA files that mincard-cli writes, to show that
+# another program takes them as the same function.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb openbox desktop-file-utils appstream lintian
-               "${PACKAGE_PACKAGES[@]}")
+               berkeley-abc "${PACKAGE_PACKAGES[@]}")
 # scripts/run builds without the tests and benchmarks, so it needs neither GoogleTest nor
 # Google Benchmark.
 RUN_OPTIONS=(-DMINCARD_TESTS=OFF -DMINCARD_BENCH=OFF)
@@ -58,4 +60,32 @@ configure_in() {
     [ "$stale" -eq 0 ] && return 0
   fi
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
+}
+
+# The page (web/): the engine built to WebAssembly by Debian's emscripten, bundled with
+# the page's TypeScript by esbuild into build-web/site. Node runs the build and the tests;
+# Debian's is installed only where the machine has no node of its own. The page's tests
+# drive Debian's chromium.
+BUILD_WEB="$ROOT/build-web"
+WEB_PACKAGES=(emscripten cmake ninja-build)
+command -v node >/dev/null || WEB_PACKAGES+=(nodejs npm)
+WEB_TEST_PACKAGES=(chromium)
+
+# Builds the page into build-web/site; with a folder given, the tests bundled for node
+# too. The npm packages are installed from package-lock.json when they are missing or
+# older than it.
+build_web() {
+  # Emscripten's tools run under node and need Debian's acorn, which only Debian's own
+  # node finds by itself.
+  export NODE_PATH=/usr/share/nodejs
+  if [ ! -f "$BUILD_WEB/wasm/build.ninja" ]; then
+    emcmake cmake -S "$ROOT" -B "$BUILD_WEB/wasm" -G Ninja -DMINCARD_GUI=OFF -DMINCARD_TESTS=OFF \
+      -DMINCARD_BENCH=OFF
+  fi
+  cmake --build "$BUILD_WEB/wasm"
+  local installed="$ROOT/web/node_modules/.package-lock.json"
+  if [ ! -f "$installed" ] || [ "$ROOT/web/package-lock.json" -nt "$installed" ]; then
+    (cd "$ROOT/web" && npm ci --no-audit --no-fund)
+  fi
+  node "$ROOT/web/build.mjs" "$BUILD_WEB/wasm/web/mincard.js" "$BUILD_WEB/site" "$@"
 }

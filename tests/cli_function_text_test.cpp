@@ -134,7 +134,7 @@ TEST(Cli, BadFormulasAndRowListsAreRefusedWithStatusTwo) {
        "--number, --column, --expr, --ones и --batch несовместимы; допустим только один из них"},
       {"--expr A --expr B", "параметр --expr указан дважды; каждый допустим один раз"},
       {"--ones", "после --ones нет значения"},
-      {"--format pdf", "запись ответов «pdf» неизвестна; допустимы text и latex"},
+      {"--format pdf", "запись ответов «pdf» неизвестна; допустимы text, latex и pla"},
   };
   for (const auto& c : cases) ExpectRefused(c.args, c.message);
 }

@@ -45,7 +45,7 @@ TEST(CliLanguage, HelpInEnglishNamesEveryOptionOfTheRussianAndNoCyrillic) {
   EXPECT_EQ(english.status, 0);
   EXPECT_EQ(english.out.rfind("Usage: mincard-cli [options]\n", 0), 0u) << english.out;
   EXPECT_FALSE(HasCyrillic(english.out)) << english.out;
-  EXPECT_EQ(Options(russian.out).size(), 20u);
+  EXPECT_EQ(Options(russian.out).size(), 23u);
   EXPECT_EQ(Options(english.out), Options(russian.out));
   // Both list the same exit statuses.
   for (const char* status : {"0 —", "1 —", "2 —", "3 —", "4 —"}) {
@@ -123,8 +123,9 @@ TEST(CliLanguage, RefusalsInEnglish) {
   } cases[] = {
       {"--bogus",
        "unknown option “--bogus”; the options are --vars, --number, --column, --expr, --ones, "
-       "--dc, --batch, --trace, --exhaustive, --time-limit, --max-answers, --format, --notation, "
-       "--form, --check, --exercises, --seed, --dont-cares, --help, --version"},
+       "--dc, --file, --pla, --output, --batch, --trace, --exhaustive, --time-limit, --max-answers, "
+       "--format, --notation, --form, --check, --exercises, --seed, --dont-cares, --help, "
+       "--version"},
       {"--vars 3 --number 300",
        "the function number “300” is greater than 255, the highest for N = 3; allowed are whole "
        "numbers from 0 to 255"},

@@ -86,10 +86,10 @@ TEST(Cli, BatchStreamsAndReportsBadLinesByNumber) {
   EXPECT_EQ(good.out.substr(0, 8), "60471\t4\t");
 }
 
-// A --batch line longer than any function number is refused as soon as it is, so an
+// A --batch line longer than any function number or column is refused as soon as it is, so an
 // input without line ends cannot fill the memory; the lines before it are answered.
 TEST(Cli, BatchRefusesALineTooLongForANumber) {
-  const std::string zeros63(63, '0');
+  const std::string zeros(299, '0');
   const struct {
     std::string input;
     Shell shell;
@@ -97,27 +97,27 @@ TEST(Cli, BatchRefusesALineTooLongForANumber) {
     std::string out;
     const char* err;  // in the one line on standard error; "" for none
   } cases[] = {
-      {"6\n" + zeros63 + "13\n",
+      {"6\n" + zeros + "13\n",
        {},
        2,
        "6\t1\t^A& B v  A&^B\n",
-       "строка 2: длиннее 64 байт, а номер функции короче: «0000"},
-      {"6\n" + std::string(65, '7') + "\n6\n",
+       "строка 2: длиннее 300 байт, а номер и столбец функции короче: «0000"},
+      {"6\n" + std::string(301, '7') + "\n6\n",
        {},
        2,
        "6\t1\t^A& B v  A&^B\n",
-       "строка 2: длиннее 64 байт"},
-      {zeros63 + "6\n" + zeros63 + "6\r\n",
+       "строка 2: длиннее 300 байт"},
+      {zeros + "6\n" + zeros + "6\r\n",
        {},
        0,
-       zeros63 + "6\t1\t^A& B v  A&^B\n" + zeros63 + "6\t1\t^A& B v  A&^B\n",
+       zeros + "6\t1\t^A& B v  A&^B\n" + zeros + "6\t1\t^A& B v  A&^B\n",
        ""},
       // no line end at all; the CPU limit ends a run that reads on
       {"",
        {.setUp = "ulimit -t 20", .stdinFrom = "/dev/zero"},
        2,
        "",
-       "строка 1: длиннее 64 байт, а номер функции короче: «\\x00\\x00"},
+       "строка 1: длиннее 300 байт, а номер и столбец функции короче: «\\x00\\x00"},
   };
   for (const auto& c : cases) {
     const CliRun run = RunCli("--vars 2 --batch", c.input, c.shell);

@@ -1,8 +1,9 @@
 #include "app/control/message_folders.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QStandardPaths>
+
+#include "app/files/regular_file.h"
 
 namespace mincard {
 
@@ -22,8 +23,9 @@ QStringList MessageFileFolders() {
 std::optional<QString> FindMessageFolder(const QStringList& folders, Language language) {
   const QString name = QLatin1Char('/') + MessageFileName(language);
   for (const QString& folder : folders) {
-    // A folder or a pipe of that name is no message file: the search goes on.
-    if (QFileInfo(folder + name).isFile()) return folder;
+    // A folder, a device or a pipe of that name is no message file, nor one that cannot
+    // be read: the search goes on.
+    if (ReadFileStart(folder + name, 0)) return folder;
   }
   return std::nullopt;
 }

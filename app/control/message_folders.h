@@ -20,8 +20,8 @@ QString MessageFileName(Language language);
 // the application object; the application name names the data folders.
 QStringList MessageFileFolders();
 
-// The first of the folders that holds the message file of the language, or nothing when
-// none does.
+// The first of the folders that holds the message file of the language as a regular file
+// that can be read, or nothing when none does.
 std::optional<QString> FindMessageFolder(const QStringList& folders,
                                          Language language = Language::Russian);
 

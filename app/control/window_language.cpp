@@ -2,29 +2,19 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
 #include <memory>
 
+#include "app/files/settings_store.h"
+
 namespace mincard {
 namespace {
-
-constexpr char kLanguageKey[] = "language";
 
 Language current = Language::Russian;
 
 // The translators installed now: the program's English texts, Qt's Russian ones.
 QTranslator* programTranslator = nullptr;
 QTranslator* qtTranslator = nullptr;
-
-QSettings ProgramSettings() {
-  const QString name = QStringLiteral("mincard");
-  return QSettings(name, name);
-}
-
-QString CodeOf(Language language) {
-  return language == Language::Russian ? QStringLiteral("ru") : QStringLiteral("en");
-}
 
 void Remove(QTranslator*& translator) {
   if (translator == nullptr) return;
@@ -67,15 +57,13 @@ bool SetUiLanguage(Language language) {
 }
 
 Language StartLanguage() {
-  const QString chosen = ProgramSettings().value(QLatin1String(kLanguageKey)).toString();
-  if (chosen == CodeOf(Language::Russian)) return Language::Russian;
-  if (chosen == CodeOf(Language::English)) return Language::English;
+  if (const std::optional<Language> chosen = StoredSettings().ChosenLanguage) return *chosen;
   // The locale of messages, as mincard-cli and mincard --help take it.
   return LanguageOfEnvironment();
 }
 
 void RememberLanguage(Language language) {
-  ProgramSettings().setValue(QLatin1String(kLanguageKey), CodeOf(language));
+  ChangeSettings([language](ProgramSettings& settings) { settings.ChosenLanguage = language; });
 }
 
 }  // namespace mincard

@@ -1,9 +1,9 @@
 #include "app/export/exercise_sheet_printing.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -13,6 +13,7 @@
 #include "app/control/window_language.h"
 #include "app/export/card_printing.h"
 #include "app/export/line_breaking.h"
+#include "app/export/print_output.h"
 #include "entry/exercise_sheet.h"
 
 namespace mincard {
@@ -78,6 +79,14 @@ class Pages {
   std::vector<QStringList> pages_{1};
 };
 
+// The sheet laid out on a device; a document always can be.
+PrintDocument SheetPrinting(const ExerciseSet& set) {
+  return [&set](QPagedPaintDevice& device) {
+    PrintExerciseSheet(set, device);
+    return true;
+  };
+}
+
 }  // namespace
 
 std::vector<QStringList> SheetPages(const ExerciseSet& set, const QFontMetricsF& metrics,
@@ -117,17 +126,10 @@ void PrintExerciseSheet(const ExerciseSet& set, QPagedPaintDevice& device) {
 }
 
 bool SaveExerciseSheetPdf(const ExerciseSet& set, const QString& path, QString& error) {
-  {
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly)) {
-      error = probe.errorString();
-      return false;
-    }
-  }
-  QPdfWriter writer(path);
-  writer.setTitle(QCoreApplication::translate("ExerciseSheetPrinting", "Листок заданий"));
-  PrintExerciseSheet(set, writer);
-  return true;
+  const auto titled = [](QPdfWriter& writer) {
+    writer.setTitle(QCoreApplication::translate("ExerciseSheetPrinting", "Листок заданий"));
+  };
+  return SavePdfWhole(path, titled, SheetPrinting(set), error);
 }
 
 bool PrintExerciseSheetWithDialog(const ExerciseSet& set, QWidget* parent) {
@@ -136,7 +138,15 @@ bool PrintExerciseSheetWithDialog(const ExerciseSet& set, QWidget* parent) {
   dialog.setWindowTitle(
       QCoreApplication::translate("ExerciseSheetPrinting", "Печать листка заданий"));
   if (dialog.exec() != QDialog::Accepted) return false;
-  PrintExerciseSheet(set, printer);
+  QString error;
+  if (!PrintWhereChosen(printer, SheetPrinting(set), error)) {
+    QMessageBox::warning(
+        parent, dialog.windowTitle(),
+        QCoreApplication::translate("ExerciseSheetPrinting", "Листок не напечатан: %1.")
+            .arg(error.isEmpty()
+                     ? QCoreApplication::translate("ExerciseSheetPrinting", "принтер недоступен")
+                     : error));
+  }
   return true;
 }
 

@@ -24,10 +24,12 @@ std::vector<QStringList> SheetPages(const ExerciseSet& set, const QFontMetricsF&
 // Lays the sheet out on the device's pages.
 void PrintExerciseSheet(const ExerciseSet& set, QPagedPaintDevice& device);
 
-// Writes the sheet as a PDF file; false, with why in error, when the file cannot be made.
+// Writes the sheet as a PDF file, whole or not at all, and only over a regular file (see
+// SavePdfWhole); false, with why in error, when it cannot be saved.
 bool SaveExerciseSheetPdf(const ExerciseSet& set, const QString& path, QString& error);
 
-// Asks for a printer and prints the sheet there; false when the user cancels.
+// Asks for a printer or a file and prints the sheet there, a failure reported in a message
+// box; false when the user cancels.
 bool PrintExerciseSheetWithDialog(const ExerciseSet& set, QWidget* parent);
 
 }  // namespace mincard

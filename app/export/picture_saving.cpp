@@ -9,6 +9,7 @@
 
 #include "app/export/grid_picture.h"
 #include "app/export/grid_svg.h"
+#include "app/files/file_dialog.h"
 #include "app/files/safe_save.h"
 
 namespace mincard {
@@ -66,13 +67,10 @@ QString SavePicture(const PictureForms& picture, const QString& fileName) {
   return {};
 }
 
-QString SaveGridPicture(const QTableView& grid, const QString& fileName) {
-  return SavePicture(GridPictureForms(grid), fileName);
-}
-
 QString SavePictureAs(QWidget* parent, const QString& title, const PictureForms& picture,
                       const QString& proposed) {
   QFileDialog dialog(parent, title);
+  ListWithoutReading(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   const QString pngFilter = PngFilter();
   const QString svgFilter = SvgFilter();

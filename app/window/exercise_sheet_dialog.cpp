@@ -14,6 +14,7 @@
 #include <charconv>
 
 #include "app/export/exercise_sheet_printing.h"
+#include "app/files/file_dialog.h"
 
 namespace mincard {
 
@@ -142,10 +143,13 @@ void ExerciseSheetDialog::PrintSheet() {
 }
 
 void ExerciseSheetDialog::AskAndSavePdf() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, tr("Сохранить листок заданий"), tr("Листок заданий.pdf"),
-                                   QStringLiteral("PDF (*.pdf)"));
-  if (!path.isEmpty()) SaveAsPdf(path);
+  QFileDialog dialog(this, tr("Сохранить листок заданий"), QString(),
+                     QStringLiteral("PDF (*.pdf)"));
+  ListWithoutReading(dialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.selectFile(tr("Листок заданий.pdf"));
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+    SaveAsPdf(dialog.selectedFiles().first());
 }
 
 void ExerciseSheetDialog::ShowMessage(std::function<QString()> message) {

@@ -1,38 +1,19 @@
 #include "app/window/legend_choice.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QSettings>
 #include <QWidget>
+
+#include "app/files/settings_store.h"
 
 namespace mincard {
 
-namespace {
-
-constexpr char kLegendShownKey[] = "view/legendShown";
-
-// The program's settings are named after the application alone, for organisation and
-// application both: an organisation name of the application would also move the folders
-// where the program looks for messages.txt.
-bool StoredLegendShown() {
-  const QString name = QCoreApplication::applicationName();
-  return QSettings(name, name).value(QLatin1String(kLegendShownKey), true).toBool();
-}
-
-void StoreLegendShown(bool shown) {
-  const QString name = QCoreApplication::applicationName();
-  QSettings(name, name).setValue(QLatin1String(kLegendShownKey), shown);
-}
-
-}  // namespace
-
 void ShowLegendByChoice(QAction& action, QWidget& legend) {
-  const bool shown = StoredLegendShown();
+  const bool shown = StoredSettings().LegendShown.value_or(true);
   action.setChecked(shown);
   legend.setVisible(shown);
   QObject::connect(&action, &QAction::toggled, &legend, [&legend](bool on) {
     legend.setVisible(on);
-    StoreLegendShown(on);
+    ChangeSettings([on](ProgramSettings& settings) { settings.LegendShown = on; });
   });
 }
 

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 
+#include "app/files/file_dialog.h"
+
 namespace mincard {
 
 std::optional<QColor> StandardLegendDialogs::ChooseColor(QWidget* parent, const QColor& start) {
@@ -19,6 +21,7 @@ std::optional<QString> StandardLegendDialogs::ChooseFile(QWidget* parent, const 
   if (dialog == nullptr) {
     // A save dialog asks before it replaces a file; a load dialog takes existing files.
     dialog = new QFileDialog(parent);
+    ListWithoutReading(*dialog);
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   }

@@ -2,6 +2,7 @@
 
 #include "app/control/message_folders.h"
 #include "app/control/window_language.h"
+#include "app/files/settings_store.h"
 #include "app/window/command_line.h"
 #include "app/window/main_window.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
   if (const auto status = mincard::AnswerCommandLine(argc, argv)) return *status;
   QApplication application(argc, argv);
   QApplication::setDesktopFileName(QStringLiteral(MINCARD_APP_ID));
+  mincard::GuardQtDialogSettings();
   mincard::SetUiLanguage(mincard::StartLanguage());
   mincard::MainWindow window(mincard::MessageFileFolders());
   window.show();

@@ -1,8 +1,10 @@
 // The main window's language: the menu "Язык / Language", whose two exclusive entries
 // switch every open window and dialog at once and keep the choice for the next start,
-// and the texts that the window sets again when the language changes.
+// their keys working in the dialogs too, and the texts that the window sets again when
+// the language changes.
 #include "app/control/form_title.h"
 #include "app/control/window_language.h"
+#include "app/window/language_keys.h"
 #include "app/window/main_window.h"
 #include "ui_main_window.h"
 
@@ -27,20 +29,21 @@ void MainWindow::SetUpLanguageMenu() {
   connect(ui_->russianAction, &QAction::triggered, this, [] { Choose(Language::Russian); });
   connect(ui_->englishAction, &QAction::triggered, this, [] { Choose(Language::English); });
   connect(&LanguageSwitch::Instance(), &LanguageSwitch::Switched, this, showChecked);
+  new LanguageKeys({ui_->russianAction, ui_->englishAction}, this);
 }
 
 // The form's texts, then those that the window's state decides.
 void MainWindow::ShowTexts() {
   ui_->retranslateUi(this);
-  setWindowTitle(FormTitle(controller_->Form()));
+  setWindowTitle(FormTitle(session_->Get().Form()));
   ShowPauseLength();
   ShowFunctionNumber();
-  if (controller_->GetMethod().Finished()) ShowAnswerMemo();
-  ShowStepText(CurrentStep());
+  if (session_->Get().Finished()) ShowAnswerMemo();
+  ShowStepText();
 }
 
 void MainWindow::ShowPauseLength() {
-  ui_->pauseAction->setText(tr("Пауза %1 сек").arg(ui_->pauseBox->Value()));
+  ui_->pauseAction->setText(tr("&Пауза %1 сек").arg(ui_->pauseBox->Value()));
 }
 
 }  // namespace mincard

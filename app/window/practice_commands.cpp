@@ -1,12 +1,15 @@
 #include "app/window/practice_commands.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <algorithm>
 
 #include "app/control/window_language.h"
 #include "app/window/answer_check_dialog.h"
+#include "app/window/box_place.h"
 #include "app/window/exercise_sheet_dialog.h"
 
 namespace mincard {
@@ -15,27 +18,45 @@ namespace {
 
 // The commands' texts in the language now.
 void ShowTexts(QAction& check, QAction& sheet) {
-  check.setText(QCoreApplication::translate("PracticeCommands", "Проверить ответ…"));
+  check.setText(QCoreApplication::translate("PracticeCommands", "&Проверить ответ…"));
   check.setStatusTip(
       QCoreApplication::translate("PracticeCommands", "Проверить свою ДНФ (КНФ) этой функции"));
-  sheet.setText(QCoreApplication::translate("PracticeCommands", "Листок заданий…"));
+  sheet.setText(QCoreApplication::translate("PracticeCommands", "&Листок заданий…"));
   sheet.setStatusTip(
       QCoreApplication::translate("PracticeCommands", "Напечатать функции для решения с ответами"));
+}
+
+// The one check dialog of the window, made when first asked for and gone when closed.
+void ShowCheckDialog(QWidget& window, WindowSession& session, CheckedViews views) {
+  auto* dialog = window.findChild<AnswerCheckDialog*>();
+  if (!dialog) {
+    dialog = new AnswerCheckDialog(session, &window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QAbstractItemView& grid = views.Grid;
+    QObject::connect(dialog, &AnswerCheckDialog::RowsDiffer, &grid, [&grid](int row) {
+      const QAbstractItemModel* model = grid.model();
+      const int column = std::max(grid.currentIndex().column(), 0);
+      if (model && row + 1 < model->rowCount()) grid.scrollTo(model->index(row + 1, column));
+    });
+    dialog->adjustSize();
+    PlaceBox(*dialog, window, {grid.viewport(), &views.Map});
+  }
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
 }
 
 }  // namespace
 
 void AddPracticeCommands(QWidget& window, QMenu& fileMenu, QMenu& methodMenu,
-                         StepController& controller) {
+                         WindowSession& session, CheckedViews views) {
   auto* check = new QAction(&window);
   check->setObjectName(QStringLiteral("checkAnswerAction"));
   check->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
   methodMenu.addSeparator();
   methodMenu.addAction(check);
-  QObject::connect(check, &QAction::triggered, &window, [&window, &controller] {
-    AnswerCheckDialog dialog(controller, &window);
-    dialog.exec();
-  });
+  QObject::connect(check, &QAction::triggered, &window,
+                   [&window, &session, views] { ShowCheckDialog(window, session, views); });
 
   auto* sheet = new QAction(&window);
   sheet->setObjectName(QStringLiteral("exerciseSheetAction"));

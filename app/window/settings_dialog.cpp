@@ -22,6 +22,13 @@ constexpr int kFigureItemHeight = 13;
 constexpr int kFontPixelSize = 11;
 constexpr QPoint kWindowPosition{200, 10};
 
+// A reason, given lower case first, as a sentence of its own on the line after another.
+QString AsSentence(const QString& reason) {
+  if (reason.isEmpty()) return reason;
+  QString sentence = reason.left(1).toUpper() + reason.mid(1);
+  return sentence.endsWith(QLatin1Char('.')) ? sentence : sentence + QLatin1Char('.');
+}
+
 }  // namespace
 
 SettingsDialog::SettingsDialog(QWidget* parent, std::unique_ptr<LegendDialogs> dialogs)
@@ -166,7 +173,7 @@ void SettingsDialog::LoadFile() {
   }
   QMessageBox::warning(this, windowTitle(),
                        tr("Не удалось загрузить настройки из файла \"%1\".\n%2")
-                           .arg(QDir::toNativeSeparators(*name), loaded.Error));
+                           .arg(QDir::toNativeSeparators(*name), AsSentence(loaded.Error)));
 }
 
 void SettingsDialog::SaveFile() {
@@ -179,7 +186,7 @@ void SettingsDialog::SaveFile() {
   if (WriteLegendFile(*name, buffer, reason)) return;
   QMessageBox::warning(this, windowTitle(),
                        tr("Не удалось сохранить настройки в файл \"%1\".\n%2")
-                           .arg(QDir::toNativeSeparators(*name), reason));
+                           .arg(QDir::toNativeSeparators(*name), AsSentence(reason)));
 }
 
 void SettingsDialog::ChooseColour(int category) {

@@ -35,6 +35,10 @@
         <source>Не удалось напечатать: принтер или файл недоступен.</source>
         <translation>Could not print: the printer or the file is not available.</translation>
     </message>
+    <message>
+        <source>Не удалось напечатать в файл: %1.</source>
+        <translation>Could not print to the file: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseSheetPrinting</name>
@@ -45,6 +49,14 @@
     <message>
         <source>Печать листка заданий</source>
         <translation>Print the exercise sheet</translation>
+    </message>
+    <message>
+        <source>Листок не напечатан: %1.</source>
+        <translation>The sheet was not printed: %1.</translation>
+    </message>
+    <message>
+        <source>принтер недоступен</source>
+        <translation>the printer is not available</translation>
     </message>
 </context>
 <context>
@@ -105,6 +117,31 @@
     <message>
         <source>Сохранить карту как рисунок</source>
         <translation>Save the card as a picture</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
     </message>
 </context>
 <context>
@@ -171,6 +208,25 @@
     <message>
         <source>в файле %1 байт, а в файле настроек их %2 (или %3 в прежнем виде)</source>
         <translation>the file has %1 bytes, but a settings file has %2 (or %3 in its older form)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Настройки не сохранены в файле «%1»: %2. Выбор действует до конца работы программы.</source>
+        <translation>The settings were not saved in the file “%1”: %2. Choices hold until the program ends.</translation>
+    </message>
+    <message>
+        <source>в нём больше %1 байт, а настройки занимают меньше</source>
+        <translation>it holds more than %1 bytes, and the settings take fewer</translation>
+    </message>
+    <message>
+        <source>в нём нет текста настроек</source>
+        <translation>it holds no settings text</translation>
+    </message>
+    <message>
+        <source>Настройки не прочитаны из файла «%1»: %2. Файл оставлен как есть, выбор действует до конца работы программы.</source>
+        <translation>The settings were not read from the file “%1”: %2. The file is left as it is; choices hold until the program ends.</translation>
     </message>
 </context>
 </TS>

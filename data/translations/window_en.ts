@@ -107,139 +107,143 @@ Range of values: 0 to %2</translation>
         <translation>Fn No. = </translation>
     </message>
     <message>
-        <source>Файл</source>
-        <translation>File</translation>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
     </message>
     <message>
-        <source>Вид</source>
-        <translation>View</translation>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
     </message>
     <message>
-        <source>Параметры</source>
-        <translation>Options</translation>
+        <source>&amp;Параметры</source>
+        <translation>&amp;Options</translation>
     </message>
     <message>
-        <source>Алгоритм</source>
-        <translation>Method</translation>
+        <source>&amp;Алгоритм</source>
+        <translation>&amp;Method</translation>
     </message>
     <message>
-        <source>3 переменные</source>
-        <translation>3 variables</translation>
+        <source>&amp;Язык / Language</source>
+        <translation>&amp;Language</translation>
     </message>
     <message>
-        <source>4 переменные</source>
-        <translation>4 variables</translation>
+        <source>&amp;3 переменные</source>
+        <translation>&amp;3 variables</translation>
     </message>
     <message>
-        <source>5 переменных</source>
-        <translation>5 variables</translation>
+        <source>&amp;4 переменные</source>
+        <translation>&amp;4 variables</translation>
     </message>
     <message>
-        <source>6 переменных</source>
-        <translation>6 variables</translation>
+        <source>&amp;5 переменных</source>
+        <translation>&amp;5 variables</translation>
     </message>
     <message>
-        <source>7 переменных</source>
-        <translation>7 variables</translation>
+        <source>&amp;6 переменных</source>
+        <translation>&amp;6 variables</translation>
     </message>
     <message>
-        <source>ДНФ</source>
-        <translation>DNF</translation>
+        <source>&amp;7 переменных</source>
+        <translation>&amp;7 variables</translation>
     </message>
     <message>
-        <source>КНФ</source>
-        <translation>CNF</translation>
+        <source>ДН&amp;Ф</source>
+        <translation>&amp;DNF</translation>
     </message>
     <message>
-        <source>Пауза 5 сек</source>
-        <translation>Pause 5 s</translation>
+        <source>&amp;КНФ</source>
+        <translation>&amp;CNF</translation>
     </message>
     <message>
-        <source>Случайная функция</source>
-        <translation>Random function</translation>
+        <source>&amp;Русский</source>
+        <translation>&amp;Russian</translation>
     </message>
     <message>
-        <source>Случайная функция с безразличными строками</source>
-        <translation>Random function with don&apos;t-care rows</translation>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
     </message>
     <message>
-        <source>Номер функции</source>
-        <translation>Function number</translation>
+        <source>&amp;Пауза 5 сек</source>
+        <translation>&amp;Pause 5 s</translation>
     </message>
     <message>
-        <source>Задать формулой…</source>
-        <translation>Enter a formula…</translation>
+        <source>&amp;Случайная функция</source>
+        <translation>&amp;Random function</translation>
     </message>
     <message>
-        <source>Сохранить карту как рисунок…</source>
-        <translation>Save the card as a picture…</translation>
+        <source>Случайная функция с &amp;безразличными строками</source>
+        <translation>Random function with &amp;don&apos;t-care rows</translation>
     </message>
     <message>
-        <source>Сохранить карту Карно как рисунок…</source>
-        <translation>Save the Karnaugh map as a picture…</translation>
+        <source>&amp;Номер функции</source>
+        <translation>Function &amp;number</translation>
     </message>
     <message>
-        <source>Карта Карно</source>
-        <translation>Karnaugh map</translation>
+        <source>&amp;Задать формулой…</source>
+        <translation>Enter a &amp;formula…</translation>
     </message>
     <message>
-        <source>Копировать ответы</source>
-        <translation>Copy the answers</translation>
+        <source>&amp;Сохранить карту как рисунок…</source>
+        <translation>&amp;Save the card as a picture…</translation>
     </message>
     <message>
-        <source>Печать…</source>
-        <translation>Print…</translation>
+        <source>Сохранить карту &amp;Карно как рисунок…</source>
+        <translation>Save the Karnaugh &amp;map as a picture…</translation>
     </message>
     <message>
-        <source>Настройки отображения</source>
-        <translation>Display settings</translation>
+        <source>&amp;Карта Карно</source>
+        <translation>&amp;Karnaugh map</translation>
     </message>
     <message>
-        <source>В начало</source>
-        <translation>Restart</translation>
+        <source>Копировать &amp;ответы</source>
+        <translation>&amp;Copy the answers</translation>
     </message>
     <message>
-        <source>Назад</source>
-        <translation>Back</translation>
+        <source>&amp;Печать…</source>
+        <translation>&amp;Print…</translation>
     </message>
     <message>
-        <source>Далее</source>
-        <translation>Next</translation>
+        <source>Настройки о&amp;тображения</source>
+        <translation>Display &amp;settings</translation>
     </message>
     <message>
-        <source>Легенда</source>
-        <translation>Legend</translation>
+        <source>Вых&amp;од</source>
+        <translation>&amp;Exit</translation>
     </message>
     <message>
-        <source>Язык / Language</source>
-        <translation>Language</translation>
+        <source>&amp;В начало</source>
+        <translation>&amp;Restart</translation>
     </message>
     <message>
-        <source>Русский</source>
-        <translation>Russian</translation>
+        <source>&amp;Назад</source>
+        <translation>&amp;Back</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
+        <source>&amp;Далее</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>&amp;Легенда</source>
+        <translation>&amp;Legend</translation>
     </message>
 </context>
 <context>
     <name>PracticeCommands</name>
     <message>
-        <source>Проверить ответ…</source>
-        <translation>Check an answer…</translation>
-    </message>
-    <message>
         <source>Проверить свою ДНФ (КНФ) этой функции</source>
         <translation>Check your own DNF (CNF) of this function</translation>
     </message>
     <message>
-        <source>Листок заданий…</source>
-        <translation>Exercise sheet…</translation>
-    </message>
-    <message>
         <source>Напечатать функции для решения с ответами</source>
         <translation>Print functions to solve, with their answers</translation>
+    </message>
+    <message>
+        <source>&amp;Проверить ответ…</source>
+        <translation>Check an &amp;answer…</translation>
+    </message>
+    <message>
+        <source>&amp;Листок заданий…</source>
+        <translation>&amp;Exercise sheet…</translation>
     </message>
 </context>
 <context>
@@ -247,10 +251,6 @@ Range of values: 0 to %2</translation>
     <message>
         <source>Настройки отображения</source>
         <translation>Display Settings</translation>
-    </message>
-    <message>
-        <source>Настройки</source>
-        <translation>Settings</translation>
     </message>
     <message>
         <source>Цвет</source>
@@ -277,16 +277,28 @@ Range of values: 0 to %2</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Настройки по умолчанию</source>
-        <translation>Default settings</translation>
+        <source>&amp;Настройки</source>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
-        <source>Сохранить</source>
-        <translation>Save</translation>
+        <source>Настройки по &amp;умолчанию</source>
+        <translation>&amp;Default settings</translation>
     </message>
     <message>
-        <source>Загрузить</source>
-        <translation>Load</translation>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Загрузить</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>&amp;Применить</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -314,10 +326,6 @@ Range of values: 0 to %2</translation>
 </context>
 <context>
     <name>mincard::AnswerPanel</name>
-    <message>
-        <source>Копировать</source>
-        <translation>Copy</translation>
-    </message>
     <message>
         <source>Всего вариантов: %1 (длина каждого — в буквах)</source>
         <translation>Answers in all: %1 (the length of each in letters)</translation>
@@ -353,6 +361,10 @@ Range of values: 0 to %2</translation>
     <message>
         <source>Не во всех ответах (штриховая рамка): %1</source>
         <translation>Not in every answer (dashed frame): %1</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
     </message>
 </context>
 <context>
@@ -471,10 +483,6 @@ as many variables as now (%1), or more where a number needs them.</translation>
 <context>
     <name>mincard::MainWindow</name>
     <message>
-        <source>Пауза %1 сек</source>
-        <translation>Pause %1 s</translation>
-    </message>
-    <message>
         <source>Карта</source>
         <translation>Card</translation>
     </message>
@@ -489,6 +497,10 @@ as many variables as now (%1), or more where a number needs them.</translation>
     <message>
         <source>Карта Карно</source>
         <translation>Karnaugh map</translation>
+    </message>
+    <message>
+        <source>&amp;Пауза %1 сек</source>
+        <translation>&amp;Pause %1 s</translation>
     </message>
 </context>
 <context>

@@ -14,8 +14,8 @@ namespace mincard {
 
 inline constexpr int kMaxMapRows = 1 << kMaxMapVars;
 
-// A conjunction drawn round its cells: solid for a unique conjunction, dashed for one
-// chosen among the candidates, as the card frames them.
+// A conjunction drawn round its cells: solid for one that every answer holds, dashed for
+// one that some answers do without, as the card frames them.
 struct MapLoop {
   Conjunction Value;
   QColor Colour;
@@ -27,7 +27,8 @@ struct MapContent {
   int VarCount = 0;  // 0: no map, the function has more variables than a map shows
   // Per row of the truth table: '1', '0', or '-' where the function is not defined.
   std::array<char, kMaxMapRows> Values{};
-  std::bitset<kMaxMapRows> Greyed;  // the zero rows struck on the card
+  std::bitset<kMaxMapRows> Greyed;     // the zero rows struck on the card
+  std::bitset<kMaxMapRows> Differing;  // the rows where a student's answer differs
   std::vector<MapLoop> Loops;
   bool operator==(const MapContent&) const = default;
 };

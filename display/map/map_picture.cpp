@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "display/answer_highlight.h"
+#include "display/grid_roles.h"
 #include "engine/masks.h"
 
 namespace mincard {
@@ -77,7 +78,9 @@ void AddCell(MapPicture& picture, const MapContent& content, const MapPlacement&
   const QRect rect = CellRect(placement, CellOfRow(placement.Shape, row));
   const auto r = static_cast<std::size_t>(row);
   const bool greyed = content.Greyed[r];
-  picture.Fills.push_back({rect, greyed ? colours.Greyed : colours.Cell});
+  picture.Fills.push_back({rect, content.Differing[r] ? colours.Differing
+                                 : greyed             ? colours.Greyed
+                                                      : colours.Cell});
   picture.Texts.push_back({rect, QString(QLatin1Char(content.Values[r])),
                            greyed ? colours.GreyedText : colours.Text, MapFont::Value,
                            static_cast<int>(Qt::AlignCenter)});
@@ -93,6 +96,7 @@ MapColours MapColoursOf(const QPalette& palette) {
   return {palette.color(QPalette::Active, QPalette::Window),
           palette.color(QPalette::Active, QPalette::Base),
           QColor(0xD8, 0xD8, 0xD8),
+          QColor::fromRgba(kDifferingRowGround),
           text,
           QColor(0x90, 0x90, 0x90),
           QColor(0x80, 0x80, 0x80),

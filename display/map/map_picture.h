@@ -28,7 +28,8 @@ inline constexpr int kLoopLevels = 4;
 struct MapColours {
   QColor Background;  // round the map and under the labels
   QColor Cell;
-  QColor Greyed;  // a struck zero row's cell
+  QColor Greyed;     // a struck zero row's cell
+  QColor Differing;  // the cell of a row where a student's answer differs
   QColor Text;
   QColor GreyedText;
   QColor RowNumber;  // the small number of the row in each cell

@@ -87,8 +87,8 @@ class FileCommandsTest : public QObject {
     const QList<QAction*> menus = Child<QMenuBar>(*window, "menuBar")->actions();
     QStringList titles;
     for (const QAction* menu : menus) titles << menu->text();
-    QCOMPARE(titles,
-             (QStringList{"Файл", "Вид", "Параметры", "Алгоритм", "Язык / Language", "Выход"}));
+    QCOMPARE(titles, (QStringList{"&Файл", "&Вид", "&Параметры", "&Алгоритм", "&Язык / Language",
+                                  "Вых&од"}));
   }
 
   // Two actions with one shortcut would fire neither: every shortcut is held once.
@@ -239,8 +239,8 @@ class FileCommandsTest : public QObject {
     mincard::testing::FifoGuard fifo(QFile::encodeName(name).toStdString());
     QVERIFY(fifo.Made());
     ShownWindow window;
-    const QString message =
-        mincard::SaveGridPicture(*Child<FixedCellsTable>(*window, "grid"), name);
+    const QString message = mincard::SavePicture(
+        mincard::GridPictureForms(*Child<FixedCellsTable>(*window, "grid")), name);
     QVERIFY2(message.contains(QStringLiteral("не обычный файл")), qPrintable(message));
     struct stat info {};
     QCOMPARE(stat(QFile::encodeName(name).constData(), &info), 0);

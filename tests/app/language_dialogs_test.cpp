@@ -1,14 +1,14 @@
 // The window's dialogs in both languages: each, opened in Russian with a message or a
-// verdict showing, is written in English when the language switches while it is open,
-// with no Cyrillic letter left, and switched back it shows exactly its Russian texts
-// again; opened in English, it shows no Cyrillic either.
+// verdict showing, is written in English when the language's key (Ctrl+Shift+E, then
+// Ctrl+Shift+R) is pressed in it, with no Cyrillic letter left, and switched back it shows
+// exactly its Russian texts again; opened in English, it shows no Cyrillic either.
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "app/control/window_language.h"
+#include "app/window/answer_check_dialog.h"
 #include "app/window/exercise_sheet_dialog.h"
 #include "shown_texts.h"
 #include "window_test_support.h"
@@ -62,26 +62,49 @@ const std::vector<DialogCase>& Cases() {
 }
 
 // The texts of the dialog that the command opens, prepared: in the language now, in
-// the other one after a switch while it is open, and after the switch back.
+// the other one after its key was pressed in the dialog, and after the key of the first;
+// and the languages that the keys gave.
 struct DialogTexts {
   QStringList Before;
   QStringList Switched;
   QStringList Back;
+  Language SwitchedTo = Language::Russian;
+  Language BackTo = Language::Russian;
 };
+
+// Presses the language's key in the dialog, as the user does, and lets the change reach
+// the windows.
+void PressLanguageKey(QWidget& dialog, Language language) {
+  QTest::keyClick(dialog.windowHandle(), language == Language::English ? Qt::Key_E : Qt::Key_R,
+                  Qt::ControlModifier | Qt::ShiftModifier);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
 
 DialogTexts OpenAndSwitch(MainWindow& window, const DialogCase& dialogCase, Language other) {
   RunTo(window, dialogCase.Step);
   const Language now = UiLanguage();
   DialogTexts texts;
-  WhenModal(&window, [&](QWidget* dialog) {
+  bool looked = false;
+  const auto look = [&](QWidget* dialog) {
     dialogCase.Prepare(*dialog);
     texts.Before = ShownTexts(*dialog);
-    SwitchLanguage(other);
+    PressLanguageKey(*dialog, other);
+    texts.SwitchedTo = UiLanguage();
     texts.Switched = ShownTexts(*dialog);
-    SwitchLanguage(now);
+    PressLanguageKey(*dialog, now);
+    texts.BackTo = UiLanguage();
     texts.Back = ShownTexts(*dialog);
-  });
+    looked = true;
+  };
+  WhenModal(&window, look);
   Child<QAction>(window, dialogCase.Action)->trigger();
+  // The check's dialog is not modal: it is open once its command returns.
+  if (auto* check = window.findChild<AnswerCheckDialog*>(); check && !looked) {
+    look(check);
+    check->close();
+  }
+  if (!looked) qFatal("the dialog of %s did not open", dialogCase.Action);
   return texts;
 }
 
@@ -104,6 +127,8 @@ class LanguageDialogsTest : public QObject {
     QFETCH(int, index);
     ShownWindow window;
     const DialogTexts texts = OpenAndSwitch(*window, Cases()[index], Language::English);
+    QCOMPARE(texts.SwitchedTo, Language::English);
+    QCOMPARE(texts.BackTo, Language::Russian);
     QVERIFY(!texts.Before.isEmpty());
     QVERIFY(texts.Switched != texts.Before);
     QCOMPARE(texts.Back, texts.Before);
@@ -116,6 +141,8 @@ class LanguageDialogsTest : public QObject {
     ShownWindow window;
     SwitchLanguage(Language::English);
     const DialogTexts texts = OpenAndSwitch(*window, Cases()[index], Language::Russian);
+    QCOMPARE(texts.SwitchedTo, Language::Russian);
+    QCOMPARE(texts.BackTo, Language::English);
     QVERIFY(!texts.Before.isEmpty());
     QCOMPARE(texts.Back, texts.Before);
     QVERIFY2(NoneCyrillic(texts.Before), "Cyrillic in the English dialog, listed above");

@@ -7,14 +7,15 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include "app/control/window_language.h"
 #include "app/window/answers_box.h"
+#include "app/window/box_place.h"
 #include "entry/function_text.h"
 #include "shown_texts.h"
 #include "window_test_support.h"
@@ -22,10 +23,6 @@
 using namespace mincard;
 
 namespace {
-
-QSettings ProgramSettings() {
-  return QSettings(QStringLiteral("mincard"), QStringLiteral("mincard"));
-}
 
 BooleanFunction Function(const char* text) {
   FunctionTextResult read = ParseFunctionText(text, 5, 4);
@@ -74,7 +71,7 @@ class LanguageWindowTest : public QObject {
     // Russian as the program starts in it, Qt's own buttons included.
     SwitchLanguage(Language::Russian);
   }
-  void init() { ProgramSettings().clear(); }
+  void init() { ForgetSettings(); }
   // Every test leaves the window's language as the next one expects it.
   void cleanup() { SwitchLanguage(Language::Russian); }
 
@@ -83,9 +80,9 @@ class LanguageWindowTest : public QObject {
     auto* russian = Child<QAction>(*window, "russianAction");
     auto* english = Child<QAction>(*window, "englishAction");
     auto* menu = Child<QMenu>(*window, "languageMenu");
-    QCOMPARE(menu->title(), QStringLiteral("Язык / Language"));
-    QCOMPARE(russian->text(), QStringLiteral("Русский"));
-    QCOMPARE(english->text(), QStringLiteral("English"));
+    QCOMPARE(menu->title(), QStringLiteral("&Язык / Language"));
+    QCOMPARE(russian->text(), QStringLiteral("&Русский"));
+    QCOMPARE(english->text(), QStringLiteral("&English"));
     QVERIFY(russian->isCheckable() && english->isCheckable());
     QVERIFY(russian->isChecked() && !english->isChecked());
     const QMap<QString, QKeySequence> shortcuts = Shortcuts(*window);
@@ -95,9 +92,9 @@ class LanguageWindowTest : public QObject {
     QCOMPARE(UiLanguage(), Language::English);
     QVERIFY(english->isChecked() && !russian->isChecked());
     QCOMPARE(StartLanguage(), Language::English);
-    QCOMPARE(menu->title(), QStringLiteral("Language"));
-    QCOMPARE(russian->text(), QStringLiteral("Russian"));
-    QCOMPARE(english->text(), QStringLiteral("English"));
+    QCOMPARE(menu->title(), QStringLiteral("&Language"));
+    QCOMPARE(russian->text(), QStringLiteral("&Russian"));
+    QCOMPARE(english->text(), QStringLiteral("&English"));
     QCOMPARE(Child<QPushButton>(*window, "nextButton")->text(), QStringLiteral("Next >"));
     QCOMPARE(Shortcuts(*window), shortcuts);
 
@@ -111,7 +108,7 @@ class LanguageWindowTest : public QObject {
     QCOMPARE(UiLanguage(), Language::Russian);
     QVERIFY(russian->isChecked() && !english->isChecked());
     QCOMPARE(StartLanguage(), Language::Russian);
-    QCOMPARE(menu->title(), QStringLiteral("Язык / Language"));
+    QCOMPARE(menu->title(), QStringLiteral("&Язык / Language"));
     QCOMPARE(Shortcuts(*window), shortcuts);
   }
 
@@ -203,13 +200,77 @@ class LanguageWindowTest : public QObject {
       modal->close();
     });
     for (int step = 1; step <= 10; ++step) {
-      window->RunStep(StepNumbered(step));
+      StepOn(*window);
       shown << ShownTexts(*window);
     }
     QVERIFY(box.contains(QStringLiteral("Done! Answers in all:")));
     shown << box.split(QLatin1Char('\n'));
     shown.removeDuplicates();
     QVERIFY2(NoneCyrillic(shown), "Cyrillic in the English window, listed above");
+  }
+
+  // Every menu and every entry has its underlined letter, none twice on the menu bar or
+  // in one menu, in either language; Alt and a menu's letter opens that menu, and F10
+  // opens the first.
+  void menusOpenByTheirLetters_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Russian") << false;
+    QTest::newRow("English") << true;
+  }
+  void menusOpenByTheirLetters() {
+    QFETCH(bool, english);
+    ShownWindow window;
+    if (english) SwitchLanguage(Language::English);
+    const auto letterOf = [](const QAction* action) {
+      const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+      return mnemonic.isEmpty() ? QKeyCombination() : mnemonic[0];
+    };
+    // Each entry of the menu has a letter, and no two the same one.
+    const auto checkEntries = [&letterOf](const QMenu& menu) {
+      QList<QKeyCombination> letters;
+      for (const QAction* entry : menu.actions()) {
+        if (entry->isSeparator()) continue;
+        QVERIFY2(letterOf(entry).key() != Qt::Key_unknown, qPrintable(entry->text()));
+        QVERIFY2(!letters.contains(letterOf(entry)), qPrintable(entry->text()));
+        letters << letterOf(entry);
+      }
+    };
+    QList<QKeyCombination> barLetters;
+    int menus = 0;
+    for (QAction* item : window->menuBar()->actions()) {
+      const QKeyCombination letter = letterOf(item);
+      QVERIFY2(letter.key() != Qt::Key_unknown, qPrintable(item->text()));
+      QVERIFY2(!barLetters.contains(letter), qPrintable(item->text()));
+      barLetters << letter;
+      // Alt and the letter is no entry's shortcut too, which would fire neither.
+      for (const QAction* action : window->findChildren<QAction*>()) {
+        QVERIFY2(action->shortcut() != QKeySequence(letter), qPrintable(action->objectName()));
+      }
+      QMenu* menu = item->menu();
+      if (!menu) continue;  // the menu bar's own "Exit" entry
+      ++menus;
+      checkEntries(*menu);
+      // A Cyrillic letter as the keyboard sends it: its key code and its text.
+      window->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&*window));
+      QTest::sendKeyEvent(QTest::Click, window->windowHandle(), letter.key(),
+                          QString(QChar(static_cast<char16_t>(letter.key()))).toLower(),
+                          Qt::AltModifier);
+      QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+      menu->close();
+      QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+    QCOMPARE(menus, 5);
+    // The display settings window's menu, and its entries, have their letters too.
+    const QList<QAction*> settingsMenus = Child<mincard::SettingsDialog>(*window, "SettingsDialog")
+                                              ->findChild<QMenuBar*>()
+                                              ->actions();
+    QCOMPARE(settingsMenus.size(), 1);
+    QVERIFY(letterOf(settingsMenus.front()).key() != Qt::Key_unknown);
+    checkEntries(*settingsMenus.front()->menu());
+    PressShortcut(*window, Qt::Key_F10, Qt::NoModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), Child<QMenu>(*window, "fileMenu"));
+    QApplication::activePopupWidget()->close();
   }
 
   // The box of the last step opens clear of the map, on the screen, and wide enough

@@ -3,7 +3,6 @@
 // choice kept for the next window) and whose drawings follow the display settings when
 // they are applied.
 #include <QMenu>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
@@ -67,15 +66,15 @@ class MarkLegendTest : public QObject {
     KeepSettingsIn(settingsFolder_.path());
   }
 
-  void init() { QSettings(QStringLiteral("mincard"), QStringLiteral("mincard")).clear(); }
+  void init() { ForgetSettings(); }
 
   void viewMenuHoldsTheEntry() {
     ShownWindow window;
     auto* action = Child<QAction>(*window, "legendAction");
-    QCOMPARE(action->text(), QStringLiteral("Легенда"));
+    QCOMPARE(action->text(), QStringLiteral("&Легенда"));
     QVERIFY(action->isCheckable());
     auto* menu = Child<QMenu>(*window, "viewMenu");
-    QCOMPARE(menu->title(), QStringLiteral("Вид"));
+    QCOMPARE(menu->title(), QStringLiteral("&Вид"));
     QVERIFY(menu->actions().contains(action));
   }
 
@@ -113,7 +112,9 @@ class MarkLegendTest : public QObject {
       QVERIFY(model.index(row, column).data(CellStateRole).toInt() != csLive);
       const QString expected = model.index(row, column).data(Qt::ToolTipRole).toString();
       QVERIFY(!expected.isEmpty());
-      QCOMPARE(grid->LeftColumnsView()->isAncestorOf(WidgetOver(*grid, row, column)), column == 0);
+      QCOMPARE(
+          Child<QTableView>(*grid, "leftColumnsView")->isAncestorOf(WidgetOver(*grid, row, column)),
+          column == 0);
       QCOMPARE(ShownToolTip(*grid, row, column), expected);
     }
   }

@@ -8,10 +8,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QWheelEvent>
 #include <functional>
 
+#include "app/window/answer_check_dialog.h"
+#include "app/window/box_place.h"
 #include "app/window/exercise_sheet_dialog.h"
+#include "display/map/map_view.h"
+#include "entry/function_column.h"
 #include "window_test_support.h"
 
 namespace {
@@ -39,24 +47,33 @@ QList<int> HighlightedRows(MainWindow& window) {
   return rows;
 }
 
+// The check dialog, opened by its command: beside the window, not over it as a modal one.
+mincard::AnswerCheckDialog& OpenCheck(MainWindow& window) {
+  Child<QAction>(window, "checkAnswerAction")->trigger();
+  auto* dialog = window.findChild<mincard::AnswerCheckDialog*>();
+  if (!dialog || !dialog->isVisible()) qFatal("the check dialog did not open");
+  return *dialog;
+}
+
 CheckSeen CheckAnswers(MainWindow& window, const QStringList& texts) {
   CheckSeen seen;
-  WhenModal(&window, [&seen, &window, texts](QWidget* modal) {
-    auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("answerEdit"));
-    auto* verdict = modal->findChild<QLabel*>(QStringLiteral("verdictLabel"));
-    if (!edit || !verdict) return;
-    for (const QString& text : texts) {
-      edit->setText(text);
-      seen.verdicts.append(verdict->text());
-      seen.highlighted.append(HighlightedRows(window));
-      auto* grid = Child<FixedCellsTable>(window, "grid");
-      const QRect cell = CellRect(*grid, 4, 1);
-      seen.rowThreeGround.append(
-          grid->viewport()->grab().toImage().pixel(cell.bottomRight() - QPoint(3, 3)));
-    }
-    modal->close();
-  });
-  Child<QAction>(window, "checkAnswerAction")->trigger();
+  mincard::AnswerCheckDialog& dialog = OpenCheck(window);
+  auto* edit = Child<QLineEdit>(dialog, "answerEdit");
+  auto* verdict = Child<QLabel>(dialog, "verdictLabel");
+  for (const QString& text : texts) {
+    edit->setText(text);
+    seen.verdicts.append(verdict->text());
+    seen.highlighted.append(HighlightedRows(window));
+    auto* grid = Child<FixedCellsTable>(window, "grid");
+    const QRect cell = CellRect(*grid, 4, 1);
+    seen.rowThreeGround.append(
+        grid->viewport()->grab().toImage().pixel(cell.bottomRight() - QPoint(3, 3)));
+  }
+  QPointer<QWidget> closing(&dialog);
+  dialog.close();
+  if (!QTest::qWaitFor([&closing] { return closing.isNull(); })) {
+    qFatal("the check dialog is still there after closing");
+  }
   seen.closed = HighlightedRows(window);
   return seen;
 }
@@ -76,9 +93,9 @@ class PracticeTest : public QObject {
                 ->actions()
                 .contains(Child<QAction>(*window, "exerciseSheetAction")));
     QCOMPARE(Child<QAction>(*window, "checkAnswerAction")->text(),
-             QStringLiteral("Проверить ответ…"));
+             QStringLiteral("&Проверить ответ…"));
     QCOMPARE(Child<QAction>(*window, "exerciseSheetAction")->text(),
-             QStringLiteral("Листок заданий…"));
+             QStringLiteral("&Листок заданий…"));
     QCOMPARE(Child<QAction>(*window, "checkAnswerAction")->shortcut(),
              QKeySequence(QStringLiteral("Ctrl+K")));
   }
@@ -147,6 +164,94 @@ class PracticeTest : public QObject {
                                               "каждую дизъюнкцию КНФ в скобки"));
     const QList<QList<int>> highlighted{{}, {0, 3, 7}, {}};
     QCOMPARE(seen.highlighted, highlighted);
+  }
+
+  // At five variables the rows 30 and 31, where the answer differs, lie below the part of
+  // the card in view: the grid scrolls to the first, the map colours both, and the
+  // dialog, which opens clear of the card and the map, leaves the window free: the card
+  // scrolls by the wheel, the method steps on, and another function is judged anew.
+  void checkKeepsTheCardInSight() {
+    ShownWindow window;
+    window->move(0, 0);
+    window->resize(760, 330);
+    QTRY_COMPARE(window->size(), QSize(760, 330));
+    window->StartWith(*mincard::ReadFunctionColumn(std::string(31, '0') + "1").Function);
+    RunTo(*window, 3);
+    auto* grid = Child<FixedCellsTable>(*window, "grid");
+    const auto inView = [grid](int row) {
+      return grid->viewport()->rect().contains(
+          grid->visualRect(grid->model()->index(row + 1, 1)).center());
+    };
+    QVERIFY(inView(0) && !inView(30) && !inView(31));
+    const auto& map = *Child<mincard::MapView>(*window, "mapView");
+    QVERIFY(map.Content().Differing.none());
+
+    mincard::AnswerCheckDialog& dialog = OpenCheck(*window);
+    QVERIFY(!dialog.isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    const auto global = [](const QWidget& widget) {
+      return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    };
+    QVERIFY(!dialog.frameGeometry().intersects(global(*grid->viewport()) | global(map)));
+    const QRect opened = dialog.frameGeometry();
+
+    Child<QLineEdit>(dialog, "answerEdit")->setText(QStringLiteral("A&B&C&D&^E"));
+    QCOMPARE(Child<QLabel>(dialog, "verdictLabel")->text(),
+             QStringLiteral("Ответ задаёт другую функцию.\n"
+                            "Строка 30 (11110): функция 0, ответ 1.\n"
+                            "Строка 31 (11111): функция 1, ответ 0."));
+    QCOMPARE(HighlightedRows(*window), (QList<int>{30, 31}));
+    // A verdict of many lines scrolls in its own room: the dialog keeps its place and size.
+    Child<QLineEdit>(dialog, "answerEdit")->setText(QStringLiteral("A v B"));
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.frameGeometry(), opened);
+    Child<QLineEdit>(dialog, "answerEdit")->setText(QStringLiteral("A&B&C&D&^E"));
+    QTRY_VERIFY(inView(30));
+    std::bitset<mincard::kMaxMapRows> differing;
+    differing.set(30).set(31);
+    QCOMPARE(map.Content().Differing, differing);
+
+    // The wheel scrolls the card back up; typing on does not scroll it again while the
+    // rows stay the same.
+    QScrollBar* bar = grid->verticalScrollBar();
+    const int scrolled = bar->value();
+    QVERIFY(scrolled > 0);
+    const QPoint at = grid->viewport()->rect().center();
+    QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->viewport(), &wheel);
+    QVERIFY(bar->value() < scrolled);
+    const int back = bar->value();
+    Child<QLineEdit>(dialog, "answerEdit")->setText(QStringLiteral("A&B&C&D&^E "));
+    QCOMPARE(bar->value(), back);
+
+    // A second command brings the same dialog; the method steps on beside it.
+    QCOMPARE(&OpenCheck(*window), &dialog);
+    QTest::mouseClick(Child<QPushButton>(*window, "nextButton"), Qt::LeftButton);
+    QCOMPARE(window->CurrentStep(), mincard::Step::RemainingConjunctions);
+    QCOMPARE(HighlightedRows(*window), (QList<int>{30, 31}));
+    // Another function: the answer is judged against it.
+    window->StartWith(*mincard::ReadFunctionColumn(std::string(30, '0') + "11").Function);
+    QCOMPARE(HighlightedRows(*window), QList<int>{31});
+    QCOMPARE(map.Content().Differing, std::bitset<mincard::kMaxMapRows>().set(31));
+
+    dialog.close();
+    QVERIFY(HighlightedRows(*window).isEmpty());
+    QVERIFY(map.Content().Differing.none());
+  }
+
+  // The window closed with the check open, rows coloured: the dialog goes with it, after
+  // the controller that it coloured the rows through.
+  void windowClosedWithTheCheckOpen() {
+    QPointer<mincard::AnswerCheckDialog> dialog;
+    {
+      ShownWindow window;
+      dialog = &OpenCheck(*window);
+      Child<QLineEdit>(*dialog, "answerEdit")->setText(QStringLiteral("A v B"));
+      QVERIFY(!HighlightedRows(*window).isEmpty());
+      window->close();
+    }
+    QVERIFY(dialog.isNull());
   }
 
   void exerciseSheetFromASeedSavedAsPdf() {

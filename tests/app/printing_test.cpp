@@ -1,18 +1,24 @@
 // The menu entry "Печать…": the printed document of the window's grid, its answers
 // numbered and broken only between conjunctions, and its pages in a PDF file; and the
 // exercise sheet on paper: the problems on a page, the key on the next, every line
-// within the page.
+// within the page; a print to a file replaces a regular file alone.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QListView>
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include "../fifo_guard.h"
 #include "app/control/window_language.h"
 #include "app/export/card_printing.h"
 #include "app/export/exercise_sheet_printing.h"
 #include "app/export/grid_picture.h"
 #include "app/export/line_breaking.h"
+#include "app/export/print_output.h"
 #include "engine/answer_text.h"
 #include "entry/exercise_sheet.h"
 #include "window_test_support.h"
@@ -135,7 +141,7 @@ class PrintingTest : public QObject {
     RunTo(*window, lastStep);
     if (chosen >= 0) ClickAnswer(*Child<QListView>(*window, "answerList"), chosen);
     const auto& grid = *Child<FixedCellsTable>(*window, "grid");
-    const mincard::PrintedCard card = mincard::DescribeCard(window->Controller(), grid);
+    const mincard::PrintedCard card = mincard::DescribeCard(SessionOf(*window), grid);
     QCOMPARE(card.Heading, heading);
     QCOMPARE(card.Values, values);
     QCOMPARE(card.AnswersHeading, answersHeading);
@@ -354,6 +360,77 @@ class PrintingTest : public QObject {
     mincard::PrintedCard card;
     card.Heading = QStringLiteral("Функция");
     QVERIFY(!mincard::PrintCard(printer, card));
+  }
+
+  // A print sent to a file, and an exercise sheet saved as PDF, replace a regular file
+  // whole, keeping its permissions, and nothing else: a FIFO (never opened), a device
+  // node and a folder stay as they are, and the reason is given.
+  void pdfReplacesOnlyARegularFile_data() {
+    QTest::addColumn<QString>("target");
+    for (const char* target : {"regular file", "FIFO", "device", "folder"})
+      QTest::newRow(target) << QString::fromLatin1(target);
+  }
+  void pdfReplacesOnlyARegularFile() {
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("out.pdf"));
+    std::optional<mincard::testing::FifoGuard> fifo;
+    if (target == QStringLiteral("FIFO")) {
+      fifo.emplace(QFile::encodeName(name).toStdString());
+      QVERIFY(fifo->Made());
+    } else if (target == QStringLiteral("device")) {
+      if (geteuid() != 0) QSKIP("only root makes a device node");
+      // The node of /dev/null, made in the test's own folder.
+      QCOMPARE(mknod(QFile::encodeName(name).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    } else if (target == QStringLiteral("folder")) {
+      QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("out.pdf")));
+    }
+    const bool regular = target == QStringLiteral("regular file");
+    struct stat before {};
+    if (!regular) QCOMPARE(lstat(QFile::encodeName(name).constData(), &before), 0);
+
+    mincard::PrintedCard card;
+    card.Heading = QStringLiteral("Функция");
+    const mincard::ExerciseSet sheet =
+        mincard::DrawExercises({.Count = 2, .VarCount = 3, .Seed = 1});
+    for (const bool isSheet : {false, true}) {
+      if (regular) {
+        QFile old(name);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an older and longer file") > 0);
+        old.close();
+        QVERIFY(QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+      }
+      QString error;
+      bool saved = false;
+      if (isSheet) {
+        saved = mincard::SaveExerciseSheetPdf(sheet, name, error);
+      } else {
+        QPrinter printer(QPrinter::HighResolution);
+        PrintToPdf(printer, name);
+        saved = mincard::PrintWhereChosen(
+            printer,
+            [&card](QPagedPaintDevice& device) { return mincard::PrintCard(device, card); }, error);
+      }
+      QCOMPARE(saved, regular);
+      struct stat after {};
+      QCOMPARE(lstat(QFile::encodeName(name).constData(), &after), 0);
+      if (regular) {
+        QFile pdf(name);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF-"));
+        QCOMPARE(after.st_mode & 0777, 0600u);
+      } else {
+        QVERIFY2(error.contains(QStringLiteral("не обычный файл")), qPrintable(error));
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_rdev, before.st_rdev);
+      }
+      QCOMPARE(
+          QDir(dir.path())
+              .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+          QStringList{QStringLiteral("out.pdf")});
+    }
+    if (fifo) QVERIFY(!fifo->WasOpened());
   }
 
   // Escape closes the print dialog, and nothing is printed.

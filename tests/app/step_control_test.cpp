@@ -54,15 +54,14 @@ class StepControlTest : public QObject {
     QVERIFY(!timer->isActive());
     // The box, the menu entry and the timer tell the one pause from the start.
     QCOMPARE(timer->interval(), 3001);
-    QCOMPARE(Child<QAction>(*window, "pauseAction")->text(), QStringLiteral("Пауза 3 сек"));
+    QCOMPARE(Child<QAction>(*window, "pauseAction")->text(), QStringLiteral("&Пауза 3 сек"));
     QVERIFY(Child<QPushButton>(*window, "nextButton")->isEnabled());
     QVERIFY(Child<QAction>(*window, "nextAction")->isEnabled());
     QCOMPARE(grid->model()->rowCount(), 17);
     QCOMPARE(grid->model()->columnCount(), 5);
     QCOMPARE(ColumnText(grid, 4), QStringLiteral("1110110000110111"));
     QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), QStringLiteral("60471"));
-    QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(),
-             mincard::BuiltInStepTexts().Russian[0]);
+    QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(), BuiltInMemo(0));
     QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
   }
 
@@ -71,25 +70,25 @@ class StepControlTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shortcut");
     QTest::newRow("pause") << "pauseAction"
-                           << "Пауза 3 сек"
+                           << "&Пауза 3 сек"
                            << "Ctrl+P";
     QTest::newRow("random") << "randomAction"
-                            << "Случайная функция"
+                            << "&Случайная функция"
                             << "Ctrl+R";
     QTest::newRow("number") << "functionNumberAction"
-                            << "Номер функции"
+                            << "&Номер функции"
                             << "Ctrl+Q";
     QTest::newRow("legends") << "displaySettingsAction"
-                             << "Настройки отображения"
+                             << "Настройки о&тображения"
                              << "Ctrl+T";
     QTest::newRow("exit") << "quitAction"
-                          << "Выход"
+                          << "Вых&од"
                           << "Alt+X";
     QTest::newRow("start") << "restartAction"
-                           << "В начало"
+                           << "&В начало"
                            << "Ctrl+S";
     QTest::newRow("next") << "nextAction"
-                          << "Далее"
+                          << "&Далее"
                           << "Ctrl+N";
   }
   void menuShortcuts() {
@@ -152,17 +151,19 @@ class StepControlTest : public QObject {
     QFETCH(int, varCount);
     ShownWindow window;
     Child<QAction>(*window, "randomAction")->trigger();  // used from the next restart on
-    QSignalSpy steps(&window->Controller(), &mincard::StepController::StepRan);
-    QSignalSpy tables(&window->Controller(), &mincard::StepController::TableShown);
+    QSignalSpy changes(Child<mincard::WindowSession>(*window, "windowSession"),
+                       &mincard::WindowSession::Changed);
     if (how == QStringLiteral("varCountBox")) {
       Type(Child<QSpinBox>(*window, "varCountBox"), QString::number(varCount));
     } else {
       Child<QAction>(*window, how.toLatin1().constData())->trigger();
     }
     const int taken = std::min(varCount, 5);
-    QCOMPARE(steps.size(), 1);
-    QCOMPARE(steps.front().at(0).value<mincard::Step>(), mincard::Step::TruthTable);
-    QCOMPARE(tables.size(), 1);
+    // One start: step 0 shown once, with its table.
+    QCOMPARE(changes.size(), 1);
+    QVERIFY(changes.front().at(0).value<mincard::Changes>().StepRan);
+    QVERIFY(changes.front().at(0).value<mincard::Changes>().Table);
+    QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
     QCOMPARE(Child<QSpinBox>(*window, "varCountBox")->text(), QString::number(taken));
     mincard::RandomGenerator random;
     const mincard::BooleanFunction drawn = mincard::RandomFunction(taken, random);
@@ -195,8 +196,7 @@ class StepControlTest : public QObject {
     QCOMPARE(window->GetCard().VarCount, varCount);
     QCOMPARE(Child<FixedCellsTable>(*window, "grid")->model()->rowCount(), (1 << varCount) + 1);
     QVERIFY(Child<QAction>(*window, "vars5Action")->isChecked());
-    QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(),
-             mincard::BuiltInStepTexts().Russian[0]);
+    QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(), BuiltInMemo(0));
   }
 
   // The menu entry and the check box are two switches of the one automatic advance.
@@ -283,11 +283,11 @@ class StepControlTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("interval");
     QTest::newRow("7 s") << "7"
-                         << "Пауза 7 сек" << 7001;
+                         << "&Пауза 7 сек" << 7001;
     QTest::newRow("0 s") << "0"
-                         << "Пауза 0 сек" << 1;
+                         << "&Пауза 0 сек" << 1;
     QTest::newRow("99 s, limited") << "99"
-                                   << "Пауза 60 сек" << 60001;
+                                   << "&Пауза 60 сек" << 60001;
   }
   void pauseEntryFollowsTheBox() {
     QFETCH(QString, typed);
@@ -300,7 +300,7 @@ class StepControlTest : public QObject {
     Child<QPushButton>(*window, "restartButton")->setFocus();  // the box takes what it shows
     QCOMPARE(Child<QAction>(*window, "pauseAction")->text(), caption);
     QCOMPARE(Child<QTimer>(*window, "advanceTimer")->interval(), interval);
-    QCOMPARE(caption, QStringLiteral("Пауза %1 сек").arg(pauseBox->text()));
+    QCOMPARE(caption, QStringLiteral("&Пауза %1 сек").arg(pauseBox->text()));
   }
 
   // Next is enabled whenever a step can follow: at every step but the last, again after
@@ -343,11 +343,10 @@ class StepControlTest : public QObject {
     ShownWindow window;
     auto* memo = Child<QPlainTextEdit>(*window, "stepText");
     auto* grid = Child<FixedCellsTable>(*window, "grid");
-    const mincard::StepTexts texts = mincard::BuiltInStepTexts();
     for (int step = 1; step <= 9; ++step) {
       QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
       QCOMPARE(window->CurrentStep(), mincard::StepNumbered(step));
-      QCOMPARE(memo->toPlainText(), mincard::MemoText(texts.Russian[step]));
+      QCOMPARE(memo->toPlainText(), BuiltInMemo(step));
     }
     QCOMPARE(CellText(*grid, 0, 0), QStringLiteral("Func"));
     QCOMPARE(CellText(*grid, 1, 0), QStringLiteral("   1"));
@@ -386,7 +385,7 @@ class StepControlTest : public QObject {
     QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
     QCOMPARE(ColumnText(grid, 4), QStringLiteral("1110110000110111"));
-    QCOMPARE(memo->toPlainText(), mincard::MemoText(texts.Russian[0]));
+    QCOMPARE(memo->toPlainText(), BuiltInMemo(0));
   }
 
   void stepFourChangesOnlyTheText() {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program on an X server of its own: waits for its main window, presses
-# Ctrl+N a few times, closes it with Alt+X and passes when it exits with status 0.
+# Ctrl+N a few times, closes it with Alt+X and passes when it exits with status 0. Its
+# settings file is a FIFO, which the start must neither block on nor replace, and which
+# it names once on standard error.
 # Prints how long the window took to appear, measured from the program's start. First,
 # without a display, its --help in the language of the locale.
 #   xvfb_smoke_test.sh PROGRAM
@@ -36,8 +38,11 @@ unset QT_QPA_PLATFORM
 # settings (a language chosen in the menu among them).
 scratch=$(mktemp -d)
 export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config"
+settings="$scratch/config/mincard/mincard.conf"
+mkdir -p "$(dirname "$settings")"
+mkfifo "$settings"
 start=$(date +%s%N)
-LANG=ru_RU.UTF-8 "$program" &
+LANG=ru_RU.UTF-8 "$program" 2>"$scratch/stderr" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
@@ -67,6 +72,9 @@ for _ in $(seq 1 100); do
   if ! kill -0 "$pid" 2>/dev/null; then
     status=0
     wait "$pid" || status=$?
+    told=$(grep -c "^mincard: Настройки не прочитаны из файла «$settings»" "$scratch/stderr" || true)
+    [ -p "$settings" ] || { echo "the settings file is no longer a FIFO"; status=1; }
+    [ "$told" -eq 1 ] || { echo "the FIFO was named $told times on standard error:"; cat "$scratch/stderr"; status=1; }
     trap - EXIT
     rm -rf "$scratch"
     echo "the program ended with status $status"

@@ -169,10 +169,10 @@ void SettingsFileTest::defaultsSaveToTheirFortyFiveBytes() {
 // whose don't-care rows then take their default look; any other size is refused.
 void SettingsFileTest::loadTakesNineRecordsOrEight_data() {
   QTest::addColumn<QByteArray>("content");
-  QTest::addColumn<QString>("message");  // after the file's name; empty: loaded
+  QTest::addColumn<QString>("message");  // on the line after the file's name; empty: loaded
   const QByteArray sample = Bytes(Sample());
   const auto refused = [](int size) {
-    return QStringLiteral("в файле %1 байт, а в файле настроек их 45 (или 40 в прежнем виде)")
+    return QStringLiteral("В файле %1 байт, а в файле настроек их 45 (или 40 в прежнем виде).")
         .arg(size);
   };
   QTest::newRow("39 bytes") << sample.left(39) << refused(39);
@@ -197,7 +197,7 @@ void SettingsFileTest::loadTakesNineRecordsOrEight() {
   QVERIFY2(message.isEmpty() ? shown.isEmpty() : shown.endsWith("\n" + message), qPrintable(shown));
   QVERIFY(Shown(*w_->form) == (message.isEmpty() ? loaded : Defaults()));
 
-  QVERIFY(Load(w_->Path("missing")).endsWith(QStringLiteral("\nтакого файла нет")));
+  QVERIFY(Load(w_->Path("missing")).endsWith(QStringLiteral("\nТакого файла нет.")));
   QVERIFY(Shown(*w_->form) == (message.isEmpty() ? loaded : Defaults()));
 }
 
@@ -218,13 +218,13 @@ void SettingsFileTest::valuesNoSavedTableHoldsAreRefused_data() {
   QTest::addColumn<int>("value");
   QTest::addColumn<QString>("message");
   QTest::newRow("figures 0xFF") << 4 << 0xFF
-                                << "в записи 1 байт фигур равен 255, а фигур всего 5 (до 31)";
+                                << "В записи 1 байт фигур равен 255, а фигур всего 5 (до 31).";
   QTest::newRow("figure bit 5") << 39 << 0x20
-                                << "в записи 8 байт фигур равен 32, а фигур всего 5 (до 31)";
+                                << "В записи 8 байт фигур равен 32, а фигур всего 5 (до 31).";
   QTest::newRow("colour's highest byte")
-      << 13 << 0x01 << "в записи 3 старший байт цвета равен 1, а не 0";
+      << 13 << 0x01 << "В записи 3 старший байт цвета равен 1, а не 0.";
   QTest::newRow("the ninth record's figures")
-      << 44 << 0x40 << "в записи 9 байт фигур равен 64, а фигур всего 5 (до 31)";
+      << 44 << 0x40 << "В записи 9 байт фигур равен 64, а фигур всего 5 (до 31).";
 }
 
 void SettingsFileTest::valuesNoSavedTableHoldsAreRefused() {
@@ -287,9 +287,9 @@ void SettingsFileTest::failedWriteKeepsTheOldFile() {
 void SettingsFileTest::failedLastStepsAreReported_data() {
   QTest::addColumn<Fault>("fault");
   QTest::addColumn<QString>("step");
-  QTest::newRow("fdatasync") << Fault::Sync << "запись на диск";
-  QTest::newRow("close") << Fault::Close << "закрытие файла";
-  QTest::newRow("rename") << Fault::Rename << "замена файла";
+  QTest::newRow("fdatasync") << Fault::Sync << "\nЗапись на диск: ";
+  QTest::newRow("close") << Fault::Close << "\nЗакрытие файла: ";
+  QTest::newRow("rename") << Fault::Rename << "\nЗамена файла: ";
 }
 
 void SettingsFileTest::failedLastStepsAreReported() {
@@ -378,7 +378,7 @@ void SettingsFileTest::loadReadsOnlyRegularFiles() {
   for (const char* name : {"fifo", "zeros", "folder"}) {
     const QString message = Load(w_->Path(name));
     QVERIFY2(
-        message.endsWith(QStringLiteral("\nэто не обычный файл (папка, устройство или канал)")),
+        message.endsWith(QStringLiteral("\nЭто не обычный файл (папка, устройство или канал).")),
         qPrintable(message));
     QVERIFY2(Shown(*w_->form) == Defaults(), name);
   }

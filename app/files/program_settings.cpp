@@ -1,0 +1,93 @@
+#include "app/files/program_settings.h"
+
+#include <QList>
+#include <QStringDecoder>
+
+namespace mincard {
+
+namespace {
+
+constexpr char kGeneral[] = "General";
+constexpr char kView[] = "view";
+constexpr char kLanguageKey[] = "language";
+constexpr char kLegendShownKey[] = "legendShown";
+constexpr char kMapShownKey[] = "mapShown";
+
+QByteArray CodeOf(Language language) {
+  return language == Language::Russian ? "ru" : "en";
+}
+
+std::optional<Language> LanguageOfCode(QByteArrayView code) {
+  if (code == CodeOf(Language::Russian)) return Language::Russian;
+  if (code == CodeOf(Language::English)) return Language::English;
+  return std::nullopt;
+}
+
+std::optional<bool> BoolOf(QByteArrayView text) {
+  if (text == "true") return true;
+  if (text == "false") return false;
+  return std::nullopt;
+}
+
+QByteArray Line(const char* key, QByteArrayView value) {
+  return key + ('=' + value.toByteArray()) + '\n';
+}
+
+// Valid UTF-8 without a control character but the tab and the line ends.
+bool IsPlainText(QByteArrayView text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F) return false;
+  }
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString decoded = utf8(text);
+  return !utf8.hasError();
+}
+
+}  // namespace
+
+std::optional<ProgramSettings> ReadSettingsText(QByteArrayView text) {
+  if (!IsPlainText(text)) return std::nullopt;
+  ProgramSettings settings;
+  QByteArray section;
+  for (const QByteArray& raw : QByteArray(text.data(), text.size()).split('\n')) {
+    const QByteArray line = raw.trimmed();
+    if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
+    if (line.startsWith('[')) {
+      if (!line.endsWith(']') || line.size() < 3) return std::nullopt;
+      section = line.mid(1, line.size() - 2).trimmed();
+      continue;
+    }
+    const qsizetype equals = line.indexOf('=');
+    if (equals <= 0) return std::nullopt;
+    const QByteArray key = line.left(equals).trimmed();
+    const QByteArray value = line.mid(equals + 1).trimmed();
+    // A value that a key never takes leaves the choice as the lines before made it.
+    if (section == kGeneral && key == kLanguageKey) {
+      if (const auto language = LanguageOfCode(value)) settings.ChosenLanguage = language;
+    } else if (section == kView && key == kLegendShownKey) {
+      if (const auto shown = BoolOf(value)) settings.LegendShown = shown;
+    } else if (section == kView && key == kMapShownKey) {
+      if (const auto shown = BoolOf(value)) settings.MapShown = shown;
+    }
+  }
+  return settings;
+}
+
+QByteArray SettingsText(const ProgramSettings& settings) {
+  QByteArray text;
+  if (settings.ChosenLanguage) {
+    text +=
+        QByteArray("[") + kGeneral + "]\n" + Line(kLanguageKey, CodeOf(*settings.ChosenLanguage));
+  }
+  if (settings.LegendShown || settings.MapShown) {
+    if (!text.isEmpty()) text += '\n';
+    text += QByteArray("[") + kView + "]\n";
+    if (settings.LegendShown)
+      text += Line(kLegendShownKey, *settings.LegendShown ? "true" : "false");
+    if (settings.MapShown) text += Line(kMapShownKey, *settings.MapShown ? "true" : "false");
+  }
+  return text;
+}
+
+}  // namespace mincard

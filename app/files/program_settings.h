@@ -1,0 +1,35 @@
+// The choices that the program keeps between runs, and the text of the file that keeps
+// them: lines "key=value" under "[section]" headings, as ~/.config/mincard/mincard.conf
+// has always held them.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <optional>
+
+#include "texts/language.h"
+
+namespace mincard {
+
+// Each choice is unset until the user makes it.
+struct ProgramSettings {
+  std::optional<Language> ChosenLanguage;  // the menu "Язык / Language"
+  std::optional<bool> LegendShown;         // the legend beside the card
+  std::optional<bool> MapShown;            // the Karnaugh map beside the card
+
+  friend bool operator==(const ProgramSettings&, const ProgramSettings&) = default;
+};
+
+// The most of a settings file that is read: the program's own take some 60 bytes.
+inline constexpr qsizetype kSettingsFileMaxBytes = 4096;
+
+// The choices that the text holds; nothing when it is no settings text at all: not UTF-8,
+// a control character, or a line that is neither empty, a comment (";" or "#"), a
+// "[section]" nor "key=value". A key the program does not know, or a value that a key
+// never takes, is passed over.
+std::optional<ProgramSettings> ReadSettingsText(QByteArrayView text);
+
+// The text of the choices that are set, and of those alone.
+QByteArray SettingsText(const ProgramSettings& settings);
+
+}  // namespace mincard

@@ -1,0 +1,33 @@
+// The loop of a conjunction on the map: the cells of the rows where it is 1 form on
+// each half a block of whole rows and columns, which is one rectangle or, where it
+// wraps around an edge, two or four pieces at opposite edges, each drawn open on the
+// side where it goes on across the edge. Without the variable E a five-variable
+// conjunction has such pieces on both halves.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/map/map_layout.h"
+
+namespace mincard {
+
+// A block of cells of one half: rows Top .. Bottom - 1 and columns Left .. Right - 1.
+struct LoopPiece {
+  int Half = 0;
+  int Top = 0;
+  int Left = 0;
+  int Bottom = 0;
+  int Right = 0;
+  bool OpenTop = false;  // goes on across the map's top edge, from its bottom row
+  bool OpenBottom = false;
+  bool OpenLeft = false;
+  bool OpenRight = false;
+  bool operator==(const LoopPiece&) const = default;
+};
+
+// The pieces of the conjunction of the mask's variables that is 1 on the row (bits of
+// the map's variables, A the highest); the empty mask, the constant 1, fills every half.
+std::vector<LoopPiece> LoopPieces(const MapShape& shape, std::uint8_t mask, std::uint8_t row);
+
+}  // namespace mincard

@@ -4,6 +4,7 @@
 
 #include "cli/function_options.h"
 #include "entry/function_column.h"
+#include "entry/function_file.h"
 #include "entry/function_number.h"
 #include "entry/pla.h"
 #include "entry/regular_file.h"
@@ -48,6 +49,43 @@ Message ShownName(const std::string& name) {
   return name == "-" ? Message(kStandardInput) : Quoted(name);
 }
 
+// The whole file, "-" for standard input, of at most limit bytes; false when it cannot
+// be read so, and error says why.
+bool ReadBounded(const std::string& name, std::size_t limit, std::string& bytes, Message& error) {
+  FileBytes file =
+      name == "-" ? ReadWholeStream(STDIN_FILENO, limit) : ReadRegularFile(name, limit);
+  if (file.Fault != FileFault::None) {
+    error = FileFaultMessage(file, ShownName(name), limit);
+    return false;
+  }
+  bytes = std::move(file.Bytes);
+  return true;
+}
+
+// A file that a reader refused: the file, and the line where it goes wrong.
+Message FileMistake(const std::string& name, const FileError& e) {
+  return e.Line == 0 ? Fill(kWholeFile, {ShownName(name), e.Message})
+                     : Fill(kFileLine, {ShownName(name), std::to_string(e.Line), e.Message});
+}
+
+// The output that --output chooses, or the only one; nothing when the PLA has several and
+// none is chosen, or not the one chosen (or none was read), and error says so.
+std::optional<BooleanFunction> ChosenOutput(const std::vector<BooleanFunction>& outputs,
+                                            const Options& options, Message& error) {
+  if (outputs.empty()) return std::nullopt;
+  const std::string count = std::to_string(outputs.size());
+  if (!options.PlaOutput && outputs.size() > 1) {
+    error = Fill(kChooseOutput, {ShownName(*options.PlaFile), count});
+    return std::nullopt;
+  }
+  const std::size_t k = options.PlaOutput ? static_cast<std::size_t>(*options.PlaOutput) : 1;
+  if (k > outputs.size()) {
+    error = Fill(kNoSuchOutput, {std::to_string(k), ShownName(*options.PlaFile), count});
+    return std::nullopt;
+  }
+  return outputs[k - 1];
+}
+
 }  // namespace
 
 std::optional<BooleanFunction> BatchLineFunction(std::string_view line, int vars, Message& error) {
@@ -65,34 +103,31 @@ std::optional<BooleanFunction> BatchLineFunction(std::string_view line, int vars
 }
 
 std::vector<BooleanFunction> ReadPlaFile(const std::string& name, Message& error) {
-  const FileBytes file = name == "-" ? ReadWholeStream(STDIN_FILENO, kMaxPlaBytes)
-                                     : ReadRegularFile(name, kMaxPlaBytes);
-  if (file.Fault != FileFault::None) {
-    error = FileFaultMessage(file, ShownName(name), kMaxPlaBytes);
-    return {};
-  }
-  PlaReading reading = ReadPla(file.Bytes);
-  if (reading.Outputs.empty()) {
-    const FileError& e = reading.Error;
-    error = e.Line == 0 ? Fill(kWholeFile, {ShownName(name), e.Message})
-                        : Fill(kFileLine, {ShownName(name), std::to_string(e.Line), e.Message});
-  }
+  std::string bytes;
+  if (!ReadBounded(name, kMaxPlaBytes, bytes, error)) return {};
+  PlaReading reading = ReadPla(bytes);
+  if (reading.Outputs.empty()) error = FileMistake(name, reading.Error);
   return std::move(reading.Outputs);
 }
 
-std::optional<BooleanFunction> ChosenOutput(const std::vector<BooleanFunction>& outputs,
-                                            const Options& options, Message& error) {
-  const std::string count = std::to_string(outputs.size());
-  if (!options.PlaOutput && outputs.size() > 1) {
-    error = Fill(kChooseOutput, {ShownName(*options.PlaFile), count});
-    return std::nullopt;
+std::optional<Options> WithFileFunction(const Options& options, Message& error) {
+  Options chosen = options;
+  if (options.PlaFile) {
+    chosen.Function = ChosenOutput(ReadPlaFile(*options.PlaFile, error), options, error);
+  } else {
+    std::string bytes;
+    if (!ReadBounded(*options.FunctionFile, kMaxFunctionFileBytes, bytes, error)) return {};
+    FunctionFileReading reading = ReadFunctionFile(bytes);
+    if (!reading.File) {
+      error = FileMistake(*options.FunctionFile, reading.Error);
+      return std::nullopt;
+    }
+    chosen.Function = reading.File->Function;
+    if (!options.FormGiven) chosen.Form = reading.File->Form;
   }
-  const std::size_t k = options.PlaOutput ? static_cast<std::size_t>(*options.PlaOutput) : 1;
-  if (k > outputs.size()) {
-    error = Fill(kNoSuchOutput, {std::to_string(k), ShownName(*options.PlaFile), count});
-    return std::nullopt;
-  }
-  return outputs[k - 1];
+  if (!chosen.Function) return std::nullopt;
+  chosen.Vars = chosen.Function->VarCount();
+  return chosen;
 }
 
 }  // namespace mincard::cli

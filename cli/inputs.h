@@ -19,9 +19,9 @@ std::optional<BooleanFunction> BatchLineFunction(std::string_view line, int vars
 // none, and error names the file and the line.
 std::vector<BooleanFunction> ReadPlaFile(const std::string& name, Message& error);
 
-// The output that --output chooses, or the only one; nothing when the PLA has several and
-// none is chosen, or not the one chosen, and error says so.
-std::optional<BooleanFunction> ChosenOutput(const std::vector<BooleanFunction>& outputs,
-                                            const Options& options, Message& error);
+// The options with the function of --pla (the output that --output chooses, or the only
+// one) or of --file, its form too unless --form is given; nothing when the file cannot
+// be read or the output is not there, and error says why.
+std::optional<Options> WithFileFunction(const Options& options, Message& error);
 
 }  // namespace mincard::cli

@@ -329,23 +329,17 @@ int RunExercises(const Options& options, Output& output) {
   return output.Close() ? 0 : OutputFailed(output);
 }
 
-// The function of --pla, or with --batch each of its outputs.
-int RunPla(const Options& options, Output& output) {
+// The function of --pla or --file, or with --batch each output of the PLA.
+int RunFile(const Options& options, Output& output) {
   Message error;
-  const std::vector<BooleanFunction> outputs = ReadPlaFile(*options.PlaFile, error);
-  if (outputs.empty()) {
-    Complain(error);
-    return kBadInput;
+  if (options.Batch) {
+    const std::vector<BooleanFunction> outputs = ReadPlaFile(*options.PlaFile, error);
+    if (!outputs.empty()) return RunPlaBatch(options, outputs, output);
+  } else if (const std::optional<Options> chosen = WithFileFunction(options, error)) {
+    return chosen->Check ? RunCheck(*chosen, output) : RunOne(*chosen, output);
   }
-  if (options.Batch) return RunPlaBatch(options, outputs, output);
-  Options chosen = options;
-  chosen.Function = ChosenOutput(outputs, options, error);
-  if (!chosen.Function) {
-    Complain(error);
-    return kBadInput;
-  }
-  chosen.Vars = chosen.Function->VarCount();
-  return chosen.Check ? RunCheck(chosen, output) : RunOne(chosen, output);
+  Complain(error);
+  return kBadInput;
 }
 
 int Run(int argc, char** argv) {
@@ -366,7 +360,7 @@ int Run(int argc, char** argv) {
     return output.Close() ? 0 : OutputFailed(output);
   }
   try {
-    if (options.PlaFile) return RunPla(options, output);
+    if (options.PlaFile || options.FunctionFile) return RunFile(options, output);
     if (options.Exercises > 0) return RunExercises(options, output);
     if (options.Check) return RunCheck(options, output);
     return options.Batch ? RunBatch(options, output) : RunOne(options, output);

@@ -1,11 +1,9 @@
 #include "cli/options.h"
 
-#include <cerrno>
-#include <charconv>
-#include <cstdlib>
 #include <map>
 
 #include "cli/function_options.h"
+#include "cli/option_values.h"
 #include "engine/answer_list.h"
 #include "entry/exercise_set.h"
 #include "entry/function_number.h"
@@ -75,63 +73,6 @@ constexpr Phrase kDontCaresAlone{
     "--dc допустим только вместе с --ones или --expr (в --column такие строки пишутся знаком -)",
     "--dc is allowed only with --ones or --expr (in --column such rows are written with -)"};
 
-// A number written as std::from_chars reads one: an optional minus, digits with an
-// optional fraction, and an optional exponent.
-bool IsDecimal(std::string_view text) {
-  std::size_t i = 0;
-  const auto digits = [&] {
-    const std::size_t from = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    return i - from;
-  };
-  if (i < text.size() && text[i] == '-') ++i;
-  std::size_t mantissa = digits();
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    mantissa += digits();
-  }
-  if (mantissa == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (digits() == 0) return false;
-  }
-  return i == text.size();
-}
-
-// Read with strtod, not std::from_chars: the library's from_chars for floating point needs
-// the maths library, whose loading took 0.3 to 0.4 ms more of the 3.4 ms that a trivial
-// run takes from start to exit (measured). The program never sets a locale, so strtod
-// reads the point as the C locale does.
-bool ParseSeconds(std::string_view text, double& seconds) {
-  if (!IsDecimal(text)) return false;
-  const std::string copy(text);
-  errno = 0;
-  seconds = std::strtod(copy.c_str(), nullptr);
-  return errno != ERANGE && seconds >= 0 && seconds <= 1e6;
-}
-
-bool ParseForm(std::string_view text, NormalForm& form) {
-  if (text != "dnf" && text != "cnf") return false;
-  form = text == "dnf" ? NormalForm::Dnf : NormalForm::Cnf;
-  return true;
-}
-
-bool ParseFormat(std::string_view text, AnswerFormat& format) {
-  if (text != "text" && text != "latex" && text != "pla") return false;
-  format = text == "text"    ? AnswerFormat::Text
-           : text == "latex" ? AnswerFormat::Latex
-                             : AnswerFormat::Pla;
-  return true;
-}
-
-template <class Number>
-bool ParseWithin(std::string_view text, Number low, Number high, Number& value) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc{} && ptr == end && value >= low && value <= high;
-}
-
 // Whether an option belongs to an exercise sheet.
 enum class OnSheet { Also, Only, Never };
 
@@ -166,6 +107,13 @@ constexpr Option kPla{.Name = "--pla",
                             return Message();
                           },
                       .Sheet = OnSheet::Never};
+constexpr Option kFile{.Name = "--file",
+                       .Read =
+                           [](std::string_view value, Options& o) {
+                             o.FunctionFile = std::string(value);
+                             return Message();
+                           },
+                       .Sheet = OnSheet::Never};
 constexpr Option kOutput{
     .Name = "--output",
     .Read =
@@ -240,9 +188,9 @@ constexpr Option kVersion{.Name = "--version", .Flag = &Options::Version};
 
 // Every option, in the order in which the messages name them.
 constexpr const Option* kOptions[] = {
-    &kVars,  &kNumber,    &kColumn,     &kExpr,      &kOnes,       &kDc,      &kPla,      &kOutput,
-    &kBatch, &kTrace,     &kExhaustive, &kTimeLimit, &kMaxAnswers, &kFormat,  &kNotation, &kForm,
-    &kCheck, &kExercises, &kSeed,       &kDontCares, &kHelp,       &kVersion,
+    &kVars,   &kNumber, &kColumn,    &kExpr,       &kOnes,      &kDc,         &kFile,    &kPla,
+    &kOutput, &kBatch,  &kTrace,     &kExhaustive, &kTimeLimit, &kMaxAnswers, &kFormat,  &kNotation,
+    &kForm,   &kCheck,  &kExercises, &kSeed,       &kDontCares, &kHelp,       &kVersion,
 };
 
 const Option* OptionNamed(std::string_view name) {
@@ -306,17 +254,23 @@ Message ReadFunction(const Given& given, Options& o) {
     return ReadFunctionText(text->Name, text == &kExpr, given.at(text), varsGiven, dontCares, o);
   }
   if (given.contains(&kColumn)) return ReadColumn(given.at(&kColumn), varsGiven, o);
-  if (!o.Batch && !o.PlaFile) o.Function = SampleFunction(o.Vars);
+  if (!o.Batch && !o.PlaFile && !o.FunctionFile) o.Function = SampleFunction(o.Vars);
   return {};
 }
 
 // What --pla, --output and --format pla take.
 Message CheckPla(const Given& given, const Options& o) {
   if (o.PlaOutput && !o.PlaFile) return kOutputAlone;
-  if (o.PlaFile) {
-    for (const Option* option : {&kVars, &kNumber, &kColumn, &kExpr, &kOnes}) {
-      if (given.contains(option)) return Fill(kCannotCombine, {Named(*option), Named(kPla)});
+  for (const Option* file : {&kFile, &kPla}) {
+    if (!given.contains(file)) continue;
+    for (const Option* option : {&kVars, &kNumber, &kColumn, &kExpr, &kOnes, &kPla}) {
+      if (option != file && given.contains(option)) {
+        return Fill(kCannotCombine, {Named(*option), Named(*file)});
+      }
     }
+  }
+  if (o.FunctionFile && o.Batch) return Fill(kCannotCombine, {Named(kBatch), Named(kFile)});
+  if (o.PlaFile) {
     if (o.PlaOutput && o.Batch) return Fill(kCannotCombine, {Named(kOutput), Named(kBatch)});
   }
   if (o.Format != AnswerFormat::Pla) return {};
@@ -383,6 +337,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     }
     if (!parsed.Error.Empty()) return parsed;
   }
+  o.FormGiven = given.contains(&kForm);
   if (!o.Help && !o.Version) parsed.Error = CheckTogether(given, o);
   return parsed;
 }

@@ -27,6 +27,9 @@ struct Options {
   // standard input), and --output: which of its outputs, from 1.
   std::optional<std::string> PlaFile;
   std::optional<int> PlaOutput;
+  // --file: the program's own function file, whose form holds unless --form is given.
+  std::optional<std::string> FunctionFile;
+  bool FormGiven = false;
   bool Batch = false;
   bool Trace = false;
   bool Exhaustive = false;  // step 10 by trying every combination

@@ -66,7 +66,7 @@ FunctionFileReading FileOf(const std::array<KeyLine, kKeyCount>& keys) {
   if (!vars || *vars < 1 || *vars > kMaxFunctionVars) {
     return Refused(Fill(kFileVars, {Shown(keys[kVariables].Value)}), keys[kVariables].Line);
   }
-  FunctionFile file{BooleanFunction(static_cast<int>(*vars))};
+  FunctionFile file{BooleanFunction(static_cast<int>(*vars)), NormalForm::Dnf, std::nullopt};
   BooleanFunction& function = file.Function;
   const std::string_view column = keys[kColumn].Value;
   for (char c : column) {

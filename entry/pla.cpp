@@ -1,6 +1,7 @@
 #include "entry/pla.h"
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <set>
 
@@ -24,7 +25,7 @@ struct Header {
   int Inputs = 0, Outputs = 0;
   int InputNames = -1, OutputNames = -1;  // how many .ilb and .ob give, -1 for none
   int InputNamesLine = 0, OutputNamesLine = 0;
-  std::optional<long> Cubes;
+  std::optional<std::int64_t> Cubes;
   int CubesLine = 0;
   bool GivesOnes = true, GivesDontCares = true, GivesZeros = false;  // .type fd
   bool TypeGiven = false;
@@ -34,8 +35,9 @@ Message Shown(std::string_view text) {
   return Fill(kQuoted, {ShownText(text, 40)});
 }
 
-std::optional<long> WholeNumber(std::string_view text, long low, long high) {
-  long value = 0;
+std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t low,
+                                        std::int64_t high) {
+  std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) {
     return std::nullopt;
@@ -144,7 +146,7 @@ class PlaReader {
       if (!outputs) return Fill(kPlaOutputs, {Shown(value), std::to_string(kMaxPlaOutputs)});
       h_.Outputs = static_cast<int>(*outputs);
     } else if (keyword == ".p") {
-      h_.Cubes = WholeNumber(value, 0, 1L << 40);
+      h_.Cubes = WholeNumber(value, 0, std::int64_t{1} << 40);
       if (!h_.Cubes) return Fill(kPlaCubeCountText, {Shown(value)});
       h_.CubesLine = lines_.Number();
     } else {
@@ -256,7 +258,7 @@ class PlaReader {
   std::set<std::string> seen_;
   std::vector<OutputSets> sets_;
   std::string signs_;
-  long cubes_ = 0;
+  std::int64_t cubes_ = 0;
   int error_line_ = 0;
 };
 

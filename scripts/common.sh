@@ -61,3 +61,31 @@ configure_in() {
   fi
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
 }
+
+# The page (web/): the engine built to WebAssembly by Debian's emscripten, bundled with
+# the page's TypeScript by esbuild into build-web/site. Node runs the build and the tests;
+# Debian's is installed only where the machine has no node of its own. The page's tests
+# drive Debian's chromium.
+BUILD_WEB="$ROOT/build-web"
+WEB_PACKAGES=(emscripten cmake ninja-build)
+command -v node >/dev/null || WEB_PACKAGES+=(nodejs npm)
+WEB_TEST_PACKAGES=(chromium)
+
+# Builds the page into build-web/site; with a folder given, the tests bundled for node
+# too. The npm packages are installed from package-lock.json when they are missing or
+# older than it.
+build_web() {
+  # Emscripten's tools run under node and need Debian's acorn, which only Debian's own
+  # node finds by itself.
+  export NODE_PATH=/usr/share/nodejs
+  if [ ! -f "$BUILD_WEB/wasm/build.ninja" ]; then
+    emcmake cmake -S "$ROOT" -B "$BUILD_WEB/wasm" -G Ninja -DMINCARD_GUI=OFF -DMINCARD_TESTS=OFF \
+      -DMINCARD_BENCH=OFF
+  fi
+  cmake --build "$BUILD_WEB/wasm"
+  local installed="$ROOT/web/node_modules/.package-lock.json"
+  if [ ! -f "$installed" ] || [ "$ROOT/web/package-lock.json" -nt "$installed" ]; then
+    (cd "$ROOT/web" && npm ci --no-audit --no-fund)
+  fi
+  node "$ROOT/web/build.mjs" "$BUILD_WEB/wasm/web/mincard.js" "$BUILD_WEB/site" "$@"
+}

@@ -45,7 +45,7 @@ TEST(CliLanguage, HelpInEnglishNamesEveryOptionOfTheRussianAndNoCyrillic) {
   EXPECT_EQ(english.status, 0);
   EXPECT_EQ(english.out.rfind("Usage: mincard-cli [options]\n", 0), 0u) << english.out;
   EXPECT_FALSE(HasCyrillic(english.out)) << english.out;
-  EXPECT_EQ(Options(russian.out).size(), 22u);
+  EXPECT_EQ(Options(russian.out).size(), 23u);
   EXPECT_EQ(Options(english.out), Options(russian.out));
   // Both list the same exit statuses.
   for (const char* status : {"0 —", "1 —", "2 —", "3 —", "4 —"}) {
@@ -123,7 +123,7 @@ TEST(CliLanguage, RefusalsInEnglish) {
   } cases[] = {
       {"--bogus",
        "unknown option “--bogus”; the options are --vars, --number, --column, --expr, --ones, "
-       "--dc, --pla, --output, --batch, --trace, --exhaustive, --time-limit, --max-answers, "
+       "--dc, --file, --pla, --output, --batch, --trace, --exhaustive, --time-limit, --max-answers, "
        "--format, --notation, --form, --check, --exercises, --seed, --dont-cares, --help, "
        "--version"},
       {"--vars 3 --number 300",

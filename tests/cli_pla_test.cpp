@@ -1,6 +1,6 @@
-// mincard-cli with PLA files, the format of logic tools: --pla and --output read one,
-// --batch --pla answers each output, --format pla writes an answer as one; and --batch
-// reads function columns beside numbers.
+// mincard-cli with files: the PLA of logic tools (--pla and --output read one, --batch
+// --pla answers each output, --format pla writes an answer as one) and the program's own
+// function file (--file); and --batch reads function columns beside numbers.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -144,6 +144,63 @@ TEST(CliPla, BatchReadsColumnsBesideNumbers) {
   EXPECT_NE(six.err.find("строка 2: номер функции задаёт функцию от 1 до 5 переменных"),
             std::string::npos)
       << six.err;
+}
+
+TEST(CliFile, ReadsTheProgramsOwnFunctionFile) {
+  const std::string numbered = WriteFile(
+      "numbered.mincard", "mincard function 1\nvariables 2\ncolumn 0110\nform dnf\nnumber 6\n");
+  const std::string cnf = WriteFile("cnf.mincard",
+                                    "mincard function 1\n# by hand\nform cnf\ncolumn 00010111\n"
+                                    "variables 3\n");
+  const struct {
+    std::string args;
+    std::string input;
+    std::string out;
+  } cases[] = {
+      {"--file " + numbered, "", "^A& B v  A&^B\n"},
+      // the file's form, unless --form says another
+      {"--file " + cnf, "", "( A v  B)&( A v  C)&( B v  C)\n"},
+      {"--file " + cnf + " --form dnf", "", " B& C v  A& C v  A& B\n"},
+      {"--file - --notation prime", "mincard function 1\nvariables 2\ncolumn 01-1\n", "B\n"},
+      {"--file " + numbered + " --check '^A&B v A&^B'", "",
+       "shortest 1\nОтвет — кратчайшая ДНФ, № 1 из 1 в списке программы.\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli(c.args, c.input);
+    EXPECT_EQ(run.status, 0) << c.args << run.err;
+    EXPECT_EQ(run.out, c.out) << c.args;
+  }
+}
+
+TEST(CliFile, RefusesABrokenFileWithItsLine) {
+  const std::string newer = WriteFile("newer.mincard", "mincard function 2\nvariables 2\n");
+  const std::string wrong =
+      WriteFile("wrong.mincard", "mincard function 1\nvariables 2\ncolumn 0110\nnumber 7\n");
+  const struct {
+    std::string args;
+    std::string err;
+  } cases[] = {
+      {"--file " + newer, "“" + newer +
+                              "”, line 1: the file is of version 2 and this program reads "
+                              "version 1; a newer program is needed"},
+      {"--file " + wrong,
+       "“" + wrong + "”, line 4: the number “7” is not that of the column, which is 6"},
+      {"--file /dev/zero",
+       "“/dev/zero” is not a regular file: a FIFO, a device or a folder is not read"},
+      {"--file -",
+       "standard input, line 1: the file does not begin with “mincard function 1”: "
+       "it is not a function file"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli(c.args, "", {.locale = "LANG=en_US.UTF-8"});
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_EQ(run.err, "mincard-cli: " + c.err + "\n") << c.args;
+  }
+  ExpectRefusedInEnglish("--file x --number 3", "--number cannot be used with --file");
+  ExpectRefusedInEnglish("--file x --pla y", "--pla cannot be used with --file");
+  ExpectRefusedInEnglish("--file x --batch", "--batch cannot be used with --file");
+  ExpectRefusedInEnglish("--exercises 3 --file x", "--file cannot be used with --exercises");
 }
 
 }  // namespace

@@ -1,0 +1,258 @@
+// What the page's worker calls: the session of the method, the function box's reader, and
+// the answers of many functions at once for the comparison with mincard-cli. Values cross
+// as numbers, arrays and byte arrays, never as text read back.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <new>
+#include <string>
+
+#include "display/conjunction_colours.h"
+#include "display/legends.h"
+#include "engine/answer_text.h"
+#include "engine/column_order.h"
+#include "engine/masks.h"
+#include "engine/method.h"
+#include "entry/function_column.h"
+#include "entry/function_number.h"
+#include "session/session.h"
+#include "texts/answer_phrases.h"
+#include "web/function_box.h"
+
+namespace mincard {
+namespace {
+
+using emscripten::val;
+
+constexpr Language kLanguages[] = {Language::Russian, Language::English};
+
+const char* LanguageKey(Language language) {
+  return language == Language::Russian ? "ru" : "en";
+}
+
+NormalForm FormNamed(bool cnf) {
+  return cnf ? NormalForm::Cnf : NormalForm::Dnf;
+}
+
+// A copy of the bytes, which the worker hands on to the page.
+val Bytes(const std::uint8_t* bytes, std::size_t count) {
+  return val::global("Uint8Array").new_(emscripten::typed_memory_view(count, bytes));
+}
+
+val MessageValue(const Message& message) {
+  val value = val::object();
+  value.set("ru", message.Russian);
+  value.set("en", message.English);
+  return value;
+}
+
+// The page's session: the user's operations, and what the page draws after them.
+class PageSession {
+ public:
+  // Reads the function box for a table of vars variables and starts again with its
+  // function; null when it reads, or else why not: {ru, en, position}, and nothing changes.
+  val ReadFunction(const std::string& text, int vars) {
+    const FunctionBoxReading reading = ReadFunctionBox(text, vars);
+    if (!reading.Function) {
+      val error = MessageValue(reading.Error);
+      error.set("position",
+                reading.Position ? val(static_cast<int>(*reading.Position)) : val::null());
+      return error;
+    }
+    Run([&] { session_.SetFunction(*reading.Function); });
+    return val::null();
+  }
+
+  // The sample function of n variables.
+  void UseSample(int vars) {
+    Run([&] { session_.SetVarCount(vars); });
+  }
+
+  // Gives a row of the truth table its value (0, 1, or 2 for don't-care), at step 0.
+  void SetRow(int row, int value) {
+    if (value < 0 || value > 2) return;
+    Run([&] { session_.SetRowValue(row, static_cast<RowValue>(value)); });
+  }
+
+  void SetForm(bool cnf) {
+    Run([&] { session_.SetForm(FormNamed(cnf)); });
+  }
+
+  // Goes forward by Next or back by Back to the step (0 to 10); forward stops early when
+  // the search runs out of memory.
+  void GoTo(int step) {
+    Run([&] {
+      if (step == 0) session_.Restart();
+      while (StepNumber(session_.CurrentStep()) > step) session_.Back();
+      while (StepNumber(session_.CurrentStep()) < step && !session_.Finished()) session_.Next();
+    });
+  }
+
+  // Answer number index (from 0) framed on the card, or none for -1.
+  void ChooseAnswer(int index) { session_.ChooseAnswer(index); }
+
+  val View() const {
+    const BooleanFunction& function = session_.Function();
+    const int rows = function.RowCount();
+    val view = val::object();
+    view.set("vars", function.VarCount());
+    view.set("step", StepNumber(session_.CurrentStep()));
+    view.set("lastStep", StepNumber(kLastStep));
+    view.set("cnf", session_.Form() == NormalForm::Cnf);
+    view.set("column", ColumnText(function));
+    std::uint8_t values[kMaxFunctionRows];
+    for (int r = 0; r < rows; ++r) values[r] = static_cast<std::uint8_t>(function.Value(r));
+    view.set("values", Bytes(values, static_cast<std::size_t>(rows)));
+    // The columns depend on the variables alone: the page makes the card ready from them
+    // while it shows the truth table.
+    const ColumnEntry* columns = ColumnTablesOf(function.VarCount()).Order;
+    std::uint8_t masks[kMaxRows];
+    for (int c = 0; c < rows; ++c) masks[c] = columns[c].Mask;
+    view.set("masks", Bytes(masks, static_cast<std::size_t>(rows)));
+    if (session_.ShowsCard()) view.set("states", States());
+    view.set("explanation", Explanation());
+    view.set("outOfMemory", outOfMemory_);
+    if (session_.Finished()) {
+      view.set("answers", Answers());
+      view.set("answerCount", static_cast<double>(session_.Answers().size()));
+      view.set("answersHeading", MessageValue(kAnswersHeading));
+      view.set("answersFound",
+               MessageValue(Fill(kAnswersFound, {std::to_string(session_.Answers().size())})));
+      if (session_.Outcome().TooManyAnswers) view.set("unlisted", MessageValue(kTooManyAnswers));
+    }
+    view.set("chosen", session_.ChosenAnswer());
+    view.set("frames", Frames());
+    return view;
+  }
+
+ private:
+  template <class Command>
+  void Run(Command command) {
+    outOfMemory_ = false;
+    try {
+      command();
+    } catch (const std::bad_alloc&) {
+      outOfMemory_ = true;
+    }
+  }
+
+  // The cells' states: 2^n rows of 2^n bytes, byte 0 of a row its own state.
+  val States() const {
+    const Card& card = session_.GetCard();
+    std::uint8_t states[kMaxRows * kMaxRows];
+    for (int r = 0; r < card.CombCount; ++r) {
+      std::copy_n(card.CardState[r], card.CombCount, states + r * card.CombCount);
+    }
+    return Bytes(states, static_cast<std::size_t>(card.CombCount) * card.CombCount);
+  }
+
+  // The step's lines and its note on don't-care rows, in both languages.
+  val Explanation() const {
+    val texts = val::object();
+    for (const Language language : kLanguages) {
+      const StepExplanation explanation = session_.Explanation(language);
+      val lines = val::array();
+      for (const std::string& line : explanation.Lines) lines.call<void>("push", line);
+      val text = val::object();
+      text.set("lines", lines);
+      text.set("note", std::string(explanation.DontCareNote));
+      texts.set(LanguageKey(language), text);
+    }
+    return texts;
+  }
+
+  // The answers as the window lists them, in both languages: they differ in the
+  // constants' sentences alone.
+  val Answers() const {
+    val texts = val::object();
+    for (const Language language : kLanguages) {
+      val list = val::array();
+      for (const Answer& answer : session_.Answers()) {
+        list.call<void>("push", AnswerText(answer, language));
+      }
+      texts.set(LanguageKey(language), list);
+    }
+    return texts;
+  }
+
+  // The cells that the chosen answer frames: in each conjunction's column, the rows it
+  // covers that need a cover (where the minimized function is 1), with the conjunction's
+  // colour (0xRRGGBB) and whether every answer holds it (a solid frame).
+  val Frames() const {
+    val frames = val::array();
+    const BooleanFunction covered = MinimizedFunction(session_.Function(), session_.Form());
+    for (const FramedConjunction& framed : session_.Framed()) {
+      const Conjunction& c = framed.Value;
+      for (int r = 0; r < covered.RowCount(); ++r) {
+        if (!covered.IsOne(r) || !SameConjunction(c.Mask, static_cast<std::uint8_t>(r), c.Row)) {
+          continue;
+        }
+        val frame = val::object();
+        frame.set("row", r);
+        frame.set("column", framed.Column);
+        frame.set("colour", kConjunctionColours[static_cast<std::size_t>(framed.Colour) %
+                                                kConjunctionColours.size()]);
+        frame.set("solid", framed.Unique);
+        frames.call<void>("push", frame);
+      }
+    }
+    return frames;
+  }
+
+  Session session_;
+  bool outOfMemory_ = false;
+};
+
+// mincard-cli --batch on the numbers from..to of n variables: per function the count of
+// its answers and then each answer after a tab.
+val BatchAnswers(int vars, double from, double to, bool cnf) {
+  Method method;
+  method.UseExactSearch(SearchLimits{});
+  val lines = val::array();
+  for (double k = from; k <= to; ++k) {
+    const std::vector<Answer> answers = ShortestAnswers(
+        method, FunctionWithNumber(vars, static_cast<std::uint64_t>(k)), FormNamed(cnf));
+    std::string line = std::to_string(answers.size());
+    for (const Answer& answer : answers) {
+      line += '\t';
+      AppendAnswerText(line, answer);
+    }
+    lines.call<void>("push", line);
+  }
+  return lines;
+}
+
+// The legend's default colours (0xBBGGRR) and figure bits, by cell state.
+val DefaultLegends() {
+  LegendTable legends;
+  SetDefaultLegends(legends);
+  val entries = val::array();
+  for (const std::uint8_t state : LegendTable::kStates) {
+    val entry = val::object();
+    entry.set("state", state);
+    entry.set("color", legends[state].Color);
+    entry.set("figures", legends[state].Figures);
+    entries.call<void>("push", entry);
+  }
+  return entries;
+}
+
+}  // namespace
+}  // namespace mincard
+
+EMSCRIPTEN_BINDINGS(mincard) {
+  using namespace emscripten;
+  using mincard::PageSession;
+  class_<PageSession>("PageSession")
+      .constructor<>()
+      .function("readFunction", &PageSession::ReadFunction)
+      .function("useSample", &PageSession::UseSample)
+      .function("setRow", &PageSession::SetRow)
+      .function("setForm", &PageSession::SetForm)
+      .function("goTo", &PageSession::GoTo)
+      .function("chooseAnswer", &PageSession::ChooseAnswer)
+      .function("view", &PageSession::View);
+  function("batchAnswers", &mincard::BatchAnswers);
+  function("defaultLegends", &mincard::DefaultLegends);
+}

@@ -1,0 +1,185 @@
+// The truth table of step 0 and the card of the later steps, drawn from the view. The
+// card's table is built once for its size and form; a step changes only its cells' states.
+import { rgbColour } from './legend';
+import type { Frame, Language, View } from './protocol';
+import { caption } from './texts';
+
+export const letters = 'ABCDEFGH';
+
+// The letters of a mask of n variables, A for the top bit.
+export function maskLetters(mask: number, vars: number): string[] {
+  const out: string[] = [];
+  for (let k = 0; k < vars; ++k) if (mask & (1 << (vars - 1 - k))) out.push(letters[k]);
+  return out;
+}
+
+// A row's combination as its bits, A first: "0101".
+export function rowBits(row: number, vars: number): string {
+  return row.toString(2).padStart(vars, '0');
+}
+
+const valueSigns = ['0', '1', '-'];
+
+export function valueSign(value: number): string {
+  return valueSigns[value] ?? '?';
+}
+
+// A cell's conjunction as HTML: the column's letters, each with a bar where its variable
+// is 0 on the row; a CNF's clause letters the other way round.
+function cellLetters(mask: number, row: number, vars: number, cnf: boolean): string {
+  const bits = cnf ? ~row : row;
+  let html = '';
+  for (let k = 0; k < vars; ++k) {
+    const bit = 1 << (vars - 1 - k);
+    if (mask & bit) html += bits & bit ? letters[k] : `<span class="bar">${letters[k]}</span>`;
+  }
+  return html;
+}
+
+export interface CardCallbacks {
+  // A click or a key on a row's value at step 0.
+  cycleRow(row: number): void;
+}
+
+// Both tables stay in the page: while the truth table shows, the card of its function is
+// made ready and laid out, unseen, in the time the page has to spare, so that step 1 only
+// shows it (making and laying out a thousand cells took longer than a frame).
+export class CardView {
+  private truthShape = '';
+  private cardShape = '';
+  private values: HTMLButtonElement[] = [];
+  private cells: HTMLTableCellElement[] = [];
+  private rowHeads: HTMLTableCellElement[] = [];
+  private columnHeads: HTMLTableCellElement[] = [];
+  private framed: HTMLElement[] = [];
+  private idle = 0;
+
+  constructor(
+    private readonly truth: HTMLTableElement,
+    private readonly card: HTMLTableElement,
+    private readonly callbacks: CardCallbacks,
+  ) {}
+
+  show(view: View, lang: Language) {
+    cancelIdleCallback(this.idle);
+    const showCard = view.step > 0 && view.states !== undefined;
+    this.truth.hidden = showCard;
+    this.card.parentElement!.classList.toggle('standby', !showCard);
+    if (showCard) {
+      this.buildCard(view, lang);
+      this.showStates(view);
+      this.showFrames(view.frames);
+    } else {
+      this.showTruthTable(view, lang);
+      this.idle = requestIdleCallback(() => this.buildCard(view, lang));
+    }
+  }
+
+  private showTruthTable(view: View, lang: Language) {
+    const shape = `${view.vars} ${lang}`;
+    const rows = view.values.length;
+    if (shape !== this.truthShape) {
+      this.truthShape = shape;
+      this.truth.replaceChildren();
+      this.truth.setAttribute('aria-label', caption('truthTable', lang));
+      const head = this.truth.createTHead().insertRow();
+      for (let k = 0; k < view.vars; ++k) head.append(th(letters[k], 'col'));
+      head.append(th('F', 'col'));
+      const body = this.truth.createTBody();
+      this.values = [];
+      for (let r = 0; r < rows; ++r) {
+        const tr = body.insertRow();
+        for (const bit of rowBits(r, view.vars)) tr.insertCell().textContent = bit;
+        const button = document.createElement('button');
+        button.className = 'value';
+        button.addEventListener('click', () => this.callbacks.cycleRow(r));
+        tr.insertCell().append(button);
+        this.values.push(button);
+      }
+    }
+    for (let r = 0; r < rows; ++r) {
+      const button = this.values[r];
+      const sign = valueSign(view.values[r]);
+      button.textContent = sign;
+      button.setAttribute('aria-label', caption('rowValue', lang, rowBits(r, view.vars), sign));
+    }
+  }
+
+  // The card of the view's function and form, with every cell live; made again only
+  // when they or the language change.
+  private buildCard(view: View, lang: Language) {
+    const size = 1 << view.vars;
+    const masks = view.masks;
+    const shape = `${view.vars} ${view.cnf} ${view.column} ${lang}`;
+    if (shape === this.cardShape) return;
+    this.cardShape = shape;
+    this.card.setAttribute('aria-label', caption('card', lang));
+    // Each column as wide as its letters, so that the table is laid out from its widths
+    // alone; and one piece of HTML, quicker than a thousand cells made one by one.
+    let width = view.vars + 3;
+    let html = `<colgroup><col style="width:${width}ch">`;
+    for (let c = 1; c < size; ++c) {
+      const columnWidth = maskLetters(masks[c], view.vars).length + 2;
+      width += columnWidth;
+      html += `<col style="width:${columnWidth}ch">`;
+    }
+    this.card.style.width = `${width}ch`;
+    html += '</colgroup><thead><tr><th scope="col"></th>';
+    for (let c = 1; c < size; ++c) html += `<th scope="col">${maskLetters(masks[c], view.vars).join('')}</th>`;
+    html += '</tr></thead><tbody>';
+    for (let r = 0; r < size; ++r) {
+      html += `<tr><th scope="row" data-s="0">${rowBits(r, view.vars)} ${valueSign(view.values[r])}</th>`;
+      for (let c = 1; c < size; ++c) html += `<td data-s="0">${cellLetters(masks[c], r, view.vars, view.cnf)}</td>`;
+      html += '</tr>';
+    }
+    this.card.innerHTML = html + '</tbody>';
+    const body = this.card.tBodies[0];
+    this.rowHeads = Array.from(body.rows, (tr) => tr.cells[0]);
+    this.columnHeads = Array.from(this.card.tHead!.rows[0].cells);
+    this.cells = Array.from(body.querySelectorAll('td'));
+    this.framed = [];
+  }
+
+  // Frames the chosen answer's cells, and marks the columns they stand in.
+  private showFrames(frames: Frame[]) {
+    for (const cell of this.framed) {
+      cell.classList.remove('framed', 'dashed');
+      cell.style.removeProperty('--frame');
+    }
+    this.framed = [];
+    const size = this.rowHeads.length;
+    const mark = (cell: HTMLElement, colour: string, dashed: boolean) => {
+      cell.classList.add('framed');
+      cell.classList.toggle('dashed', dashed);
+      cell.style.setProperty('--frame', colour);
+      this.framed.push(cell);
+    };
+    for (const { row, column, colour, solid } of frames) {
+      const css = rgbColour(colour);
+      const cell = column === 0 ? this.rowHeads[row] : this.cells[row * (size - 1) + column - 1];
+      mark(cell, css, !solid);
+      if (!this.columnHeads[column].classList.contains('framed')) mark(this.columnHeads[column], css, false);
+    }
+  }
+
+  private showStates(view: View) {
+    const size = 1 << view.vars;
+    const states = view.states!;
+    for (let r = 0; r < size; ++r) {
+      setState(this.rowHeads[r], states[r * size]);
+      for (let c = 1; c < size; ++c) setState(this.cells[r * (size - 1) + c - 1], states[r * size + c]);
+    }
+  }
+}
+
+function setState(cell: HTMLElement, state: number) {
+  const text = String(state);
+  if (cell.getAttribute('data-s') !== text) cell.setAttribute('data-s', text);
+}
+
+function th(text: string, scope: 'col' | 'row'): HTMLTableCellElement {
+  const cell = document.createElement('th');
+  cell.scope = scope;
+  cell.textContent = text;
+  return cell;
+}

@@ -1,0 +1,348 @@
+// The page: its controls, the state that its address holds, and the views of what the
+// worker answers. Every change goes to the worker as operations; the page draws the
+// view that comes back and writes the state into the address.
+import workerSource from 'mincard-worker';
+
+import { AnswerList } from './answers';
+import { CardView } from './card';
+import { legendStyle } from './legend';
+import {
+  browserLanguage,
+  defaultState,
+  faultText,
+  lastStep,
+  linkLanguage,
+  linkOf,
+  readLink,
+  type PageState,
+} from './link';
+import type { AnswerPage, Language, Operation, Ready, Refusal, Reply, View } from './protocol';
+import { caption, type Caption } from './texts';
+
+// A request that takes longer than this says that the page is at work.
+const busyAfter = 150;
+
+function element<T extends HTMLElement>(id: string): T {
+  return document.getElementById(id) as T;
+}
+
+const ui = {
+  language: element<HTMLSelectElement>('language'),
+  linkFaults: element('link-faults'),
+  variables: element<HTMLInputElement>('variables'),
+  functionBox: element<HTMLInputElement>('function'),
+  functionError: element('function-error'),
+  forms: Array.from(document.querySelectorAll<HTMLInputElement>('input[name="form"]')),
+  back: element<HTMLButtonElement>('back'),
+  next: element<HTMLButtonElement>('next'),
+  restart: element<HTMLButtonElement>('restart'),
+  auto: element<HTMLInputElement>('auto'),
+  pause: element<HTMLInputElement>('pause'),
+  step: element('step'),
+  stepHeading: element('step-heading'),
+  status: element('status'),
+  stepText: element('step-text'),
+  answersPane: element('answers-pane'),
+  answersHeading: element('answers-heading'),
+  answers: element<HTMLOListElement>('answers'),
+  answersFound: element('answers-found'),
+};
+
+const worker = new Worker(URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' })));
+
+let state: PageState = defaultState(browserLanguage(navigator.languages));
+let view: View | null = null;
+// The request whose view is shown, whose pages of answers are still to come.
+let shownRequest = 0;
+// Why the function box's text was refused; it stays in the box until it is mended.
+let refusal: Refusal | null = null;
+// Why the link that opened the page was refused; shown until the page moves on.
+let faults: string[] = [];
+let lastRequest = 0;
+let busyTimer = 0;
+let autoTimer = 0;
+// What each reply is to do once it comes.
+const pending = new Map<number, (reply: Reply) => void>();
+
+const cardView = new CardView(element('truth'), element('card'), { cycleRow });
+const answerList = new AnswerList(ui.answers, (answer) =>
+  change([{ op: 'answer', answer }], { ...state, answer }),
+);
+
+function send(operations: Operation[], then: (reply: Reply) => void) {
+  const id = ++lastRequest;
+  pending.set(id, then);
+  ui.step.setAttribute('aria-busy', 'true');
+  window.clearTimeout(busyTimer);
+  busyTimer = window.setTimeout(() => (ui.status.textContent = caption('working', state.lang)), busyAfter);
+  worker.postMessage({ id, operations });
+}
+
+worker.onmessage = (event: MessageEvent<Ready | Reply | AnswerPage>) => {
+  const message = event.data;
+  if (message.kind === 'ready') {
+    const style = document.createElement('style');
+    style.textContent = legendStyle(message.legends);
+    document.head.append(style);
+    return;
+  }
+  if (message.kind === 'answers') {
+    if (message.id !== shownRequest || !view?.answers) return;
+    for (const lang of ['ru', 'en'] as const) view.answers[lang].push(...message.answers[lang]);
+    answerList.grow();
+    return;
+  }
+  const then = pending.get(message.id);
+  pending.delete(message.id);
+  if (pending.size === 0) {
+    ui.step.removeAttribute('aria-busy');
+    window.clearTimeout(busyTimer);
+    ui.status.textContent = '';
+  }
+  then?.(message);
+};
+
+// The operations that bring the worker to the state from any other.
+function operationsOf(s: PageState): Operation[] {
+  const start: Operation[] = [{ op: 'sample', vars: s.vars }];
+  if (s.f !== '') start.push({ op: 'function', vars: s.vars, text: s.f });
+  return [...start, { op: 'form', cnf: s.cnf }, { op: 'step', step: s.step }, { op: 'answer', answer: s.answer }];
+}
+
+// Shows what the worker made of a state asked for: the state follows the view (the
+// function may have more variables than asked for, the method may stop early).
+function settle(wanted: PageState, reply: Reply) {
+  view = reply.view;
+  shownRequest = reply.id;
+  state = { ...wanted, vars: view.vars, step: view.step, answer: view.chosen + 1 };
+  showState();
+}
+
+function showState() {
+  const lang = state.lang;
+  document.documentElement.lang = lang;
+  ui.language.value = lang;
+  ui.variables.value = String(state.vars);
+  if (!refusal) ui.functionBox.value = state.f;
+  for (const radio of ui.forms) radio.checked = (radio.value === 'cnf') === state.cnf;
+  showRefusal();
+  if (view) {
+    cardView.show(view, lang);
+    showStep(view, lang);
+  }
+  if (faults.length === 0) writeAddress(linkOf(state));
+  // For the tests and for a look at the page's speed: when it first became usable, and
+  // when each view was drawn.
+  if (!document.body.dataset.ready) performance.mark('mincard-usable');
+  performance.mark('mincard-drawn');
+  document.body.dataset.ready = 'true';
+}
+
+// The step's heading and explanation, or at the last step the answers.
+function showStep(v: View, lang: Language) {
+  ui.stepHeading.textContent = caption('stepOf', lang, v.step, v.lastStep);
+  const { lines, note } = v.explanation[lang];
+  const paragraphs = lines.map((line) => paragraph(line));
+  if (note) paragraphs.push(paragraph(note, 'note'));
+  if (v.outOfMemory) paragraphs.push(paragraph(caption('outOfMemory', lang)));
+  if (v.unlisted) paragraphs.push(paragraph(v.unlisted[lang]));
+  ui.stepText.replaceChildren(...paragraphs);
+  ui.back.disabled = v.step === 0;
+  ui.next.disabled = v.step >= v.lastStep;
+  const answers = v.answers?.[lang];
+  ui.answersPane.hidden = !answers || answers.length === 0;
+  ui.answersHeading.textContent = v.answersHeading?.[lang] ?? '';
+  ui.answersFound.textContent = v.answersFound?.[lang] ?? '';
+  if (answers) answerList.show(answers, v.answerCount ?? answers.length, state.answer);
+  else answerList.clear();
+}
+
+function paragraph(text: string, className = ''): HTMLParagraphElement {
+  const p = document.createElement('p');
+  p.textContent = text;
+  if (className) p.className = className;
+  return p;
+}
+
+// The address follows the state a moment later: writing it took half a frame, so a
+// step is drawn first.
+let addressTimer = 0;
+function writeAddress(query: string) {
+  window.clearTimeout(addressTimer);
+  addressTimer = window.setTimeout(() => {
+    if (location.search !== query) history.replaceState(null, '', query);
+  }, 0);
+}
+
+function showRefusal() {
+  ui.functionBox.setAttribute('aria-invalid', refusal ? 'true' : 'false');
+  ui.functionError.hidden = !refusal;
+  ui.functionError.textContent = refusal ? refusal[state.lang] : '';
+  ui.linkFaults.hidden = faults.length === 0;
+  if (faults.length > 0) {
+    ui.linkFaults.replaceChildren(paragraph(caption('badLink', state.lang)), ...faults.map((text) => paragraph(text)));
+  }
+}
+
+function showCaptions() {
+  const lang = state.lang;
+  const set = (id: string, key: Caption) => (element(id).textContent = caption(key, lang));
+  set('title', 'title');
+  document.title = caption('title', lang) + ' — mincard';
+  set('language-caption', 'language');
+  set('variables-caption', 'variables');
+  set('function-caption', 'function');
+  set('function-hint', 'functionHint');
+  set('form-caption', 'form');
+  set('dnf-caption', 'dnf');
+  set('cnf-caption', 'cnf');
+  set('back', 'back');
+  set('next', 'next');
+  set('restart', 'restart');
+  set('auto-caption', 'auto');
+  set('pause-caption', 'pause');
+  ui.step.setAttribute('aria-label', caption('step', lang));
+  ui.answers.setAttribute('aria-label', caption('answers', lang));
+  element('card-pane').setAttribute('aria-label', caption('card', lang));
+}
+
+// A change by the user: the link's faults are old news once the page moves on.
+function change(operations: Operation[], wanted: PageState) {
+  faults = [];
+  send(operations, (reply) => {
+    if (reply.refusal) {
+      refuseBox(reply.refusal);
+      return;
+    }
+    refusal = null;
+    settle(wanted, reply);
+  });
+}
+
+// Shows why the box's text was refused, with the place where its reader stopped
+// selected; what was typed stays.
+function refuseBox(reason: Refusal) {
+  refusal = reason;
+  showState();
+  if (reason.position !== null) {
+    const at = Array.from(ui.functionBox.value).slice(0, reason.position).join('').length;
+    ui.functionBox.setSelectionRange(at, at + 1);
+  }
+}
+
+function goToStep(step: number) {
+  change([{ op: 'step', step }], { ...state, step, answer: 0 });
+}
+
+function cycleRow(row: number) {
+  if (!view) return;
+  const value = (view.values[row] + 1) % 3;
+  faults = [];
+  send([{ op: 'row', row, value }], (reply) => {
+    refusal = null;
+    settle({ ...state, f: reply.view.column, step: 0, answer: 0 }, reply);
+  });
+}
+
+function readBox() {
+  const text = ui.functionBox.value;
+  const wanted = { ...state, f: text.trim() === '' ? '' : text, step: 0, answer: 0 };
+  change(wanted.f === '' ? [{ op: 'sample', vars: state.vars }] : [{ op: 'function', vars: state.vars, text }], wanted);
+}
+
+function setVars(vars: number) {
+  if (!Number.isInteger(vars) || vars < 1 || vars > 5 || vars === state.vars) {
+    ui.variables.value = String(state.vars);
+    return;
+  }
+  // A column made by editing the table belongs to its size; typed text is read again,
+  // and where it cannot be read for this many variables, it stays in the box with the
+  // reason while the sample function shows.
+  const typed = refusal ? ui.functionBox.value : state.f;
+  const keep = typed !== '' && !(view && typed === view.column);
+  const wanted = { ...state, vars, f: keep ? typed : '', step: 0, answer: 0 };
+  faults = [];
+  send(operationsOf(wanted), (reply) => {
+    refusal = reply.refusal;
+    settle(reply.refusal ? { ...wanted, f: '' } : wanted, reply);
+    if (reply.refusal) ui.functionBox.value = typed;
+  });
+}
+
+// Next by itself after each pause, until the last step.
+function setAuto(on: boolean) {
+  window.clearTimeout(autoTimer);
+  if (!on) return;
+  const seconds = Math.min(60, Math.max(1, Math.round(Number(ui.pause.value)) || 5));
+  autoTimer = window.setTimeout(() => {
+    if (!view || view.step >= view.lastStep) {
+      ui.auto.checked = false;
+      return;
+    }
+    goToStep(view.step + 1);
+    setAuto(true);
+  }, seconds * 1000);
+}
+
+function wire() {
+  ui.language.addEventListener('change', () => {
+    state = { ...state, lang: ui.language.value as Language };
+    showCaptions();
+    showState();
+  });
+  ui.variables.addEventListener('change', () => setVars(Number(ui.variables.value)));
+  ui.functionBox.addEventListener('change', readBox);
+  ui.functionBox.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      readBox();
+    }
+  });
+  for (const radio of ui.forms) {
+    radio.addEventListener('change', () => {
+      const cnf = radio.value === 'cnf';
+      change([{ op: 'form', cnf }, { op: 'step', step: state.step }], { ...state, cnf, answer: 0 });
+    });
+  }
+  ui.next.addEventListener('click', () => view && goToStep(Math.min(view.step + 1, lastStep)));
+  ui.back.addEventListener('click', () => view && goToStep(Math.max(view.step - 1, 0)));
+  ui.restart.addEventListener('click', () => goToStep(0));
+  ui.auto.addEventListener('change', () => setAuto(ui.auto.checked));
+  ui.pause.addEventListener('change', () => setAuto(ui.auto.checked));
+  element('controls').addEventListener('submit', (event) => event.preventDefault());
+}
+
+// Opens the link; one that cannot be read leaves the page as a fresh one, with the
+// reasons.
+function start() {
+  const browser = browserLanguage(navigator.languages);
+  const reading = readLink(location.search, browser);
+  state = { ...state, lang: reading.state?.lang ?? linkLanguage(location.search, browser) };
+  showCaptions();
+  ui.status.textContent = caption('starting', state.lang);
+  const refuse = (reasons: string[]) => {
+    faults = reasons;
+    const fresh = defaultState(state.lang);
+    send(operationsOf(fresh), (reply) => settle(fresh, reply));
+  };
+  if (!reading.state) {
+    refuse(reading.faults.map((fault) => faultText(fault, state.lang)));
+    return;
+  }
+  const wanted = reading.state;
+  send(operationsOf(wanted), (reply) => {
+    if (reply.refusal) {
+      refuse([caption('badFunction', wanted.lang, reply.refusal[wanted.lang])]);
+      return;
+    }
+    const count = reply.view.answers?.en.length ?? 0;
+    if (wanted.answer > count) {
+      refuse([caption('missingAnswer', wanted.lang, wanted.answer, count)]);
+      return;
+    }
+    settle(wanted, reply);
+  });
+}
+
+wire();
+start();

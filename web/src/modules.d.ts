@@ -1,0 +1,11 @@
+// The two modules that the build puts in place: the engine's loader from emscripten, and
+// the worker's bundled source as a text.
+declare module 'mincard-engine' {
+  const createEngine: unknown;
+  export default createEngine;
+}
+
+declare module 'mincard-worker' {
+  const source: string;
+  export default source;
+}

@@ -1,0 +1,19 @@
+// The engine's module as node loads it for the tests, and the output of mincard-cli.
+import { spawnSync } from 'node:child_process';
+
+import createEngine from 'mincard-engine';
+
+import type { CreateEngine, Engine } from '../src/engine';
+
+export function loadEngine(): Promise<Engine> {
+  return (createEngine as CreateEngine)();
+}
+
+// What mincard-cli prints for the arguments and the input; it must succeed.
+export function cli(args: string[], input = ''): string {
+  const program = process.env.MINCARD_CLI;
+  if (!program) throw new Error('MINCARD_CLI names no mincard-cli to compare with');
+  const run = spawnSync(program, args, { input, encoding: 'utf8', maxBuffer: 1 << 30, env: { ...process.env, LANG: 'C' } });
+  if (run.status !== 0) throw new Error(`mincard-cli ${args.join(' ')}: status ${run.status}: ${run.stderr}`);
+  return run.stdout;
+}

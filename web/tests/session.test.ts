@@ -1,0 +1,112 @@
+// The page as a view of the session: the step's texts and notes, the answers' heading
+// and count, a chosen answer framed on the card, the automatic advance, the language and
+// the number of variables, each as a student meets them.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+
+import { browserForTests, fileUrl, launch, listedAnswers, open } from './browser';
+
+const { page } = browserForTests();
+
+const stepRegion = () => page.getByRole('region', { name: /^(Step|Шаг)$/ });
+
+describe('the texts of the method', () => {
+  test("each step's explanation, and the note on don't-care rows where the function has them", async () => {
+    await open(page, fileUrl('?vars=3&f=150&lang=en'));
+    assert.match((await stepRegion().textContent())!, /We set the values of the function \(this is done automatically\)\./);
+    assert.doesNotMatch((await stepRegion().textContent())!, /don't-care/);
+    await open(page, fileUrl('?vars=3&f=1-0-01-1&lang=ru'));
+    assert.match((await stepRegion().textContent())!, /Задаём значения функции.*Знак "-" отмечает безразличную строку/s);
+  });
+
+  test('at the last step the heading of the answers and their count', async () => {
+    await open(page, fileUrl('?vars=4&f=m(1,3,5,7,12)+d(0)&form=cnf&step=10&lang=en'));
+    const text = (await stepRegion().textContent())!;
+    assert.match(text, /Answers:/);
+    assert.match(text, /Done! Answers in all: 4/);
+    assert.equal((await listedAnswers(page)).length, 4);
+  });
+});
+
+describe('a chosen answer', () => {
+  test('frames the cells its conjunctions cover, column by column', async () => {
+    await open(page, fileUrl('?vars=2&f=0111&step=10&lang=en'));
+    await page.getByRole('button', { name: ' B v  A' }).click();
+    await page.waitForURL(/answer=1/);
+    const framed = await page.$$eval('#card tbody td.framed', (cells) =>
+      (cells as HTMLTableCellElement[]).map((cell) => {
+        const row = cell.parentElement as HTMLTableRowElement;
+        const column = (cell.closest('table') as HTMLTableElement).tHead!.rows[0].cells[cell.cellIndex];
+        return `${row.cells[0].textContent} ${column.textContent}`;
+      }),
+    );
+    assert.deepEqual(framed.sort(), ['01 1 B', '10 1 A', '11 1 A', '11 1 B']);
+    await page.getByRole('button', { name: ' B v  A' }).click();
+    await page.waitForURL((url) => !url.search.includes('answer='));
+    assert.equal(await page.locator('#card td.framed').count(), 0, 'a second click takes the choice back');
+  });
+
+  test('goes when the step changes', async () => {
+    await open(page, fileUrl('?vars=4&f=m(1,3,5,7,12)+d(0)&form=cnf&step=10&answer=3&lang=en'));
+    await page.getByRole('button', { name: 'Back' }).click();
+    await page.waitForURL(/step=9/);
+    assert.doesNotMatch(page.url(), /answer=/);
+    assert.equal(await page.locator('#card td.framed').count(), 0);
+  });
+});
+
+describe('the controls', () => {
+  test('the method advances by itself after each pause and stops at the end', async () => {
+    await open(page, fileUrl('?vars=3&f=150&step=8&lang=en'));
+    await page.getByRole('spinbutton', { name: 'Pause, s:' }).fill('1');
+    await page.getByRole('checkbox', { name: 'Steps by themselves' }).check();
+    await page.waitForURL(/step=9/);
+    await page.waitForURL(/step=10/);
+    await page.getByRole('checkbox', { name: 'Steps by themselves', checked: false }).waitFor();
+  });
+
+  test('the language switches and keeps everything else', async () => {
+    await open(page, fileUrl('?vars=4&f=27030&step=5&lang=en'));
+    await page.getByRole('combobox', { name: 'Language' }).selectOption('ru');
+    await page.getByRole('button', { name: 'Далее' }).waitFor();
+    assert.equal(await page.locator('#step-heading').textContent(), 'Шаг 5 из 10');
+    await page.waitForURL(/f=27030&form=dnf&step=5&lang=ru$/);
+  });
+
+  test('another number of variables reads the typed function again, or keeps it with the reason', async () => {
+    await open(page, fileUrl('?vars=4&f=A%26B&step=2&lang=en'));
+    const spin = page.getByRole('spinbutton', { name: 'Variables' });
+    await spin.fill('2');
+    await spin.press('Enter');
+    await page.waitForURL(/vars=2&f=A%26B&form=dnf&step=0/);
+    await open(page, fileUrl('?vars=4&f=65000&lang=en'));
+    await spin.fill('3');
+    await spin.press('Enter');
+    await page.waitForSelector('#function[aria-invalid="true"]');
+    assert.equal(await page.getByRole('textbox', { name: 'Function' }).inputValue(), '65000');
+    assert.match((await page.locator('#function-error').textContent())!, /greater than 255/);
+    await page.waitForURL(/vars=3&form=dnf&step=0/);
+  });
+
+  test('the place where the reader stopped is selected in the box', async () => {
+    await open(page, fileUrl('?lang=en'));
+    const box = page.getByRole('textbox', { name: 'Function' });
+    await box.fill('Ā & # B');
+    await box.press('Enter');
+    await page.waitForSelector('#function[aria-invalid="true"]');
+    assert.deepEqual(await box.evaluate((input: HTMLInputElement) => [input.selectionStart, input.selectionEnd]), [4, 5]);
+  });
+});
+
+test('a fresh page speaks the language of a Russian browser', async () => {
+  const russian = await launch({ locale: 'ru-RU' });
+  try {
+    const fresh = await russian.context.newPage();
+    await open(fresh, fileUrl());
+    await fresh.getByRole('button', { name: 'Далее' }).waitFor();
+    await fresh.waitForURL(/lang=ru/);
+  } finally {
+    await russian.close();
+  }
+});

@@ -17,11 +17,11 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "app/control/answer_list_model.h"
-#include "app/control/card_grid_model.h"
-#include "app/control/window_session.h"
 #include "app/export/answer_clipboard.h"
-#include "display/map/map_view.h"
+#include "app/grid/card_grid_model.h"
+#include "app/map/map_view.h"
+#include "app/session/window_session.h"
+#include "app/window/answer_list_model.h"
 #include "engine/answer_composer.h"
 #include "engine/answer_text.h"
 #include "entry/function_column.h"

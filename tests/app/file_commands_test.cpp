@@ -18,9 +18,9 @@
 
 #include "../fifo_guard.h"
 #include "app/export/answer_clipboard.h"
-#include "app/export/card_printing.h"
-#include "app/export/grid_picture.h"
 #include "app/export/picture_saving.h"
+#include "app/grid/grid_picture.h"
+#include "app/printing/card_printing.h"
 #include "entry/function_column.h"
 #include "window_test_support.h"
 

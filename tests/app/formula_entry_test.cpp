@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "display/grid/fixed_cells_table.h"
+#include "app/grid/fixed_cells_table.h"
 #include "window_test_support.h"
 
 namespace {

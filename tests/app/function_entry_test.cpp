@@ -13,7 +13,7 @@
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 
-#include "display/grid/fixed_cells_table.h"
+#include "app/grid/fixed_cells_table.h"
 #include "window_test_support.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "app/control/window_language.h"
+#include "app/grid/fixed_cells_table.h"
+#include "app/language/window_language.h"
 #include "app/window/settings_dialog.h"
-#include "display/grid/fixed_cells_table.h"
 #include "window_test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "app/control/window_language.h"
+#include "app/language/window_language.h"
 #include "app/window/answer_check_dialog.h"
 #include "app/window/exercise_sheet_dialog.h"
 #include "shown_texts.h"

@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
-#include "app/control/window_language.h"
+#include "app/language/window_language.h"
 #include "app/window/answers_box.h"
 #include "app/window/box_place.h"
 #include "entry/function_text.h"

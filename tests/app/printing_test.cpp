@@ -13,12 +13,12 @@
 #include <QRegularExpression>
 
 #include "../fifo_guard.h"
-#include "app/control/window_language.h"
-#include "app/export/card_printing.h"
-#include "app/export/exercise_sheet_printing.h"
-#include "app/export/grid_picture.h"
-#include "app/export/line_breaking.h"
-#include "app/export/print_output.h"
+#include "app/grid/grid_picture.h"
+#include "app/language/window_language.h"
+#include "app/printing/card_printing.h"
+#include "app/printing/exercise_sheet_printing.h"
+#include "app/printing/line_breaking.h"
+#include "app/printing/print_output.h"
 #include "engine/answer_text.h"
 #include "entry/exercise_sheet.h"
 #include "window_test_support.h"

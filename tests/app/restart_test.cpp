@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "display/grid/fixed_cells_table.h"
+#include "app/grid/fixed_cells_table.h"
 #include "window_test_support.h"
 
 namespace {

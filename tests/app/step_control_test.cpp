@@ -11,8 +11,8 @@
 #include <cstring>
 #include <memory>
 
-#include "app/control/answer_memo.h"
-#include "app/control/step_texts.h"
+#include "app/texts/answer_memo.h"
+#include "app/texts/step_texts.h"
 #include "app/window/spin_edit.h"
 #include "entry/function_column.h"
 #include "entry/random_function.h"

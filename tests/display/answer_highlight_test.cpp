@@ -9,8 +9,8 @@
 #include <array>
 #include <map>
 
+#include "app/grid/answer_highlight.h"
 #include "card_grid_fixture.h"
-#include "display/answer_highlight.h"
 
 using namespace mincard;
 using mincard::testing::CardGrid;

@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "app/grid/fixed_cells_table.h"
 #include "display/figure_painter.h"
-#include "display/grid/fixed_cells_table.h"
 #include "display/legends.h"
 #include "window_test_support.h"
 

@@ -7,9 +7,9 @@
 #include <QtTest>
 #include <array>
 
+#include "app/grid/answer_highlight.h"
+#include "app/map/map_view.h"
 #include "card_grid_fixture.h"
-#include "display/answer_highlight.h"
-#include "display/map/map_view.h"
 
 using namespace mincard;
 using mincard::testing::CardGrid;

@@ -17,12 +17,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/control/window_session.h"
+#include "app/grid/fixed_cells_table.h"
+#include "app/session/window_session.h"
 #include "app/window/legend_dialogs.h"
 #include "app/window/main_window.h"
 #include "app/window/settings_dialog.h"
 #include "app/window/spin_edit.h"
-#include "display/grid/fixed_cells_table.h"
 #include "display/legends.h"
 
 using mincard::FixedCellsTable;

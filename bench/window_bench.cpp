@@ -20,8 +20,9 @@
 #include <optional>
 
 #include "app/control/answer_list_model.h"
+#include "app/control/card_grid_model.h"
 #include "app/control/shown_map.h"
-#include "app/control/step_controller.h"
+#include "app/control/window_session.h"
 #include "app/window/answer_panel.h"
 #include "app/window/main_window.h"
 #include "display/map/map_view.h"
@@ -59,6 +60,11 @@ class BoxCloser : public QObject {
   std::function<void()> painted_;
 };
 
+// The next step, by the menu's command.
+void NextStep(QWidget& shown) {
+  shown.findChild<QAction*>(QStringLiteral("nextAction"))->trigger();
+}
+
 void CloseTheMessageBox() {
   static BoxCloser* closer = nullptr;
   delete closer;
@@ -75,13 +81,13 @@ void Step(benchmark::State& state) {
     window->SetVarCount(5);
     QApplication::processEvents();
     for (std::uint32_t before = 1; before < k; ++before) {
-      window->RunStep(mincard::StepNumbered(static_cast<int>(before)));
+      NextStep(*window);
       QApplication::processEvents();
     }
     std::optional<BoxCloser> closer;
     if (k == kLastStepOfTheSample) closer.emplace([&state] { state.PauseTiming(); });
     state.ResumeTiming();
-    window->RunStep(mincard::StepNumbered(static_cast<int>(k)));
+    NextStep(*window);
     // What the step left to the event loop counts too; at step 10 the box's own loop
     // has painted the window, and the time stopped before the box closed.
     QApplication::processEvents();
@@ -113,7 +119,7 @@ void FirstWalk(benchmark::State& state) {
       if (k == kLastStepOfTheSample) {
         closer.emplace([&] { ms = static_cast<double>(timer.nsecsElapsed()) / 1e6; });
       }
-      fresh.RunStep(mincard::StepNumbered(static_cast<int>(k)));
+      NextStep(fresh);
       QApplication::processEvents();
       if (k < kLastStepOfTheSample) ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
       sums[k] += ms;
@@ -129,17 +135,16 @@ BENCHMARK(FirstWalk)->Unit(benchmark::kMillisecond);
 // Building the card of step 1 for the five-variable sample: the method's step and the
 // grid's model taking the card, without a view to draw it.
 void BuildCardModel(benchmark::State& state) {
-  mincard::StepController controller;
+  mincard::WindowSession session;
+  const mincard::CardGridModel model(session);
   for (auto _ : state) {
     state.PauseTiming();
-    controller.Restart(5);
-    controller.RunStep(mincard::Step::TruthTable);
+    session.SetVarCount(5);
     state.ResumeTiming();
-    controller.RunStep(mincard::Step::BuildCard);
+    session.Next();
   }
-  if (controller.CurrentStep() != mincard::Step::BuildCard ||
-      controller.Model().Mode() != mincard::TableMode::Card ||
-      controller.Model().rowCount() != 33) {
+  if (session.Get().CurrentStep() != mincard::Step::BuildCard ||
+      model.Mode() != mincard::TableMode::Card || model.rowCount() != 33) {
     state.SkipWithError("step 1 did not build the card");
   }
 }
@@ -155,7 +160,7 @@ void Back(benchmark::State& state) {
     window->SetVarCount(5);
     for (std::uint32_t step = 1; step <= k; ++step) {
       if (step == 10) CloseTheMessageBox();
-      window->RunStep(mincard::StepNumbered(static_cast<int>(step)));
+      NextStep(*window);
       QApplication::processEvents();
     }
     state.ResumeTiming();
@@ -164,40 +169,32 @@ void Back(benchmark::State& state) {
 }
 BENCHMARK(Back)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 
-// The answers of the five-variable function 2147417832: 25,434 of them.
-const mincard::AnswerList& ManyAnswers() {
-  static const mincard::Method method = [] {
-    mincard::Method m;
-    m.Restart(5);
-    m.SetFunction(mincard::FunctionWithNumber(5, 2147417832));
-    while (m.Next()) {
-    }
-    return m;
-  }();
-  return method.Outcome().List;
-}
-
-// The answer panel of the window's size, its list filled with 25,434 answers.
+// The answer panel of the window's size, its list showing the 25,434 answers of the
+// five-variable function 2147417832, which the session holds.
 struct ListedAnswers {
   ListedAnswers() {
+    session.StartWith(mincard::FunctionWithNumber(5, 2147417832));
+    while (session.Next()) {
+    }
     panel.SetModel(&model);
     panel.resize(700, 170);
     panel.show();
     // Drawn only once the window system shows it.
     while (!panel.windowHandle()->isExposed()) QApplication::processEvents();
-    model.ShowAnswers(ManyAnswers());
     panel.List()->doItemsLayout();
   }
-  mincard::AnswerListModel model;
+  mincard::WindowSession session;
+  mincard::AnswerListModel model{session};
   mincard::AnswerPanel panel;
 };
 
-// The list filled with 25,434 answers, laid out and drawn.
+// The list of 25,434 answers shown anew, laid out and drawn: the view reads them from the
+// session, which holds them from the last step on.
 void ListAnswers(benchmark::State& state) {
   ListedAnswers listed;
   QListView* list = listed.panel.List();
   for (auto _ : state) {
-    listed.model.ShowAnswers(ManyAnswers());
+    list->reset();
     list->doItemsLayout();
     list->viewport()->repaint();
   }
@@ -223,7 +220,7 @@ void ChooseAnswer(benchmark::State& state) {
   window->SetVarCount(5);
   for (std::uint32_t step = 1; step <= 10; ++step) {
     if (step == 10) CloseTheMessageBox();
-    window->RunStep(mincard::StepNumbered(static_cast<int>(step)));
+    NextStep(*window);
   }
   auto* list = window->findChild<QListView*>(QStringLiteral("answerList"));
   for (auto _ : state) {
@@ -249,7 +246,7 @@ void PaintMap(benchmark::State& state) {
   window->SetVarCount(5);
   for (std::uint32_t step = 1; step <= k; ++step) {
     if (step == 10) CloseTheMessageBox();
-    window->RunStep(mincard::StepNumbered(static_cast<int>(step)));
+    NextStep(*window);
   }
   QApplication::processEvents();
   if (k == 10) {
@@ -276,7 +273,7 @@ void MakeMapPicture(benchmark::State& state) {
   window->SetVarCount(5);
   for (std::uint32_t step = 1; step <= 10; ++step) {
     if (step == 10) CloseTheMessageBox();
-    window->RunStep(mincard::StepNumbered(static_cast<int>(step)));
+    NextStep(*window);
   }
   auto* list = window->findChild<QListView*>(QStringLiteral("answerList"));
   list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
@@ -284,7 +281,9 @@ void MakeMapPicture(benchmark::State& state) {
   const auto* map = window->findChild<mincard::MapView*>(QStringLiteral("mapView"));
   std::size_t bands = 0;
   for (auto _ : state) {
-    const mincard::MapContent content = mincard::ShownMap(window->Controller(), Qt::blue);
+    const mincard::MapContent content = mincard::ShownMap(
+        window->findChild<mincard::WindowSession*>(QStringLiteral("windowSession"))->Get(),
+        Qt::blue);
     const mincard::MapShape shape = mincard::MapShapeOf(content.VarCount);
     const int cell = mincard::CellToFit(shape, map->font(), map->size(), mincard::kMaxMapCell);
     const mincard::MapPicture picture =

@@ -69,7 +69,8 @@ void CardCellDelegate::AddMarksLook(CellLookKey& key, const QModelIndex& index, 
     key.AddNumber(legends_[code].Color);
     key.AddNumber(index.column() == 0);
   }
-  key.AddBytes(index.data(RowPatternRole).toByteArray());
+  const CellBars bars = index.data(CellBarsRole).value<CellBars>();
+  key.AddNumber(static_cast<quint32>(bars.Letters) << 8 | bars.Barred);
   if (state.Fixed) {
     key.AddNumber(item.palette.color(QPalette::Light).rgba());
     key.AddNumber(item.palette.color(QPalette::Dark).rgba());
@@ -107,8 +108,8 @@ void CardCellDelegate::DrawCell(QPainter& painter, const QModelIndex& index, Edg
   // clause) its own width.
   const QFontMetrics metrics(font);
   const int w = metrics.horizontalAdvance(QLatin1Char('A'));
-  const QByteArray bits = index.data(RowPatternRole).toByteArray();
-  const int barCount = std::min(static_cast<int>(bits.size()), kMaxBars);
+  const CellBars bars = index.data(CellBarsRole).value<CellBars>();
+  const int barCount = std::min(static_cast<int>(bars.Letters), kMaxBars);
   SetMarkPen(painter, state.Selected && !state.Focused ? ToQColor(clWhite) : ToQColor(clBlack));
   const int y = rect.Top + TextDrop(rect.Bottom - rect.Top, font) + 3;
   const QString text = index.data(Qt::DisplayRole).toString();
@@ -120,7 +121,7 @@ void CardCellDelegate::DrawCell(QPainter& painter, const QModelIndex& index, Edg
       x += metrics.horizontalAdvance(c);
       continue;
     }
-    if (bits[letter] == '0') DrawLine(painter, {x + 1, y}, {x + w - 2, y});
+    if (bars.IsBarred(letter)) DrawLine(painter, {x + 1, y}, {x + w - 2, y});
     x += w;
     ++letter;
   }

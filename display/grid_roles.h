@@ -1,8 +1,10 @@
 // What the grid's cells tell their delegates besides their text.
 #pragma once
 
+#include <QMetaType>
 #include <QRgb>
 #include <Qt>
+#include <cstdint>
 
 namespace mincard {
 
@@ -10,10 +12,18 @@ namespace mincard {
 // and on the map: a pale red that the marks and texts stay clear on.
 inline constexpr QRgb kDifferingRowGround = 0xFFFFCDCD;
 
+// The bars over a card cell's letters: the letters of its column, A first, and of them
+// those negated in the cell's term (bit k for the k-th letter from the left).
+struct CellBars {
+  std::uint8_t Letters = 0;
+  std::uint8_t Barred = 0;
+  bool IsBarred(int k) const { return (Barred >> k & 1) != 0; }
+  friend bool operator==(const CellBars&, const CellBars&) = default;
+};
+
 enum GridRole {
   CellStateRole = Qt::UserRole + 1,  // int: the card cell's state code; none off the card
-  RowPatternRole,                    // QByteArray: per letter of the column, A first, "1"
-                                     // plain or "0" negated in the cell's term
+  CellBarsRole,                      // CellBars: the bars over a card cell's letters
   FixedCellRole,                     // bool: a header or label cell, which stays in view
   CoverFrameRole,       // CoverMark: a cell that a conjunction of the shown answer covers
   ColumnHighlightRole,  // QList<QColor>: a header's band, the colours of the shown
@@ -22,3 +32,5 @@ enum GridRole {
 };
 
 }  // namespace mincard
+
+Q_DECLARE_METATYPE(mincard::CellBars)

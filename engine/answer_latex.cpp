@@ -72,12 +72,6 @@ void AppendAnswerLatex(std::string& out, const Answer& answer, LatexSigns signs)
   }
 }
 
-std::string AnswerLatex(const Answer& answer) {
-  std::string out;
-  AppendAnswerLatex(out, answer);
-  return out;
-}
-
 void AppendLatexListLine(std::string& out, const Answer& answer, bool last, LatexSigns signs) {
   out += "F &= ";
   AppendAnswerLatex(out, answer, signs);

@@ -23,7 +23,6 @@ enum class LatexSigns { Logic, Algebra };
 // "1" or "0". A clause keeps its parentheses with one letter, as in the answer's text.
 void AppendAnswerLatex(std::string& out, const Answer& answer,
                        LatexSigns signs = LatexSigns::Logic);
-std::string AnswerLatex(const Answer& answer);
 
 // The answer's line of the block: "F &= " and the answer, then " \\" unless it is the
 // last, and a line end.

@@ -108,10 +108,4 @@ void ExactSearch::ListAnswers(const Card& card, const SearchLimits& limits,
   }
 }
 
-AnswerOutcome ListAnswersExact(const Card& card, const SearchLimits& limits) {
-  AnswerOutcome outcome;
-  ExactSearch().ListAnswers(card, limits, outcome);
-  return outcome;
-}
-
 }  // namespace mincard

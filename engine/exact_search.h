@@ -35,7 +35,4 @@ class ExactSearch {
   std::unique_ptr<Memory> memory_;
 };
 
-// Step 10 by a search of its own.
-AnswerOutcome ListAnswersExact(const Card& card, const SearchLimits& limits = {});
-
 }  // namespace mincard

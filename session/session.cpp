@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/answer_composer.h"
 #include "engine/mark_step.h"
 #include "engine/masks.h"
 #include "engine/verdict_text.h"
@@ -39,7 +38,36 @@ const Phrase* CaptionOf(std::uint8_t state, NormalForm form) {
   return nullptr;
 }
 
+// The unique conjunctions as the card marks them from the step that finds them: the one
+// live conjunction of each row marked unique (or marked again, for a conjunction that an
+// earlier row has), each once, in the order of their rows; into the memory of out.
+void ReadMarkedUniqueConjunctions(const Card& card, std::vector<Conjunction>& out) {
+  out.clear();
+  for (int row = 0; row < card.CombCount; ++row) {
+    const std::uint8_t state = card.CardState[row][0];
+    if (state != csSingle && state != csAgain) continue;
+    const std::uint8_t mask = card.ColumnOrder[card.RowPick[row]].Mask;
+    const Conjunction conjunction{static_cast<std::uint8_t>(row & mask), mask};
+    if (std::find(out.begin(), out.end(), conjunction) == out.end()) out.push_back(conjunction);
+  }
+}
+
 }  // namespace
+
+void ReadConjunctionsOfEveryAnswer(std::span<const Answer> answers, std::vector<Conjunction>& out) {
+  out.clear();
+  if (answers.empty()) return;
+  out = answers.front().Conjunctions;
+  for (const Answer& answer : answers) {
+    std::erase_if(out, [&answer](const Conjunction& c) {
+      return std::none_of(answer.Conjunctions.begin(), answer.Conjunctions.end(),
+                          [&c](const Conjunction& held) {
+                            return held.Mask == c.Mask && SameConjunction(c.Mask, c.Row, held.Row);
+                          });
+    });
+    if (out.empty()) break;
+  }
+}
 
 Changes& Changes::operator|=(const Changes& more) {
   Function |= more.Function;
@@ -116,7 +144,6 @@ Changes Session::Next() {
   StepDone();
   Changes changes{.Table = next == Step::BuildCard, .Cells = true, .StepRan = true};
   changes.Answers = next == kLastStep;
-  changes.Chosen = true;
   if (next == kLastStep) changes |= Judge();  // a shortest answer's place can now be told
   return changes;
 }
@@ -125,6 +152,7 @@ Changes Session::Back() {
   if (!CanGoBack()) return {};
   const Step target = StepBefore(CurrentStep());
   const bool fromLast = Finished();
+  const bool hadChoice = chosen_ >= 0;
   method_.Restart(static_cast<std::uint8_t>(VarCount()));
   if (target != Step::TruthTable) {
     method_.SetFunction(function_);
@@ -136,7 +164,7 @@ Changes Session::Back() {
   StepDone();
   Changes changes{.Table = target == Step::TruthTable, .Cells = true, .StepRan = true};
   changes.Answers = fromLast;
-  changes.Chosen = true;
+  changes.Chosen = hadChoice;
   changes.Checked = fromLast;
   return changes;
 }
@@ -148,7 +176,7 @@ void Session::StepDone() {
   uniqueLoops_.clear();
   const Step step = CurrentStep();
   if (step >= Step::MarkUniqueConjunctions) {
-    ReadUniqueConjunctions(GetCard(), unique_);
+    ReadMarkedUniqueConjunctions(GetCard(), unique_);
     for (const Conjunction& unique : unique_) {
       uniqueLoops_.push_back({unique, ColumnOfMask(GetCard(), unique.Mask), kCategoryColour, true});
     }
@@ -159,11 +187,13 @@ void Session::StepDone() {
     const AnswerList& list = Outcome().List;
     answers_.resize(list.Size());
     for (std::size_t i = 0; i < list.Size(); ++i) list.Read(i, answers_[i]);
+    ReadConjunctionsOfEveryAnswer(answers_, inEveryAnswer_);
   }
 }
 
 void Session::ClearAnswers() {
   answers_.clear();
+  inEveryAnswer_.clear();
   chosen_ = -1;
   framed_.clear();
 }
@@ -185,11 +215,11 @@ Changes Session::ChooseAnswer(int index) {
     for (const Conjunction& conjunction : framed) {
       const int column = ColumnOfMask(GetCard(), conjunction.Mask);
       onCard &= column >= 0;
-      bool isUnique = conjunction.Mask == 0;  // the constant is the only answer
-      for (const Conjunction& u : unique_) {
-        isUnique |= u.Mask == conjunction.Mask && SameConjunction(u.Mask, u.Row, conjunction.Row);
+      bool everywhere = conjunction.Mask == 0;  // the constant is the only answer
+      for (const Conjunction& c : inEveryAnswer_) {
+        everywhere |= c.Mask == conjunction.Mask && SameConjunction(c.Mask, c.Row, conjunction.Row);
       }
-      framed_.push_back({conjunction, column, static_cast<int>(framed_.size()), isUnique});
+      framed_.push_back({conjunction, column, static_cast<int>(framed_.size()), everywhere});
     }
     if (onCard) {
       chosen_ = index;
@@ -256,8 +286,11 @@ Changes Session::Judge() {
   check.Verdict.reset();
   check.DifferingRows.reset();
   Changes changes;
-  changes.Checked = true;
-  if (check.Text.find_first_not_of(" \t\r\n\v\f") == std::string::npos) return changes;
+  // A blank text judges nothing: only a check that showed something changes.
+  const bool blank = check.Text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+  changes.Checked = !blank || hadCheck_;
+  hadCheck_ = !blank;
+  if (blank) return changes;
   NormalFormReading reading = ParseNormalFormText(check.Text, Form(), VarCount());
   if (!reading.Form) {
     check.Error = std::move(reading.Error);

@@ -56,7 +56,9 @@ struct Changes {
   bool StepRan = false;   // the current step, and with it the step's text (also when it is
                           // the same step again)
   bool Answers = false;   // the list of answers
-  bool Chosen = false;    // the answer chosen, and with it the frames and the map's loops
+  bool Chosen = false;    // the answer chosen, and with it the frames (a step, which chooses
+                          // none, tells it only when one was chosen; the map's loops
+                          // follow the step as well)
   bool Checked = false;   // the last check of a student's answer
 
   Changes& operator|=(const Changes& more);
@@ -68,10 +70,11 @@ struct Changes {
 // unique conjunction that the map loops before an answer is chosen.
 struct FramedConjunction {
   Conjunction Value;
-  int Column = 0;       // its card column; 0, the label column, for the constant 1
-  int Colour = 0;       // its place in the answer, from 0, which the front end colours;
-                        // kCategoryColour for a loop drawn before an answer is chosen
-  bool Unique = false;  // a unique conjunction, in every answer: drawn solid
+  int Column = 0;              // its card column; 0, the label column, for the constant 1
+  int Colour = 0;              // its place in the answer, from 0, which the front end colours;
+                               // kCategoryColour for a loop drawn before an answer is chosen
+  bool InEveryAnswer = false;  // held by every answer listed (the unique conjunctions
+                               // among them): drawn solid
   friend bool operator==(const FramedConjunction&, const FramedConjunction&) = default;
 };
 
@@ -95,6 +98,11 @@ struct StudentCheck {
   std::optional<AnswerVerdict> Verdict;
   BooleanFunction::Rows DifferingRows;  // where the answer is another function
 };
+
+// The conjunctions that each of the answers holds, in the order of the first, into the
+// memory of out; none when there is no answer. The unique conjunctions are among them,
+// and with one answer all of its conjunctions are.
+void ReadConjunctionsOfEveryAnswer(std::span<const Answer> answers, std::vector<Conjunction>& out);
 
 class Session {
  public:
@@ -167,6 +175,9 @@ class Session {
   const AnswerOutcome& Outcome() const { return method_.Outcome(); }
   // The number of the answer chosen, or -1.
   int ChosenAnswer() const { return chosen_; }
+  // The conjunctions that every answer listed holds, in the order of the first; none
+  // before the last step.
+  std::span<const Conjunction> InEveryAnswer() const { return inEveryAnswer_; }
   // The chosen answer's conjunctions, each in its card column; none without a choice.
   std::span<const FramedConjunction> Framed() const { return framed_; }
   // What the map loops: the chosen answer's conjunctions, or without a choice, from the
@@ -198,7 +209,8 @@ class Session {
   StepTextBook texts_;
   std::vector<Answer> answers_;
   int chosen_ = -1;
-  std::vector<Conjunction> unique_;  // the card's unique conjunctions, from step 7
+  std::vector<Conjunction> unique_;         // the card's unique conjunctions, from step 7
+  std::vector<Conjunction> inEveryAnswer_;  // the conjunctions that every answer holds
   std::vector<FramedConjunction> framed_;
   std::vector<FramedConjunction> uniqueLoops_;
   StudentCheck check_;
@@ -206,6 +218,7 @@ class Session {
   // the session's stays at its step; made again when the function or the form changes.
   std::vector<Answer> checkShortest_;
   bool checkShortestValid_ = false;
+  bool hadCheck_ = false;  // the last check judged a text
 };
 
 }  // namespace mincard

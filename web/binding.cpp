@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "display/conjunction_colours.h"
 #include "display/legends.h"
 #include "engine/answer_text.h"
 #include "engine/column_order.h"
+#include "engine/mark_step.h"
 #include "engine/masks.h"
 #include "engine/method.h"
 #include "entry/function_column.h"
@@ -110,7 +112,10 @@ class PageSession {
     std::uint8_t masks[kMaxRows];
     for (int c = 0; c < rows; ++c) masks[c] = columns[c].Mask;
     view.set("masks", Bytes(masks, static_cast<std::size_t>(rows)));
-    if (session_.ShowsCard()) view.set("states", States());
+    if (session_.ShowsCard()) {
+      view.set("states", States());
+      view.set("notes", MarkNotes());
+    }
     view.set("explanation", Explanation());
     view.set("outOfMemory", outOfMemory_);
     if (session_.Finished()) {
@@ -145,6 +150,42 @@ class PageSession {
       std::copy_n(card.CardState[r], card.CombCount, states + r * card.CombCount);
     }
     return Bytes(states, static_cast<std::size_t>(card.CombCount) * card.CombCount);
+  }
+
+  // What each marked cell's tooltip says, as the window's does: its category and the step
+  // that made the mark. The few different notes, in both languages, and per cell (2^n rows
+  // of 2^n bytes, as the states) the number of its note, from 1; 0 for a cell without one.
+  // A note depends on the cell's state and the step of its mark alone, so each is made
+  // once.
+  val MarkNotes() const {
+    const Card& card = session_.GetCard();
+    const int size = card.CombCount;
+    constexpr int kSteps = StepNumber(kLastStep) + 1;
+    std::uint8_t numberOf[256 * kSteps] = {};  // by state and step
+    val russian = val::array();
+    val english = val::array();
+    int count = 0;
+    std::uint8_t numbers[kMaxRows * kMaxRows] = {};
+    for (int r = 0; r < size; ++r) {
+      for (int c = 0; c < size; ++c) {
+        const std::optional<Step> step = StepOfMark(card, r, c);
+        if (!step) continue;
+        std::uint8_t& number = numberOf[card.CardState[r][c] * kSteps + StepNumber(*step)];
+        if (number == 0) {
+          const std::string note = session_.MarkNote(r, c, Language::Russian);
+          if (note.empty()) continue;
+          russian.call<void>("push", note);
+          english.call<void>("push", session_.MarkNote(r, c, Language::English));
+          number = static_cast<std::uint8_t>(++count);
+        }
+        numbers[r * size + c] = number;
+      }
+    }
+    val notes = val::object();
+    notes.set("ru", russian);
+    notes.set("en", english);
+    notes.set("cells", Bytes(numbers, static_cast<std::size_t>(size) * size));
+    return notes;
   }
 
   // The step's lines and its note on don't-care rows, in both languages.

@@ -4,14 +4,12 @@
 #include <optional>
 
 #include "app/control/window_language.h"
-#include "display/category_captions.h"
-#include "engine/mark_step.h"
+#include "app/control/window_session.h"
 #include "engine/masks.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
 #include "texts/function_phrases.h"
 #include "texts/message.h"
-#include "texts/step_phrases.h"
 
 namespace mincard {
 
@@ -42,14 +40,31 @@ std::optional<RowValue> ValueOfText(const QString& text) {
   return std::nullopt;
 }
 
-// The card column of the mask's conjunctions; the label column for the empty mask, the
-// constant 1; -1 for a mask that the card has no column of.
-int ColumnOfMask(const Card& card, std::uint8_t mask) {
-  if (mask == 0) return 0;
-  for (int column = 1; column < card.CombCount; ++column) {
-    if (card.ColumnOrder[column].Mask == mask) return column;
+// A conjunction's letters stand side by side, "AB"; a clause's are joined by "or", "A∨B",
+// so that it does not read as a conjunction.
+QString ColumnHeader(const Session& shown, int column) {
+  QString header;
+  for (const char letter : shown.ColumnLetters(column)) {
+    if (shown.Form() == NormalForm::Cnf && !header.isEmpty()) header += kClauseOr;
+    header += QLatin1Char(letter);
   }
-  return -1;
+  return header;
+}
+
+// A conjunction's letter is negated where the card row lacks its bit, a clause's letter
+// where the row has it.
+CellBars BarsOf(const Session& shown, int cardRow, int column) {
+  const Card& card = shown.GetCard();
+  const std::uint8_t mask = card.ColumnOrder[column].Mask;
+  const bool dnf = shown.Form() == NormalForm::Dnf;
+  CellBars bars;
+  for (std::uint8_t bit = card.TopBit; bit != 0; bit >>= 1) {
+    if (!(mask & bit)) continue;
+    const bool plain = (cardRow & bit) != 0;
+    if (plain != dnf) bars.Barred |= static_cast<std::uint8_t>(1u << bars.Letters);
+    ++bars.Letters;
+  }
+  return bars;
 }
 
 }  // namespace
@@ -67,16 +82,56 @@ QString DontCareRowsText(int count) {
   return QString::fromStdString(Counted(kDontCareRowsCount, count).In(UiLanguage()));
 }
 
-CardGridModel::CardGridModel(const Card& card, QObject* parent)
-    : QAbstractTableModel(parent), card_(card) {
+CardGridModel::CardGridModel(WindowSession& session, QObject* parent)
+    : QAbstractTableModel(parent), session_(session) {
+  connect(&session_, &WindowSession::Changed, this, &CardGridModel::Show);
   // The tooltips name the marks and the steps in the window's language.
-  connect(&LanguageSwitch::Instance(), &LanguageSwitch::Switched, this,
-          &CardGridModel::LanguageSwitched);
+  connect(&LanguageSwitch::Instance(), &LanguageSwitch::Switched, this, [this] { AllChanged(); });
+  Show(Changes{.Table = true});
 }
 
-// The headers are the cells of row 0; the view's own headers show numbers alone.
-void CardGridModel::LanguageSwitched() {
-  if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
+const Session& CardGridModel::Shown() const {
+  return session_.Get();
+}
+
+TableMode CardGridModel::Mode() const {
+  return Shown().ShowsCard() ? TableMode::Card : TableMode::TruthTable;
+}
+
+void CardGridModel::AllChanged(const QList<int>& roles) {
+  if (rows_ > 0 && columns_ > 0)
+    emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), roles);
+}
+
+void CardGridModel::Show(const Changes& changes) {
+  const Session& shown = Shown();
+  const Card& card = shown.GetCard();
+  if (changes.Table || changes.Function)
+    minimized_ = MinimizedFunction(shown.Function(), shown.Form());
+  if (changes.Table) {
+    columnLetters_.clear();
+    if (shown.ShowsCard()) {
+      columnLetters_.append(QStringLiteral("Func"));
+      for (int column = 1; column < card.CombCount; ++column) {
+        columnLetters_.append(ColumnHeader(shown, column));
+      }
+      Reshape(card.CombCount + 1, card.CombCount);
+    } else {
+      Reshape(card.CombCount + 1, card.VarCount + 1);
+    }
+    return;
+  }
+  if (changes.Function && rows_ > 1) {
+    emit dataChanged(index(1, columns_ - 1), index(rows_ - 1, columns_ - 1),
+                     {Qt::DisplayRole, Qt::EditRole});
+  }
+  if (changes.Cells && shown.ShowsCard() && rows_ > 1) {
+    emit dataChanged(index(1, 0), index(rows_ - 1, columns_ - 1), {CellStateRole});
+  }
+  if (changes.Chosen) AllChanged({CoverFrameRole, ColumnHighlightRole});
+  if (changes.Checked && rows_ > 1) {
+    emit dataChanged(index(1, 0), index(rows_ - 1, columns_ - 1), {Qt::BackgroundRole});
+  }
 }
 
 void CardGridModel::Reshape(int rows, int columns) {
@@ -100,86 +155,7 @@ void CardGridModel::Reshape(int rows, int columns) {
     rows_ = rows;
     endInsertRows();
   }
-  if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
-}
-
-void CardGridModel::ShowTruthTable(const BooleanFunction& function) {
-  mode_ = TableMode::TruthTable;
-  shown_.clear();
-  function_ = function;
-  Reshape(card_.CombCount + 1, card_.VarCount + 1);
-}
-
-void CardGridModel::ShowCard() {
-  mode_ = TableMode::Card;
-  shown_.clear();
-  TakeColumnHeaders();
-  Reshape(card_.CombCount + 1, card_.CombCount);
-}
-
-// A conjunction's letters stand side by side, "AB"; a clause's are joined by "or", "A∨B",
-// so that it does not read as a conjunction.
-void CardGridModel::TakeColumnHeaders() {
-  columnLetters_.clear();
-  columnLetters_.append(QStringLiteral("Func"));
-  for (int column = 1; column < card_.CombCount; ++column) {
-    QString header;
-    for (const char letter : MaskLetters(card_.ColumnOrder[column].Mask, card_.TopBit)) {
-      if (form_ == NormalForm::Cnf && !header.isEmpty()) header += kClauseOr;
-      header += QLatin1Char(letter);
-    }
-    columnLetters_.append(header);
-  }
-}
-
-void CardGridModel::HighlightRows(const BooleanFunction::Rows& rows) {
-  highlighted_ = rows;
-  if (rows_ > 1)
-    emit dataChanged(index(1, 0), index(rows_ - 1, columns_ - 1), {Qt::BackgroundRole});
-}
-
-void CardGridModel::SetForm(NormalForm form) {
-  form_ = form;
-  if (mode_ == TableMode::Card) TakeColumnHeaders();
-  if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
-}
-
-void CardGridModel::CardChanged() {
-  if (mode_ != TableMode::Card) return;
-  ClearAnswer();
-  emit dataChanged(index(1, 0), index(rows_ - 1, columns_ - 1), {CellStateRole});
-}
-
-bool CardGridModel::ShowAnswer(std::span<const Conjunction> conjunctions,
-                               std::span<const Conjunction> inEveryAnswer) {
-  if (mode_ != TableMode::Card) return false;
-  std::vector<ShownConjunction> shown;
-  for (const Conjunction& conjunction : conjunctions) {
-    const int column = ColumnOfMask(card_, conjunction.Mask);
-    if (column < 0) return false;
-    bool everywhere = conjunction.Mask == 0;  // the constant is the only answer
-    for (const Conjunction& c : inEveryAnswer) {
-      everywhere |= c.Mask == conjunction.Mask && SameConjunction(c.Mask, c.Row, conjunction.Row);
-    }
-    const CoverMark mark{ConjunctionColour(static_cast<int>(shown.size())), everywhere};
-    shown.push_back({conjunction, column, mark});
-  }
-  shown_ = std::move(shown);
-  AnswerChanged();
-  return true;
-}
-
-void CardGridModel::ClearAnswer() {
-  if (shown_.empty()) return;
-  shown_.clear();
-  AnswerChanged();
-}
-
-void CardGridModel::AnswerChanged() {
-  if (rows_ > 0 && columns_ > 0) {
-    emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1),
-                     {CoverFrameRole, ColumnHighlightRole});
-  }
+  AllChanged();
 }
 
 void CardGridModel::MarkRow(int row) {
@@ -195,12 +171,12 @@ void CardGridModel::MarkRow(int row) {
 
 QVariant CardGridModel::CoverMarkOf(int row, int column) const {
   // The rows to cover: where the function is 1, for a CNF where it is 0.
-  if (!MinimizedFunction(function_, form_).IsOne(row - 1)) return {};
-  for (const ShownConjunction& shown : shown_) {
-    const Conjunction& c = shown.Value;
-    if (shown.Column == column &&
+  if (!minimized_.IsOne(row - 1)) return {};
+  for (const FramedConjunction& framed : Shown().Framed()) {
+    const Conjunction& c = framed.Value;
+    if (framed.Column == column &&
         SameConjunction(c.Mask, static_cast<std::uint8_t>(row - 1), c.Row)) {
-      return QVariant::fromValue(shown.Mark);
+      return QVariant::fromValue(CoverMark{ConjunctionColour(framed.Colour), framed.InEveryAnswer});
     }
   }
   return {};
@@ -208,20 +184,11 @@ QVariant CardGridModel::CoverMarkOf(int row, int column) const {
 
 QVariant CardGridModel::ColumnColoursOf(int column) const {
   QList<QColor> colours;
-  for (const ShownConjunction& shown : shown_) {
-    if (shown.Column == column) colours.append(shown.Mark.Colour);
+  for (const FramedConjunction& framed : Shown().Framed()) {
+    if (framed.Column == column) colours.append(ConjunctionColour(framed.Colour));
   }
   if (colours.isEmpty()) return {};
   return QVariant::fromValue(colours);
-}
-
-QVariant CardGridModel::MarkToolTip(int row, int column) const {
-  // Only the cells of a category have a step that made them.
-  const std::optional<Step> step = StepOfMark(card_, row - 1, column);
-  if (!step) return {};
-  return QString::fromStdString(Message(kMarkOfStep).In(UiLanguage()))
-      .arg(CategoryCaption(card_.CardState[row - 1][column], form_, UiLanguage()),
-           QString::number(StepNumber(*step)), StepHeadline(stepTexts_, *step));
 }
 
 int CardGridModel::rowCount(const QModelIndex& parent) const {
@@ -233,33 +200,36 @@ int CardGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 bool CardGridModel::IsFixed(int row, int column) const {
-  return row == 0 || column < (mode_ == TableMode::TruthTable ? card_.VarCount : 1);
+  return row == 0 || column < (Shown().ShowsCard() ? 1 : Shown().VarCount());
 }
 
 bool CardGridModel::IsFunctionCell(int row, int column) const {
-  return mode_ == TableMode::TruthTable && row >= 1 && row <= function_.RowCount() &&
-         column == card_.VarCount;
+  return !Shown().ShowsCard() && row >= 1 && row <= Shown().Function().RowCount() &&
+         column == Shown().VarCount();
 }
 
 QString CardGridModel::Text(int row, int column) const {
-  if (mode_ == TableMode::TruthTable) {
-    if (column == card_.VarCount) {
-      return row == 0 ? QStringLiteral("Func") : ValueText(function_.Value(row - 1));
+  const Session& shown = Shown();
+  const BooleanFunction& function = shown.Function();
+  if (!shown.ShowsCard()) {
+    if (column == shown.VarCount()) {
+      return row == 0 ? QStringLiteral("Func") : ValueText(function.Value(row - 1));
     }
     if (row == 0) return QString(QChar('A' + column));
-    return (row - 1) & (card_.TopBit >> column) ? QStringLiteral("1") : QStringLiteral("0");
+    return (row - 1) & (shown.GetCard().TopBit >> column) ? QStringLiteral("1")
+                                                          : QStringLiteral("0");
   }
-  if (column == 0 && row > 0) return QStringLiteral("   ") + ValueText(function_.Value(row - 1));
+  if (column == 0 && row > 0) return QStringLiteral("   ") + ValueText(function.Value(row - 1));
   return columnLetters_.value(column);
 }
 
 QVariant CardGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || mode_ == TableMode::None || index.row() >= rows_ ||
-      index.column() >= columns_) {
-    return {};
-  }
+  const Session& shown = Shown();
+  // The views ask only within the table that the model last told them of.
+  if (!index.isValid() || index.row() >= rows_ || index.column() >= columns_) return {};
   const int row = index.row();
   const int column = index.column();
+  const bool cardCell = shown.ShowsCard() && row > 0;
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -267,27 +237,28 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
     case FixedCellRole:
       return IsFixed(row, column);
     case CellStateRole:
-      if (mode_ != TableMode::Card || row == 0) return {};
-      return int{card_.CardState[row - 1][column]};
-    case RowPatternRole: {
-      if (mode_ != TableMode::Card || row == 0) return {};
-      // A clause's letter is negated where the row has its bit.
-      const auto bits = static_cast<std::uint8_t>(form_ == NormalForm::Dnf ? row - 1 : ~(row - 1));
-      return QByteArray::fromStdString(RowPattern(bits, card_.ColumnOrder[column].Mask));
-    }
+      if (!cardCell) return {};
+      return int{shown.GetCard().CardState[row - 1][column]};
+    case CellBarsRole:
+      if (!cardCell) return {};
+      return QVariant::fromValue(BarsOf(shown, row - 1, column));
     case CoverFrameRole:
-      if (mode_ != TableMode::Card || row == 0) return {};
+      if (!cardCell) return {};
       return CoverMarkOf(row, column);
-    case Qt::ToolTipRole:
-      if (mode_ != TableMode::Card || row == 0) return {};
-      return MarkToolTip(row, column);
+    case Qt::ToolTipRole: {
+      if (!cardCell) return {};
+      const std::string note = shown.MarkNote(row - 1, column, UiLanguage());
+      if (note.empty()) return {};
+      return QString::fromStdString(note);
+    }
     case RowMarkRole:
       return row > 0 && row == markedRow_ + 1;
     case ColumnHighlightRole:
-      if (mode_ != TableMode::Card || row != 0) return {};
+      if (!shown.ShowsCard() || row != 0) return {};
       return ColumnColoursOf(column);
     case Qt::BackgroundRole:
-      if (row == 0 || !highlighted_[static_cast<std::size_t>(row - 1)]) return {};
+      if (row == 0 || !shown.LastCheck().DifferingRows[static_cast<std::size_t>(row - 1)])
+        return {};
       return QColor::fromRgba(kDifferingRowGround);
     default:
       return {};
@@ -298,8 +269,8 @@ bool CardGridModel::setData(const QModelIndex& index, const QVariant& value, int
   if (role != Qt::EditRole || !IsFunctionCell(index.row(), index.column())) return false;
   const std::optional<RowValue> rowValue = ValueOfText(value.toString());
   if (!rowValue) return false;
-  function_.SetValue(index.row() - 1, *rowValue);
-  emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+  // The same value typed again changes nothing, and is taken all the same.
+  session_.SetRowValue(index.row() - 1, *rowValue);
   return true;
 }
 

@@ -3,36 +3,14 @@
 #include <QStringDecoder>
 
 #include "app/control/message_folders.h"
-#include "app/control/window_language.h"
+#include "app/control/window_session.h"
 #include "app/files/regular_file.h"
 #include "entry/shown_text.h"
 #include "entry/utf8.h"
-#include "texts/step_phrases.h"
 
 namespace mincard {
 
 namespace {
-
-// A built-in text in the language: its lines, joined by CR when shown.
-QString Lines(const StepPhrase& phrase, Language language) {
-  QStringList parts;
-  for (std::size_t i = 0; i < phrase.LineCount(); ++i) {
-    parts << QString::fromStdString(Message(phrase.Lines[i]).In(language));
-  }
-  return parts.join(QChar('\r'));
-}
-
-const StepPhraseTable& TableOf(NormalForm form) {
-  return form == NormalForm::Dnf ? kDnfStepPhrases : kCnfStepPhrases;
-}
-
-StepTexts BuiltInTexts(NormalForm form) {
-  StepTexts texts{form, {}, {}};
-  for (int k = 0; k < kStepTextCount; ++k) {
-    texts.Russian[k] = Lines(TableOf(form)[k], Language::Russian);
-  }
-  return texts;
-}
 
 // Code page 1251 from 0x80 to 0xBF; 0xC0 to 0xFF are the Cyrillic letters in order.
 constexpr char16_t kCp1251High[64] = {
@@ -54,47 +32,6 @@ bool HasHighBytes(const QByteArray& bytes) {
 }
 
 }  // namespace
-
-StepTexts BuiltInStepTexts() {
-  return BuiltInTexts(NormalForm::Dnf);
-}
-
-StepTexts BuiltInCnfStepTexts() {
-  return BuiltInTexts(NormalForm::Cnf);
-}
-
-QString StepText(const StepTexts& texts, Step step, Language language) {
-  if (step == kLastStep) return {};
-  const auto k = static_cast<std::size_t>(StepNumber(step));
-  if (language == Language::Russian) return texts.Russian[k];
-  return texts.English[k].isEmpty() ? Lines(TableOf(texts.Form)[k], language) : texts.English[k];
-}
-
-QString StepText(const StepTexts& texts, Step step) {
-  return StepText(texts, step, UiLanguage());
-}
-
-QString StepHeadline(const StepTexts& texts, Step step) {
-  QString line = StepText(texts, step).section(QChar('\r'), 0, 0).trimmed();
-  if (line.size() <= kStepHeadlineMaxLength) return line;
-  // Not between the two halves of a character outside the basic plane.
-  const int kept = kStepHeadlineMaxLength - 1;
-  line.truncate(line[kept - 1].isHighSurrogate() ? kept - 1 : kept);
-  return line + QChar(0x2026);
-}
-
-QString DontCareNote(Step step, NormalForm form) {
-  if (step == kLastStep) return {};
-  const Phrase& note = DontCareNotes(form)[static_cast<std::size_t>(StepNumber(step))];
-  return QString::fromStdString(Message(note).In(UiLanguage()));
-}
-
-QString StepText(const StepTexts& texts, Step step, bool hasDontCareRows) {
-  const QString text = StepText(texts, step);
-  const QString note = hasDontCareRows ? DontCareNote(step, texts.Form) : QString();
-  if (note.isEmpty()) return text;
-  return text.isEmpty() ? note : text + QChar('\r') + note;
-}
 
 QString DecodeCp1251(const QByteArray& bytes) {
   QString text;
@@ -156,19 +93,28 @@ void ApplyMessageFile(StepTextArray& texts, const QString& fileText) {
       if (inSection) ++pendingEmptyLines;
       continue;
     }
-    if (inSection) {
-      texts[index] += QString(pendingEmptyLines + 1, QChar('\r')) + line;
-    } else {
-      texts[index] = line;
-      inSection = true;
-    }
-    pendingEmptyLines = 0;
+    if (!inSection) texts[index].clear();
+    for (; pendingEmptyLines > 0; --pendingEmptyLines) texts[index] << QString();
+    texts[index] << line;
+    inSection = true;
   }
-  for (QString& text : texts) {
-    if (text.size() <= kStepTextMaxLength) continue;
-    // Not between the two halves of a character outside the basic plane.
-    text.truncate(text[kStepTextMaxLength - 1].isHighSurrogate() ? kStepTextMaxLength - 1
-                                                                 : kStepTextMaxLength);
+  for (QStringList& text : texts) {
+    // The lines and a line end between each two, at most kStepTextMaxLength characters.
+    qsizetype room = kStepTextMaxLength;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+      QString& line = text[k];
+      if (line.size() > room) {
+        // Not between the two halves of a character outside the basic plane.
+        line.truncate(room > 0 && line[room - 1].isHighSurrogate() ? room - 1 : room);
+        text.erase(text.begin() + k + 1, text.end());
+        break;
+      }
+      room -= line.size() + 1;
+      if (room < 0 && k + 1 < text.size()) {
+        text.erase(text.begin() + k + 1, text.end());
+        break;
+      }
+    }
   }
 }
 
@@ -177,21 +123,30 @@ void ApplyMessageBytes(StepTextArray& texts, QByteArray bytes, bool whole) {
   ApplyMessageFile(texts, DecodeMessageFile(bytes));
 }
 
-void LoadStepTexts(StepTexts& texts, const QStringList& folders) {
+std::array<StepTextArray, 2> ReadMessageFiles(const QStringList& folders) {
+  std::array<StepTextArray, 2> texts;
   for (const Language language : {Language::Russian, Language::English}) {
     const std::optional<QString> folder = FindMessageFolder(folders, language);
     if (!folder) continue;
     const std::optional<FileStart> file =
         ReadFileStart(*folder + QLatin1Char('/') + MessageFileName(language), kMessageFileMaxBytes);
     if (!file) continue;  // unreadable, or no regular file after all: the texts stay
-    StepTextArray& replaced = language == Language::Russian ? texts.Russian : texts.English;
-    ApplyMessageBytes(replaced, file->Bytes, file->Whole);
+    ApplyMessageBytes(texts[language == Language::Russian ? 0 : 1], file->Bytes, file->Whole);
   }
+  return texts;
 }
 
-QString MemoText(const QString& stepText) {
-  QString text = stepText;
-  return text.replace(QChar('\r'), QChar('\n'));
+void LoadStepTexts(WindowSession& session, const QStringList& folders) {
+  const std::array<StepTextArray, 2> texts = ReadMessageFiles(folders);
+  for (const Language language : {Language::Russian, Language::English}) {
+    for (int k = 0; k < kStepTextCount; ++k) {
+      std::vector<std::string> lines;
+      for (const QString& line : texts[language == Language::Russian ? 0 : 1][k]) {
+        lines.push_back(line.toStdString());
+      }
+      session.ReplaceStepText(language, StepNumbered(k), std::move(lines));
+    }
+  }
 }
 
 }  // namespace mincard

@@ -12,8 +12,8 @@
 #include <climits>
 
 #include "app/control/answer_memo.h"
+#include "app/control/card_grid_model.h"
 #include "app/control/form_title.h"
-#include "app/control/step_controller.h"
 #include "app/control/window_language.h"
 #include "app/export/grid_picture.h"
 #include "app/export/line_breaking.h"
@@ -21,6 +21,7 @@
 #include "engine/answer_text.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
+#include "session/session.h"
 #include "texts/message.h"
 
 namespace mincard {
@@ -148,9 +149,8 @@ QStringList AnswerLines(const PrintedAnswer& answer, const QFontMetricsF& metric
   return lines;
 }
 
-PrintedCard DescribeCard(const StepController& controller, const QTableView& grid,
-                         const QImage& map) {
-  const BooleanFunction& function = controller.Model().Function();
+PrintedCard DescribeCard(const Session& session, const QTableView& grid, const QImage& map) {
+  const BooleanFunction& function = session.Function();
   const int varCount = function.VarCount();
 
   PrintedCard card;
@@ -173,22 +173,21 @@ PrintedCard DescribeCard(const StepController& controller, const QTableView& gri
           .arg(GroupedValues(function));
   card.Grid = GridImage(grid, grid.devicePixelRatioF());
   card.Map = map;
-  const Method& method = controller.GetMethod();
-  if (!method.Finished()) {
+  if (!session.Finished()) {
     card.AnswersHeading = QCoreApplication::translate(
                               "CardPrinting", "Ответы будут получены на шаге 10; сейчас шаг %1.")
-                              .arg(StepNumber(method.CurrentStep()));
-  } else if (const QString unlisted = UnlistedAnswersText(method.Outcome()); !unlisted.isEmpty()) {
+                              .arg(StepNumber(session.CurrentStep()));
+  } else if (const QString unlisted = UnlistedAnswersText(session.Outcome()); !unlisted.isEmpty()) {
     card.AnswersHeading = unlisted;
   } else {
-    const std::vector<Answer> answers = method.Outcome().List.Answers();
+    const std::span<const Answer> answers = session.Answers();
     card.AnswersHeading =
         QCoreApplication::translate("CardPrinting", "Варианты ответов (%1):").arg(answers.size());
     for (const Answer& answer : answers) {
       card.Answers.push_back(
           {static_cast<int>(card.Answers.size()) + 1, AnswerParts(answer), answer.Form});
     }
-    if (const int shown = controller.ShownAnswer(); shown >= 0 && shown < std::ssize(answers)) {
+    if (const int shown = session.ChosenAnswer(); shown >= 0 && shown < std::ssize(answers)) {
       card.Framed =
           QCoreApplication::translate("CardPrinting", "На карте выделен ответ %1.").arg(shown + 1);
     }
@@ -224,17 +223,17 @@ bool PrintCard(QPagedPaintDevice& device, const PrintedCard& card) {
   return painter.end();
 }
 
-void PrintCardWithDialog(QWidget* parent, const StepController& controller, const QTableView& grid,
+void PrintCardWithDialog(QWidget* parent, const Session& session, const QTableView& grid,
                          const std::function<QImage()>& map) {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(FormTitle(controller.Form()));
+  printer.setDocName(FormTitle(session.Form()));
   QPrintDialog dialog(&printer, parent);
   // Every page is printed: the document has no page ranges or selection to offer.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                     QAbstractPrintDialog::PrintCollateCopies);
   if (dialog.exec() != QDialog::Accepted) return;
   // The document as the window shows it now: the timer may have run steps meanwhile.
-  const PrintedCard card = DescribeCard(controller, grid, map ? map() : QImage());
+  const PrintedCard card = DescribeCard(session, grid, map ? map() : QImage());
   QString error;
   if (PrintWhereChosen(
           printer, [&card](QPagedPaintDevice& device) { return PrintCard(device, card); }, error))

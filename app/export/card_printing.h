@@ -19,7 +19,7 @@ class QWidget;
 
 namespace mincard {
 
-class StepController;
+class Session;
 
 // An answer as the list numbers it; a constant's sentence is its one part.
 struct PrintedAnswer {
@@ -54,8 +54,7 @@ QStringList AnswerLines(const PrintedAnswer& answer, const QFontMetricsF& metric
 
 // The document of what the window shows now; the map's picture, when the window shows
 // one.
-PrintedCard DescribeCard(const StepController& controller, const QTableView& grid,
-                         const QImage& map = {});
+PrintedCard DescribeCard(const Session& session, const QTableView& grid, const QImage& map = {});
 
 // Lays the document out on the device's pages, top down: the heading, the values, the
 // grid as wide as the page (smaller when that would be taller than a page), the map at
@@ -67,7 +66,7 @@ bool PrintCard(QPagedPaintDevice& device, const PrintedCard& card);
 // Qt's print dialog, then the document on the printer or PDF file chosen (saved whole, see
 // PrintWhereChosen); a failure is reported in a message box. The map's picture is drawn once the
 // printer is chosen, as the window shows it then; none without a map.
-void PrintCardWithDialog(QWidget* parent, const StepController& controller, const QTableView& grid,
+void PrintCardWithDialog(QWidget* parent, const Session& session, const QTableView& grid,
                          const std::function<QImage()>& map = {});
 
 }  // namespace mincard

@@ -67,10 +67,6 @@ QString SavePicture(const PictureForms& picture, const QString& fileName) {
   return {};
 }
 
-QString SaveGridPicture(const QTableView& grid, const QString& fileName) {
-  return SavePicture(GridPictureForms(grid), fileName);
-}
-
 QString SavePictureAs(QWidget* parent, const QString& title, const PictureForms& picture,
                       const QString& proposed) {
   QFileDialog dialog(parent, title);

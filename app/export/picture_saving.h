@@ -25,7 +25,6 @@ PictureForms GridPictureForms(const QTableView& grid);
 // or not at all (see SaveWhole); an existing target that is not a regular file (a FIFO,
 // a device) is refused. Empty on success, otherwise what went wrong, in one line.
 QString SavePicture(const PictureForms& picture, const QString& fileName);
-QString SaveGridPicture(const QTableView& grid, const QString& fileName);
 
 // Asks for a file name under the title, proposing `proposed` (its extension chooses the
 // format first), and saves the picture there; a failure is reported in a message box.

@@ -6,12 +6,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/control/step_controller.h"
 #include "app/control/window_language.h"
-#include "engine/answer_check.h"
-#include "engine/method.h"
-#include "engine/verdict_text.h"
-#include "entry/normal_form_text.h"
+#include "app/control/window_session.h"
 
 namespace mincard {
 
@@ -20,23 +16,13 @@ namespace {
 // The lines of the verdict in view; a longer one scrolls.
 constexpr int kVerdictLines = 8;
 
-// The program's shortest forms of the function, found by a method of the dialog's own,
-// so that the window's method stays at its step.
-std::vector<Answer> ShortestForms(const BooleanFunction& function, NormalForm form) {
-  Method method;
-  method.UseExactSearch({});
-  return ShortestAnswers(method, function, form);
-}
-
 }  // namespace
 
-AnswerCheckDialog::AnswerCheckDialog(StepController& controller, QWidget* parent)
+AnswerCheckDialog::AnswerCheckDialog(WindowSession& session, QWidget* parent)
     : QDialog(parent),
-      controller_(controller),
-      controllerAlive_(&controller),
-      function_(controller.LastFunction().value_or(controller.Model().Function())),
-      form_(controller.GetMethod().Form()),
-      shortest_(ShortestForms(function_, form_)),
+      session_(session),
+      sessionAlive_(&session),
+      form_(session.Get().Form()),
       prompt_(new QLabel(this)),
       answerEdit_(new QLineEdit(this)),
       verdictLabel_(new QLabel(this)) {
@@ -58,20 +44,10 @@ AnswerCheckDialog::AnswerCheckDialog(StepController& controller, QWidget* parent
   verdictArea->setFixedHeight(verdictLabel_->fontMetrics().lineSpacing() * kVerdictLines);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &AnswerCheckDialog::reject);
-  connect(answerEdit_, &QLineEdit::textChanged, this, &AnswerCheckDialog::Judge);
-  // The place of a shortest answer shows once step 10 has listed the answers; a restart
-  // or another form brings another function or form.
-  connect(&controller_, &StepController::StepRan, this, [this] {
-    TakeFunction();
-    Judge();
-  });
-  // A value typed into the truth table changes the function.
-  connect(&controller_.Model(), &QAbstractItemModel::dataChanged, this,
-          [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-            if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole)) return;
-            TakeFunction();
-            Judge();
-          });
+  connect(answerEdit_, &QLineEdit::textChanged, this, &AnswerCheckDialog::Check);
+  // The place of a shortest answer shows once step 10 has listed the answers; another
+  // function or form is judged anew by the session.
+  connect(&session_, &WindowSession::Changed, this, &AnswerCheckDialog::ShowVerdict);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(prompt_);
@@ -81,28 +57,22 @@ AnswerCheckDialog::AnswerCheckDialog(StepController& controller, QWidget* parent
   answerEdit_->setFocus();
 }
 
+void AnswerCheckDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Check();
+}
+
 void AnswerCheckDialog::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
   differing_.reset();
-  if (controllerAlive_) controller_.HighlightRows({});
-}
-
-void AnswerCheckDialog::TakeFunction() {
-  BooleanFunction function = controller_.LastFunction().value_or(controller_.Model().Function());
-  const NormalForm form = controller_.GetMethod().Form();
-  if (function == function_ && form == form_) return;
-  function_ = std::move(function);
-  const bool formChanged = form != form_;
-  form_ = form;
-  shortest_ = ShortestForms(function_, form_);
-  if (formChanged) ShowTexts();
+  if (sessionAlive_) session_.Check({});
 }
 
 void AnswerCheckDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() != QEvent::LanguageChange) return;
   ShowTexts();
-  Judge();
+  ShowVerdict();
 }
 
 void AnswerCheckDialog::ShowTexts() {
@@ -113,47 +83,32 @@ void AnswerCheckDialog::ShowTexts() {
                                                  "^A&B v C, A'B + C, !A & B | C, ¬A∧B ∨ C"));
 }
 
-QString AnswerCheckDialog::VerdictText() const {
-  return verdictLabel_->text();
+void AnswerCheckDialog::Check() {
+  if (!isVisible()) return;
+  const QByteArray utf8 = answerEdit_->text().toUtf8();
+  session_.Check(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-void AnswerCheckDialog::Judge() {
-  const QByteArray text = answerEdit_->text().toUtf8();
-  BooleanFunction::Rows differing;
-  if (text.trimmed().isEmpty() || shortest_.empty()) {
-    verdictLabel_->clear();
-    ShowDiffering(differing);
-    return;
+void AnswerCheckDialog::ShowVerdict() {
+  const Session& shown = session_.Get();
+  if (shown.Form() != form_) {
+    form_ = shown.Form();
+    ShowTexts();
   }
-  const NormalFormReading reading =
-      ParseNormalFormText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                          form_, function_.VarCount());
-  if (!reading.Form) {
-    verdictLabel_->setText(
-        tr("Знак %1: %2")
-            .arg(reading.Error.Position + 1)
-            .arg(QString::fromStdString(reading.Error.Message.In(UiLanguage()))));
-    ShowDiffering(differing);
-    return;
+  const StudentCheck& check = shown.LastCheck();
+  if (!check.Form && !check.Error.Message.Empty()) {
+    verdictLabel_->setText(tr("Знак %1: %2")
+                               .arg(check.Error.Position + 1)
+                               .arg(QString::fromStdString(check.Error.Message.In(UiLanguage()))));
+  } else {
+    std::string notes = shown.CheckNotes().In(UiLanguage());
+    if (!notes.empty() && notes.back() == '\n') notes.pop_back();
+    verdictLabel_->setText(QString::fromStdString(notes));
   }
-  const AnswerVerdict verdict = CheckAnswer(function_, *reading.Form, shortest_);
-  std::string notes =
-      VerdictNotes(verdict, *reading.Form, shortest_.size(), controller_.GetMethod().Finished())
-          .In(UiLanguage());
-  if (!notes.empty() && notes.back() == '\n') notes.pop_back();
-  verdictLabel_->setText(QString::fromStdString(notes));
-  for (const DifferingRow& row : verdict.DifferingRows) {
-    differing.set(static_cast<std::size_t>(row.Row));
-  }
-  ShowDiffering(differing);
-}
-
-void AnswerCheckDialog::ShowDiffering(const BooleanFunction::Rows& rows) {
-  controller_.HighlightRows(rows);
-  if (rows == differing_) return;
-  differing_ = rows;
-  for (std::size_t row = 0; row < rows.size(); ++row) {
-    if (rows[row]) {
+  if (check.DifferingRows == differing_) return;
+  differing_ = check.DifferingRows;
+  for (std::size_t row = 0; row < differing_.size(); ++row) {
+    if (differing_[row]) {
       emit RowsDiffer(static_cast<int>(row));
       return;
     }

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "app/control/answer_list_model.h"
+#include "display/answer_highlight.h"
+#include "engine/answer_text.h"
 
 namespace mincard {
 
@@ -15,12 +17,12 @@ namespace {
 
 // A conjunction, or a CNF's clause, in its colour, after a square of that colour. The
 // term of no letter frames every row: the constant 1, or a CNF's 0.
-QString ColouredConjunction(const ShownConjunction& shown, std::uint8_t top, NormalForm form) {
+QString ColouredConjunction(const FramedConjunction& shown, std::uint8_t top, NormalForm form) {
   const Conjunction& c = shown.Value;
   const QString text = c.Mask == 0 ? QString(form == NormalForm::Dnf ? '1' : '0')
                                    : QString::fromStdString(TermText(form, c.Mask, c.Row, top));
   return QStringLiteral("<span style=\"color:%1; white-space:nowrap\">&#9632;&nbsp;%2</span>")
-      .arg(shown.Mark.Colour.name(), text.trimmed().toHtmlEscaped());
+      .arg(ConjunctionColour(shown.Colour).name(), text.trimmed().toHtmlEscaped());
 }
 
 // The group's sentence, the items in place of its %1; nothing when it has none.
@@ -117,9 +119,9 @@ void AnswerPanel::ShowCount(int count, bool listed) {
                          : tr("Ответы не получены."));
 }
 
-void AnswerPanel::ShowLegend(int index, const std::vector<ShownConjunction>& shown,
-                             std::uint8_t top, NormalForm form) {
-  legendShown_ = LegendState{index, shown, top, form};
+void AnswerPanel::ShowLegend(int index, std::span<const FramedConjunction> shown, std::uint8_t top,
+                             NormalForm form) {
+  legendShown_ = LegendState{index, {shown.begin(), shown.end()}, top, form};
   const bool dnf = form == NormalForm::Dnf;
   // The hint is plain text, which a label lays out for a fraction of what rich text costs.
   legend_->setTextFormat(index < 0 ? Qt::PlainText : Qt::RichText);
@@ -135,8 +137,8 @@ void AnswerPanel::ShowLegend(int index, const std::vector<ShownConjunction>& sho
   }
   QStringList everyAnswer;
   QStringList someAnswers;
-  for (const ShownConjunction& conjunction : shown) {
-    (conjunction.Mark.InEveryAnswer ? everyAnswer : someAnswers)
+  for (const FramedConjunction& conjunction : shown) {
+    (conjunction.InEveryAnswer ? everyAnswer : someAnswers)
         << ColouredConjunction(conjunction, top, form);
   }
   QStringList parts{tr("Ответ %1").arg(index + 1)};

@@ -8,10 +8,11 @@
 #include <QFrame>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
-#include "app/control/card_grid_model.h"
+#include "session/session.h"
 
 class QLabel;
 class QListView;
@@ -33,7 +34,7 @@ class AnswerPanel : public QFrame {
   void ShowCount(int count, bool listed);
   // The legend line for answer number index as the card shows it; for no answer
   // (index -1), how the answers are shown.
-  void ShowLegend(int index, const std::vector<ShownConjunction>& shown, std::uint8_t top,
+  void ShowLegend(int index, std::span<const FramedConjunction> shown, std::uint8_t top,
                   NormalForm form);
 
  signals:
@@ -50,7 +51,7 @@ class AnswerPanel : public QFrame {
   // What the legend line shows, kept to write it again in another language.
   struct LegendState {
     int Index = -1;
-    std::vector<ShownConjunction> Shown;
+    std::vector<FramedConjunction> Shown;
     std::uint8_t Top = 0;
     NormalForm Form = NormalForm::Dnf;
   };

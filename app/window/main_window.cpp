@@ -7,8 +7,9 @@
 #include "app/control/answer_list_model.h"
 #include "app/control/answer_memo.h"
 #include "app/control/form_title.h"
-#include "app/files/file_dialog.h"
+#include "app/control/step_texts.h"
 #include "app/control/window_language.h"
+#include "app/files/file_dialog.h"
 #include "app/window/answer_panel.h"
 #include "app/window/answers_box.h"
 #include "app/window/formula_dialog.h"
@@ -50,24 +51,25 @@ constexpr int kAnswerPanelHeight = 170;
 MainWindow::MainWindow(const QStringList& messageFolders, QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::MainWindow>()),
-      controller_(new StepController(this)),
+      session_(new WindowSession(this)),
+      gridModel_(new CardGridModel(*session_, this)),
+      answerModel_(new AnswerListModel(*session_, this)),
       truthTableDelegate_(new DigitEditDelegate(FunctionValueCharacters(), this)),
-      cardDelegate_(new CardCellDelegate(legends_, this)),
-      stepTexts_(BuiltInStepTexts()) {
+      cardDelegate_(new CardCellDelegate(legends_, this)) {
   ui_->setupUi(this);
   move(508, 41);
   varMenuItems_ = {ui_->vars3Action, ui_->vars4Action, ui_->vars5Action, ui_->vars6Action,
                    ui_->vars7Action};
-  controller_->ShowModelIn(*ui_->grid);
+  ui_->grid->setModel(gridModel_);
   SetUpControls();
   ConnectSignals();
 
   TakeStartFunction();
   SetDefaultLegends(legends_);
   ui_->markLegend->ShowLegends(legends_);
-  map_ = new MapBinding(*controller_, *ui_->grid, *ui_->mapView, legends_, *ui_->mapAction, this);
-  LoadStepTexts(stepTexts_, messageFolders);
-  controller_->SetStepTexts(stepTexts_);  // the card's tooltips name the steps by them
+  map_ = new MapBinding(*session_, *gridModel_, *ui_->grid, *ui_->mapView, legends_,
+                        *ui_->mapAction, this);
+  LoadStepTexts(*session_, messageFolders);
   SetVarCount(4);
   settingsDialog_ = new SettingsDialog(this);
   NoteSettingsTrouble(*this);
@@ -100,7 +102,7 @@ void MainWindow::SetUpControls() {
   ui_->mainSplitter->setStretchFactor(1, 1);
   ui_->mainSplitter->setStretchFactor(2, 0);
   ui_->mainSplitter->setSizes({kTopPanelHeight, height(), 0});
-  controller_->ShowAnswersIn(*ui_->answerPanel);
+  ui_->answerPanel->SetModel(answerModel_);
   ui_->answerPanel->hide();  // shown with the answers
   ui_->topSplitter->setStretchFactor(0, 0);
   ui_->topSplitter->setStretchFactor(1, 1);
@@ -145,8 +147,7 @@ void MainWindow::ConnectSignals() {
     connect(random, &QAction::toggled, this, &MainWindow::TakeStartFunction);
   }
   // The advance also stops by itself, when the method is finished.
-  connect(controller_, &StepController::AutoAdvanceChanged, ui_->pauseCheck,
-          &QCheckBox::setChecked);
+  connect(session_, &WindowSession::AutoAdvanceChanged, ui_->pauseCheck, &QCheckBox::setChecked);
   connect(ui_->functionNumberAction, &QAction::triggered, this, &MainWindow::AskFunctionNumber);
   connect(ui_->formulaAction, &QAction::triggered, this, &MainWindow::AskFormula);
   connect(ui_->displaySettingsAction, &QAction::triggered, this, &MainWindow::EditDisplaySettings);
@@ -154,17 +155,11 @@ void MainWindow::ConnectSignals() {
   connect(ui_->saveMapPictureAction, &QAction::triggered, this, &MainWindow::SaveMapPicture);
   connect(ui_->copyAnswersAction, &QAction::triggered, this, &MainWindow::CopyAnswers);
   connect(ui_->printAction, &QAction::triggered, this, &MainWindow::Print);
-  // The answers can be copied once step 10 has listed them.
-  connect(controller_, &StepController::StepRan, this, [this] {
-    ui_->copyAnswersAction->setEnabled(controller_->GetMethod().Finished() && !Answers().empty());
-  });
-  connect(ui_->answerPanel, &AnswerPanel::AnswerChosen, controller_, &StepController::ShowAnswer);
-  connect(controller_, &StepController::AnswerShown, this, &MainWindow::ShowChosenAnswer);
+  connect(ui_->answerPanel, &AnswerPanel::AnswerChosen, session_, &WindowSession::ChooseAnswer);
   connect(ui_->answerPanel, &AnswerPanel::AnswerCopyRequested, this, &MainWindow::CopyAnswer);
-  connect(controller_, &StepController::TableShown, this, &MainWindow::BuildTable);
-  connect(controller_, &StepController::StepRan, this, &MainWindow::ShowStep);
+  connect(session_, &WindowSession::Changed, this, &MainWindow::ShowChanges);
   AddMenuKey(*this);
-  AddPracticeCommands(*this, *ui_->fileMenu, *ui_->methodMenu, *controller_,
+  AddPracticeCommands(*this, *ui_->fileMenu, *ui_->methodMenu, *session_,
                       {*ui_->grid, *ui_->mapView});
 }
 
@@ -188,21 +183,33 @@ std::uint8_t MainWindow::ShowVarCount(std::uint8_t n) {
 }
 
 void MainWindow::SetVarCount(std::uint8_t n) {
-  controller_->Restart(ShowVarCount(n));
-  RunStep(Step::TruthTable);
+  session_->SetVarCount(ShowVarCount(n));
 }
 
 void MainWindow::StartWith(const BooleanFunction& function) {
   ShowVarCount(static_cast<std::uint8_t>(function.VarCount()));
-  controller_->RestartWith(function);
-  RunStep(Step::TruthTable);
+  session_->StartWith(function);
+}
+
+void MainWindow::ShowChanges(const Changes& changes) {
+  const Session& shown = session_->Get();
+  if (changes.Table) BuildTable(GetTableMode());
+  if (changes.Function && !changes.Table) ShowFunctionNumber();
+  if (changes.StepRan) {
+    // The answers can be copied once step 10 has listed them.
+    ui_->copyAnswersAction->setEnabled(shown.Finished() && !Answers().empty());
+    ShowStep(shown.CurrentStep());
+  } else if (changes.Chosen) {
+    ShowChosenAnswer(shown.ChosenAnswer());
+  }
 }
 
 void MainWindow::ShowStep(Step step) {
-  const bool canGoBack = controller_->CanGoBack();
+  const Session& shown = session_->Get();
+  const bool canGoBack = shown.CanGoBack();
   ui_->backButton->setEnabled(canGoBack);
   ui_->backAction->setEnabled(canGoBack);
-  const bool canGoOn = !controller_->GetMethod().Finished();
+  const bool canGoOn = !shown.Finished();
   ui_->nextButton->setEnabled(canGoOn);
   ui_->nextAction->setEnabled(canGoOn);
   ShowAnswerPanel(step == kLastStep);
@@ -217,20 +224,24 @@ void MainWindow::ShowStep(Step step) {
     boxShown = true;
   }
   if (!boxShown) ui_->grid->RepaintNow();
-  ShowStepText(step);
+  ShowStepText();
 }
 
 bool MainWindow::ShowAnswerMemo() {
-  const QString unlisted = UnlistedAnswersText(controller_->GetMethod().Outcome());
+  const QString unlisted = UnlistedAnswersText(session_->Get().Outcome());
   ShowMemoText(unlisted.isEmpty() ? AnswerMemoText(Answers()) : unlisted);  // one replacement
   return unlisted.isEmpty();
 }
 
-void MainWindow::ShowStepText(Step step) {
-  const bool dontCares = controller_->Model().Function().DontCares().any();
-  if (const QString text = StepText(FormStepTexts(), step, dontCares); !text.isEmpty()) {
-    ShowMemoText(MemoText(text));
+void MainWindow::ShowStepText() {
+  const StepExplanation explanation = session_->Get().Explanation(UiLanguage());
+  QStringList lines;
+  for (const std::string& line : explanation.Lines) lines << QString::fromStdString(line);
+  if (!explanation.DontCareNote.empty()) {
+    lines << QString::fromUtf8(explanation.DontCareNote.data(),
+                               static_cast<qsizetype>(explanation.DontCareNote.size()));
   }
+  if (!lines.isEmpty()) ShowMemoText(lines.join(QChar('\n')));
 }
 
 // The panel takes its height from the grid the first time it shows; after that it
@@ -238,10 +249,10 @@ void MainWindow::ShowStepText(Step step) {
 void MainWindow::ShowAnswerPanel(bool shown) {
   AnswerPanel* panel = ui_->answerPanel;
   if (shown) {
-    const int count = controller_->Answers().rowCount();
+    const auto count = static_cast<int>(Answers().size());
     panel->ShowCount(count, count > 0);
   }
-  panel->ShowLegend(-1, {}, GetCard().TopBit, controller_->Form());
+  panel->ShowLegend(-1, {}, GetCard().TopBit, session_->Get().Form());
   if (panel->isHidden() != shown) return;
   panel->setVisible(shown);
   QList<int> sizes = ui_->mainSplitter->sizes();
@@ -292,7 +303,7 @@ void MainWindow::FitColumnWidths() {
 // A function with don't-care rows has no number: the place of the number says how many
 // such rows it has.
 void MainWindow::ShowFunctionNumber() {
-  const BooleanFunction& function = controller_->Model().Function();
+  const BooleanFunction& function = session_->Get().Function();
   const auto dontCares = static_cast<int>(function.DontCares().count());
   ui_->functionNumberCaption->setVisible(dontCares == 0);
   ui_->functionNumberLabel->setText(
@@ -302,10 +313,10 @@ void MainWindow::ShowFunctionNumber() {
 }
 
 void MainWindow::TakeStartFunction() {
-  using Kind = StepController::StartFunction;
-  controller_->SetStartFunction(ui_->randomAction->isChecked()           ? Kind::Random
-                                : ui_->randomDontCareAction->isChecked() ? Kind::RandomWithDontCares
-                                                                         : Kind::Sample);
+  session_->SetStartFunction(ui_->randomAction->isChecked() ? StartFunction::Random
+                             : ui_->randomDontCareAction->isChecked()
+                                 ? StartFunction::RandomWithDontCares
+                                 : StartFunction::Sample);
 }
 
 void MainWindow::Quit() {
@@ -313,46 +324,30 @@ void MainWindow::Quit() {
 }
 
 void MainWindow::GoNext() {
-  controller_->Next();
+  session_->Next();
 }
 
 void MainWindow::GoBack() {
-  controller_->Back();
+  session_->Back();
 }
 
 void MainWindow::ShowChosenAnswer(int index) {
-  ui_->answerPanel->ShowLegend(index, controller_->Model().ShownAnswer(), GetCard().TopBit,
-                               controller_->Form());
+  const Session& shown = session_->Get();
+  ui_->answerPanel->ShowLegend(index, shown.Framed(), GetCard().TopBit, shown.Form());
 }
 
 // Step 0 again with the function the method was last given; a random function is drawn
 // anew.
 void MainWindow::StartOver() {
-  const std::optional<BooleanFunction> last = controller_->LastFunction();
-  if (ui_->randomAction->isChecked() || ui_->randomDontCareAction->isChecked() || !last) {
-    TakeVarCountFromBox();
-  } else {
-    StartWith(*last);
-  }
-}
-
-const StepTexts& MainWindow::FormStepTexts() const {
-  return controller_->Form() == NormalForm::Dnf ? stepTexts_ : cnfStepTexts_;
+  session_->Restart();
 }
 
 // The same function as StartOver would take, even a random one: the form is what changes.
 void MainWindow::ChooseForm(NormalForm form) {
-  if (form == controller_->Form()) return;
-  const std::optional<BooleanFunction> last = controller_->LastFunction();
-  controller_->SetForm(form);
-  controller_->SetStepTexts(FormStepTexts());
+  if (form == session_->Get().Form()) return;
   ui_->markLegend->ShowForm(form);
   setWindowTitle(FormTitle(form));
-  if (last) {
-    StartWith(*last);
-  } else {
-    TakeVarCountFromBox();
-  }
+  session_->SetForm(form);
 }
 
 void MainWindow::TakeVarCountFromBox() {
@@ -378,7 +373,7 @@ void MainWindow::SetAutoAdvance(QObject* sender) {
   }
   ui_->pauseCheck->setChecked(advance);
   ui_->pauseAction->setChecked(advance);
-  controller_->SetAutoAdvance(advance);
+  session_->SetAutoAdvance(advance);
 
   const bool pauseEditable = ui_->pauseCheck->isChecked();
   ui_->pauseBox->setEnabled(pauseEditable);
@@ -390,13 +385,13 @@ void MainWindow::SetAutoAdvance(QObject* sender) {
 
 void MainWindow::TakePauseLength() {
   const int seconds = ui_->pauseBox->Value();
-  controller_->SetPause(seconds);
+  session_->SetPause(seconds);
   ShowPauseLength();
 }
 
 void MainWindow::AskFunctionNumber() {
   const unsigned varCount = GetCard().VarCount;
-  FunctionNumberDialog dialog(varCount, controller_->ProposeFunctionNumber(), this);
+  FunctionNumberDialog dialog(varCount, session_->ProposeFunctionNumber(), this);
   if (dialog.exec() != QDialog::Accepted || !dialog.Number()) return;
   StartWith(FunctionWithNumber(static_cast<int>(varCount), *dialog.Number()));
 }

@@ -1,8 +1,8 @@
 // The main window: the truth table or the card in the grid with the map of the function
 // beside it, the step explanations above them, the answers under them after the last step, and the
-// commands that walk the method step by step, back, or by the timer. It is a view of the step
-// controller, whose models the grid and the answer list show; every signal is wired in
-// ConnectSignals.
+// commands that walk the method step by step, back, or by the timer. It is a view of the
+// window's session, which its models, its map and its panels read; every signal is wired
+// in ConnectSignals, one handler for each command.
 #pragma once
 
 #include <QCoreApplication>
@@ -10,11 +10,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "app/control/step_controller.h"
-#include "app/control/step_texts.h"
+#include "app/control/card_grid_model.h"
+#include "app/control/window_session.h"
 #include "display/legends.h"
 
 namespace Ui {
@@ -26,6 +27,7 @@ class QAction;
 
 namespace mincard {
 
+class AnswerListModel;
 class CardCellDelegate;
 class DigitEditDelegate;
 class MapBinding;
@@ -41,12 +43,11 @@ class MainWindow : public QMainWindow {
                       QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  Step CurrentStep() const { return controller_->CurrentStep(); }
-  TableMode GetTableMode() const { return controller_->Model().Mode(); }
-  const Card& GetCard() const { return controller_->GetCard(); }
+  Step CurrentStep() const { return session_->Get().CurrentStep(); }
+  TableMode GetTableMode() const { return gridModel_->Mode(); }
+  const Card& GetCard() const { return session_->Get().GetCard(); }
   // The answers of step 10; none at every other step.
-  const std::vector<Answer>& Answers() const { return controller_->Answers().Answers(); }
-  const StepController& Controller() const { return *controller_; }
+  std::span<const Answer> Answers() const { return session_->Get().Answers(); }
   // The colours and figures of the cell categories.
   const LegendTable& GetLegends() const { return legends_; }
 
@@ -57,8 +58,6 @@ class MainWindow : public QMainWindow {
   void SetVarCount(std::uint8_t n);
   // Takes the function's variables and restarts at step 0 with that function.
   void StartWith(const BooleanFunction& function);
-  // Runs step k with its display; nothing at all while a step runs.
-  void RunStep(Step k) { controller_->RunStep(k); }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -97,13 +96,14 @@ class MainWindow : public QMainWindow {
   void Print();
   void CopyAnswer(int index);
 
-  // What the window shows of the controller's steps.
+  // What the window shows of the session's changes.
+  void ShowChanges(const Changes& changes);
   void BuildTable(TableMode mode);
   void ShowStep(Step step);
   // The memo after the last step: the answers, or why none were listed; true when listed.
   bool ShowAnswerMemo();
   // The memo shows the step's text, when it has one.
-  void ShowStepText(Step step);
+  void ShowStepText();
   // The menu entry names the pause that the box shows.
   void ShowPauseLength();
   void ShowChosenAnswer(int index);
@@ -111,20 +111,17 @@ class MainWindow : public QMainWindow {
   void FitColumnWidths();
   void ShowFunctionNumber();
   void ShowAnswerPanel(bool shown);
-  // The step texts of the form being built.
-  const StepTexts& FormStepTexts() const;
-
   std::unique_ptr<Ui::MainWindow> ui_;
-  StepController* controller_;
+  WindowSession* session_;
+  CardGridModel* gridModel_;
+  AnswerListModel* answerModel_;
   std::array<QAction*, 5> varMenuItems_{};  // the radio entries of 3 to 7 variables
   DigitEditDelegate* truthTableDelegate_;
   CardCellDelegate* cardDelegate_;
   LegendTable legends_;
   SettingsDialog* settingsDialog_ = nullptr;  // the display settings window, hidden until used
   MapBinding* map_ = nullptr;
-  StepTexts stepTexts_;                             // the DNF's, from messages.txt if given
-  StepTexts cnfStepTexts_ = BuiltInCnfStepTexts();  // the built-in texts alone
-  QString lastFormula_;                             // the text of the last function set by formula
+  QString lastFormula_;      // the text of the last function set by formula
   QString lastPictureName_;  // where the last picture (of the grid or the map) was saved
 };
 

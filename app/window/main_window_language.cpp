@@ -35,11 +35,11 @@ void MainWindow::SetUpLanguageMenu() {
 // The form's texts, then those that the window's state decides.
 void MainWindow::ShowTexts() {
   ui_->retranslateUi(this);
-  setWindowTitle(FormTitle(controller_->Form()));
+  setWindowTitle(FormTitle(session_->Get().Form()));
   ShowPauseLength();
   ShowFunctionNumber();
-  if (controller_->GetMethod().Finished()) ShowAnswerMemo();
-  ShowStepText(CurrentStep());
+  if (session_->Get().Finished()) ShowAnswerMemo();
+  ShowStepText();
 }
 
 void MainWindow::ShowPauseLength() {

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "app/control/answer_list_model.h"
 #include "app/export/answer_clipboard.h"
 #include "app/export/card_printing.h"
 #include "app/export/picture_saving.h"
@@ -20,7 +19,7 @@ namespace mincard {
 QString MainWindow::ProposedPictureName(const QString& subject) const {
   const bool svg = QFileInfo(lastPictureName_).suffix().toLower() == QStringLiteral("svg");
   // The number shown, or the function's column when it has don't-care rows.
-  const BooleanFunction& function = controller_->Model().Function();
+  const BooleanFunction& function = session_->Get().Function();
   const QString shownAs = function.DontCares().none()
                               ? ui_->functionNumberLabel->text()
                               : QString::fromStdString(ColumnText(function));
@@ -48,18 +47,18 @@ void MainWindow::SaveMapPicture() {
 }
 
 void MainWindow::CopyAnswers() {
-  if (!controller_->GetMethod().Finished() || Answers().empty()) return;
+  if (!session_->Get().Finished() || Answers().empty()) return;
   QGuiApplication::clipboard()->setMimeData(AnswersMimeData(Answers()));
 }
 
 void MainWindow::CopyAnswer(int index) {
-  const AnswerListModel& listed = controller_->Answers();
-  if (index < 0 || index >= listed.rowCount()) return;
-  QGuiApplication::clipboard()->setMimeData(AnswersMimeData({&listed.AnswerAt(index), 1}));
+  if (index < 0 || static_cast<std::size_t>(index) >= Answers().size()) return;
+  QGuiApplication::clipboard()->setMimeData(
+      AnswersMimeData(Answers().subspan(static_cast<std::size_t>(index), 1)));
 }
 
 void MainWindow::Print() {
-  PrintCardWithDialog(this, *controller_, *ui_->grid, [this] { return map_->PrintedMap(); });
+  PrintCardWithDialog(this, session_->Get(), *ui_->grid, [this] { return map_->PrintedMap(); });
 }
 
 }  // namespace mincard

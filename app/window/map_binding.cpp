@@ -4,8 +4,9 @@
 #include <QScreen>
 #include <QTableView>
 
+#include "app/control/card_grid_model.h"
 #include "app/control/shown_map.h"
-#include "app/control/step_controller.h"
+#include "app/control/window_session.h"
 #include "app/export/map_picture_files.h"
 #include "app/files/settings_store.h"
 #include "display/figure_painter.h"
@@ -16,23 +17,31 @@ namespace mincard {
 
 namespace {
 
-// The values a click on a cell goes through, each after the one before, the last back to
-// the first; a value that the truth table refuses is passed over.
-constexpr char kCycledValues[] = {'0', '1', '-'};
+// The value a click on a cell gives: each after the one before, the last back to the first.
+RowValue NextValue(RowValue value) {
+  switch (value) {
+    case RowValue::Zero:
+      return RowValue::One;
+    case RowValue::One:
+      return RowValue::DontCare;
+    case RowValue::DontCare:
+      break;
+  }
+  return RowValue::Zero;
+}
 
 }  // namespace
 
-MapBinding::MapBinding(StepController& controller, QTableView& grid, MapView& view,
-                       const LegendTable& legends, QAction& shownAction, QObject* parent)
-    : QObject(parent), controller_(controller), grid_(grid), view_(view), legends_(legends) {
-  connect(&controller_, &StepController::StepRan, this, &MapBinding::Refresh);
-  connect(&controller_, &StepController::AnswerShown, this, &MapBinding::Refresh);
-  // Edits of the truth table reach the map through the model, as they reach the grid.
-  connect(&controller_.Model(), &QAbstractItemModel::dataChanged, this, &MapBinding::Refresh);
-  connect(&view_, &MapView::RowPointed, &controller_, &StepController::MarkRow);
+MapBinding::MapBinding(WindowSession& session, CardGridModel& gridModel, QTableView& grid,
+                       MapView& view, const LegendTable& legends, QAction& shownAction,
+                       QObject* parent)
+    : QObject(parent), session_(session), grid_(grid), view_(view), legends_(legends) {
+  connect(&session_, &WindowSession::Changed, this, &MapBinding::Refresh);
+  connect(&view_, &MapView::RowPointed, &gridModel, &CardGridModel::MarkRow);
   connect(&view_, &MapView::RowClicked, this, [this](int row) {
     SelectRow(row);
-    if (controller_.CurrentStep() == Step::TruthTable) CycleValue(row);
+    const BooleanFunction& function = session_.Get().Function();
+    if (row < function.RowCount()) session_.SetRowValue(row, NextValue(function.Value(row)));
   });
   const bool shown = StoredSettings().MapShown.value_or(true);
   shownAction.setChecked(shown);
@@ -52,7 +61,7 @@ MapBinding::MapBinding(StepController& controller, QTableView& grid, MapView& vi
 }
 
 void MapBinding::Refresh() {
-  view_.SetContent(ShownMap(controller_, ToQColor(legends_[csSingle].Color)));
+  view_.SetContent(ShownMap(session_.Get(), ToQColor(legends_[csSingle].Color)));
 }
 
 PictureForms MapBinding::PictureToSave() const {
@@ -74,19 +83,6 @@ void MapBinding::SelectRow(int row) {
       QItemSelection(model->index(row + 1, 0), model->index(row + 1, last)),
       QItemSelectionModel::ClearAndSelect);
   grid_.scrollTo(model->index(row + 1, 0));
-}
-
-void MapBinding::CycleValue(int row) {
-  QAbstractItemModel* model = grid_.model();
-  const QModelIndex cell = model->index(row + 1, model->columnCount() - 1);
-  const QString now = cell.data(Qt::EditRole).toString();
-  const auto count = static_cast<int>(std::size(kCycledValues));
-  int at = 0;
-  while (at < count && now != QLatin1Char(kCycledValues[at])) ++at;
-  for (int step = 1; step < count; ++step) {
-    const char next = kCycledValues[(at + step) % count];
-    if (model->setData(cell, QString(QLatin1Char(next)), Qt::EditRole)) return;
-  }
 }
 
 void MapBinding::ShowMap(bool shown) {

@@ -1,7 +1,7 @@
 // The map beside the card, wired to the window: it shows the controller's state anew
-// after every step, answer and edit of the truth table; the row that the mouse points
-// at on the map is marked in the grid, a click selects that row there, and at step 0 a
-// click gives the cell the next value as typing it into the truth table would. The
+// after every change of the session (a step, an answer, an edit of the truth table); the
+// row that the mouse points at on the map is marked in the grid, a click selects that row
+// there, and at step 0 a click gives the row the next value of 0, 1 and don't-care. The
 // view menu's entry shows or hides the map, and the choice is remembered.
 #pragma once
 
@@ -16,14 +16,15 @@ class QTableView;
 
 namespace mincard {
 
+class CardGridModel;
 class MapView;
-class StepController;
+class WindowSession;
 
 class MapBinding : public QObject {
   Q_OBJECT
 
  public:
-  MapBinding(StepController& controller, QTableView& grid, MapView& view,
+  MapBinding(WindowSession& session, CardGridModel& gridModel, QTableView& grid, MapView& view,
              const LegendTable& legends, QAction& shownAction, QObject* parent = nullptr);
 
   // The map drawn anew from the controller's state, the legends' colours included.
@@ -36,10 +37,9 @@ class MapBinding : public QObject {
 
  private:
   void SelectRow(int row);
-  void CycleValue(int row);
   void ShowMap(bool shown);
 
-  StepController& controller_;
+  WindowSession& session_;
   QTableView& grid_;
   MapView& view_;
   const LegendTable& legends_;

@@ -27,10 +27,10 @@ void ShowTexts(QAction& check, QAction& sheet) {
 }
 
 // The one check dialog of the window, made when first asked for and gone when closed.
-void ShowCheckDialog(QWidget& window, StepController& controller, CheckedViews views) {
+void ShowCheckDialog(QWidget& window, WindowSession& session, CheckedViews views) {
   auto* dialog = window.findChild<AnswerCheckDialog*>();
   if (!dialog) {
-    dialog = new AnswerCheckDialog(controller, &window);
+    dialog = new AnswerCheckDialog(session, &window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QAbstractItemView& grid = views.Grid;
     QObject::connect(dialog, &AnswerCheckDialog::RowsDiffer, &grid, [&grid](int row) {
@@ -49,14 +49,14 @@ void ShowCheckDialog(QWidget& window, StepController& controller, CheckedViews v
 }  // namespace
 
 void AddPracticeCommands(QWidget& window, QMenu& fileMenu, QMenu& methodMenu,
-                         StepController& controller, CheckedViews views) {
+                         WindowSession& session, CheckedViews views) {
   auto* check = new QAction(&window);
   check->setObjectName(QStringLiteral("checkAnswerAction"));
   check->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
   methodMenu.addSeparator();
   methodMenu.addAction(check);
   QObject::connect(check, &QAction::triggered, &window,
-                   [&window, &controller, views] { ShowCheckDialog(window, controller, views); });
+                   [&window, &session, views] { ShowCheckDialog(window, session, views); });
 
   auto* sheet = new QAction(&window);
   sheet->setObjectName(QStringLiteral("exerciseSheetAction"));

@@ -13,7 +13,7 @@ class QWidget;
 
 namespace mincard {
 
-class StepController;
+class WindowSession;
 
 // The views that the check keeps in sight: the grid of the truth table or the card, and
 // the map beside it.
@@ -23,6 +23,6 @@ struct CheckedViews {
 };
 
 void AddPracticeCommands(QWidget& window, QMenu& fileMenu, QMenu& methodMenu,
-                         StepController& controller, CheckedViews views);
+                         WindowSession& session, CheckedViews views);
 
 }  // namespace mincard

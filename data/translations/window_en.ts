@@ -253,10 +253,6 @@ Range of values: 0 to %2</translation>
         <translation>Display Settings</translation>
     </message>
     <message>
-        <source>Настройки</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
         <source>Цвет</source>
         <translation>Colour</translation>
     </message>
@@ -281,16 +277,28 @@ Range of values: 0 to %2</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Настройки по умолчанию</source>
-        <translation>Default settings</translation>
+        <source>&amp;Настройки</source>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
-        <source>Сохранить</source>
-        <translation>Save</translation>
+        <source>Настройки по &amp;умолчанию</source>
+        <translation>&amp;Default settings</translation>
     </message>
     <message>
-        <source>Загрузить</source>
-        <translation>Load</translation>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Загрузить</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>&amp;Применить</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>

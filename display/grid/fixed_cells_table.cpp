@@ -26,9 +26,9 @@ void FollowScrollBar(QScrollBar* source, QScrollBar* follower) {
 
 FixedCellsTable::FixedCellsTable(QWidget* parent)
     : FilledGridTable(parent),
-      topRows_(MakeOverlay()),
-      leftColumns_(MakeOverlay()),
-      corner_(MakeOverlay()),
+      topRows_(MakeOverlay(QStringLiteral("topRowsView"))),
+      leftColumns_(MakeOverlay(QStringLiteral("leftColumnsView"))),
+      corner_(MakeOverlay(QStringLiteral("cornerView"))),
       sizer_(new GridLineSizer(this)) {
   // Columns as narrow as their header text; the header views only keep the sizes.
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
@@ -61,8 +61,9 @@ FixedCellsTable::FixedCellsTable(QWidget* parent)
   sizer_->Watch(corner_, GridLineSizer::Columns | GridLineSizer::Rows);
 }
 
-QTableView* FixedCellsTable::MakeOverlay() {
+QTableView* FixedCellsTable::MakeOverlay(const QString& name) {
   auto* view = new FilledGridTable(this);
+  view->setObjectName(name);
   view->setFocusPolicy(Qt::NoFocus);
   view->setFrameShape(QFrame::NoFrame);
   for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()}) {

@@ -1,7 +1,7 @@
 // A table whose first rows and columns are fixed cells: they stay in view while the rest
 // scrolls, drawn by overlay views that share the table's model and follow its scrolling
-// and its column widths and row heights. The user sizes rows and columns by dragging
-// the grid lines between fixed cells.
+// and its column widths and row heights; each bears the object name of what it shows. The user
+// sizes rows and columns by dragging the grid lines between fixed cells.
 #pragma once
 
 #include "display/grid/filled_grid_table.h"
@@ -22,18 +22,11 @@ class FixedCellsTable : public FilledGridTable {
   void SetFixedCells(int rows, int columns);
   // Sizes the first columns, one width each.
   void SetColumnWidths(const QList<int>& widths);
-  int FixedRows() const { return fixedRows_; }
-  int FixedColumns() const { return fixedColumns_; }
 
   // Installs the delegate on the table and on the views of its fixed cells.
   void SetCellDelegate(QAbstractItemDelegate* delegate);
   // Repaints the table and its fixed cells at once.
   void RepaintNow();
-
-  // The views that show the fixed cells: the top rows, the left columns, their corner.
-  QTableView* TopRowsView() const { return topRows_; }
-  QTableView* LeftColumnsView() const { return leftColumns_; }
-  QTableView* CornerView() const { return corner_; }
 
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
@@ -45,7 +38,9 @@ class FixedCellsTable : public FilledGridTable {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  QTableView* MakeOverlay();
+  // A view of fixed cells: the top rows ("topRowsView"), the left columns
+  // ("leftColumnsView") or their corner ("cornerView").
+  QTableView* MakeOverlay(const QString& name);
   void CopySectionSizes();
   void PlaceOverlays();
   bool ScrollBarsOutOfDate() const;

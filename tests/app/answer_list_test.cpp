@@ -19,7 +19,8 @@
 #include <QTimer>
 
 #include "app/control/answer_list_model.h"
-#include "app/control/step_controller.h"
+#include "app/control/card_grid_model.h"
+#include "app/control/window_session.h"
 #include "app/export/answer_clipboard.h"
 #include "display/map/map_view.h"
 #include "engine/answer_composer.h"
@@ -76,9 +77,9 @@ void EnterNumber(MainWindow& window, const QString& number) {
 
 // How many of the listed answers hold each conjunction, by its mask and its letters'
 // values.
-QMap<QPair<int, int>, int> Holders(const mincard::AnswerListModel& answers) {
+QMap<QPair<int, int>, int> Holders(std::span<const mincard::Answer> answers) {
   QMap<QPair<int, int>, int> holders;
-  for (const mincard::Answer& answer : answers.Answers()) {
+  for (const mincard::Answer& answer : answers) {
     for (const mincard::Conjunction& c : answer.Conjunctions) ++holders[{c.Mask, c.Row & c.Mask}];
   }
   return holders;
@@ -89,19 +90,27 @@ QMap<QPair<int, int>, int> Holders(const mincard::AnswerListModel& answers) {
 // on rows where F = 1, in its own column, in its own colour, solid for the conjunctions
 // that every listed answer holds (the constant too); the header of each conjunction's
 // column carries its colour.
-void CheckCovers(mincard::StepController& controller, const QString& name, int every = 1) {
-  const mincard::Card& card = controller.GetCard();
-  const QAbstractItemModel& grid = controller.Model();
-  const QMap<QPair<int, int>, int> holders = Holders(controller.Answers());
+// A session of its own and the grid's model over it.
+struct ShownSession {
+  mincard::WindowSession session;
+  mincard::CardGridModel grid{session};
+};
+
+void CheckCovers(ShownSession& shown, const QString& name, int every = 1) {
+  const mincard::Session& session = shown.session.Get();
+  const mincard::Card& card = session.GetCard();
+  const QAbstractItemModel& grid = shown.grid;
+  const QMap<QPair<int, int>, int> holders = Holders(session.Answers());
   const std::vector<mincard::Conjunction> unique = mincard::UniqueConjunctions(card);
-  const mincard::BooleanFunction& function = controller.Model().Function();
+  const mincard::BooleanFunction& function = session.Function();
   const auto one = [&function](int row) { return function.IsOne(row); };
-  for (int answer = 0; answer < controller.Answers().rowCount(); answer += every) {
-    const mincard::Answer& listed = controller.Answers().AnswerAt(answer);
+  const auto count = static_cast<int>(session.Answers().size());
+  for (int answer = 0; answer < count; answer += every) {
+    const mincard::Answer& listed = session.Answers()[static_cast<std::size_t>(answer)];
     const QString where =
         QStringLiteral("%1, answer %2").arg(name, QString::fromStdString(AnswerText(listed)));
-    QVERIFY2(controller.ShowAnswer(answer), qPrintable(where));
-    QCOMPARE(controller.ShownAnswer(), answer);
+    QVERIFY2(shown.session.ChooseAnswer(answer), qPrintable(where));
+    QCOMPARE(session.ChosenAnswer(), answer);
     // F = 1 stands in the label column, as the conjunction of no letter.
     const std::vector<mincard::Conjunction> conjunctions =
         listed.Kind == mincard::AnswerKind::ConstantOne ? std::vector<mincard::Conjunction>(1)
@@ -123,8 +132,7 @@ void CheckCovers(mincard::StepController& controller, const QString& name, int e
         if (expected < 0) continue;
         ++frames;
         const mincard::Conjunction& c = conjunctions[static_cast<std::size_t>(expected)];
-        const bool inEveryAnswer = c.Mask == 0 || holders.value({c.Mask, c.Row & c.Mask}) ==
-                                                      controller.Answers().rowCount();
+        const bool inEveryAnswer = c.Mask == 0 || holders.value({c.Mask, c.Row & c.Mask}) == count;
         QCOMPARE(mark.value<CoverMark>(),
                  (CoverMark{mincard::ConjunctionColour(expected), inEveryAnswer}));
         // A unique conjunction is in every answer; one answer alone holds all of its own.
@@ -133,7 +141,7 @@ void CheckCovers(mincard::StepController& controller, const QString& name, int e
           isUnique |= u.Mask == c.Mask && ((u.Row ^ c.Row) & c.Mask) == 0;
         }
         QVERIFY2(!isUnique || inEveryAnswer, qPrintable(where));
-        QVERIFY2(controller.Answers().rowCount() != 1 || inEveryAnswer, qPrintable(where));
+        QVERIFY2(count != 1 || inEveryAnswer, qPrintable(where));
         const auto band =
             grid.index(0, column).data(mincard::ColumnHighlightRole).value<QList<QColor>>();
         QVERIFY2(band.contains(mincard::ConjunctionColour(expected)), qPrintable(where));
@@ -144,16 +152,15 @@ void CheckCovers(mincard::StepController& controller, const QString& name, int e
   }
 }
 
-// A controller of its own at step 10 of the function.
-void RunFunction(mincard::StepController& controller, const mincard::BooleanFunction& function) {
-  controller.RestartWith(function);
-  controller.RunStep(mincard::Step::TruthTable);
-  while (controller.Next()) {
+// The session at step 10 of the function.
+void RunFunction(ShownSession& shown, const mincard::BooleanFunction& function) {
+  shown.session.StartWith(function);
+  while (shown.session.Next()) {
   }
 }
 
-void RunFunction(mincard::StepController& controller, const std::string& column) {
-  RunFunction(controller, mincard::ReadFunctionColumn(column).Function.value());
+void RunFunction(ShownSession& shown, const std::string& column) {
+  RunFunction(shown, mincard::ReadFunctionColumn(column).Function.value());
 }
 
 }  // namespace
@@ -323,16 +330,15 @@ class AnswerListTest : public QObject {
     ShownWindow window;
     window->StartWith(mincard::ParseRowList(ones.toStdString(), vars, vars).Function.value());
     RunToTheAnswers(*window);
-    const mincard::AnswerListModel& answers = window->Controller().Answers();
-    QCOMPARE(answers.rowCount(), someAnswers.isEmpty() ? 1 : 2);
+    const std::span<const mincard::Answer> answers = SessionOf(*window).Answers();
+    QCOMPARE(answers.size(), someAnswers.isEmpty() ? 1u : 2u);
     auto* list = Child<QListView>(*window, "answerList");
     auto* legend = Child<QLabel>(*window, "answerLegend");
     const auto& map = *Child<mincard::MapView>(*window, "mapView");
     const std::uint8_t top = window->GetCard().TopBit;
-    for (int a = 0; a < answers.rowCount(); ++a) {
+    for (int a = 0; a < static_cast<int>(answers.size()); ++a) {
       ClickAnswer(*list, a);
-      const std::vector<mincard::ShownConjunction>& shown =
-          window->Controller().Model().ShownAnswer();
+      const std::span<const mincard::FramedConjunction> shown = SessionOf(*window).Framed();
       QCOMPARE(map.Content().Loops.size(), shown.size());
       QTextDocument text;
       text.setHtml(legend->text());
@@ -347,7 +353,7 @@ class AnswerListTest : public QObject {
                 .trimmed();
         const bool inEvery = everyAnswer.contains(term);
         QVERIFY2(inEvery || someAnswers.contains(term), qPrintable(term));
-        QCOMPARE(shown[k].Mark.InEveryAnswer, inEvery);
+        QCOMPARE(shown[k].InEveryAnswer, inEvery);
         QCOMPARE(map.Content().Loops[k].Solid, inEvery);
         const qsizetype at = plain.indexOf(term);
         QVERIFY2(at >= 0 && (split < 0 || (at < split) == inEvery), qPrintable(plain));
@@ -389,7 +395,7 @@ class AnswerListTest : public QObject {
   }
 
   void everyRowOfTheFunctionIsFramed() {
-    mincard::StepController controller;
+    ShownSession controller;
     for (std::uint64_t number = 0; number < 256; ++number) {
       RunFunction(controller, mincard::FunctionWithNumber(3, number));
       CheckCovers(controller, QString::number(number));
@@ -411,7 +417,7 @@ class AnswerListTest : public QObject {
       CheckCovers(controller, QString::fromLatin1(column));
     }
     RunFunction(controller, mincard::FunctionWithNumber(5, 2147417832));
-    QCOMPARE(controller.Answers().rowCount(), 25434);
+    QCOMPARE(controller.session.Get().Answers().size(), 25434u);
     CheckCovers(controller, QStringLiteral("2147417832"), 397);
   }
 
@@ -430,8 +436,12 @@ class AnswerListTest : public QObject {
     constexpr int kRuns = 5;
     QElapsedTimer clock;
     clock.start();
+    auto* session = Child<mincard::WindowSession>(*window, "windowSession");
     for (int run = 0; run < kRuns; ++run) {
-      model->ShowAnswers(window->Controller().GetMethod().Outcome().List);
+      // Back and the last step again: the answers found and listed anew.
+      session->Back();
+      WhenModal(&*window, [](QWidget* box) { box->close(); });
+      session->Next();
       list->doItemsLayout();
       list->viewport()->repaint();
     }

@@ -14,7 +14,8 @@
 #include <QSpinBox>
 #include <set>
 
-#include "app/control/step_controller.h"
+#include "app/control/card_grid_model.h"
+#include "app/control/window_session.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
 #include "entry/function_text.h"
@@ -27,7 +28,7 @@ namespace {
 // What the window shows of one state of the method.
 struct Shown {
   mincard::Step step = mincard::Step::TruthTable;
-  mincard::TableMode mode = mincard::TableMode::None;
+  mincard::TableMode mode = mincard::TableMode::TruthTable;
   QString memo;
   QStringList cells;  // every grid cell's text, row by row
   QByteArray card;    // the card's tables as far as the card reaches
@@ -77,7 +78,7 @@ Shown Read(MainWindow& window) {
     shown.cells << line.join(QChar('|'));
   }
   shown.card = CardBytes(window.GetCard(), mincard::StepNumber(shown.step));
-  shown.answers = window.Answers();
+  shown.answers.assign(window.Answers().begin(), window.Answers().end());
   const QAbstractItemModel* list = Child<QListView>(window, "answerList")->model();
   for (int row = 0; row < list->rowCount(); ++row) {
     shown.listed << list->index(row, 0).data().toString();
@@ -223,21 +224,18 @@ class BackStepTest : public QObject {
         *mincard::ParseFunctionText("A xor B xor C xor D", 5, 4).Function,
         *mincard::ParseRowList("m(0, 5, 15)", 5, 4).Function,
     };
-    mincard::StepController controller;
+    mincard::WindowSession session;
+    const mincard::CardGridModel grid(session);
     for (const mincard::BooleanFunction& function : sources) {
       const QString column = QString::fromStdString(mincard::ColumnText(function));
-      controller.RestartWith(function);
-      controller.RunStep(mincard::Step::TruthTable);
-      QVERIFY2(controller.Model().Function() == function, qPrintable(column));
-      QVERIFY(controller.Next());
-      QVERIFY2(controller.GetMethod().Function() == function, qPrintable(column));
+      session.StartWith(function);
+      QVERIFY2(session.Get().Function() == function, qPrintable(column));
+      QVERIFY(session.Next());
       QString labels;
-      for (int row = 1; row <= 16; ++row) {
-        labels += controller.Model().index(row, 0).data().toString().trimmed();
-      }
+      for (int row = 1; row <= 16; ++row) labels += grid.index(row, 0).data().toString().trimmed();
       QCOMPARE(labels, column);
-      QVERIFY(controller.Back());
-      QVERIFY2(controller.Model().Function() == function, qPrintable(column));
+      QVERIFY(session.Back());
+      QVERIFY2(session.Get().Function() == function, qPrintable(column));
     }
   }
 
@@ -312,31 +310,19 @@ class BackStepTest : public QObject {
     QCOMPARE(window->CurrentStep(), mincard::Step::CollectChoices);
   }
 
-  // A step run without step 1 before it has no column to go back with.
-  void noBackWithoutStepOne() {
-    mincard::StepController controller;
-    controller.Restart(3);
-    controller.RunStep(mincard::Step::TruthTable);
-    controller.RunStep(mincard::Step::StrikeZeroRows);
-    QVERIFY(!controller.CanGoBack());
-    QVERIFY(!controller.Back());
-    QCOMPARE(controller.CurrentStep(), mincard::Step::StrikeZeroRows);
-  }
-
   // What a walk through the five-variable sample keeps for Back, there and back again,
   // measured on the heap.
   void memoryOfAWalk() {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("the sanitizer's allocator keeps heap figures of its own");
 #endif
-    mincard::StepController controller;
-    controller.Restart(5);
-    controller.RunStep(mincard::Step::TruthTable);
+    mincard::WindowSession controller;
+    controller.SetVarCount(5);
     const std::size_t before = mallinfo2().uordblks;
     for (int step = 1; step <= 9; ++step) controller.Next();
     for (int step = 1; step <= 8; ++step) QVERIFY(controller.Back());
     for (int step = 2; step <= 9; ++step) controller.Next();
-    QCOMPARE(controller.CurrentStep(), mincard::Step::CollectChoices);
+    QCOMPARE(controller.Get().CurrentStep(), mincard::Step::CollectChoices);
     const std::size_t after = mallinfo2().uordblks;
     const auto kept = static_cast<long long>(after) - static_cast<long long>(before);
     qInfo("heap kept by a walk through steps 1 to 9 of five variables and back: %lld bytes", kept);

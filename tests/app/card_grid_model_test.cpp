@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "app/control/card_grid_model.h"
-#include "engine/method.h"
+#include "app/control/window_session.h"
 #include "entry/function_column.h"
 
 using namespace mincard;
@@ -26,35 +26,24 @@ QString Text(const CardGridModel& model, int row, int column) {
   return model.index(row, column).data().toString();
 }
 
-// The method at step 1 of kValues, with the model showing its card.
-struct CardOfKValues {
-  CardOfKValues() {
-    method.Restart(2);
-    method.RunStep(Step::TruthTable);
-    model.ShowTruthTable(kValues);
-    method.SetFunction(model.Function());
-    method.RunStep(Step::BuildCard);
-    model.ShowCard();
+// The window's session walked to the given step with the function of the column, and
+// the grid's model over it.
+struct WalkedCard {
+  WalkedCard(const BooleanFunction& function, int lastStep) {
+    session.StartWith(function);
+    while (StepNumber(session.Get().CurrentStep()) < lastStep) session.Next();
   }
-  Method method;
-  CardGridModel model{method.GetCard()};
+  WalkedCard(const char* column, int lastStep) : WalkedCard(Column(column), lastStep) {}
+  const Card& GetCard() const { return session.Get().GetCard(); }
+  const BooleanFunction& Function() const { return session.Get().Function(); }
+
+  WindowSession session;
+  CardGridModel model{session};
 };
 
-// The method walked to the given step with the function of the column, the model
-// showing its card.
-struct WalkedCard {
-  WalkedCard(const char* column, int lastStep) {
-    const BooleanFunction function = Column(column);
-    method.Restart(static_cast<std::uint8_t>(function.VarCount()));
-    method.RunStep(Step::TruthTable);
-    model.ShowTruthTable(function);
-    method.SetFunction(model.Function());
-    method.RunStep(Step::BuildCard);
-    model.ShowCard();
-    for (int k = 2; k <= lastStep; ++k) method.RunStep(StepNumbered(k));
-  }
-  Method method;
-  CardGridModel model{method.GetCard()};
+// Step 1 of kValues.
+struct CardOfKValues : WalkedCard {
+  CardOfKValues() : WalkedCard(kValues, 1) {}
 };
 
 QString ToolTip(const CardGridModel& model, int row, int column) {
@@ -83,10 +72,8 @@ class CardGridModelTest : public QObject {
 
  private slots:
   void truthTable() {
-    Method method;
-    method.Restart(2);
-    CardGridModel model(method.GetCard());
-    model.ShowTruthTable(kValues);
+    WalkedCard table(kValues, 0);
+    const CardGridModel& model = table.model;
     QCOMPARE(model.Mode(), TableMode::TruthTable);
     QCOMPARE(model.rowCount(), 5);
     QCOMPARE(model.columnCount(), 3);
@@ -110,23 +97,22 @@ class CardGridModelTest : public QObject {
   // don't-care row (shown "-"), each change at once; it refuses any other text and leaves
   // the cell as it was.
   void functionColumnEdits() {
-    Method method;
-    method.Restart(2);
-    CardGridModel model(method.GetCard());
-    model.ShowTruthTable(kValues);
+    WalkedCard table(kValues, 0);
+    CardGridModel& model = table.model;
     QCOMPARE(FunctionValueCharacters(), QStringLiteral("01-xX*"));
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
     QVERIFY(model.setData(model.index(3, 2), QStringLiteral("1")));
-    QCOMPARE(changed.size(), 1);
-    QCOMPARE(changed.front().at(0).toModelIndex(), model.index(3, 2));
+    QCOMPARE(changed.size(), 1);  // the function column
+    QCOMPARE(changed.front().at(0).toModelIndex(), model.index(1, 2));
+    QCOMPARE(changed.front().at(1).toModelIndex(), model.index(4, 2));
     QCOMPARE(Text(model, 3, 2), QStringLiteral("1"));
     QVERIFY(model.setData(model.index(1, 2), QStringLiteral("0")));
-    QCOMPARE(model.Function(), Column("0111"));
+    QCOMPARE(table.Function(), Column("0111"));
     for (const QString& mark :
          {QStringLiteral("-"), QStringLiteral("x"), QStringLiteral("X"), QStringLiteral("*")}) {
       QVERIFY(model.setData(model.index(4, 2), mark));
-      QCOMPARE(model.Function(), Column("011-"));
+      QCOMPARE(table.Function(), Column("011-"));
       QCOMPARE(Text(model, 4, 2), QStringLiteral("-"));
       QVERIFY(model.setData(model.index(4, 2), QStringLiteral("1")));
     }
@@ -146,7 +132,7 @@ class CardGridModelTest : public QObject {
     QVERIFY(!model.setData(model.index(2, 2), QStringLiteral("0"), Qt::DisplayRole));
     QVERIFY(!model.setData(model.index(5, 2), QStringLiteral("1")));
     QCOMPARE(changed.size(), 0);
-    QCOMPARE(model.Function(), Column("0111"));
+    QCOMPARE(table.Function(), Column("0111"));
     QCOMPARE(Text(model, 2, 2), QStringLiteral("1"));
   }
 
@@ -175,21 +161,21 @@ class CardGridModelTest : public QObject {
   // The card's labels are the values of the function that step 1 read; the card's
   // cells refuse every value.
   void cardLabelsShowTheFunction() {
-    CardOfKValues fixture;
-    CardGridModel& model = fixture.model;
+    CardOfKValues table;
+    CardGridModel& model = table.model;
     QStringList labels;
     for (int row = 1; row <= 4; ++row) labels << Text(model, row, 0);
     QCOMPARE(labels, (QStringList{"   1", "   1", "   0", "   1"}));
-    QCOMPARE(model.Function(), kValues);
+    QCOMPARE(table.Function(), kValues);
     QVERIFY(!model.setData(model.index(3, 0), QStringLiteral("1")));
     QVERIFY(!model.setData(model.index(3, 1), QStringLiteral("1")));
-    QCOMPARE(model.Function(), kValues);
+    QCOMPARE(table.Function(), kValues);
   }
 
   void card() {
     CardOfKValues fixture;
     const CardGridModel& model = fixture.model;
-    const Card& card = fixture.method.GetCard();
+    const Card& card = fixture.GetCard();
     QCOMPARE(model.Mode(), TableMode::Card);
     QCOMPARE(model.rowCount(), 5);
     QCOMPARE(model.columnCount(), 4);
@@ -203,9 +189,9 @@ class CardGridModelTest : public QObject {
     QCOMPARE((QStringList{Text(model, 0, 1), Text(model, 0, 2), Text(model, 0, 3)}),
              (QStringList{"A", "B", "AB"}));
     // Row 01 on column AB: A is 0 and B is 1.
-    QCOMPARE(model.index(2, 3).data(RowPatternRole).toByteArray(), QByteArray("01"));
-    QCOMPARE(model.index(4, 1).data(RowPatternRole).toByteArray(), QByteArray("1"));
-    QVERIFY(!model.index(0, 3).data(RowPatternRole).isValid());
+    QCOMPARE(model.index(2, 3).data(CellBarsRole).value<CellBars>(), (CellBars{2, 0b01}));
+    QCOMPARE(model.index(4, 1).data(CellBarsRole).value<CellBars>(), (CellBars{1, 0}));
+    QVERIFY(!model.index(0, 3).data(CellBarsRole).isValid());
     for (int row = 1; row < 5; ++row) {
       for (int column = 0; column < 4; ++column) {
         QCOMPARE(model.index(row, column).data(CellStateRole).toInt(),
@@ -218,8 +204,7 @@ class CardGridModelTest : public QObject {
   void stepSignalsTheCard() {
     CardOfKValues fixture;
     QSignalSpy changed(&fixture.model, &QAbstractItemModel::dataChanged);
-    fixture.method.RunStep(Step::StrikeFirstZeroRow);
-    fixture.model.CardChanged();
+    fixture.session.Next();
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.front().at(0).toModelIndex(), fixture.model.index(1, 0));
     QCOMPARE(changed.front().at(1).toModelIndex(), fixture.model.index(4, 3));
@@ -230,11 +215,8 @@ class CardGridModelTest : public QObject {
   // The card keeps the truth table's rows, and so their heights in the view; only the
   // columns it adds are new.
   void newTableKeepsSharedSections() {
-    Method method;
-    method.Restart(2);
-    method.RunStep(Step::TruthTable);
-    CardGridModel model(method.GetCard());
-    model.ShowTruthTable(kValues);
+    WalkedCard table(kValues, 0);
+    CardGridModel& model = table.model;
     QTableView view;
     view.setModel(&model);
     view.setRowHeight(2, 40);
@@ -243,9 +225,7 @@ class CardGridModelTest : public QObject {
     QSignalSpy rowsInserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy columnsInserted(&model, &QAbstractItemModel::columnsInserted);
 
-    method.SetFunction(model.Function());
-    method.RunStep(Step::BuildCard);
-    model.ShowCard();
+    table.session.Next();
     QCOMPARE(reset.size(), 0);
     QCOMPARE(rowsInserted.size(), 0);
     QCOMPARE(columnsInserted.size(), 1);
@@ -253,15 +233,11 @@ class CardGridModelTest : public QObject {
     QCOMPARE(view.columnWidth(0), 33);
 
     // Three variables: rows and columns are added; two variables again: taken away.
-    method.Restart(3);
-    method.RunStep(Step::TruthTable);
-    model.ShowTruthTable(Column("11111111"));
+    table.session.StartWith(Column("11111111"));
     QCOMPARE(model.rowCount(), 9);
     QCOMPARE(model.columnCount(), 4);
     QCOMPARE(view.rowHeight(2), 40);
-    method.Restart(1);
-    method.RunStep(Step::TruthTable);
-    model.ShowTruthTable(Column("01"));
+    table.session.StartWith(Column("01"));
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.columnCount(), 2);
     QCOMPARE(Text(model, 2, 1), QStringLiteral("1"));
@@ -322,7 +298,7 @@ class CardGridModelTest : public QObject {
     const QString step1 = QStringLiteral("шаг 1: Заполняем таблицу.");
     for (const int step : {1, 6, 7, 9}) {
       WalkedCard walked("1-0-0110", step);
-      const Card& card = walked.method.GetCard();
+      const Card& card = walked.GetCard();
       int setAside = 0;
       for (const int row : {1, 3}) {
         QCOMPARE(ToolTip(walked.model, row + 1, 0), mark + step1);
@@ -348,7 +324,7 @@ class CardGridModelTest : public QObject {
     for (const auto& [row, column] : {std::pair{1, 1}, {1, 0}, {3, 0}, {0, 0}, {0, 3}}) {
       QVERIFY(!model.index(row, column).data(Qt::ToolTipRole).isValid());
     }
-    walked.model.ShowTruthTable(Column("11011010"));
+    walked.session.StartWith(Column("11011010"));
     for (int column = 0; column < 4; ++column) {
       QVERIFY(!model.index(3, column).data(Qt::ToolTipRole).isValid());
     }
@@ -357,9 +333,8 @@ class CardGridModelTest : public QObject {
   // The tooltips quote the step texts that the window shows, a message file's among them.
   void toolTipsQuoteTheStepTexts() {
     WalkedCard walked("11011010", 3);
-    StepTexts texts = BuiltInStepTexts();
-    texts.Russian[3] = QStringLiteral("Вычеркнем остальные\rнулевые строки");
-    walked.model.SetStepTexts(texts);
+    walked.session.ReplaceStepText(Language::Russian, Step::StrikeZeroRows,
+                                   {"Вычеркнем остальные", "нулевые строки"});
     QCOMPARE(ToolTip(walked.model, 6, 3),
              "Конъюнкции, стоящие на \"нулевых\" строках — шаг 3: Вычеркнем остальные");
   }

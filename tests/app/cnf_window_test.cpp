@@ -6,7 +6,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 
-#include "app/control/step_controller.h"
+#include "app/control/answer_list_model.h"
 #include "app/export/card_printing.h"
 #include "engine/answer_text.h"
 #include "engine/method.h"
@@ -65,10 +65,10 @@ class CnfWindowTest : public QObject {
     ShownWindow window;
     auto* memo = Child<QPlainTextEdit>(*window, "stepText");
     auto* list = Child<QListView>(*window, "answerList");
-    const mincard::StepController& controller = window->Controller();
-    const QAbstractItemModel& grid = controller.Model();
+    const mincard::Session& session = SessionOf(*window);
+    const QAbstractItemModel& grid = *Child<FixedCellsTable>(*window, "grid")->model();
     RunTo(*window, 3);
-    const BooleanFunction function = controller.Model().Function();
+    const BooleanFunction function = session.Function();
     QCOMPARE(window->windowTitle(), QStringLiteral("Минимизация ДНФ"));
 
     ChooseForm(*window, "cnfAction");
@@ -76,7 +76,7 @@ class CnfWindowTest : public QObject {
     QVERIFY(!Child<QAction>(*window, "dnfAction")->isChecked());
     QCOMPARE(window->windowTitle(), QStringLiteral("Минимизация КНФ"));
     QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
-    QVERIFY(controller.Model().Function() == function);
+    QVERIFY(session.Function() == function);
 
     RunTo(*window, 3);
     QVERIFY2(memo->toPlainText().contains(QStringLiteral("\"единичные\" строки")) &&
@@ -84,11 +84,12 @@ class CnfWindowTest : public QObject {
              qPrintable(memo->toPlainText()));
     // A cell shows its clause: a letter negated ("0" in the pattern) where the row has
     // its bit. Row 0110, column of the letters A and C (mask 1010).
-    const mincard::Card& card = controller.GetCard();
+    const mincard::Card& card = session.GetCard();
     int columnAC = 0;
     while (card.ColumnOrder[columnAC].Mask != 0b1010) ++columnAC;
-    QCOMPARE(grid.index(1 + 0b0110, columnAC).data(mincard::RowPatternRole).toByteArray(),
-             QByteArray("10"));
+    QCOMPARE(
+        grid.index(1 + 0b0110, columnAC).data(mincard::CellBarsRole).value<mincard::CellBars>(),
+        (mincard::CellBars{2, 0b10}));
     // Its letters are joined by "or", in the header and in every cell of the column, so
     // that it does not read as a conjunction; the window fits the column to them.
     const QString clauseAC = QStringLiteral("A\u2228C");
@@ -111,8 +112,8 @@ class CnfWindowTest : public QObject {
     // function is 0 and the clause is 0 too.
     for (int index = 0; index < list->model()->rowCount(); ++index) {
       ClickAnswer(*list, index);
-      QCOMPARE(controller.ShownAnswer(), index);
-      const mincard::Answer& answer = controller.Answers().AnswerAt(index);
+      QCOMPARE(session.ChosenAnswer(), index);
+      const mincard::Answer& answer = session.Answers()[static_cast<std::size_t>(index)];
       QStringList cells;
       for (int row = 0; row < card.CombCount; ++row) {
         for (int column = 1; column < card.CombCount; ++column) {
@@ -126,8 +127,7 @@ class CnfWindowTest : public QObject {
       }
       QCOMPARE(Framed(grid), cells);
     }
-    const mincard::Conjunction& last =
-        controller.Answers().AnswerAt(list->model()->rowCount() - 1).Conjunctions.back();
+    const mincard::Conjunction& last = session.Answers().back().Conjunctions.back();
     QVERIFY(Child<QLabel>(*window, "answerLegend")
                 ->text()
                 .contains(QString::fromStdString(
@@ -163,7 +163,7 @@ class CnfWindowTest : public QObject {
       RunToTheAnswers(*window);
       QCOMPARE(Lines(list->model()), QStringList{c.line});
       ClickAnswer(*list, 0);
-      QCOMPARE(Framed(window->Controller().Model()), c.framed);
+      QCOMPARE(Framed(*Child<FixedCellsTable>(*window, "grid")->model()), c.framed);
     }
   }
 

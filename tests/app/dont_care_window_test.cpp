@@ -23,6 +23,13 @@ BooleanFunction FromColumn(const char* column) {
   return *function;
 }
 
+// The bars over a cell's letters as a pattern, A first: "1" plain, "0" barred.
+QString BarsText(const mincard::CellBars& bars) {
+  QString text;
+  for (int k = 0; k < bars.Letters; ++k) text += bars.IsBarred(k) ? '0' : '1';
+  return text;
+}
+
 // Every cell of the grid as the views read it: text, cell state, bars and frame.
 QStringList ModelData(const QAbstractItemModel& model) {
   QStringList cells;
@@ -32,7 +39,7 @@ QStringList ModelData(const QAbstractItemModel& model) {
       const QVariant frame = index.data(mincard::CoverFrameRole);
       cells << QStringLiteral("%1|%2|%3|%4|%5")
                    .arg(index.data().toString(), index.data(mincard::CellStateRole).toString(),
-                        QString::fromLatin1(index.data(mincard::RowPatternRole).toByteArray()),
+                        BarsText(index.data(mincard::CellBarsRole).value<mincard::CellBars>()),
                         frame.isValid() ? frame.value<mincard::CoverMark>().Colour.name()
                                         : QString(),
                         index.data(mincard::FixedCellRole).toString());
@@ -123,15 +130,12 @@ class DontCareWindowTest : public QObject {
     QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), number);
 
     // The notes follow the texts of the steps that change the don't-care rows.
-    const mincard::StepTexts texts = mincard::BuiltInStepTexts();
     for (int step = 0; step <= 9; ++step) {
-      const QString note =
-          mincard::DontCareNote(mincard::StepNumbered(step), mincard::NormalForm::Dnf);
+      const QString note = DontCareNoteOf(step);
       const bool noted = step <= 3 || step == 7;
       QCOMPARE(!note.isEmpty(), noted);
       QCOMPARE(memos[static_cast<std::size_t>(step)],
-               mincard::MemoText(noted ? texts.Russian[step] + QChar('\r') + note
-                                       : texts.Russian[step]));
+               noted ? BuiltInMemo(step) + QChar('\n') + note : BuiltInMemo(step));
     }
 
     QCOMPARE(AnswerLines(*window), answers);
@@ -166,15 +170,13 @@ class DontCareWindowTest : public QObject {
     ShownWindow window;
     Child<QAction>(*window, "cnfAction")->trigger();
     window->StartWith(FromColumn("-1-10-0100010001"));
-    const mincard::StepTexts texts = mincard::BuiltInCnfStepTexts();
     for (int step = 0; step <= 9; ++step) {
       if (step > 0) PressNext(*window);
-      const mincard::Step shown = mincard::StepNumbered(step);
-      const QString note = mincard::DontCareNote(shown, mincard::NormalForm::Cnf);
+      const QString note = DontCareNoteOf(step, mincard::NormalForm::Cnf);
       QCOMPARE(!note.isEmpty(), step <= 3 || step == 7);
       const QString memo = Memo(*window);
-      QCOMPARE(memo, mincard::MemoText(note.isEmpty() ? texts.Russian[step]
-                                                      : texts.Russian[step] + QChar('\r') + note));
+      const QString text = BuiltInMemo(step, mincard::NormalForm::Cnf);
+      QCOMPARE(memo, note.isEmpty() ? text : text + QChar('\n') + note);
       QVERIFY2(!memo.contains(QStringLiteral("конъюнкц")), qPrintable(memo));
       if (step >= 1 && !note.isEmpty()) QVERIFY(note.contains(QStringLiteral("дизъюнкц")));
     }

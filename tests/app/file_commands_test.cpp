@@ -239,8 +239,8 @@ class FileCommandsTest : public QObject {
     mincard::testing::FifoGuard fifo(QFile::encodeName(name).toStdString());
     QVERIFY(fifo.Made());
     ShownWindow window;
-    const QString message =
-        mincard::SaveGridPicture(*Child<FixedCellsTable>(*window, "grid"), name);
+    const QString message = mincard::SavePicture(
+        mincard::GridPictureForms(*Child<FixedCellsTable>(*window, "grid")), name);
     QVERIFY2(message.contains(QStringLiteral("не обычный файл")), qPrintable(message));
     struct stat info {};
     QCOMPARE(stat(QFile::encodeName(name).constData(), &info), 0);

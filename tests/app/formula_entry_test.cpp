@@ -126,7 +126,7 @@ class FormulaEntryTest : public QObject {
     QCOMPARE(StateOf(*window),
              (WindowState{mincard::Step::TruthTable, varCount, column, number, varCount}));
     // The method goes on from there with that function.
-    window->RunStep(mincard::Step::BuildCard);
+    StepOn(*window);
     QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), number);
   }
 

@@ -365,9 +365,10 @@ class FunctionEntryTest : public QObject {
     Child<QAction>(*window, "vars5Action")->trigger();
     Next(*window);
     auto* grid = Child<FixedCellsTable>(*window, "grid");
-    QTableView* top = grid->TopRowsView();
-    QTableView* left = grid->LeftColumnsView();
-    QVERIFY(top->isVisible() && left->isVisible() && grid->CornerView()->isVisible());
+    QTableView* top = Child<QTableView>(*grid, "topRowsView");
+    QTableView* left = Child<QTableView>(*grid, "leftColumnsView");
+    QVERIFY(top->isVisible() && left->isVisible() &&
+            Child<QTableView>(*grid, "cornerView")->isVisible());
     QVERIFY(grid->horizontalScrollBar()->maximum() > 0);
     QVERIFY(grid->verticalScrollBar()->maximum() > 0);
     grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
@@ -401,7 +402,8 @@ class FunctionEntryTest : public QObject {
     window->SetCellDelegate(&delegate);
     auto* grid = Child<FixedCellsTable>(*window, "grid");
     for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{
-             grid, grid->TopRowsView(), grid->LeftColumnsView(), grid->CornerView()}) {
+             grid, Child<QTableView>(*grid, "topRowsView"),
+             Child<QTableView>(*grid, "leftColumnsView"), Child<QTableView>(*grid, "cornerView")}) {
       QCOMPARE(view->itemDelegate(), &delegate);
     }
     window->SetCellDelegate(nullptr);
@@ -412,7 +414,7 @@ class FunctionEntryTest : public QObject {
     Next(*window);
     auto* grid = Child<FixedCellsTable>(*window, "grid");
     const int width = grid->columnWidth(2);
-    QWidget* header = grid->TopRowsView()->viewport();
+    QWidget* header = Child<QTableView>(*grid, "topRowsView")->viewport();
     const QPoint edge(grid->columnViewportPosition(2) + width, 5);
     QTest::mousePress(header, Qt::LeftButton, {}, edge);
     QTest::mouseMove(header, edge + QPoint(15, 0));
@@ -420,7 +422,7 @@ class FunctionEntryTest : public QObject {
     QCOMPARE(grid->columnWidth(2), width + 15);
 
     const int height = grid->rowHeight(3);
-    QWidget* labels = grid->LeftColumnsView()->viewport();
+    QWidget* labels = Child<QTableView>(*grid, "leftColumnsView")->viewport();
     const QPoint bottom(5, grid->rowViewportPosition(3) + height);
     QTest::mousePress(labels, Qt::LeftButton, {}, bottom);
     QTest::mouseMove(labels, bottom + QPoint(0, 10));

@@ -63,11 +63,13 @@ std::pair<QWidget*, QPoint> PlaceOf(FixedCellsTable* grid, Area area) {
   const int fixedHeight = grid->rowHeight(0);
   switch (area) {
     case Area::HeaderRow:
-      return {grid->TopRowsView()->viewport(), {body->width() - 5, fixedHeight / 2}};
+      return {Child<QTableView>(*grid, "topRowsView")->viewport(),
+              {body->width() - 5, fixedHeight / 2}};
     case Area::LabelColumn:
-      return {grid->LeftColumnsView()->viewport(), {fixedWidth / 2, body->height() - 5}};
+      return {Child<QTableView>(*grid, "leftColumnsView")->viewport(),
+              {fixedWidth / 2, body->height() - 5}};
     case Area::Corner:
-      return {grid->CornerView()->viewport(), {2, 2}};
+      return {Child<QTableView>(*grid, "cornerView")->viewport(), {2, 2}};
     case Area::FarCorner:  // the empty part of a grid smaller than its window
       return {body, {body->width() - 2, body->height() - 2}};
     case Area::Body:
@@ -130,8 +132,10 @@ class GridInputTest : public QObject {
         QCOMPARE(moved, room[b] ? expected[b] : 0);
       }
       // The fixed cells follow the table.
-      QCOMPARE(grid->TopRowsView()->horizontalScrollBar()->value(), bars[0]->value());
-      QCOMPARE(grid->LeftColumnsView()->verticalScrollBar()->value(), bars[1]->value());
+      QCOMPARE(Child<QTableView>(*grid, "topRowsView")->horizontalScrollBar()->value(),
+               bars[0]->value());
+      QCOMPARE(Child<QTableView>(*grid, "leftColumnsView")->verticalScrollBar()->value(),
+               bars[1]->value());
     }
   }
 
@@ -160,7 +164,7 @@ class GridInputTest : public QObject {
     ShownWindow window;
     window->resize(640, 480);
     window->SetVarCount(static_cast<std::uint8_t>(varCount));
-    if (step == 1) window->RunStep(mincard::Step::BuildCard);
+    if (step == 1) StepOn(*window);
     QCOMPARE(window->CurrentStep(), mincard::StepNumbered(step));
     for (const Gesture& gesture : {kWheelDown, kWheelUp, kWheelRight, kWheelLeft, kShiftWheelDown,
                                    kShiftWheelUp, kTouchpadDown, kTouchpadRight, kFlickUp}) {
@@ -174,7 +178,7 @@ class GridInputTest : public QObject {
     window->SetVarCount(5);
     for (std::uint32_t step = 1; step <= 10; ++step) {
       if (step == 10) CloseMessageBoxWhenItOpens(&*window);
-      window->RunStep(mincard::StepNumbered(static_cast<int>(step)));
+      StepOn(*window);
       for (Area area : {Area::Body, Area::HeaderRow, Area::LabelColumn}) {
         CheckGesture(*window, area, kWheelDown);
         CheckGesture(*window, area, kShiftWheelUp);
@@ -187,7 +191,7 @@ class GridInputTest : public QObject {
   void wheelMovesWholeRowsAndColumns() {
     ShownWindow window;
     window->SetVarCount(5);
-    window->RunStep(mincard::Step::BuildCard);
+    StepOn(*window);
     auto* grid = Child<FixedCellsTable>(*window, "grid");
     Send(*window, grid->viewport(), {200, 200}, kTouchpadDown);
     Send(*window, grid->viewport(), {200, 200}, kTouchpadRight);
@@ -209,7 +213,7 @@ class GridInputTest : public QObject {
     QFETCH(bool, restart);
     ShownWindow window;
     auto* grid = Child<FixedCellsTable>(*window, "grid");
-    if (restart) window->RunStep(mincard::Step::BuildCard);
+    if (restart) StepOn(*window);
     SetCurrentCell(*grid, 5, restart ? 3 : 4);
     SelectRange(*grid, 3, 1, 9, grid->model()->columnCount() - 1);
     QVERIFY(grid->selectionModel()->selectedIndexes().size() > 1);
@@ -250,7 +254,7 @@ class GridInputTest : public QObject {
     QFETCH(QPoint, to);
     ShownWindow window;
     window->SetVarCount(5);
-    window->RunStep(mincard::Step::BuildCard);
+    StepOn(*window);
     auto* grid = Child<FixedCellsTable>(*window, "grid");
     const int rows = grid->model()->rowCount();
     const int columns = grid->model()->columnCount();

@@ -200,7 +200,7 @@ class LanguageWindowTest : public QObject {
       modal->close();
     });
     for (int step = 1; step <= 10; ++step) {
-      window->RunStep(StepNumbered(step));
+      StepOn(*window);
       shown << ShownTexts(*window);
     }
     QVERIFY(box.contains(QStringLiteral("Done! Answers in all:")));
@@ -225,6 +225,16 @@ class LanguageWindowTest : public QObject {
       const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
       return mnemonic.isEmpty() ? QKeyCombination() : mnemonic[0];
     };
+    // Each entry of the menu has a letter, and no two the same one.
+    const auto checkEntries = [&letterOf](const QMenu& menu) {
+      QList<QKeyCombination> letters;
+      for (const QAction* entry : menu.actions()) {
+        if (entry->isSeparator()) continue;
+        QVERIFY2(letterOf(entry).key() != Qt::Key_unknown, qPrintable(entry->text()));
+        QVERIFY2(!letters.contains(letterOf(entry)), qPrintable(entry->text()));
+        letters << letterOf(entry);
+      }
+    };
     QList<QKeyCombination> barLetters;
     int menus = 0;
     for (QAction* item : window->menuBar()->actions()) {
@@ -239,13 +249,7 @@ class LanguageWindowTest : public QObject {
       QMenu* menu = item->menu();
       if (!menu) continue;  // the menu bar's own "Exit" entry
       ++menus;
-      QList<QKeyCombination> letters;
-      for (const QAction* entry : menu->actions()) {
-        if (entry->isSeparator()) continue;
-        QVERIFY2(letterOf(entry).key() != Qt::Key_unknown, qPrintable(entry->text()));
-        QVERIFY2(!letters.contains(letterOf(entry)), qPrintable(entry->text()));
-        letters << letterOf(entry);
-      }
+      checkEntries(*menu);
       // A Cyrillic letter as the keyboard sends it: its key code and its text.
       window->activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&*window));
@@ -257,6 +261,13 @@ class LanguageWindowTest : public QObject {
       QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
     }
     QCOMPARE(menus, 5);
+    // The display settings window's menu, and its entries, have their letters too.
+    const QList<QAction*> settingsMenus = Child<mincard::SettingsDialog>(*window, "SettingsDialog")
+                                              ->findChild<QMenuBar*>()
+                                              ->actions();
+    QCOMPARE(settingsMenus.size(), 1);
+    QVERIFY(letterOf(settingsMenus.front()).key() != Qt::Key_unknown);
+    checkEntries(*settingsMenus.front()->menu());
     PressShortcut(*window, Qt::Key_F10, Qt::NoModifier);
     QTRY_COMPARE(QApplication::activePopupWidget(), Child<QMenu>(*window, "fileMenu"));
     QApplication::activePopupWidget()->close();

@@ -204,12 +204,12 @@ class MapViewTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&*window));
     QCOMPARE(map.Content().Loops.size(), unique.size());
     ClickAnswer(*Child<QListView>(*window, "answerList"), 1);
-    const std::vector<ShownConjunction>& shown = window->Controller().Model().ShownAnswer();
+    const std::span<const mincard::FramedConjunction> shown = SessionOf(*window).Framed();
     QVERIFY(!shown.empty());
     QCOMPARE(map.Content().Loops.size(), shown.size());
     for (std::size_t k = 0; k < shown.size(); ++k) {
-      QCOMPARE(map.Content().Loops[k].Colour, shown[k].Mark.Colour);
-      QCOMPARE(map.Content().Loops[k].Solid, shown[k].Mark.InEveryAnswer);
+      QCOMPARE(map.Content().Loops[k].Colour, mincard::ConjunctionColour(shown[k].Colour));
+      QCOMPARE(map.Content().Loops[k].Solid, shown[k].InEveryAnswer);
     }
     // Back leaves the answers, and the map their loops.
     PressShortcut(*window, Qt::Key_B, Qt::ControlModifier);
@@ -322,7 +322,7 @@ class MapViewTest : public QObject {
     const QImage map = MapImage(Map(*window).PictureToSave(), 1);
     QTemporaryDir dir;
     const auto images = [&](const QImage& shown) {
-      const PrintedCard card = DescribeCard(window->Controller(), grid, shown);
+      const PrintedCard card = DescribeCard(SessionOf(*window), grid, shown);
       const QString name = dir.filePath(QStringLiteral("card%1.pdf").arg(shown.isNull()));
       QPrinter printer(QPrinter::HighResolution);
       printer.setOutputFormat(QPrinter::PdfFormat);

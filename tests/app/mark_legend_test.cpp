@@ -112,7 +112,9 @@ class MarkLegendTest : public QObject {
       QVERIFY(model.index(row, column).data(CellStateRole).toInt() != csLive);
       const QString expected = model.index(row, column).data(Qt::ToolTipRole).toString();
       QVERIFY(!expected.isEmpty());
-      QCOMPARE(grid->LeftColumnsView()->isAncestorOf(WidgetOver(*grid, row, column)), column == 0);
+      QCOMPARE(
+          Child<QTableView>(*grid, "leftColumnsView")->isAncestorOf(WidgetOver(*grid, row, column)),
+          column == 0);
       QCOMPARE(ShownToolTip(*grid, row, column), expected);
     }
   }

@@ -82,19 +82,23 @@ bool IsAscii(const QByteArray& bytes) {
 void CheckSoup(Input& input) {
   const QByteArray bytes = input.Soup();
   const bool whole = !input.OneIn(4);
-  StepTextArray texts = mincard::BuiltInStepTexts().Russian;
+  StepTextArray texts;
   mincard::ApplyMessageBytes(texts, bytes, whole);
-  for (const QString& text : texts) {
-    input.Check(!text.isEmpty(), "an empty text", bytes);
+  for (const QStringList& lines : texts) {
+    if (lines.isEmpty()) continue;  // the step keeps its text
+    const QString text = lines.join('\r');
+    input.Check(!lines.front().isEmpty(), "an empty first line", bytes);
     input.Check(text.size() <= mincard::kStepTextMaxLength, "a text past the bound", bytes);
-    input.Check(!text.contains('\n'), "a text with LF", bytes);
-    input.Check(!text.startsWith(';') && !text.startsWith('='), "a comment or separator taken",
-                bytes);
-    input.Check(!text.back().isHighSurrogate(), "a character cut in two", bytes);
+    for (const QString& line : lines) {
+      input.Check(!line.contains('\n') && !line.contains('\r'), "a line with a line end", bytes);
+      input.Check(!line.startsWith(';') && !line.startsWith('='), "a comment or separator taken",
+                  bytes);
+    }
+    input.Check(text.isEmpty() || !text.back().isHighSurrogate(), "a character cut in two", bytes);
   }
   // A start of the file gives what its complete lines give.
   if (!whole) {
-    StepTextArray complete = mincard::BuiltInStepTexts().Russian;
+    StepTextArray complete;
     mincard::ApplyMessageBytes(complete, bytes.left(bytes.lastIndexOf('\n') + 1), true);
     input.Check(complete == texts, "the cut line was not dropped", bytes);
   }
@@ -113,7 +117,7 @@ void CheckSoup(Input& input) {
 // A file written from texts gives them back, in any of the forms the file may take.
 void CheckRoundTrip(Input& input) {
   const bool cp1251 = input.OneIn(2);
-  StepTextArray expected = mincard::BuiltInStepTexts().Russian;
+  StepTextArray expected;
   QString file;
   const auto filler = [&] {
     for (int n = input.Below(3); n > 0; --n) {
@@ -132,7 +136,7 @@ void CheckRoundTrip(Input& input) {
     }
     for (const QString& line : lines) file += line + (input.OneIn(3) ? "\r\n" : "\n");
     filler();
-    if (k < mincard::kStepTextCount) expected[k] = lines.join('\r');
+    if (k < mincard::kStepTextCount) expected[k] = lines;
   }
   if (!file.isEmpty() && input.OneIn(4)) file.chop(1);  // no final line end
   QByteArray bytes;
@@ -142,7 +146,7 @@ void CheckRoundTrip(Input& input) {
   } else {
     bytes = (input.OneIn(4) ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + file.toUtf8();
   }
-  StepTextArray texts = mincard::BuiltInStepTexts().Russian;
+  StepTextArray texts;
   mincard::ApplyMessageBytes(texts, bytes, true);
   // Code page 1251 letters that happen to make valid UTF-8 are read as UTF-8, as they
   // must be.

@@ -112,9 +112,7 @@ void MessageFoldersTest::unfitFilesArePassedOver() {
 
   const QStringList folders{dir.filePath("home/mincard"), dir.filePath("system/mincard")};
   QCOMPARE(mincard::FindMessageFolder(folders), folders[1]);
-  mincard::StepTexts texts = mincard::BuiltInStepTexts();
-  mincard::LoadStepTexts(texts, folders);
-  QCOMPARE(texts.Russian[1], QStringLiteral("Загружено."));
+  QCOMPARE(mincard::ReadMessageFiles(folders)[0][1], QStringList{QStringLiteral("Загружено.")});
 
   QProcess help;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

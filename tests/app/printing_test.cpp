@@ -141,7 +141,7 @@ class PrintingTest : public QObject {
     RunTo(*window, lastStep);
     if (chosen >= 0) ClickAnswer(*Child<QListView>(*window, "answerList"), chosen);
     const auto& grid = *Child<FixedCellsTable>(*window, "grid");
-    const mincard::PrintedCard card = mincard::DescribeCard(window->Controller(), grid);
+    const mincard::PrintedCard card = mincard::DescribeCard(SessionOf(*window), grid);
     QCOMPARE(card.Heading, heading);
     QCOMPARE(card.Values, values);
     QCOMPARE(card.AnswersHeading, answersHeading);

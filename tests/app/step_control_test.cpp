@@ -61,8 +61,7 @@ class StepControlTest : public QObject {
     QCOMPARE(grid->model()->columnCount(), 5);
     QCOMPARE(ColumnText(grid, 4), QStringLiteral("1110110000110111"));
     QCOMPARE(Child<QLabel>(*window, "functionNumberLabel")->text(), QStringLiteral("60471"));
-    QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(),
-             mincard::BuiltInStepTexts().Russian[0]);
+    QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(), BuiltInMemo(0));
     QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
   }
 
@@ -152,17 +151,19 @@ class StepControlTest : public QObject {
     QFETCH(int, varCount);
     ShownWindow window;
     Child<QAction>(*window, "randomAction")->trigger();  // used from the next restart on
-    QSignalSpy steps(&window->Controller(), &mincard::StepController::StepRan);
-    QSignalSpy tables(&window->Controller(), &mincard::StepController::TableShown);
+    QSignalSpy changes(Child<mincard::WindowSession>(*window, "windowSession"),
+                       &mincard::WindowSession::Changed);
     if (how == QStringLiteral("varCountBox")) {
       Type(Child<QSpinBox>(*window, "varCountBox"), QString::number(varCount));
     } else {
       Child<QAction>(*window, how.toLatin1().constData())->trigger();
     }
     const int taken = std::min(varCount, 5);
-    QCOMPARE(steps.size(), 1);
-    QCOMPARE(steps.front().at(0).value<mincard::Step>(), mincard::Step::TruthTable);
-    QCOMPARE(tables.size(), 1);
+    // One start: step 0 shown once, with its table.
+    QCOMPARE(changes.size(), 1);
+    QVERIFY(changes.front().at(0).value<mincard::Changes>().StepRan);
+    QVERIFY(changes.front().at(0).value<mincard::Changes>().Table);
+    QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
     QCOMPARE(Child<QSpinBox>(*window, "varCountBox")->text(), QString::number(taken));
     mincard::RandomGenerator random;
     const mincard::BooleanFunction drawn = mincard::RandomFunction(taken, random);
@@ -195,8 +196,7 @@ class StepControlTest : public QObject {
     QCOMPARE(window->GetCard().VarCount, varCount);
     QCOMPARE(Child<FixedCellsTable>(*window, "grid")->model()->rowCount(), (1 << varCount) + 1);
     QVERIFY(Child<QAction>(*window, "vars5Action")->isChecked());
-    QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(),
-             mincard::BuiltInStepTexts().Russian[0]);
+    QCOMPARE(Child<QPlainTextEdit>(*window, "stepText")->toPlainText(), BuiltInMemo(0));
   }
 
   // The menu entry and the check box are two switches of the one automatic advance.
@@ -343,11 +343,10 @@ class StepControlTest : public QObject {
     ShownWindow window;
     auto* memo = Child<QPlainTextEdit>(*window, "stepText");
     auto* grid = Child<FixedCellsTable>(*window, "grid");
-    const mincard::StepTexts texts = mincard::BuiltInStepTexts();
     for (int step = 1; step <= 9; ++step) {
       QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
       QCOMPARE(window->CurrentStep(), mincard::StepNumbered(step));
-      QCOMPARE(memo->toPlainText(), mincard::MemoText(texts.Russian[step]));
+      QCOMPARE(memo->toPlainText(), BuiltInMemo(step));
     }
     QCOMPARE(CellText(*grid, 0, 0), QStringLiteral("Func"));
     QCOMPARE(CellText(*grid, 1, 0), QStringLiteral("   1"));
@@ -386,7 +385,7 @@ class StepControlTest : public QObject {
     QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
     QCOMPARE(ColumnText(grid, 4), QStringLiteral("1110110000110111"));
-    QCOMPARE(memo->toPlainText(), mincard::MemoText(texts.Russian[0]));
+    QCOMPARE(memo->toPlainText(), BuiltInMemo(0));
   }
 
   void stepFourChangesOnlyTheText() {

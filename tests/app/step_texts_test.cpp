@@ -13,12 +13,26 @@
 #include "app/control/step_texts.h"
 #include "app/window/main_window.h"
 #include "entry/function_column.h"
+#include "texts/step_phrases.h"
 
 namespace {
 
-using mincard::BuiltInStepTexts;
 using mincard::StepTextArray;
-using mincard::StepTexts;
+
+// A built-in Russian text with its lines joined by CR, as the program always had it.
+QString BuiltIn(int step) {
+  const mincard::StepPhrase& phrase = mincard::kDnfStepPhrases[static_cast<std::size_t>(step)];
+  QStringList lines;
+  for (std::size_t i = 0; i < phrase.LineCount(); ++i) {
+    lines << QString::fromUtf8(phrase.Lines[i].Russian.data(),
+                               static_cast<qsizetype>(phrase.Lines[i].Russian.size()));
+  }
+  return lines.join(QChar('\r'));
+}
+
+QString Joined(const QStringList& lines) {
+  return lines.join(QChar('\r'));
+}
 
 QByteArray InCp1251(const QString& text) {
   QStringEncoder encoder("windows-1251");
@@ -34,10 +48,9 @@ void WriteMessageFile(const QTemporaryDir& directory, const QByteArray& bytes) {
   QCOMPARE(file.write(bytes), bytes.size());
 }
 
-StepTexts LoadedFrom(const QTemporaryDir& directory) {
-  StepTexts texts = BuiltInStepTexts();
-  mincard::LoadStepTexts(texts, QStringList{directory.path()});
-  return texts;
+// The Russian texts that the folder's messages.txt gives.
+StepTextArray LoadedFrom(const QTemporaryDir& directory) {
+  return mincard::ReadMessageFiles(QStringList{directory.path()})[0];
 }
 
 }  // namespace
@@ -46,69 +59,55 @@ class StepTextsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Each step but the last has its text; the last shows the answers instead.
-  void textOfEachStep() {
-    const StepTexts texts = BuiltInStepTexts();
-    for (int k = 0; k < mincard::kStepTextCount; ++k) {
-      QCOMPARE(mincard::StepText(texts, mincard::StepNumbered(k)), texts.Russian[k]);
-    }
-    QCOMPARE(mincard::kStepTextCount, 10);
-    QVERIFY(mincard::StepText(texts, mincard::kLastStep).isEmpty());
-  }
-
-  // A completely specified function has the texts alone; a function with don't-care rows
-  // has a note after the texts of the steps that change those rows, and after no other.
-  // Each form's notes speak of its own cells and rows: the DNF's of conjunctions, "zero"
-  // rows struck and rows of 1 covered, the CNF's of disjunctions, "one" rows struck and
-  // rows of 0 covered.
+  // A function with don't-care rows has a note after the texts of the steps that change
+  // those rows, and after no other. Each form's notes speak of its own cells and rows: the
+  // DNF's of conjunctions, "zero" rows struck and rows of 1 covered, the CNF's of
+  // disjunctions, "one" rows struck and rows of 0 covered.
   void dontCareNotesFollowTheirSteps() {
     struct Form {
-      StepTexts Texts;
+      mincard::NormalForm Built;
       QString Cells, OtherCells, Struck, Grown;
     };
     const Form forms[] = {
-        {BuiltInStepTexts(), "конъюнкц", "дизъюнкц", "\"нулевая\" строка", "равна 1"},
-        {mincard::BuiltInCnfStepTexts(), "дизъюнкц", "конъюнкц", "\"единичная\" строка", "равна 0"},
+        {mincard::NormalForm::Dnf, "конъюнкц", "дизъюнкц", "\"нулевая\" строка", "равна 1"},
+        {mincard::NormalForm::Cnf, "дизъюнкц", "конъюнкц", "\"единичная\" строка", "равна 0"},
+    };
+    const auto noteOf = [](mincard::NormalForm form, int k) {
+      return QString::fromStdString(
+          std::string(mincard::DontCareNotes(form)[static_cast<std::size_t>(k)].Russian));
     };
     for (const Form& form : forms) {
-      for (int k = 0; k <= mincard::kStepTextCount; ++k) {
-        const mincard::Step step = mincard::StepNumbered(k);
-        const QString text = mincard::StepText(form.Texts, step);
-        QCOMPARE(mincard::StepText(form.Texts, step, false), text);
-        const QString note = mincard::DontCareNote(step, form.Texts.Form);
+      for (int k = 0; k < mincard::kExplainedSteps; ++k) {
+        const QString note = noteOf(form.Built, k);
         const bool noted = k <= 3 || k == 7;
         QCOMPARE(!note.isEmpty(), noted);
-        QCOMPARE(mincard::StepText(form.Texts, step, true),
-                 noted ? text + QChar('\r') + note : text);
         QVERIFY2(!note.contains(form.OtherCells), qPrintable(note));
         if (k >= 1 && noted) QVERIFY2(note.contains(form.Cells), qPrintable(note));
       }
-      const QString strike = mincard::DontCareNote(mincard::Step::StrikeZeroRows, form.Texts.Form);
+      const QString strike = noteOf(form.Built, 3);
       QVERIFY(strike.contains("не вычёркиваются"));
       QVERIFY2(strike.contains(form.Struck) && strike.contains(form.Grown), qPrintable(strike));
-      QVERIFY(mincard::DontCareNote(mincard::Step::MarkUniqueConjunctions, form.Texts.Form)
-                  .contains("уходят"));
+      QVERIFY(noteOf(form.Built, 7).contains("уходят"));
     }
   }
 
   // The texts are single-byte text in code page 1251, of exactly these lengths.
   void builtInTextsInCp1251() {
     const int lengths[] = {56, 18, 78, 77, 186, 163, 62, 120, 92, 124};
-    const StepTexts texts = BuiltInStepTexts();
     for (int k = 0; k < mincard::kStepTextCount; ++k) {
-      QCOMPARE(InCp1251(texts.Russian[k]).size(), lengths[k]);
+      QCOMPARE(InCp1251(BuiltIn(k)).size(), lengths[k]);
     }
-    QCOMPARE(texts.Russian[4].count(QChar('\r')), 2);
-    QVERIFY(!texts.Russian[4].contains(QChar('\n')));
-    QVERIFY(InCp1251(texts.Russian[5])
+    QCOMPARE(BuiltIn(4).count(QChar('\r')), 2);
+    QVERIFY(!BuiltIn(4).contains(QChar('\n')));
+    QVERIFY(InCp1251(BuiltIn(5))
                 .contains("A\xB7"
                           "B\xB7"
                           "C = (A\xB7"
                           "C)\xB7"
                           "B"));
-    QVERIFY(texts.Russian[3].contains(QStringLiteral("и  все")));
-    QVERIFY(texts.Russian[6].endsWith(QChar(' ')));
-    QVERIFY(!texts.Russian[8].endsWith(QChar('.')));
+    QVERIFY(BuiltIn(3).contains(QStringLiteral("и  все")));
+    QVERIFY(BuiltIn(6).endsWith(QChar(' ')));
+    QVERIFY(!BuiltIn(8).endsWith(QChar('.')));
   }
 
   void cp1251DecoderExists() {
@@ -189,10 +188,10 @@ class StepTextsTest : public QObject {
     QFETCH(QString, file);
     QFETCH(QList<int>, changed);
     QFETCH(QStringList, texts);
-    StepTextArray result = BuiltInStepTexts().Russian;
+    StepTextArray result;
     mincard::ApplyMessageFile(result, file);
-    StepTextArray expected = BuiltInStepTexts().Russian;
-    for (qsizetype i = 0; i < changed.size(); ++i) expected[changed[i]] = texts[i];
+    StepTextArray expected;  // a step without lines keeps its text
+    for (qsizetype i = 0; i < changed.size(); ++i) expected[changed[i]] = texts[i].split('\r');
     for (int k = 0; k < mincard::kStepTextCount; ++k) QCOMPARE(result[k], expected[k]);
   }
 
@@ -205,12 +204,10 @@ class StepTextsTest : public QObject {
     bytes += QStringLiteral("=\nТретий, через границу\n=\nЧетвёртый\n").toUtf8();
     QTemporaryDir directory;
     WriteMessageFile(directory, bytes);
-    const StepTextArray texts = LoadedFrom(directory).Russian;
-    const StepTextArray builtIn = BuiltInStepTexts().Russian;
-    QCOMPARE(texts[0], QStringLiteral("Первый"));
-    QCOMPARE(texts[1], QStringLiteral("Второй"));
-    QCOMPARE(texts[2], builtIn[2]);
-    QCOMPARE(texts[3], builtIn[3]);
+    const StepTextArray texts = LoadedFrom(directory);
+    QCOMPARE(texts[0], QStringList{QStringLiteral("Первый")});
+    QCOMPARE(texts[1], QStringList{QStringLiteral("Второй")});
+    QVERIFY(texts[2].isEmpty() && texts[3].isEmpty());
   }
 
   void longTextsAreCut() {
@@ -218,40 +215,12 @@ class StepTextsTest : public QObject {
     for (int line = 0; line < 30; ++line) file += QString(999, QChar(u'ж')) + "\n";
     file +=
         "=\n" + QString(mincard::kStepTextMaxLength - 1, QChar('x')) + QStringLiteral("😀") + "\n";
-    StepTextArray texts = BuiltInStepTexts().Russian;
+    StepTextArray texts;
     mincard::ApplyMessageFile(texts, file);
-    QCOMPARE(texts[0].size(), mincard::kStepTextMaxLength);
-    QVERIFY(texts[0].startsWith(QString(999, QChar(u'ж')) + '\r'));
+    QCOMPARE(Joined(texts[0]).size(), mincard::kStepTextMaxLength);
+    QVERIFY(Joined(texts[0]).startsWith(QString(999, QChar(u'ж')) + '\r'));
     // A character of two UTF-16 units is not cut in two.
-    QCOMPARE(texts[1], QString(mincard::kStepTextMaxLength - 1, QChar('x')));
-  }
-
-  // A step is named by its text's first line, trimmed; a long line is cut with an
-  // ellipsis, not inside a character of two UTF-16 units.
-  void headline_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("headline");
-    const QString longLine = QString(mincard::kStepHeadlineMaxLength, QChar('x'));
-    QTest::newRow("one line") << "Одна строка"
-                              << "Одна строка";
-    QTest::newRow("three lines") << "  Первая \rвторая\rтретья"
-                                 << "Первая";
-    QTest::newRow("as long as may be") << longLine << longLine;
-    QTest::newRow("longer") << longLine + "y"
-                            << longLine.left(mincard::kStepHeadlineMaxLength - 1) + "…";
-    QTest::newRow("a long character at the cut")
-        << QString(mincard::kStepHeadlineMaxLength - 2, QChar('x')) + QStringLiteral("😀z")
-        << QString(mincard::kStepHeadlineMaxLength - 2, QChar('x')) + "…";
-  }
-  void headline() {
-    QFETCH(QString, text);
-    QFETCH(QString, headline);
-    StepTexts texts = BuiltInStepTexts();
-    texts.Russian[7] = text;
-    QCOMPARE(mincard::StepHeadline(texts, mincard::Step::MarkUniqueConjunctions), headline);
-    QCOMPARE(mincard::StepHeadline(texts, mincard::Step::BuildCard),
-             QStringLiteral("Заполняем таблицу."));
-    QVERIFY(mincard::StepHeadline(texts, mincard::kLastStep).isEmpty());
+    QCOMPARE(texts[1], QStringList{QString(mincard::kStepTextMaxLength - 1, QChar('x'))});
   }
 
   void onlyARegularFileIsRead_data() {
@@ -273,8 +242,7 @@ class StepTextsTest : public QObject {
     } else {
       QVERIFY(QDir(directory.path()).mkdir(QStringLiteral("messages.txt")));
     }
-    const StepTexts texts = LoadedFrom(directory);
-    QVERIFY(texts == BuiltInStepTexts());
+    for (const QStringList& text : LoadedFrom(directory)) QVERIFY(text.isEmpty());
     QVERIFY2(!fifo || !fifo->WasOpened(), "the FIFO was opened");
   }
 
@@ -312,8 +280,8 @@ class StepTextsTest : public QObject {
   void windowShowsTheFileTexts_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("shown");
-    const StepTextArray builtIn = BuiltInStepTexts().Russian;
-    const QStringList unchanged{builtIn[0], builtIn[1], builtIn[2]};
+    const QStringList builtIn{BuiltIn(0), BuiltIn(1), BuiltIn(2)};
+    const QStringList unchanged = builtIn;
     const QString commentsOnly = QStringLiteral("; только заметки\n;\n");
     const QString separatorFirst = QStringLiteral("=\nШаг один\r\nвторая строка\r\n");
     const QStringList separatorFirstShown{builtIn[0], "Шаг один\nвторая строка", builtIn[2]};
@@ -345,11 +313,11 @@ class StepTextsTest : public QObject {
       auto* next = window.findChild<QPushButton*>(QStringLiteral("nextButton"));
       for (qsizetype step = 0; step < shown.size(); ++step) {
         if (step > 0) QTest::mouseClick(next, Qt::LeftButton);
-        const QString note = dontCares
-                                 ? QChar('\r') + mincard::DontCareNote(mincard::StepNumbered(step),
-                                                                       mincard::NormalForm::Dnf)
-                                 : QString();
-        QCOMPARE(memo->toPlainText(), mincard::MemoText(shown[step] + note));
+        const QString note =
+            dontCares
+                ? QChar('\r') + QString::fromUtf8(mincard::kDnfDontCareNotes[step].Russian.data())
+                : QString();
+        QCOMPARE(memo->toPlainText(), QString(shown[step] + note).replace('\r', '\n'));
         QCOMPARE(memo->document()->blockCount(),
                  (shown[step] + note).count(QChar('\n')) + note.count(QChar('\r')) + 1);
       }

@@ -9,12 +9,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/control/answer_list_model.h"
 #include "app/control/answer_memo.h"
+#include "app/control/card_grid_model.h"
 #include "app/control/form_title.h"
 #include "app/control/message_folders.h"
 #include "app/control/shown_map.h"
-#include "app/control/step_controller.h"
+#include "app/control/step_texts.h"
 #include "app/control/window_language.h"
+#include "app/control/window_session.h"
 #include "app/export/card_printing.h"
 #include "app/export/grid_svg.h"
 #include "app/export/map_picture_files.h"
@@ -23,11 +26,11 @@
 #include "display/category_captions.h"
 #include "display/map/map_view.h"
 #include "entry/function_column.h"
+#include "texts/step_phrases.h"
 
 namespace {
 
 using mincard::Language;
-using mincard::StepTexts;
 
 bool HasCyrillic(const QString& text) {
   static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
@@ -61,45 +64,63 @@ void AddModelTexts(QStringList& texts, const QAbstractItemModel& model) {
   }
 }
 
-// A function shown by the controller up to a step, with a grid and a map that show it.
+// The explanation of a step as the memo shows it: the catalogue's lines of the form in
+// the language, and the note on don't-care rows when there is one.
+QString CatalogueMemo(mincard::NormalForm form, mincard::Step step, mincard::Language language,
+                      bool dontCares) {
+  const mincard::StepPhraseTable& table =
+      form == mincard::NormalForm::Dnf ? mincard::kDnfStepPhrases : mincard::kCnfStepPhrases;
+  const mincard::StepPhrase& phrase = table[static_cast<std::size_t>(mincard::StepNumber(step))];
+  QStringList lines;
+  for (std::size_t i = 0; i < phrase.LineCount(); ++i) {
+    lines << QString::fromStdString(mincard::Message(phrase.Lines[i]).In(language));
+  }
+  const mincard::Phrase& note =
+      mincard::DontCareNotes(form)[static_cast<std::size_t>(mincard::StepNumber(step))];
+  if (dontCares && !note.Russian.empty()) {
+    lines << QString::fromStdString(mincard::Message(note).In(language));
+  }
+  return lines.join('\n');
+}
+
+// A function shown by the window's session up to a step, with a grid and a map that
+// show it.
 struct Shown {
-  mincard::StepController controller;
+  mincard::WindowSession controller;
+  mincard::CardGridModel model{controller};
+  mincard::AnswerListModel answers{controller};
   QTableView grid;
   mincard::MapView map;
-  StepTexts texts;
 
-  Shown(const QString& column, mincard::NormalForm form, int lastStep)
-      : texts(form == mincard::NormalForm::Dnf ? mincard::BuiltInStepTexts()
-                                               : mincard::BuiltInCnfStepTexts()) {
+  Shown(const QString& column, mincard::NormalForm form, int lastStep) {
+    grid.setModel(&model);
     controller.SetForm(form);
-    controller.SetStepTexts(texts);
-    controller.ShowModelIn(grid);
-    controller.RestartWith(*mincard::ReadFunctionColumn(column.toStdString()).Function);
-    controller.RunStep(mincard::Step::TruthTable);
-    while (mincard::StepNumber(controller.CurrentStep()) < lastStep) controller.Next();
-    if (lastStep == 10) controller.ShowAnswer(0);
-    map.SetContent(mincard::ShownMap(controller, Qt::blue));
+    controller.StartWith(*mincard::ReadFunctionColumn(column.toStdString()).Function);
+    while (mincard::StepNumber(controller.Get().CurrentStep()) < lastStep) controller.Next();
+    if (lastStep == 10) controller.ChooseAnswer(0);
+    map.SetContent(mincard::ShownMap(controller.Get(), Qt::blue));
   }
 
   // What the memo shows, as the window writes it: the step's text, or the answers.
   QString Memo() const {
-    const mincard::Step step = controller.CurrentStep();
+    const mincard::Session& session = controller.Get();
+    const mincard::Step step = session.CurrentStep();
     if (step != mincard::kLastStep) {
-      const bool dontCares = controller.Model().Function().DontCares().any();
-      return mincard::MemoText(mincard::StepText(texts, step, dontCares));
+      return CatalogueMemo(session.Form(), step, mincard::UiLanguage(),
+                           session.Function().DontCares().any());
     }
-    const QString unlisted = mincard::UnlistedAnswersText(controller.GetMethod().Outcome());
-    return unlisted.isEmpty() ? mincard::AnswerMemoText(controller.Answers().Answers()) : unlisted;
+    const QString unlisted = mincard::UnlistedAnswersText(session.Outcome());
+    return unlisted.isEmpty() ? mincard::AnswerMemoText(session.Answers()) : unlisted;
   }
 
   // What the user reads of it: the models, the memo, the title, the printout, the map's
   // tooltips and its picture.
   QStringList Texts() const {
     QStringList shown;
-    AddModelTexts(shown, controller.Model());
-    AddModelTexts(shown, controller.Answers());
-    shown << Memo() << mincard::FormTitle(controller.Form());
-    const mincard::PrintedCard card = mincard::DescribeCard(controller, grid);
+    AddModelTexts(shown, model);
+    AddModelTexts(shown, answers);
+    shown << Memo() << mincard::FormTitle(controller.Get().Form());
+    const mincard::PrintedCard card = mincard::DescribeCard(controller.Get(), grid);
     shown << card.Heading << card.Values << card.AnswersHeading << card.Framed;
     for (const mincard::PrintedAnswer& answer : card.Answers) shown << answer.Parts;
     for (int row = 0; row < 1 << map.Content().VarCount; ++row) shown << map.RowDescription(row);
@@ -108,6 +129,17 @@ struct Shown {
     return shown;
   }
 };
+
+// The session's explanation of step k in the language, its lines joined by CR.
+QString Explained(mincard::WindowSession& session, int k, Language language) {
+  session.Restart();
+  while (mincard::StepNumber(session.Get().CurrentStep()) < k) session.Next();
+  QStringList lines;
+  for (const std::string& line : session.Get().Explanation(language).Lines) {
+    lines << QString::fromStdString(line);
+  }
+  return lines.join('\r');
+}
 
 void WriteFile(const QString& name, const QByteArray& bytes) {
   QVERIFY(QDir().mkpath(QFileInfo(name).absolutePath()));
@@ -143,8 +175,8 @@ class ViewsLanguageTest : public QObject {
     Shown shown(column, cnf ? mincard::NormalForm::Cnf : mincard::NormalForm::Dnf, step);
     const QStringList russian = shown.Texts();
     QVERIFY(HasCyrillic(russian.join('\n')));
-    QSignalSpy cells(&shown.controller.Model(), &QAbstractItemModel::dataChanged);
-    QSignalSpy answers(&shown.controller.Answers(), &QAbstractItemModel::dataChanged);
+    QSignalSpy cells(&shown.model, &QAbstractItemModel::dataChanged);
+    QSignalSpy answers(&shown.answers, &QAbstractItemModel::dataChanged);
     {
       InEnglish english;
       QVERIFY(english.Loaded());
@@ -154,11 +186,9 @@ class ViewsLanguageTest : public QObject {
       for (const QString& text : shown.Texts()) QVERIFY2(!HasCyrillic(text), qPrintable(text));
       // The built-in English text, the note on the don't-care rows after it.
       if (step < 10) {
-        const mincard::Step shownStep = shown.controller.CurrentStep();
-        QString english = mincard::StepText(shown.texts, shownStep, Language::English);
-        if (column.contains('-'))
-          english += '\r' + mincard::DontCareNote(shownStep, shown.texts.Form);
-        QCOMPARE(shown.Memo(), mincard::MemoText(english));
+        const mincard::Session& session = shown.controller.Get();
+        QCOMPARE(shown.Memo(), CatalogueMemo(session.Form(), session.CurrentStep(),
+                                             Language::English, column.contains('-')));
       }
     }
     QCOMPARE(shown.Texts(), russian);
@@ -169,24 +199,28 @@ class ViewsLanguageTest : public QObject {
   void builtInEnglish() {
     InEnglish english;
     QVERIFY(english.Loaded());
-    for (const StepTexts& texts : {mincard::BuiltInStepTexts(), mincard::BuiltInCnfStepTexts()}) {
-      for (int k = 0; k < mincard::kStepTextCount; ++k) {
-        const QString text = mincard::StepText(texts, mincard::StepNumbered(k));
-        QVERIFY2(!text.isEmpty() && !HasCyrillic(text), qPrintable(text));
-        QCOMPARE(text.count('\r'), texts.Russian[k].count('\r'));
-        QCOMPARE(mincard::StepText(texts, mincard::StepNumbered(k), Language::Russian),
-                 texts.Russian[k]);
-      }
-    }
     for (const auto form : {mincard::NormalForm::Dnf, mincard::NormalForm::Cnf}) {
-      for (int k = 0; k < mincard::kStepTextCount; ++k) {
-        QVERIFY(!HasCyrillic(mincard::DontCareNote(mincard::StepNumbered(k), form)));
+      for (int k = 0; k < mincard::kExplainedSteps; ++k) {
+        const QString text = CatalogueMemo(form, mincard::StepNumbered(k), Language::English, true);
+        QVERIFY2(!text.isEmpty() && !HasCyrillic(text), qPrintable(text));
+        QCOMPARE(
+            text.count('\n'),
+            CatalogueMemo(form, mincard::StepNumbered(k), Language::Russian, true).count('\n'));
       }
     }
-    const QString dnfStrike =
-        mincard::DontCareNote(mincard::Step::StrikeZeroRows, mincard::NormalForm::Dnf);
-    const QString cnfStrike =
-        mincard::DontCareNote(mincard::Step::StrikeZeroRows, mincard::NormalForm::Cnf);
+    const auto noteOf = [](mincard::NormalForm form, mincard::Step step) {
+      return QString::fromStdString(
+          mincard::Message(
+              mincard::DontCareNotes(form)[static_cast<std::size_t>(mincard::StepNumber(step))])
+              .English);
+    };
+    for (const auto form : {mincard::NormalForm::Dnf, mincard::NormalForm::Cnf}) {
+      for (int k = 0; k < mincard::kExplainedSteps; ++k) {
+        QVERIFY(!HasCyrillic(noteOf(form, mincard::StepNumbered(k))));
+      }
+    }
+    const QString dnfStrike = noteOf(mincard::NormalForm::Dnf, mincard::Step::StrikeZeroRows);
+    const QString cnfStrike = noteOf(mincard::NormalForm::Cnf, mincard::Step::StrikeZeroRows);
     QVERIFY(dnfStrike.contains("not struck out") && dnfStrike.contains("conjunctions"));
     QVERIFY2(cnfStrike.contains("disjunctions") && !cnfStrike.contains("conjunction") &&
                  cnfStrike.contains("\"one\" row") && cnfStrike.contains("is 0"),
@@ -250,28 +284,25 @@ class ViewsLanguageTest : public QObject {
     QTemporaryDir dir;
     if (russianFile) WriteFile(dir.filePath("messages.txt"), "Первый\n=\n=\nТретий\n");
     if (englishFile) WriteFile(dir.filePath("messages_en.txt"), "First\n=\nSecond\nline\n");
-    StepTexts texts = mincard::BuiltInStepTexts();
+    mincard::WindowSession texts;
     mincard::LoadStepTexts(texts, QStringList{dir.path()});
-    const StepTexts builtIn = mincard::BuiltInStepTexts();
-    QStringList russian(builtIn.Russian.begin(), builtIn.Russian.end());
-    if (russianFile) {
-      russian[0] = QStringLiteral("Первый");
-      russian[2] = QStringLiteral("Третий");
+    mincard::WindowSession builtIn;
+    for (int k = 0; k < mincard::kExplainedSteps; ++k) {
+      const QString russian = Explained(builtIn, k, Language::Russian);
+      const QString expected = !russianFile ? russian
+                               : k == 0     ? QStringLiteral("Первый")
+                               : k == 2     ? QStringLiteral("Третий")
+                                            : russian;
+      QCOMPARE(Explained(texts, k, Language::Russian), expected);
+      const QString builtInEnglish = Explained(builtIn, k, Language::English);
+      const QString expectedEnglish = !englishFile ? builtInEnglish
+                                      : k == 0     ? QStringLiteral("First")
+                                      : k == 1     ? QStringLiteral("Second\rline")
+                                                   : builtInEnglish;
+      QCOMPARE(Explained(texts, k, Language::English), expectedEnglish);
     }
-    InEnglish english;
-    QVERIFY(english.Loaded());
-    for (int k = 0; k < mincard::kStepTextCount; ++k) {
-      const mincard::Step step = mincard::StepNumbered(k);
-      QCOMPARE(mincard::StepText(texts, step, Language::Russian), russian[k]);
-      const QString builtInEnglish = mincard::StepText(builtIn, step);
-      const QString expected = !englishFile ? builtInEnglish
-                               : k == 0     ? QStringLiteral("First")
-                               : k == 1     ? QStringLiteral("Second\rline")
-                                            : builtInEnglish;
-      QCOMPARE(mincard::StepText(texts, step), expected);
-    }
-    QCOMPARE(mincard::StepHeadline(texts, mincard::Step::BuildCard),
-             englishFile ? QStringLiteral("Second") : QStringLiteral("We fill in the table."));
+    QCOMPARE(texts.Get().Headline(mincard::Step::BuildCard, Language::English),
+             englishFile ? "Second" : "We fill in the table.");
   }
 
   // Each file is taken from the first folder that holds it, whichever holds the other.
@@ -285,16 +316,10 @@ class ViewsLanguageTest : public QObject {
     QVERIFY(QDir().mkpath(dir.filePath("program/messages_en.txt")));  // a folder: passed over
     QCOMPARE(mincard::FindMessageFolder(folders, Language::English), folders[1]);
     QCOMPARE(mincard::FindMessageFolder(folders), folders[2]);
-    StepTexts texts = mincard::BuiltInStepTexts();
+    mincard::WindowSession texts;
     mincard::LoadStepTexts(texts, folders);
-    QCOMPARE(mincard::StepText(texts, mincard::Step::TruthTable, Language::Russian),
-             QStringLiteral("Системный"));
-    QCOMPARE(mincard::StepText(texts, mincard::Step::TruthTable, Language::English),
-             QStringLiteral("Home"));
-    // The window's language chooses.
-    QCOMPARE(mincard::StepText(texts, mincard::Step::TruthTable), QStringLiteral("Системный"));
-    InEnglish english;
-    QCOMPARE(mincard::StepText(texts, mincard::Step::TruthTable), QStringLiteral("Home"));
+    QCOMPARE(Explained(texts, 0, Language::Russian), QStringLiteral("Системный"));
+    QCOMPARE(Explained(texts, 0, Language::English), QStringLiteral("Home"));
   }
 };
 

@@ -34,7 +34,10 @@ CardGrid::CardGrid(std::uint8_t varCount, std::span<const std::string_view> valu
 }
 
 void CardGrid::RunStep(std::uint32_t step) {
-  window_->RunStep(StepNumbered(static_cast<int>(step)));
+  if (StepNumber(window_->CurrentStep()) + 1 != static_cast<int>(step)) {
+    qFatal("step %u is not the next one", step);
+  }
+  StepOn(*window_);
   ShowWholeGrid();
 }
 
@@ -75,12 +78,15 @@ bool CardGrid::LoadLegends(const LegendTable& table) {
 }
 
 const QTableView& CardGrid::ViewShowing(int row, int column) const {
-  const bool fixedRow = row < grid_->FixedRows();
-  const bool fixedColumn = column < grid_->FixedColumns();
-  if (fixedRow && fixedColumn) return *grid_->CornerView();
-  if (fixedRow) return *grid_->TopRowsView();
-  if (fixedColumn) return *grid_->LeftColumnsView();
-  return *grid_;
+  // The header row is the one fixed row; a label column is fixed on every row.
+  const bool fixedRow = row == 0;
+  const bool fixedColumn = grid_->model()->index(1, column).data(FixedCellRole).toBool();
+  const char* overlay = fixedRow && fixedColumn ? "cornerView"
+                        : fixedRow              ? "topRowsView"
+                        : fixedColumn           ? "leftColumnsView"
+                                                : nullptr;
+  if (overlay == nullptr) return *grid_;
+  return *grid_->findChild<QTableView*>(QString::fromLatin1(overlay));
 }
 
 EdgeRect CardGrid::CellRect(int row, int column) const {

@@ -69,7 +69,7 @@ void CardRepaintTest::eachStepPaintsTheCardOnce() {
   QVERIFY(!grid->horizontalScrollBar()->isVisible() && !grid->verticalScrollBar()->isVisible());
   for (std::uint32_t step = 1; step <= 9; ++step) {
     PaintWatch watch(*grid->viewport());
-    window->RunStep(mincard::StepNumbered(static_cast<int>(step)));
+    StepOn(*window);
     QTest::qWait(20);  // whatever the step left to the event loop, timers included
     QVERIFY(grid->horizontalScrollBar()->isVisible() && grid->verticalScrollBar()->isVisible());
     QCOMPARE(watch.sizes, QList<QSize>{grid->viewport()->size()});

@@ -146,7 +146,7 @@ class MapPictureTest : public QObject {
     QVERIFY(CountColour(image, CornerRect(placement, 0).translated(view.Origin()), text) > 0);
 
     // The loops are the answer's conjunctions in the colours and kinds of their frames.
-    const std::vector<ShownConjunction>& shown = card->Window().Controller().Model().ShownAnswer();
+    const std::span<const FramedConjunction> shown = SessionOf(card->Window()).Framed();
     const std::vector<MapLoop>& loops = view.Content().Loops;
     QVERIFY(!shown.empty());
     QCOMPARE(loops.size(), shown.size());
@@ -156,7 +156,7 @@ class MapPictureTest : public QObject {
     for (std::size_t k = 0; k < loops.size(); ++k) {
       QCOMPARE(loops[k].Value, shown[k].Value);
       QCOMPARE(loops[k].Colour, ConjunctionColour(static_cast<int>(k)));
-      QCOMPARE(loops[k].Solid, shown[k].Mark.InEveryAnswer);
+      QCOMPARE(loops[k].Solid, shown[k].InEveryAnswer);
       dashed += !loops[k].Solid;
       std::array<int, 2> piecesPerHalf{};
       CheckLoop(image, view, loops[k], piecesPerHalf, openSides);

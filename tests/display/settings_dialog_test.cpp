@@ -66,14 +66,14 @@ void LegendsWindowTest::windowFrameAndMenu() {
 
   QCOMPARE(menuBar->actions().size(), 1);
   QMenu* menu = menuBar->actions().first()->menu();
-  QCOMPARE(menu->title(), QStringLiteral("Настройки"));
+  QCOMPARE(menu->title(), QStringLiteral("&Настройки"));
   QStringList items;
   for (const QAction* action : menu->actions()) {
     items << (action->isSeparator() ? QStringLiteral("-")
                                     : action->text() + " " + action->shortcut().toString());
   }
-  QCOMPARE(items, (QStringList{"Настройки по умолчанию F4", "-", "Сохранить F2", "Загрузить F3",
-                               "-", "Применить F10", "Отменить F8"}));
+  QCOMPARE(items, (QStringList{"Настройки по &умолчанию F4", "-", "&Сохранить F2", "&Загрузить F3",
+                               "-", "&Применить F10", "&Отменить F8"}));
 
   const std::tuple<const char*, const char*, QRect> buttons[] = {
       {"defaultsButton", "По умолчанию", {8, 8, 85, 25}},

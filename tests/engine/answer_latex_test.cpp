@@ -10,6 +10,13 @@
 namespace mincard {
 namespace {
 
+// The answer in LaTeX, as the lists and the clipboard write it.
+std::string LatexOf(const Answer& answer) {
+  std::string out;
+  AppendAnswerLatex(out, answer);
+  return out;
+}
+
 TEST(AnswerLatex, TheThreeVariableSampleAsAnAlignBlock) {
   Method method;
   method.Restart(3);
@@ -42,7 +49,7 @@ TEST(AnswerLatex, SingleAnswers) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AnswerText(c.answer), c.text);
-    EXPECT_EQ(AnswerLatex(c.answer), c.latex) << c.text;
+    EXPECT_EQ(LatexOf(c.answer), c.latex) << c.text;
   }
   EXPECT_EQ(AnswersLatex(std::vector{Answer{AnswerKind::ConstantOne, 2, {}}}),
             "\\begin{align*}\nF &= 1\n\\end{align*}\n");

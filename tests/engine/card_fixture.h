@@ -35,6 +35,14 @@ inline Method MethodAfter(std::string_view bits, int lastStep) {
   return method;
 }
 
+// The answers of the method's own last step, found by the exact search within the
+// limits, on a method that has run step 9.
+inline AnswerOutcome ExactOutcome(Method& method, const SearchLimits& limits = {}) {
+  method.UseExactSearch(limits);
+  method.RunStep(Step::ListAnswers);
+  return method.Outcome();
+}
+
 // A code as one character: its digit, or D for csDontCare.
 inline char CodeCharacter(std::uint8_t code) {
   return code == csDontCare ? 'D' : static_cast<char>('0' + code);

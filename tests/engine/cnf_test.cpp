@@ -132,7 +132,9 @@ TEST(Cnf, AnswerTextAndLatex) {
     const std::vector<Answer> answers = ShortestAnswers(method, f, NormalForm::Cnf);
     ASSERT_EQ(answers.size(), 1u) << c.column;
     EXPECT_EQ(AnswerText(answers[0]), c.text) << c.column;
-    EXPECT_EQ(AnswerLatex(answers[0]), c.latex) << c.column;
+    EXPECT_EQ(AnswersLatex(answers),
+              "\\begin{align*}\nF &= " + std::string(c.latex) + "\n\\end{align*}\n")
+        << c.column;
   }
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 TEST(ExactSearchSlow, AgreesWithEnumerationOnEveryFourVariableFunction) {
   for (std::uint32_t number = 0; number < 65536; ++number) {
-    const Method method = testing::MethodAfter(testing::NumberedColumn(4, number), 9);
-    const AnswerOutcome exact = ListAnswersExact(method.GetCard());
+    Method method = testing::MethodAfter(testing::NumberedColumn(4, number), 9);
+    const AnswerOutcome exact = testing::ExactOutcome(method);
     const AnswerOutcome all = ListAnswersExhaustive(method.GetCard());
     ASSERT_EQ(exact.List.Answers(), all.List.Answers()) << number;
   }

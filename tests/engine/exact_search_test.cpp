@@ -23,8 +23,8 @@ std::string ColumnOf(std::uint64_t number, int n) {
 }
 
 void ExpectSameLists(std::uint64_t number, int n) {
-  const Method method = MethodAfter(ColumnOf(number, n), 9);
-  const AnswerOutcome exact = ListAnswersExact(method.GetCard());
+  Method method = MethodAfter(ColumnOf(number, n), 9);
+  const AnswerOutcome exact = testing::ExactOutcome(method);
   const AnswerOutcome all = ListAnswersExhaustive(method.GetCard());
   ASSERT_FALSE(all.TooManyCombinations);
   ASSERT_EQ(exact.List.Answers(), all.List.Answers()) << n << " variables, number " << number;
@@ -51,7 +51,7 @@ TEST(ExactSearch, ListsHundredsOfAnswersInTheOrderOfTheEnumeration) {
   // each, ordered by many choice rows of several candidates.
   for (std::uint64_t number : {2129193088u, 2129258902u}) {
     ExpectSameLists(number, 5);
-    const Method method = MethodAfter(ColumnOf(number, 5), 10);
+    Method method = MethodAfter(ColumnOf(number, 5), 10);
     EXPECT_EQ(method.Outcome().List.Size(), 704u) << number;
   }
 }
@@ -67,9 +67,9 @@ TEST(ExactSearch, FiveVariableFunctionsWithHugeCombinationCounts) {
   };
   for (const auto& c : cases) {
     const std::string column = ColumnOf(c.number, 5);
-    const Method method = MethodAfter(column, 9);
+    Method method = MethodAfter(column, 9);
     EXPECT_GT(CombinationCount(method.GetCard()), kMaxEnumeratedCombinations);
-    const AnswerOutcome exact = ListAnswersExact(method.GetCard());
+    const AnswerOutcome exact = testing::ExactOutcome(method);
     ASSERT_FALSE(exact.TimedOut || exact.TooManyAnswers);
     const std::vector<Answer> answers = exact.List.Answers();
     EXPECT_EQ(answers.size(), c.answers) << c.number;
@@ -87,7 +87,7 @@ TEST(ExactSearch, FiveVariableSampleOfRandomFunctionsMatchesPrimeCovers) {
   for (int i = 0; i < 40; ++i) {
     seed = seed * 1664525u + 1013904223u;
     const std::string column = ColumnOf(seed, 5);
-    const Method method = MethodAfter(column, 10);
+    Method method = MethodAfter(column, 10);
     EXPECT_EQ(testing::AnswerSets(method.Outcome().List.Answers()),
               testing::ShortestPrimeCovers(column))
         << column;
@@ -98,8 +98,8 @@ TEST(ExactSearch, LimitsStopTheSearchWithoutAPartialList) {
   // A function of the benchmark set that takes tens of thousands of branches.
   const std::vector<std::string> eight = testing::EightVariableFunctions();
   ASSERT_EQ(eight.size(), 20u);
-  const Method slow = MethodAfter(eight[5], 9);
-  const AnswerOutcome timed = ListAnswersExact(slow.GetCard(), {0.001});
+  Method slow = MethodAfter(eight[5], 9);
+  const AnswerOutcome timed = testing::ExactOutcome(slow, {0.001});
   EXPECT_TRUE(timed.TimedOut);
   EXPECT_FALSE(timed.TooManyAnswers);
   EXPECT_TRUE(timed.List.Answers().empty());
@@ -114,31 +114,31 @@ TEST(ExactSearch, LimitsStopTheSearchWithoutAPartialList) {
     const int ones = __builtin_popcount(r);
     band += (ones >= 1 && ones <= 3) ? '1' : '0';
   }
-  const Method wide = MethodAfter(band, 9);
-  const AnswerOutcome many = ListAnswersExact(wide.GetCard(), {10});
+  Method wide = MethodAfter(band, 9);
+  const AnswerOutcome many = testing::ExactOutcome(wide, {10});
   EXPECT_TRUE(many.TooManyAnswers);
   EXPECT_FALSE(many.TimedOut);
   EXPECT_TRUE(many.List.Answers().empty());
   EXPECT_GT(many.Progress.SetsAtBest, SearchLimits{}.MaxAnswers);
   EXPECT_GT(many.Progress.BestLength, 0);
 
-  const Method five = MethodAfter(ColumnOf(2147417832, 5), 9);
-  const AnswerOutcome capped = ListAnswersExact(five.GetCard(), {0, 25433});
+  Method five = MethodAfter(ColumnOf(2147417832, 5), 9);
+  const AnswerOutcome capped = testing::ExactOutcome(five, {0, 25433});
   EXPECT_TRUE(capped.TooManyAnswers);
   EXPECT_TRUE(capped.List.Answers().empty());
   EXPECT_GT(capped.Progress.SetsAtBest, 25433u);
-  EXPECT_EQ(ListAnswersExact(five.GetCard(), {0, 25434}).List.Answers().size(), 25434u);
+  EXPECT_EQ(testing::ExactOutcome(five, {0, 25434}).List.Answers().size(), 25434u);
 }
 
 TEST(ExactSearch, FewCombinationsAreCappedAsTheSearchCapsThem) {
   // Four variables, 64 combinations of 9 shortest answers, and 8 combinations of 8.
   for (const auto& [number, answers] : {std::pair{15834u, 9u}, {5758u, 8u}}) {
-    const Method method = MethodAfter(ColumnOf(number, 4), 9);
-    const AnswerOutcome capped = ListAnswersExact(method.GetCard(), {0, answers - 1});
+    Method method = MethodAfter(ColumnOf(number, 4), 9);
+    const AnswerOutcome capped = testing::ExactOutcome(method, {0, answers - 1});
     EXPECT_TRUE(capped.TooManyAnswers) << number;
     EXPECT_TRUE(capped.List.Answers().empty()) << number;
     EXPECT_GT(capped.Progress.SetsAtBest, answers - 1) << number;
-    const AnswerOutcome all = ListAnswersExact(method.GetCard(), {0, answers});
+    const AnswerOutcome all = testing::ExactOutcome(method, {0, answers});
     EXPECT_FALSE(all.TooManyAnswers) << number;
     EXPECT_EQ(all.List.Answers(), ListAnswersExhaustive(method.GetCard()).List.Answers()) << number;
     EXPECT_EQ(all.Progress.SetsAtBest, answers) << number;

@@ -45,8 +45,10 @@ TEST(AnswerNotation, EachNotationOfAFewAnswers) {
     EXPECT_EQ(AnswerIn(one, c.notation), c.one);
   }
   EXPECT_EQ(AnswerIn(Answer{AnswerKind::ConstantZero, 2, {}}, Notation::C), "0");
-  EXPECT_EQ(AnswerLatex(dnf), "\\overline{A}B \\lor AC");
   std::string latex;
+  AppendAnswerLatex(latex, dnf);
+  EXPECT_EQ(latex, "\\overline{A}B \\lor AC");
+  latex.clear();
   AppendAnswerLatex(latex, dnf, LatexSignsOf(Notation::Prime));
   latex += "; ";
   AppendAnswerLatex(latex, cnf, LatexSignsOf(Notation::Prime));

@@ -169,13 +169,15 @@ TEST(Session, RestartAndNewCountsTakeTheStartFunction) {
 TEST(Session, ChosenAnswersAreFramedAndLooped) {
   Session session;
   session.SetFunction(Column("11100110"));  // ^B& C v  B&^C v ^A&^B or ^A&^C
-  Walk(session, Step::DiscardCoveredRows);
+  Walk(session, Step::StrikeLongConjunctions);
   EXPECT_TRUE(session.MapLoops().empty());
-  session.Next();
-  ASSERT_EQ(session.MapLoops().size(), 2u);
-  for (const FramedConjunction& loop : session.MapLoops()) {
-    EXPECT_TRUE(loop.Unique);
-    EXPECT_EQ(loop.Colour, kCategoryColour);
+  for (int step = 7; step <= 9; ++step) {
+    session.Next();
+    ASSERT_EQ(session.MapLoops().size(), 2u) << step;
+    for (const FramedConjunction& loop : session.MapLoops()) {
+      EXPECT_TRUE(loop.InEveryAnswer);
+      EXPECT_EQ(loop.Colour, kCategoryColour);
+    }
   }
   Walk(session, kLastStep);
   ASSERT_EQ(session.Answers().size(), 2u);
@@ -194,7 +196,7 @@ TEST(Session, ChosenAnswersAreFramedAndLooped) {
     EXPECT_EQ(framed.Value, answer.Conjunctions[i]);
     EXPECT_EQ(card.ColumnOrder[framed.Column].Mask, answer.Conjunctions[i].Mask);
     EXPECT_EQ(framed.Colour, static_cast<int>(i));
-    EXPECT_EQ(framed.Unique, i < 2) << i;  // the two unique conjunctions come first
+    EXPECT_EQ(framed.InEveryAnswer, i < 2) << i;  // the two unique conjunctions come first
   }
   EXPECT_EQ(session.MapLoops().size(), session.Framed().size());
   session.ChooseAnswer(-1);
@@ -227,7 +229,7 @@ TEST(Session, ConstantAnswersFrameTheLabelColumnOrNothing) {
     ASSERT_EQ(session.Framed().size(), c.Frames) << c.Column;
     if (c.Frames == 1) {
       EXPECT_EQ(session.Framed()[0].Column, 0);
-      EXPECT_TRUE(session.Framed()[0].Unique);
+      EXPECT_TRUE(session.Framed()[0].InEveryAnswer);
     }
   }
 }

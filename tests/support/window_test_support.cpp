@@ -1,5 +1,7 @@
 #include "window_test_support.h"
 
+#include "texts/step_phrases.h"
+
 #include <QFile>
 #include <QPushButton>
 #include <QtTest>
@@ -63,11 +65,33 @@ void RunToTheAnswers(MainWindow& window) {
   if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
 }
 
+QString BuiltInMemo(int step, mincard::NormalForm form) {
+  const mincard::StepPhraseTable& table =
+      form == mincard::NormalForm::Dnf ? mincard::kDnfStepPhrases : mincard::kCnfStepPhrases;
+  const mincard::StepPhrase& phrase = table[static_cast<std::size_t>(step)];
+  QStringList lines;
+  for (std::size_t i = 0; i < phrase.LineCount(); ++i) {
+    lines << QString::fromStdString(std::string(phrase.Lines[i].Russian));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString DontCareNoteOf(int step, mincard::NormalForm form) {
+  return QString::fromStdString(
+      std::string(mincard::DontCareNotes(form)[static_cast<std::size_t>(step)].Russian));
+}
+
+const mincard::Session& SessionOf(const QWidget& window) {
+  return Child<mincard::WindowSession>(window, "windowSession")->Get();
+}
+
+void StepOn(MainWindow& window) {
+  Child<QAction>(window, "nextAction")->trigger();
+}
+
 void RunTo(MainWindow& window, int lastStep) {
   if (lastStep >= 10) WhenModal(&window, [](QWidget* modal) { modal->close(); });
-  for (int step = mincard::StepNumber(window.CurrentStep()) + 1; step <= lastStep; ++step) {
-    window.RunStep(mincard::StepNumbered(step));
-  }
+  while (mincard::StepNumber(window.CurrentStep()) < lastStep) StepOn(window);
 }
 
 void PressShortcut(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {

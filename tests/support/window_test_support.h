@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/control/window_session.h"
 #include "app/window/legend_dialogs.h"
 #include "app/window/main_window.h"
 #include "app/window/settings_dialog.h"
@@ -86,6 +87,17 @@ void Type(QAbstractSpinBox* spin, const QString& text);
 void KeepSettingsIn(const QString& folder);
 // Removes the program's settings file: the next window starts without a choice kept.
 void ForgetSettings();
+
+// The next step, by the menu's command (its message box at the last step is the caller's).
+void StepOn(MainWindow& window);
+
+// The session that the window shows, found by its name as the tests find widgets.
+const mincard::Session& SessionOf(const QWidget& window);
+
+// The built-in Russian text of a step as the memo shows it, and the note on don't-care
+// rows that follows it (empty for a step without one).
+QString BuiltInMemo(int step, mincard::NormalForm form = mincard::NormalForm::Dnf);
+QString DontCareNoteOf(int step, mincard::NormalForm form = mincard::NormalForm::Dnf);
 
 // Next by its button; the answers' message box is closed when it opens.
 void PressNext(MainWindow& window);

@@ -68,6 +68,7 @@ export class CardView {
     if (showCard) {
       this.buildCard(view, lang);
       this.showStates(view);
+      this.showNotes(view, lang);
       this.showFrames(view.frames);
     } else {
       this.showTruthTable(view, lang);
@@ -140,11 +141,28 @@ export class CardView {
     this.framed = [];
   }
 
+  // Each marked cell says, as a tooltip, what its mark is and which step made it.
+  private showNotes(view: View, lang: Language) {
+    const size = 1 << view.vars;
+    const notes = view.notes!;
+    const titles = notes[lang];
+    const note = (cell: HTMLElement, k: number) => {
+      if (k === 0) cell.removeAttribute('title');
+      else if (cell.title !== titles[k - 1]) cell.title = titles[k - 1];
+    };
+    for (let r = 0; r < size; ++r) {
+      note(this.rowHeads[r], notes.cells[r * size]);
+      for (let c = 1; c < size; ++c) note(this.cells[r * (size - 1) + c - 1], notes.cells[r * size + c]);
+    }
+  }
+
   // Frames the chosen answer's cells, and marks the columns they stand in.
   private showFrames(frames: Frame[]) {
     for (const cell of this.framed) {
       cell.classList.remove('framed', 'dashed');
+      if (cell.classList.length === 0) cell.removeAttribute('class');
       cell.style.removeProperty('--frame');
+      if (cell.style.length === 0) cell.removeAttribute('style');
     }
     this.framed = [];
     const size = this.rowHeads.length;

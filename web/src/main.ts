@@ -59,6 +59,9 @@ let refusal: Refusal | null = null;
 // Why the link that opened the page was refused; shown until the page moves on.
 let faults: string[] = [];
 let lastRequest = 0;
+// Where the requests sent so far lead: a click on Next while a new function is on its way
+// goes on from that function's step, not from the one on the screen.
+let ahead: PageState = state;
 let busyTimer = 0;
 let autoTimer = 0;
 // What each reply is to do once it comes.
@@ -77,6 +80,11 @@ function send(operations: Operation[], then: (reply: Reply) => void) {
   busyTimer = window.setTimeout(() => (ui.status.textContent = caption('working', state.lang)), busyAfter);
   worker.postMessage({ id, operations });
 }
+
+// A browser without WebAssembly, or one that refuses the worker, gets a plain word.
+worker.onerror = () => {
+  ui.status.textContent = caption('engineFailed', state.lang);
+};
 
 worker.onmessage = (event: MessageEvent<Ready | Reply | AnswerPage>) => {
   const message = event.data;
@@ -115,6 +123,7 @@ function settle(wanted: PageState, reply: Reply) {
   view = reply.view;
   shownRequest = reply.id;
   state = { ...wanted, vars: view.vars, step: view.step, answer: view.chosen + 1 };
+  if (reply.id === lastRequest) ahead = state;
   showState();
 }
 
@@ -209,8 +218,10 @@ function showCaptions() {
 // A change by the user: the link's faults are old news once the page moves on.
 function change(operations: Operation[], wanted: PageState) {
   faults = [];
+  ahead = wanted;
   send(operations, (reply) => {
     if (reply.refusal) {
+      if (reply.id === lastRequest) ahead = state;
       refuseBox(reply.refusal);
       return;
     }
@@ -231,13 +242,14 @@ function refuseBox(reason: Refusal) {
 }
 
 function goToStep(step: number) {
-  change([{ op: 'step', step }], { ...state, step, answer: 0 });
+  change([{ op: 'step', step }], { ...ahead, step, answer: 0 });
 }
 
 function cycleRow(row: number) {
   if (!view) return;
   const value = (view.values[row] + 1) % 3;
   faults = [];
+  ahead = { ...state, step: 0, answer: 0 };
   send([{ op: 'row', row, value }], (reply) => {
     refusal = null;
     settle({ ...state, f: reply.view.column, step: 0, answer: 0 }, reply);
@@ -262,6 +274,7 @@ function setVars(vars: number) {
   const keep = typed !== '' && !(view && typed === view.column);
   const wanted = { ...state, vars, f: keep ? typed : '', step: 0, answer: 0 };
   faults = [];
+  ahead = wanted;
   send(operationsOf(wanted), (reply) => {
     refusal = reply.refusal;
     settle(reply.refusal ? { ...wanted, f: '' } : wanted, reply);
@@ -279,7 +292,7 @@ function setAuto(on: boolean) {
       ui.auto.checked = false;
       return;
     }
-    goToStep(view.step + 1);
+    goToStep(ahead.step + 1);
     setAuto(true);
   }, seconds * 1000);
 }
@@ -304,8 +317,8 @@ function wire() {
       change([{ op: 'form', cnf }, { op: 'step', step: state.step }], { ...state, cnf, answer: 0 });
     });
   }
-  ui.next.addEventListener('click', () => view && goToStep(Math.min(view.step + 1, lastStep)));
-  ui.back.addEventListener('click', () => view && goToStep(Math.max(view.step - 1, 0)));
+  ui.next.addEventListener('click', () => goToStep(Math.min(ahead.step + 1, lastStep)));
+  ui.back.addEventListener('click', () => goToStep(Math.max(ahead.step - 1, 0)));
   ui.restart.addEventListener('click', () => goToStep(0));
   ui.auto.addEventListener('change', () => setAuto(ui.auto.checked));
   ui.pause.addEventListener('change', () => setAuto(ui.auto.checked));

@@ -28,6 +28,10 @@ export interface View {
   masks: Uint8Array;
   // From step 1: the cells' states, 2^n rows of 2^n bytes, byte 0 of a row its state.
   states?: Uint8Array;
+  // From step 1: what a marked cell's tooltip says (its category and the step that made
+  // the mark): the different notes, and per cell, as the states, its note's number from 1
+  // (0 for none).
+  notes?: Record<Language, string[]> & { cells: Uint8Array };
   // The step's explanation, line by line, and its note on the don't-care rows (empty
   // when it has none).
   explanation: Record<Language, { lines: string[]; note: string }>;

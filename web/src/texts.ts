@@ -28,6 +28,10 @@ export const captions = {
   truthTable: { ru: 'Таблица истинности', en: 'Truth table' },
   rowValue: { ru: 'Строка %1: значение %2', en: 'Row %1: value %2' },
   starting: { ru: 'Загрузка…', en: 'Loading…' },
+  engineFailed: {
+    ru: 'Не удалось запустить расчёт: браузеру нужны WebAssembly и Web Worker.',
+    en: 'The method could not start: the browser needs WebAssembly and Web Workers.',
+  },
   working: { ru: 'Идёт поиск…', en: 'Working…' },
   outOfMemory: {
     ru: 'Не хватило памяти, список ответов не составлен.',

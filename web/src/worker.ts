@@ -51,7 +51,8 @@ onmessage = async (event: MessageEvent<Request>) => {
   if (all) view.answers = slice(0, firstAnswers);
   const id = event.data.id;
   const reply: Reply = { kind: 'reply', id, view, refusal, busy: performance.now() - begin };
-  postMessage(reply, [view.values.buffer, ...(view.states ? [view.states.buffer] : [])]);
+  const buffers = [view.values.buffer, view.masks.buffer, view.states?.buffer, view.notes?.cells.buffer];
+  postMessage(reply, buffers.filter((buffer) => buffer !== undefined));
   for (let from = firstAnswers; all && from < all.en.length; from += pageAnswers) {
     const page: AnswerPage = { kind: 'answers', id, answers: slice(from, from + pageAnswers) };
     postMessage(page);

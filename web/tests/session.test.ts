@@ -29,6 +29,30 @@ describe('the texts of the method', () => {
   });
 });
 
+describe('the marks', () => {
+  test("a marked cell names its category and the step that made its mark; a live one says nothing", async () => {
+    // 150 = 10010110: row 000 is 1, rows 001 and 010 are the first zero rows.
+    await open(page, fileUrl('?vars=3&f=150&step=3&lang=en'));
+    const cell = (row: number, column: number) =>
+      page.locator('#card tbody tr').nth(row).locator('td').nth(column - 1);
+    assert.equal(
+      await cell(1, 1).getAttribute('title'),
+      'Conjunctions on "zero" rows — step 2: We strike out a "zero" row, and with it every occurrence of every conjunction of that row.',
+    );
+    assert.equal(
+      await cell(2, 1).getAttribute('title'),
+      'Conjunctions on "zero" rows — step 3: We strike out all the "zero" rows and every occurrence of every conjunction of those rows.',
+    );
+    assert.match((await cell(0, 1).getAttribute('title')) ?? '', /^Conjunctions also found on "zero" rows — step [23]: /);
+    await page.getByRole('combobox', { name: 'Language' }).selectOption('ru');
+    assert.match((await cell(2, 1).getAttribute('title')) ?? '', /^Конъюнкции, стоящие на "нулевых" строках — шаг 3: /);
+    await page.getByRole('button', { name: 'В начало' }).click();
+    await page.getByRole('button', { name: 'Далее' }).click();
+    await page.waitForURL(/step=1&/);
+    assert.equal(await cell(1, 1).getAttribute('title'), null);
+  });
+});
+
 describe('a chosen answer', () => {
   test('frames the cells its conjunctions cover, column by column', async () => {
     await open(page, fileUrl('?vars=2&f=0111&step=10&lang=en'));
@@ -87,6 +111,13 @@ describe('the controls', () => {
     assert.equal(await page.getByRole('textbox', { name: 'Function' }).inputValue(), '65000');
     assert.match((await page.locator('#function-error').textContent())!, /greater than 255/);
     await page.waitForURL(/vars=3&form=dnf&step=0/);
+  });
+
+  test('Next right after typing a function goes on from that function', async () => {
+    await open(page, fileUrl('?vars=3&f=1&step=3&lang=en'));
+    await page.getByRole('textbox', { name: 'Function' }).fill('150');
+    await page.getByRole('button', { name: 'Next' }).click();
+    await page.waitForURL(/vars=3&f=150&form=dnf&step=1&lang=en$/);
   });
 
   test('the place where the reader stopped is selected in the box', async () => {

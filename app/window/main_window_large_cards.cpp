@@ -3,7 +3,7 @@
 // room of five; while it is on, the entries of six and seven variables and the spin box
 // go to seven. Turning it off at six or seven variables goes back to five. The choice is kept for
 // the next start.
-#include "app/control/window_session.h"
+#include "app/session/window_session.h"
 #include "app/files/settings_store.h"
 #include "app/window/main_window.h"
 #include "engine/mark_step.h"

@@ -1,7 +1,7 @@
 // The search of the last step on its own thread, at six and seven variables: while it
 // runs, a progress bar (the time against the time limit) and a Cancel button stand in
 // the button bar and Next waits; the window takes every other command meanwhile.
-#include "app/control/window_session.h"
+#include "app/session/window_session.h"
 #include "app/window/main_window.h"
 #include "ui_main_window.h"
 

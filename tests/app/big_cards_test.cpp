@@ -53,6 +53,11 @@ void WalkToTheSearch(MainWindow& window, const BooleanFunction& function) {
 }
 
 // The window as it looks when it is the active one.
+// Next by its button, where the step searches on its own thread: no box comes at once.
+void ClickNext(MainWindow& window) {
+  QTest::mouseClick(Child<QPushButton>(window, "nextButton"), Qt::LeftButton);
+}
+
 QImage Grabbed(MainWindow& window) {
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
@@ -154,8 +159,10 @@ class BigCardsTest : public QObject {
                                                  : RandomFunction(varCount, random);
       Action(*window, form == NormalForm::Dnf ? "dnfAction" : "cnfAction")->trigger();
       WalkToTheSearch(*window, function);
-      PressNext(*window);
-      QTRY_VERIFY_WITH_TIMEOUT(window->CurrentStep() == kLastStep, 60000);
+      const ModalWait box = WhenModal(
+          &*window, [](QWidget* modal) { modal->close(); }, 60000);
+      ClickNext(*window);
+      QTRY_VERIFY_WITH_TIMEOUT(window->CurrentStep() == kLastStep && box.Answered(), 60000);
       QVERIFY(SessionOf(*window).Outcome().Complete());
       const std::string column = ColumnText(function);
       const QStringList expected = CliAnswers(column, form);
@@ -178,7 +185,7 @@ class BigCardsTest : public QObject {
     auto* bar = Child<QProgressBar>(*window, "searchProgress");
     auto* cancel = Child<QPushButton>(*window, "cancelSearchButton");
     QVERIFY(!bar->isVisible() && !cancel->isVisible());
-    PressNext(*window);
+    ClickNext(*window);
     QVERIFY(bar->isVisible() && cancel->isVisible());
     QVERIFY(!Child<QPushButton>(*window, "nextButton")->isEnabled());
     QTRY_VERIFY(bar->text().contains(QStringLiteral("ответов")));  // progress told
@@ -187,11 +194,11 @@ class BigCardsTest : public QObject {
     QTRY_VERIFY(bar->text().contains(QStringLiteral("answers")));
     QVERIFY(window->CurrentStep() != kLastStep);
 
-    WhenModal(&*window, [](QWidget* box) { box->close(); });
+    const ModalWait box = WhenModal(&*window, [](QWidget* modal) { modal->close(); });
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(cancel, Qt::LeftButton);
-    QTRY_VERIFY(window->CurrentStep() == kLastStep);
+    QTRY_VERIFY(window->CurrentStep() == kLastStep && box.Answered());
     std::printf("the last step was shown %lld ms after Cancel\n",
                 static_cast<long long>(clock.elapsed()));
     QVERIFY(!bar->isVisible() && !cancel->isVisible());
@@ -204,7 +211,7 @@ class BigCardsTest : public QObject {
 
     // Back while a search runs: the step before, at once, and the search is gone.
     QTest::mouseClick(Child<QPushButton>(*window, "backButton"), Qt::LeftButton);
-    PressNext(*window);
+    ClickNext(*window);
     QVERIFY(bar->isVisible());
     QTest::mouseClick(Child<QPushButton>(*window, "backButton"), Qt::LeftButton);
     QCOMPARE(window->CurrentStep(), Step::DiscardCoveredRows);
@@ -212,7 +219,7 @@ class BigCardsTest : public QObject {
     QVERIFY(window->Answers().empty());
     // Closing the window while a search runs ends it.
     PressNext(*window);
-    PressNext(*window);
+    ClickNext(*window);
     QVERIFY(bar->isVisible());
   }
 

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/export/picture_saving.h"
 #include "app/files/settings_store.h"
+#include "app/grid/fixed_cells_table.h"
 #include "app/window/answer_check_dialog.h"
 #include "engine/answer_text.h"
 #include "engine/mark_step.h"
@@ -264,6 +266,33 @@ class BigCardsTest : public QObject {
     QVERIFY2(verdict->text().startsWith(QStringLiteral("Ответ задаёт другую функцию.")),
              qPrintable(verdict->text()));
     dialog->close();
+  }
+
+  // The card of seven variables saved as PNG and SVG: the whole card, in the PNG at the
+  // grid's own pixels, which doubled would pass what picture readers take.
+  void theLargeCardIsSavedAsAPicture() {
+    ShownWindow window;
+    Action(*window, "largeCardsAction")->trigger();
+    Action(*window, "vars7Action")->trigger();
+    RunTo(*window, 9);
+    const auto& grid = *Child<FixedCellsTable>(*window, "grid");
+    QTemporaryDir dir;
+    const PictureForms forms = GridPictureForms(grid);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(SavePicture(forms, dir.filePath(QStringLiteral("card.png"))), QString());
+    QCOMPARE(SavePicture(forms, dir.filePath(QStringLiteral("card.svg"))), QString());
+    std::printf("the card of seven variables saved as PNG and SVG in %lld ms\n",
+                static_cast<long long>(clock.elapsed()));
+    QSize whole;
+    for (int column = 0; column < grid.model()->columnCount(); ++column) {
+      whole.rwidth() += grid.columnWidth(column);
+    }
+    for (int row = 0; row < grid.model()->rowCount(); ++row) whole.rheight() += grid.rowHeight(row);
+    QCOMPARE(grid.model()->rowCount(), 129);
+    // Too large to double, the card keeps its pixels.
+    QCOMPARE(QImage(dir.filePath(QStringLiteral("card.png"))).size(), whole);
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("card.svg"))).size() > 100000);
   }
 
   // At seven variables the step's marks stay in sight: whenever a step marks a cell,

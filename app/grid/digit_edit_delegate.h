@@ -18,6 +18,9 @@ class DigitEditDelegate : public CellTextDelegate {
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+
  private:
   QString characters_;
 };

@@ -90,10 +90,6 @@ bool HasRoom(const QScrollBar* bar, int direction) {
   return direction > 0 ? bar->value() < bar->maximum() : bar->value() > bar->minimum();
 }
 
-void CloseMessageBoxWhenItOpens(QObject* scope) {
-  WhenModal(scope, [](QWidget* modal) { modal->close(); });
-}
-
 const Gesture kWheelDown{{0, -120}, {}, {}, 1, false, 0, 1};
 const Gesture kWheelUp{{0, 120}, {}, {}, 1, false, 0, -1};
 const Gesture kWheelRight{{-120, 0}, {}, {}, 1, false, 1, 0};
@@ -177,8 +173,7 @@ class GridInputTest : public QObject {
     ShownWindow window;
     window->SetVarCount(5);
     for (std::uint32_t step = 1; step <= 10; ++step) {
-      if (step == 10) CloseMessageBoxWhenItOpens(&*window);
-      StepOn(*window);
+      RunTo(*window, static_cast<int>(step));
       for (Area area : {Area::Body, Area::HeaderRow, Area::LabelColumn}) {
         CheckGesture(*window, area, kWheelDown);
         CheckGesture(*window, area, kShiftWheelUp);

@@ -126,10 +126,7 @@ void CheckPainted(CardGrid& card, const QImage& plain, const QImage& shown,
 
 // The card of the function at step 10, the answer list holding the focus.
 QListView* RunToTheAnswers(CardGrid& card) {
-  WhenModal(&card.Window(), [](QWidget* box) { box->close(); });
   card.RunStep(10);
-  card.Window().activateWindow();  // back from the message box
-  if (!QTest::qWaitForWindowActive(&card.Window())) qFatal("the main window is not active");
   auto* list = Child<QListView>(card.Window(), "answerList");
   list->setFocus();
   return list;

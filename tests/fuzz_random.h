@@ -1,5 +1,5 @@
 // What the random-input tests of the plain C++ readers share: a seeded generator, the
-// number of inputs and the seed from the environment, and byte mutations of a text.
+// number of inputs and the seed from the environment, byte mutations of a text, noise.
 //   MINCARD_FUZZ_RUNS  inputs to try (each test has its own default)
 //   MINCARD_FUZZ_SEED  the first seed (0 by default)
 #pragma once
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace mincard::testing {
 
@@ -57,6 +58,18 @@ std::string Mutate(Random& random, std::string text, const char* const (&pieces)
         text.insert(at, text.substr(at, static_cast<std::size_t>(random.Below(16))));
         break;
     }
+  }
+  return text;
+}
+
+// Up to most bytes, nearly all from the alphabet, now and then any byte.
+inline std::string Noise(Random& random, std::string_view alphabet, int most) {
+  std::string text;
+  for (int n = random.Below(most); n > 0; --n) {
+    text +=
+        random.Percent(85)
+            ? alphabet[static_cast<std::size_t>(random.Below(static_cast<int>(alphabet.size())))]
+            : static_cast<char>(random.Below(256));
   }
   return text;
 }

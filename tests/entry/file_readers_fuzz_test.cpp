@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/function_column.h"
 #include "entry/function_file.h"
 #include "entry/function_number.h"
 #include "entry/pla.h"
@@ -25,10 +26,18 @@ namespace {
 using testing::EnvironmentNumber;
 using testing::Random;
 
+// A made file, and what its reader must give for it, written as Given writes it.
 struct Made {
   std::string text;
-  std::vector<BooleanFunction> functions;
+  std::string expected;
 };
+
+// What a reader gave, to compare: the columns of the functions, a line each.
+std::string Given(const std::vector<BooleanFunction>& functions) {
+  std::string text;
+  for (const BooleanFunction& f : functions) text += ColumnText(f) + "\n";
+  return text;
+}
 
 // The line ending of a made file, and what may stand between its lines.
 struct Layout {
@@ -57,6 +66,7 @@ Made MakePla(Random& random) {
   const bool dontCares = type != "f";
   const int rows = 1 << inputs;
   Made made;
+  std::vector<BooleanFunction> functions;
   std::vector<std::string> signs(static_cast<std::size_t>(rows));
   for (int k = 0; k < outputs; ++k) {
     BooleanFunction function(inputs);
@@ -72,8 +82,9 @@ Made MakePla(Random& random) {
       if (sign == '-' && zerosNamed && type == "fr") sign = '~';
       signs[static_cast<std::size_t>(row)] += sign;
     }
-    made.functions.push_back(function);
+    functions.push_back(function);
   }
+  made.expected = Given(functions);
   Layout layout{random};
   std::string& text = made.text;
   text = Start(random) + layout.Filler() + layout.Line(".i " + std::to_string(inputs)) +
@@ -130,8 +141,9 @@ Made MakePla(Random& random) {
 }
 
 // A function file with its keys in any order among comments and blank lines.
-Made MakeFunctionFile(Random& random, FunctionFile& file) {
+Made MakeFunctionFile(Random& random) {
   const int vars = 1 + random.Below(kMaxFunctionVars);
+  FunctionFile file;
   file = {BooleanFunction(vars), random.Percent(50) ? NormalForm::Cnf : NormalForm::Dnf, {}};
   const int onePercent = random.Below(101), dontCarePercent = random.Percent(50) ? 0 : 30;
   for (int row = 0; row < file.Function.RowCount(); ++row) {
@@ -157,18 +169,8 @@ Made MakeFunctionFile(Random& random, FunctionFile& file) {
     if (i > 0) made.text += layout.Filler();
     made.text += layout.Line(lines[i]);
   }
-  made.functions.push_back(file.Function);
+  made.expected = written;
   return made;
-}
-
-std::string Noise(Random& random) {
-  static const char kAlphabet[] = "01-~ \t\n\r.#ioelbptypefdrmncunbvarsclum123456789";
-  std::string text;
-  for (int n = random.Below(200); n > 0; --n) {
-    text += random.Percent(90) ? kAlphabet[random.Below(sizeof kAlphabet - 1)]
-                               : static_cast<char>(random.Below(256));
-  }
-  return text;
 }
 
 int LineCount(const std::string& text) {
@@ -246,108 +248,84 @@ const char* const kFunctionFilePieces[] = {"mincard function ",
                                            "form dnf\n",
                                            "number 1\n"};
 
-// How slow the slowest file was, to keep the readers free of a file that takes long.
-class Slowest {
- public:
-  template <class Read>
-  auto Time(const std::string& text, Read read) {
-    const auto start = std::chrono::steady_clock::now();
-    auto result = read(text);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (seconds > seconds_) seconds_ = seconds, size_ = text.size();
-    return result;
-  }
-  double Milliseconds() const { return seconds_ * 1e3; }
-  std::size_t Size() const { return size_; }
-
- private:
-  double seconds_ = 0;
-  std::size_t size_ = 0;
+// What a reader gave for a file: the functions read, written as Given writes them, or
+// the refusal.
+struct Outcome {
+  bool read = false;
+  std::string given;
+  FileError error;
 };
 
-TEST(FileReadersFuzz, PlaFilesAndTheirMutations) {
+// Files made, mutated and noise, each read: a made file must give what it was made from,
+// every file a well-formed function or a clean refusal, none of them slowly.
+template <std::size_t N, class Make, class Read>
+void Fuzz(const char* files, Make make, const char* const (&pieces)[N], std::string_view alphabet,
+          Read read) {
   const long runs = EnvironmentNumber("MINCARD_FUZZ_RUNS", 20000);
   const long seed = EnvironmentNumber("MINCARD_FUZZ_SEED", 0);
   Random random(static_cast<std::uint64_t>(seed));
-  long read = 0, refused = 0, checked = 0;
-  Slowest slowest;
+  long reads = 0, refused = 0, checked = 0;
+  double slowest = 0;
+  std::size_t slowestSize = 0;
   for (long run = 0; run < runs; ++run) {
     const int kind = random.Below(10);
-    const Made made = MakePla(random);
+    const Made made = make(random);
     const std::string text = kind < 4   ? made.text
-                             : kind < 9 ? testing::Mutate(random, made.text, kPlaPieces)
-                                        : Noise(random);
-    const PlaReading reading = slowest.Time(text, ReadPla);
-    if (reading.Outputs.empty()) {
-      ++refused;
-      ExpectWellRefused(text, reading.Error);
-    } else {
-      ++read;
-      ASSERT_LE(reading.Outputs.size(), static_cast<std::size_t>(kMaxPlaOutputs)) << text;
-      const int inputs = reading.Outputs.front().VarCount();
-      for (const BooleanFunction& f : reading.Outputs) {
-        ExpectWellFormed(text, f);
-        ASSERT_EQ(f.VarCount(), inputs) << text;
-      }
-    }
+                             : kind < 9 ? testing::Mutate(random, made.text, pieces)
+                                        : testing::Noise(random, alphabet, 200);
+    Outcome outcome;
+    const auto start = std::chrono::steady_clock::now();
+    read(text, outcome);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (seconds > slowest) slowest = seconds, slowestSize = text.size();
+    if (::testing::Test::HasFatalFailure()) return;
+    if (!outcome.read) ExpectWellRefused(text, outcome.error);
+    (outcome.read ? reads : refused) += 1;
     if (kind < 4) {
       ++checked;
-      ASSERT_TRUE(reading.Error.Message.English.empty())
-          << "run " << run << ":\n"
-          << text << "\n"
-          << reading.Error.Message.English << " (line " << reading.Error.Line << ")";
-      ASSERT_TRUE(reading.Outputs == made.functions) << "run " << run << ":\n" << text;
+      ASSERT_TRUE(outcome.read) << "run " << run << ":\n"
+                                << text << "\n"
+                                << outcome.error.Message.English << " (line " << outcome.error.Line
+                                << ")";
+      ASSERT_EQ(outcome.given, made.expected) << "run " << run << ":\n" << text;
     }
-    if (HasFatalFailure()) return;
+    if (::testing::Test::HasFatalFailure()) return;
   }
   std::printf(
-      "%ld PLA files from seed %ld: %ld read (%ld checked against their functions), "
-      "%ld refused; slowest %.3f ms (%zu bytes)\n",
-      runs, seed, read, checked, refused, slowest.Milliseconds(), slowest.Size());
-  EXPECT_LT(slowest.Milliseconds(), 1000.0);
+      "%ld %s from seed %ld: %ld read (%ld checked against their functions), %ld refused; "
+      "slowest %.3f ms (%zu bytes)\n",
+      runs, files, seed, reads, checked, refused, slowest * 1e3, slowestSize);
+  EXPECT_LT(slowest, 1.0);
+}
+
+TEST(FileReadersFuzz, PlaFilesAndTheirMutations) {
+  Fuzz("PLA files", MakePla, kPlaPieces, "01-~ \t\n\r.#ioelbptypefdr123456789",
+       [](const std::string& text, Outcome& outcome) {
+         const PlaReading reading = ReadPla(text);
+         outcome = {!reading.Outputs.empty(), Given(reading.Outputs), reading.Error};
+         ASSERT_LE(reading.Outputs.size(), static_cast<std::size_t>(kMaxPlaOutputs)) << text;
+         for (const BooleanFunction& f : reading.Outputs) {
+           ExpectWellFormed(text, f);
+           ASSERT_EQ(f.VarCount(), reading.Outputs.front().VarCount()) << text;
+         }
+       });
 }
 
 TEST(FileReadersFuzz, FunctionFilesAndTheirMutations) {
-  const long runs = EnvironmentNumber("MINCARD_FUZZ_RUNS", 20000);
-  const long seed = EnvironmentNumber("MINCARD_FUZZ_SEED", 0);
-  Random random(static_cast<std::uint64_t>(seed));
-  long read = 0, refused = 0, checked = 0;
-  Slowest slowest;
-  for (long run = 0; run < runs; ++run) {
-    const int kind = random.Below(10);
-    FunctionFile file;
-    const Made made = MakeFunctionFile(random, file);
-    const std::string text = kind < 4   ? made.text
-                             : kind < 9 ? testing::Mutate(random, made.text, kFunctionFilePieces)
-                                        : Noise(random);
-    const FunctionFileReading reading = slowest.Time(text, ReadFunctionFile);
-    if (!reading.File) {
-      ++refused;
-      ExpectWellRefused(text, reading.Error);
-    } else {
-      ++read;
-      ExpectWellFormed(text, reading.File->Function);
-      // A number that it keeps is the function's own.
-      if (reading.File->Number) {
-        ASSERT_EQ(reading.File->Number, FunctionNumber(reading.File->Function)) << text;
-      }
-    }
-    if (kind < 4) {
-      ++checked;
-      ASSERT_TRUE(reading.File) << "run " << run << ":\n"
-                                << text << "\n"
-                                << reading.Error.Message.English << " (line " << reading.Error.Line
-                                << ")";
-      ASSERT_TRUE(*reading.File == file) << "run " << run << ":\n" << text;
-    }
-    if (HasFatalFailure()) return;
-  }
-  std::printf(
-      "%ld function files from seed %ld: %ld read (%ld checked against their "
-      "functions), %ld refused; slowest %.3f ms (%zu bytes)\n",
-      runs, seed, read, checked, refused, slowest.Milliseconds(), slowest.Size());
-  EXPECT_LT(slowest.Milliseconds(), 1000.0);
+  Fuzz("function files", MakeFunctionFile, kFunctionFilePieces,
+       "01-x \t\n\r#mincardfuntovaselmbr123456789", [](const std::string& text, Outcome& outcome) {
+         const FunctionFileReading reading = ReadFunctionFile(text);
+         outcome.read = reading.File.has_value();
+         outcome.error = reading.Error;
+         if (!reading.File) return;
+         outcome.given = FunctionFileText(*reading.File);
+         ExpectWellFormed(text, reading.File->Function);
+         // A number that it keeps is the function's own.
+         if (reading.File->Number) {
+           ASSERT_EQ(reading.File->Number, FunctionNumber(reading.File->Function)) << text;
+         }
+       });
 }
 
 }  // namespace

@@ -238,13 +238,7 @@ std::string Mutate(Random& random, std::string text) {
 }
 
 std::string Noise(Random& random) {
-  static const char kAlphabet[] = "()^'!~&|*+vV,-01234567899ABCDEFGHIabcdefghmnotrx= \t";
-  std::string text;
-  for (int n = random.Below(40); n > 0; --n) {
-    text += random.Percent(85) ? kAlphabet[random.Below(sizeof kAlphabet - 1)]
-                               : static_cast<char>(random.Below(256));
-  }
-  return text;
+  return testing::Noise(random, "()^'!~&|*+vV,-01234567899ABCDEFGHIabcdefghmnotrx= \t", 40);
 }
 
 // What holds for every refusal: a line in each language, the English with no Cyrillic

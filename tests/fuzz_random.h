@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,7 @@ class Random {
 
 // Changes a few bytes of the text: a random byte, a deletion, a piece of the text's own
 // grammar, a repeat of what follows.
-template <std::size_t N>
-std::string Mutate(Random& random, std::string text, const char* const (&pieces)[N]) {
+inline std::string Mutate(Random& random, std::string text, std::span<const char* const> pieces) {
   for (int k = 1 + random.Below(4); k > 0; --k) {
     const std::size_t at =
         text.empty() ? 0
@@ -50,7 +50,8 @@ std::string Mutate(Random& random, std::string text, const char* const (&pieces)
         text.insert(at, 1, static_cast<char>(random.Below(256)));
         break;
       case 3: {
-        const std::string piece = random.Pick(pieces);
+        const std::string piece =
+            pieces[static_cast<std::size_t>(random.Below(static_cast<int>(pieces.size())))];
         text.insert(at, piece.empty() ? std::string(1, '\0') : piece);  // "" stands for a NUL
         break;
       }

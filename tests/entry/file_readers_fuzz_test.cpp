@@ -196,57 +196,22 @@ void ExpectWellFormed(const std::string& text, const BooleanFunction& f) {
   ASSERT_TRUE((f.Ones() & ~f.Defined()).none()) << text;
 }
 
-const char* const kPlaPieces[] = {".i ",
-                                  ".o ",
-                                  ".i 8\n",
-                                  ".o 65536\n",
-                                  ".p 4294967296\n",
-                                  ".type fr\n",
-                                  ".type dr\n",
-                                  ".type x\n",
-                                  ".ilb a b\n",
-                                  ".ob f\n",
-                                  ".e\n",
-                                  "-",
-                                  "~",
-                                  "0",
-                                  "1",
-                                  "2",
-                                  " ",
-                                  "\t",
-                                  "\r",
-                                  "\n",
-                                  "#",
-                                  "\xff",
-                                  "9999999999999999999",
-                                  "",
-                                  "01-~\n",
-                                  "--------"};
+// Pieces of each format's grammar, and the bytes that both split their lines and words at.
+std::vector<const char*> Pieces(std::initializer_list<const char*> own) {
+  std::vector<const char*> pieces(own);
+  for (const char* split : {" ", "\t", "\r", "\n", "#", "\xff", ""}) pieces.push_back(split);
+  return pieces;
+}
 
-const char* const kFunctionFilePieces[] = {"mincard function ",
-                                           "mincard function 2\n",
-                                           "variables ",
-                                           "column ",
-                                           "form ",
-                                           "number ",
-                                           "cnf",
-                                           "dnf",
-                                           "-",
-                                           "0",
-                                           "1",
-                                           "x",
-                                           "8",
-                                           "18446744073709551616",
-                                           " ",
-                                           "\t",
-                                           "\r",
-                                           "\n",
-                                           "#",
-                                           "\xff",
-                                           "",
-                                           "variables 9\n",
-                                           "form dnf\n",
-                                           "number 1\n"};
+const std::vector<const char*> kPlaPieces =
+    Pieces({".i ", ".o ", ".i 8\n", ".o 65536\n", ".p 4294967296\n", ".type fr\n", ".type dr\n",
+            ".type x\n", ".ilb a b\n", ".ob f\n", ".e\n", "-", "~", "0", "1", "2",
+            "9999999999999999999", "01-~\n", "--------"});
+
+const std::vector<const char*> kFunctionFilePieces =
+    Pieces({"mincard function ", "mincard function 2\n", "variables ", "column ", "form ",
+            "number ", "cnf", "dnf", "-", "0", "1", "x", "8", "18446744073709551616",
+            "variables 9\n", "form dnf\n", "number 1\n"});
 
 // What a reader gave for a file: the functions read, written as Given writes them, or
 // the refusal.
@@ -258,9 +223,9 @@ struct Outcome {
 
 // Files made, mutated and noise, each read: a made file must give what it was made from,
 // every file a well-formed function or a clean refusal, none of them slowly.
-template <std::size_t N, class Make, class Read>
-void Fuzz(const char* files, Make make, const char* const (&pieces)[N], std::string_view alphabet,
-          Read read) {
+template <class Make, class Read>
+void Fuzz(const char* files, Make make, const std::vector<const char*>& pieces,
+          std::string_view alphabet, Read read) {
   const long runs = EnvironmentNumber("MINCARD_FUZZ_RUNS", 20000);
   const long seed = EnvironmentNumber("MINCARD_FUZZ_SEED", 0);
   Random random(static_cast<std::uint64_t>(seed));

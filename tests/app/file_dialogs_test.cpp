@@ -58,8 +58,8 @@ class OpenedFiles {
 // What a dialog showed of the folder, and which of its files were opened meanwhile.
 struct Listing {
   bool fileDialog = false;
-  QStringList shown;  // the names in its list, sorted
-  QStringList types;  // the type column of those
+  QStringList shown;     // the names in its list, sorted
+  QStringList types;     // the type column of those
   QStringList iconless;  // those shown without an icon
   QStringList opened;
 };

@@ -6,9 +6,12 @@
 # without don't-care rows), copying the answers, Back, the answer list, the settings
 # window and its dialogs, clicks and hovers on the map beside the card and its entry in
 # the view menu, the switch between DNF and CNF, students' answers checked, the switch
-# between Russian and English (Ctrl+Shift+R, Ctrl+Shift+E). The program is started again
-# when it quits normally, in the language chosen last; a crash or a hang fails the test,
-# and the seed with the last actions is printed so that the run can be repeated.
+# between Russian and English (Ctrl+Shift+R, Ctrl+Shift+E), in the window and in dialogs
+# left open (the check dialog among them), the menus opened by their letters or F10 and
+# walked with the arrows, and the variables chosen from the menu. The program is started
+# again when it quits normally, in the language chosen last; a crash, a hang, a warning
+# of Qt's or a sanitizer's report fails the test, and the seed with the last actions is
+# printed so that the run can be repeated.
 #   monkey_test.sh PROGRAM SECONDS SEED
 set -euo pipefail
 

@@ -335,11 +335,18 @@ act() {
       [ -n "$text" ] && xdotool type --delay 5 -- "$text"
       ((RANDOM % 2)) && xdotool key "$(pick ctrl+shift+e ctrl+shift+r)" ;;
     31)
-      # Six or seven variables from the menu, a random function, and on to the answers.
-      local count
+      # The option of large cards switched by its letter, then six or seven variables
+      # (or five) from the menu, a random function, and on to the answers. The letters
+      # are those of either language, and the menu may be in the other one.
+      local count menu large
       count=$(pick 6 7 6 5)
-      note "menu: $count variables, a random function, on to the end"
-      xdotool key "$(pick alt+o alt+Cyrillic_pe)"
+      if ((RANDOM % 2)); then menu=alt+o large=l; else menu=alt+Cyrillic_pe large=Cyrillic_ka; fi
+      note "menu $menu: large cards ($large), $count variables, a random function, to the end"
+      xdotool key "$menu"
+      sleep 0.2
+      xdotool key "$large"
+      sleep 0.2
+      xdotool key "$menu"
       sleep 0.2
       xdotool key "$count" Escape
       xdotool key ctrl+r ctrl+s

@@ -234,7 +234,7 @@ class PageSession {
         frame.set("column", framed.Column);
         frame.set("colour", kConjunctionColours[static_cast<std::size_t>(framed.Colour) %
                                                 kConjunctionColours.size()]);
-        frame.set("solid", framed.Unique);
+        frame.set("solid", framed.InEveryAnswer);
         frames.call<void>("push", frame);
       }
     }

@@ -14,6 +14,7 @@
 #include "app/window/answers_box.h"
 #include "app/window/formula_dialog.h"
 #include "app/window/function_number_dialog.h"
+#include "app/window/history_commands.h"
 #include "app/window/legend_choice.h"
 #include "app/window/map_binding.h"
 #include "app/window/mark_legend.h"
@@ -158,6 +159,7 @@ void MainWindow::ConnectSignals() {
   connect(ui_->answerPanel, &AnswerPanel::AnswerChosen, session_, &WindowSession::ChooseAnswer);
   connect(ui_->answerPanel, &AnswerPanel::AnswerCopyRequested, this, &MainWindow::CopyAnswer);
   connect(session_, &WindowSession::Changed, this, &MainWindow::ShowChanges);
+  AddHistoryCommands(*this, *ui_->fileMenu, *session_);
   AddMenuKey(*this);
   AddPracticeCommands(*this, *ui_->fileMenu, *ui_->methodMenu, *session_,
                       {*ui_->grid, *ui_->mapView});
@@ -193,7 +195,10 @@ void MainWindow::StartWith(const BooleanFunction& function) {
 
 void MainWindow::ShowChanges(const Changes& changes) {
   const Session& shown = session_->Get();
-  if (changes.Table) BuildTable(GetTableMode());
+  if (changes.Table) {
+    ShowVarCount(static_cast<std::uint8_t>(shown.VarCount()));  // an undone count, too
+    BuildTable(GetTableMode());
+  }
   if (changes.Function && !changes.Table) ShowFunctionNumber();
   if (changes.StepRan) {
     // The answers can be copied once step 10 has listed them.

@@ -62,6 +62,29 @@ Range of values: 0 to %2</translation>
     </message>
 </context>
 <context>
+    <name>HistoryCommands</name>
+    <message>
+        <source>П&amp;равка</source>
+        <translation>E&amp;dit</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Вернуть функцию, какой она была до изменения</source>
+        <translation>Take the function back to what it was before its last change</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Снова сделать отменённое изменение функции</source>
+        <translation>Make the undone change to the function again</translation>
+    </message>
+</context>
+<context>
     <name>LegendDialogs</name>
     <message>
         <source>Сохранить настройки отображения</source>

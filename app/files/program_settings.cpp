@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QStringDecoder>
+#include <array>
 
 namespace mincard {
 
@@ -12,6 +13,20 @@ constexpr char kView[] = "view";
 constexpr char kLanguageKey[] = "language";
 constexpr char kLegendShownKey[] = "legendShown";
 constexpr char kMapShownKey[] = "mapShown";
+constexpr char kFiles[] = "files";
+constexpr char kRecentKey[] = "recent";  // recent1 to recent8
+
+// The place of a recent file's key in the list, from 0; nothing for another key.
+std::optional<int> RecentPlace(QByteArrayView key) {
+  if (!key.startsWith(kRecentKey)) return std::nullopt;
+  bool number = false;
+  const int place = key.sliced(qstrlen(kRecentKey)).toByteArray().toInt(&number);
+  if (!number || place < 1 || place > kMaxRecentFiles ||
+      key != kRecentKey + QByteArray::number(place)) {
+    return std::nullopt;
+  }
+  return place - 1;
+}
 
 QByteArray CodeOf(Language language) {
   return language == Language::Russian ? "ru" : "en";
@@ -49,6 +64,7 @@ bool IsPlainText(QByteArrayView text) {
 std::optional<ProgramSettings> ReadSettingsText(QByteArrayView text) {
   if (!IsPlainText(text)) return std::nullopt;
   ProgramSettings settings;
+  std::array<QString, kMaxRecentFiles> recent;
   QByteArray section;
   for (const QByteArray& raw : QByteArray(text.data(), text.size()).split('\n')) {
     const QByteArray line = raw.trimmed();
@@ -69,7 +85,13 @@ std::optional<ProgramSettings> ReadSettingsText(QByteArrayView text) {
       if (const auto shown = BoolOf(value)) settings.LegendShown = shown;
     } else if (section == kView && key == kMapShownKey) {
       if (const auto shown = BoolOf(value)) settings.MapShown = shown;
+    } else if (const auto place = RecentPlace(key); section == kFiles && place) {
+      recent[static_cast<std::size_t>(*place)] =
+          QString::fromUtf8(QByteArray::fromPercentEncoding(value));
     }
+  }
+  for (const QString& name : recent) {
+    if (!name.isEmpty() && !settings.RecentFiles.contains(name)) settings.RecentFiles << name;
   }
   return settings;
 }
@@ -86,6 +108,14 @@ QByteArray SettingsText(const ProgramSettings& settings) {
     if (settings.LegendShown)
       text += Line(kLegendShownKey, *settings.LegendShown ? "true" : "false");
     if (settings.MapShown) text += Line(kMapShownKey, *settings.MapShown ? "true" : "false");
+  }
+  if (!settings.RecentFiles.isEmpty()) {
+    if (!text.isEmpty()) text += '\n';
+    text += QByteArray("[") + kFiles + "]\n";
+    for (int i = 0; i < settings.RecentFiles.size() && i < kMaxRecentFiles; ++i) {
+      const QByteArray key = kRecentKey + QByteArray::number(i + 1);
+      text += Line(key.constData(), settings.RecentFiles[i].toUtf8().toPercentEncoding("/"));
+    }
   }
   return text;
 }

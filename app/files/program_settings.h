@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QStringList>
 #include <optional>
 
 #include "texts/language.h"
@@ -16,11 +17,17 @@ struct ProgramSettings {
   std::optional<Language> ChosenLanguage;  // the menu "Язык / Language"
   std::optional<bool> LegendShown;         // the legend beside the card
   std::optional<bool> MapShown;            // the Karnaugh map beside the card
+  QStringList RecentFiles;                 // the function files opened or saved, the last first
 
   friend bool operator==(const ProgramSettings&, const ProgramSettings&) = default;
 };
 
-// The most of a settings file that is read: the program's own take some 60 bytes.
+// The recent files kept, each under its own key in the percent encoding of URLs, so that a
+// name with blanks at its ends, '=' or a line end in it survives.
+inline constexpr int kMaxRecentFiles = 8;
+
+// The most of a settings file that is read: the program's own take some 60 bytes, and up to
+// kMaxRecentFiles names.
 inline constexpr qsizetype kSettingsFileMaxBytes = 4096;
 
 // The choices that the text holds; nothing when it is no settings text at all: not UTF-8,

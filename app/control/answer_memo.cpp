@@ -1,5 +1,6 @@
 #include "app/control/answer_memo.h"
 
+#include "app/control/shown_notation.h"
 #include "app/control/window_language.h"
 
 #include <QStringList>
@@ -7,10 +8,6 @@
 #include "engine/answer_text.h"
 
 namespace mincard {
-
-QString ShownAnswerText(const Answer& answer) {
-  return QString::fromStdString(AnswerText(answer, UiLanguage()));
-}
 
 QString AnswerMemoText(std::span<const Answer> answers) {
   QStringList lines{QString::fromStdString(Message(kAnswersHeading).In(UiLanguage()))};

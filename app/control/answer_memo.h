@@ -10,10 +10,6 @@
 
 namespace mincard {
 
-// The answer as the window shows it: its conjunctions or clauses, or the constant's
-// sentence in the window's language.
-QString ShownAnswerText(const Answer& answer);
-
 // The heading "Варианты ответов:" and one line per answer.
 QString AnswerMemoText(std::span<const Answer> answers);
 

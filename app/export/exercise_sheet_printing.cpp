@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "app/control/shown_notation.h"
 #include "app/control/window_language.h"
 #include "app/export/card_printing.h"
 #include "app/export/line_breaking.h"
@@ -45,7 +46,7 @@ QStringList KeyLines(std::size_t number, const Exercise& exercise, const QFontMe
                      double width) {
   QStringList lines{QStringLiteral("%1.").arg(number)};
   for (const Answer& answer : exercise.Answers) {
-    QStringList pieces = AnswerPieces({0, AnswerParts(answer), answer.Form});
+    QStringList pieces = AnswerPieces({0, ShownAnswerParts(answer), answer.Form});
     pieces.front().prepend(QString(kAnswerIndent, QLatin1Char(' ')));
     lines << RunOn(pieces, kRunOnIndent, metrics, width);
   }

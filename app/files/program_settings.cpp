@@ -13,6 +13,7 @@ constexpr char kView[] = "view";
 constexpr char kLanguageKey[] = "language";
 constexpr char kLegendShownKey[] = "legendShown";
 constexpr char kMapShownKey[] = "mapShown";
+constexpr char kNotationKey[] = "notation";
 constexpr char kFiles[] = "files";
 constexpr char kRecentKey[] = "recent";  // recent1 to recent8
 
@@ -85,6 +86,9 @@ std::optional<ProgramSettings> ReadSettingsText(QByteArrayView text) {
       if (const auto shown = BoolOf(value)) settings.LegendShown = shown;
     } else if (section == kView && key == kMapShownKey) {
       if (const auto shown = BoolOf(value)) settings.MapShown = shown;
+    } else if (section == kView && key == kNotationKey) {
+      const auto notation = NotationNamed(std::string_view(value.constData(), value.size()));
+      if (notation) settings.ChosenNotation = notation;
     } else if (const auto place = RecentPlace(key); section == kFiles && place) {
       recent[static_cast<std::size_t>(*place)] =
           QString::fromUtf8(QByteArray::fromPercentEncoding(value));
@@ -102,12 +106,16 @@ QByteArray SettingsText(const ProgramSettings& settings) {
     text +=
         QByteArray("[") + kGeneral + "]\n" + Line(kLanguageKey, CodeOf(*settings.ChosenLanguage));
   }
-  if (settings.LegendShown || settings.MapShown) {
+  if (settings.LegendShown || settings.MapShown || settings.ChosenNotation) {
     if (!text.isEmpty()) text += '\n';
     text += QByteArray("[") + kView + "]\n";
     if (settings.LegendShown)
       text += Line(kLegendShownKey, *settings.LegendShown ? "true" : "false");
     if (settings.MapShown) text += Line(kMapShownKey, *settings.MapShown ? "true" : "false");
+    if (settings.ChosenNotation) {
+      const std::string_view name = NameOf(*settings.ChosenNotation);
+      text += Line(kNotationKey, QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
+    }
   }
   if (!settings.RecentFiles.isEmpty()) {
     if (!text.isEmpty()) text += '\n';

@@ -54,13 +54,13 @@ FileCommands::FileCommands(QMainWindow& window, QMenu& fileMenu, WindowSession& 
       recent_(new QMenu(&window)),
       save_(new QAction(&window)),
       saveAs_(new QAction(&window)) {
-  open_->setObjectName(QStringLiteral("openAction"));
+  open_->setObjectName(QStringLiteral("fileOpenAction"));
   open_->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
   recent_->setObjectName(QStringLiteral("recentMenu"));
-  save_->setObjectName(QStringLiteral("saveAction"));
-  save_->setShortcut(QKeySequence(Qt::Key_F2));
-  saveAs_->setObjectName(QStringLiteral("saveAsAction"));
-  saveAs_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F2));
+  save_->setObjectName(QStringLiteral("fileSaveAction"));
+  save_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F12));
+  saveAs_->setObjectName(QStringLiteral("fileSaveAsAction"));
+  saveAs_->setShortcut(QKeySequence(Qt::Key_F12));
   // First in the menu, before the pictures.
   QAction* first = fileMenu.actions().isEmpty() ? nullptr : fileMenu.actions().first();
   fileMenu.insertAction(first, open_);

@@ -1,6 +1,7 @@
-// The function's file in the menu "Файл": "Открыть…" (openAction, Ctrl+O), the recent
-// files (recentMenu), "Сохранить" (saveAction, F2) and "Сохранить как…" (saveAsAction,
-// Shift+F2). A file holds the function and its form, in the program's own format
+// The function's file in the menu "Файл": "Открыть…" (fileOpenAction, Ctrl+O), the recent
+// files (recentMenu), "Сохранить" (fileSaveAction, Shift+F12) and "Сохранить как…"
+// (fileSaveAsAction, F12): Ctrl+S is the method's restart, and F2 the display settings
+// window's own save. A file holds the function and its form, in the program's own format
 // (*.mincard) or as a PLA (*.pla), by its name's extension. A file that cannot be read is
 // refused with its reason and its line, the function shown unchanged; a PLA of several
 // outputs asks for one. Once a function has a file, a change to it that is not saved is

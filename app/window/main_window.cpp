@@ -8,6 +8,7 @@
 #include "app/control/answer_list_model.h"
 #include "app/control/answer_memo.h"
 #include "app/control/form_title.h"
+#include "app/control/shown_notation.h"
 #include "app/control/step_texts.h"
 #include "app/control/window_language.h"
 #include "app/files/file_dialog.h"
@@ -21,6 +22,7 @@
 #include "app/window/map_binding.h"
 #include "app/window/mark_legend.h"
 #include "app/window/menu_key.h"
+#include "app/window/notation_menu.h"
 #include "app/window/one_look_palette.h"
 #include "app/window/practice_commands.h"
 #include "app/window/settings_dialog.h"
@@ -164,6 +166,10 @@ void MainWindow::ConnectSignals() {
   files_ = new FileCommands(*this, *ui_->fileMenu, *session_);
   connect(files_, &FileCommands::Opened, this, &MainWindow::ShowOpened);
   AddHistoryCommands(*this, *ui_->fileMenu, *session_);
+  AddNotationMenu(*this, *ui_->viewMenu);
+  connect(&NotationSwitch::Instance(), &NotationSwitch::Switched, this, [this] {
+    if (session_->Get().Finished()) ShowAnswerMemo();
+  });
   AddMenuKey(*this);
   AddPracticeCommands(*this, *ui_->fileMenu, *ui_->methodMenu, *session_,
                       {*ui_->grid, *ui_->mapView});

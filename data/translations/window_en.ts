@@ -253,6 +253,33 @@ Range of values: 0 to %2</translation>
     </message>
 </context>
 <context>
+    <name>NotationMenu</name>
+    <message>
+        <source>&amp;Как на карте: ^A&amp;&amp; B v  A&amp;&amp; C</source>
+        <translation>&amp;As on the card: ^A&amp;&amp; B v  A&amp;&amp; C</translation>
+    </message>
+    <message>
+        <source>Со &amp;штрихами: A&apos;B + AC</source>
+        <translation>With &amp;primes: A&apos;B + AC</translation>
+    </message>
+    <message>
+        <source>С &amp;чертой: ĀB ∨ AC</source>
+        <translation>With &amp;bars: ĀB ∨ AC</translation>
+    </message>
+    <message>
+        <source>Знаками &amp;логики: ¬A∧B ∨ A∧C</source>
+        <translation>In &amp;logic signs: ¬A∧B ∨ A∧C</translation>
+    </message>
+    <message>
+        <source>Как в &amp;программах: !A&amp;&amp;B | A&amp;&amp;C</source>
+        <translation>As in p&amp;rograms: !A&amp;&amp;B | A&amp;&amp;C</translation>
+    </message>
+    <message>
+        <source>&amp;Запись ответов</source>
+        <translation>&amp;Notation of the answers</translation>
+    </message>
+</context>
+<context>
     <name>PracticeCommands</name>
     <message>
         <source>Проверить свою ДНФ (КНФ) этой функции</source>

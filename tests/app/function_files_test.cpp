@@ -141,7 +141,7 @@ class FunctionFilesTest : public QObject {
       window->StartWith(Column(column.toLatin1().constData()));
       if (cnf) Child<QAction>(*window, "cnfAction")->trigger();
       AnswerFileDialogWith(&*window, file);
-      PressShortcut(*window, Qt::Key_F2, Qt::ShiftModifier);  // Save As
+      PressShortcut(*window, Qt::Key_F12, {});  // Save As
       QVERIFY2(QFile::exists(file), qPrintable(file));
       QCOMPARE(FilesOf(*window).FileName(), file);
       saved = CardsOfEveryStep(*window);
@@ -168,11 +168,11 @@ class FunctionFilesTest : public QObject {
     QVERIFY(FilesOf(*window).FileName().isEmpty());
     const QString own = dir_.filePath(QStringLiteral("typed"));  // takes the extension
     AnswerFileDialogWith(&*window, own);
-    PressShortcut(*window, Qt::Key_F2, {});  // Save without a file asks for one
+    PressShortcut(*window, Qt::Key_F12, Qt::ShiftModifier);  // Save without a file asks for one
     QCOMPARE(Read(own + QStringLiteral(".mincard")),
              QByteArray("mincard function 1\nvariables 2\ncolumn 01-1\nform dnf\n"));
     TypeRow(*window, 3, Qt::Key_1);  // an edit of the file's function keeps its file
-    PressShortcut(*window, Qt::Key_F2, {});  // now into its file, without a dialog
+    PressShortcut(*window, Qt::Key_F12, Qt::ShiftModifier);  // now into its file, without a dialog
     QCOMPARE(Read(own + QStringLiteral(".mincard")),
              QByteArray("mincard function 1\nvariables 2\ncolumn 0111\nform dnf\nnumber 7\n"));
     // A new function has no file: Save asks for one again.
@@ -180,9 +180,8 @@ class FunctionFilesTest : public QObject {
     QVERIFY(FilesOf(*window).FileName().isEmpty());
     const QString pla = dir_.filePath(QStringLiteral("typed.pla"));
     AnswerFileDialogWith(&*window, pla);
-    PressShortcut(*window, Qt::Key_F2, Qt::ShiftModifier);
-    QCOMPARE(Read(pla),
-             QByteArray(".i 2\n.o 1\n.ilb A B\n.ob f\n.type fd\n.p 1\n11 1\n.e\n"));
+    PressShortcut(*window, Qt::Key_F12, {});
+    QCOMPARE(Read(pla), QByteArray(".i 2\n.o 1\n.ilb A B\n.ob f\n.type fd\n.p 1\n11 1\n.e\n"));
   }
 
   void wrongFilesAreRefusedWithTheirReasonAndLine_data() {

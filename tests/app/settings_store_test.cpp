@@ -146,6 +146,9 @@ class SettingsStoreTest : public QObject {
         << QByteArray(
                "[files]\nrecent1=%20x%0Ay.pla\nrecent2=/home/u/a%3Db.mincard\n"
                "recent3=/%D0%B4.mincard\n");
+    QTest::newRow("the notation: a name it does not know is passed over")
+        << QByteArray("[view]\nnotation=bar\nnotation=Prime\nnotation=\n") << true
+        << QByteArray("[view]\nnotation=bar\n");
     QTest::newRow("a key outside its section")
         << QByteArray("language=en\nmapShown=false\n") << true << QByteArray();
     QTest::newRow("random bytes") << RandomBytes(kSettingsFileMaxBytes) << false << QByteArray();

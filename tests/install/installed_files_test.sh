@@ -40,8 +40,9 @@ mime_type="$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$entry")"
 [ "$mime_type" = application/x-mincard-function ] || fail "MimeType=$mime_type is not the function file's"
 grep -q '^Exec=mincard %f$' "$entry" || fail "Exec= does not pass the file to open"
 cp -r "$root/share/mime" "$scratch/mime"
+# It warns of a folder outside the search path; it names a wrong package by its file.
 update-mime-database "$scratch/mime" 2>"$scratch/mime.err" || fail "update-mime-database fails"
-[ ! -s "$scratch/mime.err" ] || fail "update-mime-database: $(cat "$scratch/mime.err")"
+! grep -q "$id" "$scratch/mime.err" || fail "update-mime-database: $(cat "$scratch/mime.err")"
 grep -qx "50:$mime_type:\*.mincard" "$scratch/mime/globs2" || fail "no glob *.mincard for $mime_type"
 grep -q "$mime_type" "$scratch/mime/magic" || fail "no magic for $mime_type"
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" ||

@@ -274,6 +274,7 @@ int RunOne(const Options& options, Output& output) {
     output.Pending() += "F &= " + RowListLatex(*options.Function) + " \\\\\n";
   }
   AnswerTextWriter writer;
+  writer.SetCommonStart(list.Unique());
   for (std::size_t i = 0; i < list.Size(); ++i) {
     list.Read(i, answer);
     AppendAnswerLine(output.Pending(), answer, i + 1 == list.Size(), options.Format,
@@ -324,8 +325,10 @@ int RunExercises(const Options& options, Output& output) {
                                                    std::to_string(set.Exercises.size())})}));
     return kBadInput;
   }
-  output.Pending() = options.Format == AnswerFormat::Latex ? ExerciseSheetLatex(set, UserLanguage())
-                                                           : ExerciseSheetText(set, UserLanguage());
+  const Notation notation = options.AnswerNotation;
+  output.Pending() = options.Format == AnswerFormat::Latex
+                         ? ExerciseSheetLatex(set, UserLanguage(), LatexSignsOf(notation))
+                         : ExerciseSheetText(set, UserLanguage(), notation);
   return output.Close() ? 0 : OutputFailed(output);
 }
 

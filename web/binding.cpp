@@ -20,6 +20,7 @@
 #include "entry/function_number.h"
 #include "session/session.h"
 #include "texts/answer_phrases.h"
+#include "texts/mark_phrases.h"
 #include "web/function_box.h"
 
 namespace mincard {
@@ -124,7 +125,9 @@ class PageSession {
       view.set("answersHeading", MessageValue(kAnswersHeading));
       view.set("answersFound",
                MessageValue(Fill(kAnswersFound, {std::to_string(session_.Answers().size())})));
-      if (session_.Outcome().TooManyAnswers) view.set("unlisted", MessageValue(kTooManyAnswers));
+      val notes = val::array();
+      for (const Message& note : session_.SearchNotes()) notes.call<void>("push", MessageValue(note));
+      view.set("searchNotes", notes);
     }
     view.set("chosen", session_.ChosenAnswer());
     view.set("frames", Frames());
@@ -264,16 +267,20 @@ val BatchAnswers(int vars, double from, double to, bool cnf) {
   return lines;
 }
 
-// The legend's default colours (0xBBGGRR) and figure bits, by cell state.
+// The legend's categories in their order: each one's cell state, default colour
+// (0xBBGGRR) and figure bits, and its caption on the card of a DNF and of a CNF.
 val DefaultLegends() {
   LegendTable legends;
   SetDefaultLegends(legends);
   val entries = val::array();
-  for (const std::uint8_t state : LegendTable::kStates) {
+  for (std::size_t k = 0; k < LegendTable::kStates.size(); ++k) {
+    const std::uint8_t state = LegendTable::kStates[k];
     val entry = val::object();
     entry.set("state", state);
     entry.set("color", legends[state].Color);
     entry.set("figures", legends[state].Figures);
+    entry.set("dnf", MessageValue(kDnfMarkCaptions[k]));
+    entry.set("cnf", MessageValue(kCnfMarkCaptions[k]));
     entries.call<void>("push", entry);
   }
   return entries;

@@ -2,7 +2,7 @@
 
 #include <QMimeData>
 
-#include "app/control/shown_notation.h"
+#include "app/texts/shown_notation.h"
 #include "engine/answer_latex.h"
 
 namespace mincard {

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/control/window_language.h"
 #include "entry/function_file.h"
 #include "entry/function_number.h"
 #include "entry/pla.h"
@@ -15,17 +14,16 @@ namespace mincard {
 
 namespace {
 
+// The file, and what is wrong with it as a whole.
+constexpr Phrase kFileWhole{"%1: %2", "%1: %2"};
+
 // PLA files of many cubes are larger than function files.
 constexpr std::size_t kMaxPlaFileBytes = std::size_t{1} << 24;
 
-QString InUi(const Message& message) {
-  return QString::fromStdString(message.In(UiLanguage()));
-}
-
 // The reader's refusal with the file's name and, when it has one, the line.
-QString Refusal(const Message& shown, const FileError& error) {
-  if (error.Line == 0) return InUi(shown) + QStringLiteral(": ") + InUi(error.Message);
-  return InUi(Fill(kFileLine, {shown, std::to_string(error.Line), error.Message}));
+Message Refusal(const Message& shown, const FileError& error) {
+  if (error.Line == 0) return Fill(kFileWhole, {shown, error.Message});
+  return Fill(kFileLine, {shown, std::to_string(error.Line), error.Message});
 }
 
 }  // namespace
@@ -41,7 +39,7 @@ OpenedFunctions ReadFunctionsFile(const QString& fileName) {
   const Message shown = Fill(kQuoted, {QFileInfo(fileName).fileName().toStdString()});
   const FileBytes file = ReadRegularFile(QFile::encodeName(fileName).toStdString(), limit);
   if (file.Fault != FileFault::None) {
-    opened.Error = InUi(FileFaultMessage(file, shown, limit));
+    opened.Error = FileFaultMessage(file, shown, limit);
     return opened;
   }
   if (pla) {

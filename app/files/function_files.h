@@ -10,6 +10,7 @@
 
 #include "engine/boolean_function.h"
 #include "engine/normal_form.h"
+#include "texts/message.h"
 
 namespace mincard {
 
@@ -22,7 +23,8 @@ struct OpenedFunctions {
   std::vector<BooleanFunction> Functions;  // one for a function file, one an output of a PLA
   NormalForm Form = NormalForm::Dnf;       // the function file's; a PLA gives none
   bool FormGiven = false;
-  QString Error;  // why the file was refused, with its line, in the window's language
+  Message Error;  // why the file was refused, with the file's name and its line; empty
+                  // when it was read
 };
 
 // The functions that the file holds, or none and why: a file that is missing, no regular

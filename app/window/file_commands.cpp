@@ -10,12 +10,12 @@
 #include <QMenu>
 #include <QMessageBox>
 
-#include "app/control/window_language.h"
-#include "app/control/window_session.h"
 #include "app/files/file_dialog.h"
 #include "app/files/function_files.h"
 #include "app/files/safe_save.h"
 #include "app/files/settings_store.h"
+#include "app/language/window_language.h"
+#include "app/session/window_session.h"
 #include "app/window/formula_dialog.h"
 
 namespace mincard {
@@ -158,8 +158,9 @@ bool FileCommands::Open(const QString& fileName) {
 
 bool FileCommands::Take(const QString& fileName) {
   const OpenedFunctions opened = ReadFunctionsFile(fileName);
-  if (!opened.Error.isEmpty()) {
-    Refuse(OpenTitle(), FileCommands::tr("Функция не открыта: %1.").arg(opened.Error));
+  if (opened.Functions.empty()) {
+    Refuse(OpenTitle(), FileCommands::tr("Функция не открыта: %1.")
+                            .arg(QString::fromStdString(opened.Error.In(UiLanguage()))));
     return false;
   }
   const std::optional<BooleanFunction> function = ChooseOutput(fileName, opened.Functions);

@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <array>
 
-#include "app/control/shown_notation.h"
-#include "app/control/window_language.h"
+#include "app/language/window_language.h"
+#include "app/texts/shown_notation.h"
 
 namespace mincard {
 

@@ -110,10 +110,16 @@ void TypeRow(MainWindow& window, int row, Qt::Key key) {
 class FunctionFilesTest : public QObject {
   Q_OBJECT
 
+  std::optional<QTemporaryDir> settings_;
+
   QTemporaryDir dir_;
 
  private slots:
-  void init() { ForgetSettings(); }
+  void init() {
+    // A settings folder of the test's own: tests that run beside it keep theirs.
+    QVERIFY(settings_.emplace().isValid());
+    KeepSettingsIn(settings_->path());
+  }
 
   void savedAndOpenedGivesTheSameCardAtEveryStep_data() {
     QTest::addColumn<QString>("name");

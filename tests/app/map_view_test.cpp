@@ -12,11 +12,11 @@
 #include <QToolTip>
 #include <QXmlStreamReader>
 
-#include "app/control/card_grid_model.h"
-#include "app/export/card_printing.h"
-#include "app/export/map_picture_files.h"
-#include "display/grid_roles.h"
-#include "display/map/map_view.h"
+#include "app/grid/card_grid_model.h"
+#include "app/grid/grid_roles.h"
+#include "app/map/map_picture_files.h"
+#include "app/map/map_view.h"
+#include "app/printing/card_printing.h"
 #include "engine/answer_composer.h"
 #include "engine/card.h"
 #include "window_test_support.h"
@@ -302,8 +302,8 @@ class MapViewTest : public QObject {
     QVERIFY(!reader.hasError());
     QCOMPARE(images, 0);
     QVERIFY(rects >= 32);  // a fill for each cell at least
-    QCOMPARE(texts.count(QStringLiteral("AB\\CD")), 2);
-    QVERIFY(texts.contains(QStringLiteral("E = 1")));
+    QCOMPARE(texts.count(QStringLiteral("BC\\DE")), 2);
+    QVERIFY(texts.contains(QStringLiteral("A = 1")));
     QCOMPARE(QSvgRenderer(svg).viewBox(), QRect(QPoint(0, 0), picture.Size));
 
     const QString pngName = dir.filePath(QStringLiteral("map.PNG"));

@@ -6,10 +6,10 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 
-#include "app/control/shown_notation.h"
 #include "app/export/answer_clipboard.h"
-#include "app/export/card_printing.h"
 #include "app/files/settings_store.h"
+#include "app/printing/card_printing.h"
+#include "app/texts/shown_notation.h"
 #include "window_test_support.h"
 
 namespace {
@@ -19,6 +19,8 @@ using mincard::Notation;
 class NotationWindowTest : public QObject {
   Q_OBJECT
 
+  std::optional<QTemporaryDir> settings_;
+
   static QString FirstLine(MainWindow& window) {
     auto* list = Child<QListView>(window, "answerList");
     return list->model()->index(0, 0).data().toString();
@@ -26,7 +28,9 @@ class NotationWindowTest : public QObject {
 
  private slots:
   void init() {
-    ForgetSettings();
+    // A settings folder of the test's own: tests that run beside it keep theirs.
+    QVERIFY(settings_.emplace().isValid());
+    KeepSettingsIn(settings_->path());
     mincard::SetShownNotation(Notation::Card);
   }
 

@@ -13,6 +13,7 @@ constexpr char kView[] = "view";
 constexpr char kLanguageKey[] = "language";
 constexpr char kLegendShownKey[] = "legendShown";
 constexpr char kMapShownKey[] = "mapShown";
+constexpr char kLargeCardsKey[] = "largeCards";
 constexpr char kNotationKey[] = "notation";
 constexpr char kFiles[] = "files";
 constexpr char kRecentKey[] = "recent";  // recent1 to recent8
@@ -86,6 +87,8 @@ std::optional<ProgramSettings> ReadSettingsText(QByteArrayView text) {
       if (const auto shown = BoolOf(value)) settings.LegendShown = shown;
     } else if (section == kView && key == kMapShownKey) {
       if (const auto shown = BoolOf(value)) settings.MapShown = shown;
+    } else if (section == kView && key == kLargeCardsKey) {
+      if (const auto large = BoolOf(value)) settings.LargeCards = large;
     } else if (section == kView && key == kNotationKey) {
       const auto notation = NotationNamed(std::string_view(value.constData(), value.size()));
       if (notation) settings.ChosenNotation = notation;
@@ -106,12 +109,15 @@ QByteArray SettingsText(const ProgramSettings& settings) {
     text +=
         QByteArray("[") + kGeneral + "]\n" + Line(kLanguageKey, CodeOf(*settings.ChosenLanguage));
   }
-  if (settings.LegendShown || settings.MapShown || settings.ChosenNotation) {
+  if (settings.LegendShown || settings.MapShown || settings.LargeCards || settings.ChosenNotation) {
     if (!text.isEmpty()) text += '\n';
     text += QByteArray("[") + kView + "]\n";
     if (settings.LegendShown)
       text += Line(kLegendShownKey, *settings.LegendShown ? "true" : "false");
     if (settings.MapShown) text += Line(kMapShownKey, *settings.MapShown ? "true" : "false");
+    if (settings.LargeCards) {
+      text += Line(kLargeCardsKey, *settings.LargeCards ? "true" : "false");
+    }
     if (settings.ChosenNotation) {
       const std::string_view name = NameOf(*settings.ChosenNotation);
       text += Line(kNotationKey, QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));

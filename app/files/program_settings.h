@@ -18,6 +18,7 @@ struct ProgramSettings {
   std::optional<Language> ChosenLanguage;  // the menu "Язык / Language"
   std::optional<bool> LegendShown;         // the legend beside the card
   std::optional<bool> MapShown;            // the Karnaugh map beside the card
+  std::optional<bool> LargeCards;          // six and seven variables offered
   std::optional<Notation> ChosenNotation;  // the notation of the answers, menu "Вид"
   QStringList RecentFiles;                 // the function files opened or saved, the last first
 

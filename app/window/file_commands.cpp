@@ -16,7 +16,6 @@
 #include "app/files/settings_store.h"
 #include "app/language/window_language.h"
 #include "app/session/window_session.h"
-#include "app/window/formula_dialog.h"
 
 namespace mincard {
 
@@ -46,10 +45,12 @@ QString PlaFilter() {
 
 }  // namespace
 
-FileCommands::FileCommands(QMainWindow& window, QMenu& fileMenu, WindowSession& session)
+FileCommands::FileCommands(QMainWindow& window, QMenu& fileMenu, WindowSession& session,
+                           std::function<int()> mostVars)
     : QObject(&window),
       window_(window),
       session_(session),
+      mostVars_(std::move(mostVars)),
       open_(new QAction(&window)),
       recent_(new QMenu(&window)),
       save_(new QAction(&window)),
@@ -186,14 +187,14 @@ std::optional<BooleanFunction> FileCommands::ChooseOutput(
     if (!ok) return std::nullopt;
   }
   const BooleanFunction& function = outputs[static_cast<std::size_t>(chosen - 1)];
-  if (function.VarCount() > kWindowMaxVars) {
+  if (function.VarCount() > mostVars_()) {
     Refuse(OpenTitle(),
            FileCommands::tr(
                "Функция не открыта: в файле «%1» функция %2 переменных, а окно показывает функции "
                "от 1 до %3 переменных.")
                .arg(QFileInfo(fileName).fileName())
                .arg(function.VarCount())
-               .arg(kWindowMaxVars));
+               .arg(mostVars_()));
     return std::nullopt;
   }
   return function;

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,7 +30,9 @@ class FileCommands : public QObject {
   Q_OBJECT
 
  public:
-  FileCommands(QMainWindow& window, QMenu& fileMenu, WindowSession& session);
+  // mostVars: the most variables the window shows now.
+  FileCommands(QMainWindow& window, QMenu& fileMenu, WindowSession& session,
+               std::function<int()> mostVars);
 
   // Opens the file, as the command line names it, once anything unsaved is let go; false
   // when nothing was opened.
@@ -66,6 +69,7 @@ class FileCommands : public QObject {
 
   QMainWindow& window_;
   WindowSession& session_;
+  std::function<int()> mostVars_;
   QAction* open_;
   QMenu* recent_;
   QAction* save_;

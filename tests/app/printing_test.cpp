@@ -6,10 +6,13 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QListView>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include "../fifo_guard.h"
@@ -65,6 +68,12 @@ class PrintingTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The choices of the windows (large cards) stay in a folder of this test's own.
+  void initTestCase() {
+    QVERIFY(settings_.isValid());
+    KeepSettingsIn(settings_.path());
+  }
+
   // The document of the window's grid: the sample's number and values, and the numbered
   // answers at step 10, with the one framed on the card when one is chosen in the list,
   // or a note of the step before it; all on one page.
@@ -190,6 +199,36 @@ class PrintingTest : public QObject {
       }
     }
     QCOMPARE(lines.join(' ').mid(5), answer.Parts.join(QStringLiteral(" v ")));
+  }
+
+  // The card of seven variables, 128 rows and 127 columns, printed at the least scale:
+  // cut onto pages, each with the header row and the label column, the first columns on
+  // the first pages; at five variables the card fits one page (printedDocument).
+  void aLargeCardTakesSeveralPages() {
+    ShownWindow window;
+    Child<QAction>(*window, "largeCardsAction")->setChecked(true);
+    window->SetVarCount(7);
+    RunTo(*window, 9);
+    const auto& grid = *Child<FixedCellsTable>(*window, "grid");
+    const mincard::PrintedCard card = mincard::DescribeCard(SessionOf(*window), grid);
+    QCOMPARE(card.ColumnEnds.size(), std::size_t{128});
+    QCOMPARE(card.RowEnds.size(), std::size_t{129});
+    const QSizeF picture = card.Grid.deviceIndependentSize();
+    QVERIFY(qAbs(card.ColumnEnds.back() - picture.width()) <= 1);
+    QVERIFY(qAbs(card.RowEnds.back() - picture.height()) <= 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("large.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToPdf(printer, pdf);
+    QVERIFY(mincard::PrintCard(printer, card));
+    // At the least scale the cells' columns need at least this many pages side by side.
+    const double scale = mincard::kLeastGridScale * printer.logicalDpiX() / 96;
+    const double cells = (card.ColumnEnds.back() - card.ColumnEnds.front()) * scale;
+    const int across = qCeil(cells / (printer.width() - card.ColumnEnds.front() * scale));
+    QVERIFY(across >= 3);
+    const PdfPages pages = PagesOf(pdf);
+    QVERIFY2(pages.count >= across, qPrintable(QString::number(pages.count)));
+    QCOMPARE(pages.objects, pages.count);
   }
 
   // Answers three pages long, after the heading, the values and a low picture, take
@@ -424,6 +463,40 @@ class PrintingTest : public QObject {
     if (fifo) QVERIFY(!fifo->WasOpened());
   }
 
+  // Qt's print dialog opens the file it prints to before it closes, which blocks for ever on
+  // a FIFO: while its name names one, Print is off, and Return does nothing; a regular file
+  // takes it back.
+  void printDialogRefusesASpecialFile() {
+    QTemporaryDir dir;
+    const QString fifoName = dir.filePath(QStringLiteral("fifo.pdf"));
+    mincard::testing::FifoGuard fifo(QFile::encodeName(fifoName).toStdString());
+    QVERIFY(fifo.Made());
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToPdf(printer, fifoName);
+    QPrintDialog dialog(&printer);
+    mincard::RefuseSpecialPrintFiles(dialog);
+    dialog.show();
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(name && buttons);
+    QPushButton* print = buttons->button(QDialogButtonBox::Ok);
+    QVERIFY(print);
+    QCOMPARE(name->text(), fifoName);
+    QVERIFY(!print->isEnabled());
+    QVERIFY(name->toolTip().contains(QStringLiteral("не обычный файл")));
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!fifo.WasOpened());
+
+    name->setText(dir.filePath(QStringLiteral("card.pdf")));
+    QVERIFY(print->isEnabled());
+    QVERIFY(name->toolTip().isEmpty());
+    print->click();
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(printer.outputFileName(), dir.filePath(QStringLiteral("card.pdf")));
+  }
+
   // Escape closes the print dialog, and nothing is printed.
   void printDialogCloses() {
     ShownWindow window;
@@ -436,6 +509,9 @@ class PrintingTest : public QObject {
     QVERIFY(shown);
     QVERIFY(!QApplication::activeModalWidget());
   }
+
+ private:
+  QTemporaryDir settings_;
 };
 
 QTEST_MAIN(PrintingTest)

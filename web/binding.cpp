@@ -20,7 +20,9 @@
 #include "entry/function_number.h"
 #include "session/session.h"
 #include "texts/answer_phrases.h"
+#include "web/check_value.h"
 #include "web/function_box.h"
+#include "web/map_value.h"
 
 namespace mincard {
 namespace {
@@ -94,6 +96,11 @@ class PageSession {
   // Answer number index (from 0) framed on the card, or none for -1.
   void ChooseAnswer(int index) { session_.ChooseAnswer(index); }
 
+  // Judges the text as the student's answer; a blank text clears the check.
+  void Check(const std::string& text) {
+    Run([&] { session_.Check(text); });
+  }
+
   val View() const {
     const BooleanFunction& function = session_.Function();
     const int rows = function.RowCount();
@@ -128,6 +135,8 @@ class PageSession {
     }
     view.set("chosen", session_.ChosenAnswer());
     view.set("frames", Frames());
+    view.set("map", MapValue(session_));
+    view.set("check", CheckValue(session_));
     return view;
   }
 
@@ -234,7 +243,7 @@ class PageSession {
         frame.set("column", framed.Column);
         frame.set("colour", kConjunctionColours[static_cast<std::size_t>(framed.Colour) %
                                                 kConjunctionColours.size()]);
-        frame.set("solid", framed.Unique);
+        frame.set("solid", framed.InEveryAnswer);
         frames.call<void>("push", frame);
       }
     }
@@ -293,6 +302,7 @@ EMSCRIPTEN_BINDINGS(mincard) {
       .function("setForm", &PageSession::SetForm)
       .function("goTo", &PageSession::GoTo)
       .function("chooseAnswer", &PageSession::ChooseAnswer)
+      .function("check", &PageSession::Check)
       .function("view", &PageSession::View);
   function("batchAnswers", &mincard::BatchAnswers);
   function("defaultLegends", &mincard::DefaultLegends);

@@ -52,6 +52,7 @@ export class CardView {
   private rowHeads: HTMLTableCellElement[] = [];
   private columnHeads: HTMLTableCellElement[] = [];
   private framed: HTMLElement[] = [];
+  private marked: HTMLElement[] = [];
   private idle = 0;
 
   constructor(
@@ -70,6 +71,7 @@ export class CardView {
       this.showStates(view);
       this.showNotes(view, lang);
       this.showFrames(view.frames);
+      this.showDiffering(view.check && 'differing' in view.check ? view.check.differing : []);
     } else {
       this.showTruthTable(view, lang);
       this.idle = requestIdleCallback(() => this.buildCard(view, lang));
@@ -178,6 +180,28 @@ export class CardView {
       mark(cell, css, !solid);
       if (!this.columnHeads[column].classList.contains('framed')) mark(this.columnHeads[column], css, false);
     }
+  }
+
+  // The rows where a student's answer is another function, marked on the card; the
+  // first brought into view when a check finds them anew.
+  private differing: readonly number[] = [];
+  private showDiffering(rows: readonly number[]) {
+    for (const cell of this.rowHeads) cell.classList.remove('differs');
+    for (const row of rows) this.rowHeads[row]?.classList.add('differs');
+    const fresh = rows.join() !== this.differing.join();
+    this.differing = rows;
+    if (fresh && rows.length > 0) this.rowHeads[rows[0]]?.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  }
+
+  // The row under the pointer on the map, marked on the card; -1 for none.
+  markRow(row: number) {
+    for (const cell of this.marked) cell.classList.remove('hovered');
+    this.marked = [];
+    const heads = this.truth.hidden ? this.rowHeads : Array.from(this.truth.tBodies[0]?.rows ?? [], (tr) => tr.cells[0]);
+    const head = heads[row];
+    if (!head) return;
+    head.classList.add('hovered');
+    this.marked.push(head);
   }
 
   private showStates(view: View) {

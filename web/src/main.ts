@@ -5,7 +5,7 @@ import workerSource from 'mincard-worker';
 
 import { AnswerList } from './answers';
 import { CardView } from './card';
-import { legendStyle } from './legend';
+import { cssColour, legendStyle } from './legend';
 import {
   browserLanguage,
   defaultState,
@@ -16,7 +16,8 @@ import {
   readLink,
   type PageState,
 } from './link';
-import type { AnswerPage, Language, Operation, Ready, Refusal, Reply, View } from './protocol';
+import { MapPane, type MapColours } from './map';
+import type { AnswerPage, LegendEntry, Language, Operation, Ready, Refusal, Reply, View } from './protocol';
 import { caption, type Caption } from './texts';
 
 // A request that takes longer than this says that the page is at work.
@@ -46,6 +47,9 @@ const ui = {
   answersHeading: element('answers-heading'),
   answers: element<HTMLOListElement>('answers'),
   answersFound: element('answers-found'),
+  yourAnswer: element<HTMLInputElement>('your-answer'),
+  check: element<HTMLButtonElement>('check'),
+  verdict: element('verdict'),
 };
 
 const worker = new Worker(URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' })));
@@ -68,6 +72,10 @@ let autoTimer = 0;
 const pending = new Map<number, (reply: Reply) => void>();
 
 const cardView = new CardView(element('truth'), element('card'), { cycleRow });
+const mapPane = new MapPane(element('map-pane'), { cycleRow, hoverRow: (row) => cardView.markRow(row) });
+let legends: LegendEntry[] = [];
+// The student's answer last checked; judged again with every function and form.
+let checked = '';
 const answerList = new AnswerList(ui.answers, (answer) =>
   change([{ op: 'answer', answer }], { ...state, answer }),
 );
@@ -92,6 +100,8 @@ worker.onmessage = (event: MessageEvent<Ready | Reply | AnswerPage>) => {
     const style = document.createElement('style');
     style.textContent = legendStyle(message.legends);
     document.head.append(style);
+    legends = message.legends;
+    if (view) showState();
     return;
   }
   if (message.kind === 'answers') {
@@ -114,7 +124,8 @@ worker.onmessage = (event: MessageEvent<Ready | Reply | AnswerPage>) => {
 function operationsOf(s: PageState): Operation[] {
   const start: Operation[] = [{ op: 'sample', vars: s.vars }];
   if (s.f !== '') start.push({ op: 'function', vars: s.vars, text: s.f });
-  return [...start, { op: 'form', cnf: s.cnf }, { op: 'step', step: s.step }, { op: 'answer', answer: s.answer }];
+  const rest: Operation[] = [{ op: 'form', cnf: s.cnf }, { op: 'step', step: s.step }, { op: 'answer', answer: s.answer }];
+  return [...start, ...rest, { op: 'check', text: checked }];
 }
 
 // Shows what the worker made of a state asked for: the state follows the view (the
@@ -137,7 +148,9 @@ function showState() {
   showRefusal();
   if (view) {
     cardView.show(view, lang);
+    mapPane.show(view.map, view.values, view.vars, view.step, lang, mapColours());
     showStep(view, lang);
+    showVerdict(view, lang);
   }
   if (faults.length === 0) writeAddress(linkOf(state));
   // For the tests and for a look at the page's speed: when it first became usable, and
@@ -164,6 +177,41 @@ function showStep(v: View, lang: Language) {
   ui.answersFound.textContent = v.answersFound?.[lang] ?? '';
   if (answers) answerList.show(answers, v.answerCount ?? answers.length, state.answer);
   else answerList.clear();
+}
+
+// The verdict on the student's answer: mincard-cli --check's first line, then its notes;
+// or where and why the answer could not be read.
+function showVerdict(v: View, lang: Language) {
+  const check = v.check;
+  if (!check) {
+    ui.verdict.replaceChildren();
+    ui.yourAnswer.removeAttribute('aria-invalid');
+    return;
+  }
+  if ('error' in check) {
+    ui.verdict.replaceChildren(paragraph(check.error[lang], 'error'));
+    ui.yourAnswer.setAttribute('aria-invalid', 'true');
+    return;
+  }
+  ui.yourAnswer.setAttribute('aria-invalid', 'false');
+  const notes = check.notes[lang].split('\n').filter((line) => line !== '');
+  ui.verdict.replaceChildren(paragraph(check.line), ...notes.map((line) => paragraph(line)));
+}
+
+function checkAnswer() {
+  checked = ui.yourAnswer.value;
+  send([{ op: 'check', text: checked }], (reply) => settle(state, reply));
+}
+
+// The map's colours: those of the page's scheme, and the unique conjunctions' category
+// colour of the legend.
+function mapColours(): MapColours {
+  const dark = window.matchMedia?.('(prefers-color-scheme: dark)').matches ?? false;
+  const unique = legends.find((entry) => entry.state === 4);
+  const base = dark
+    ? { text: '#eeeeee', greyedText: '#b0b0b0', cell: '#1e1e1e', greyed: '#4a4a4a', differing: '#6b2a2a', line: '#8a8a8a', background: '#121212' }
+    : { text: '#111111', greyedText: '#595959', cell: '#ffffff', greyed: '#d8d8d8', differing: '#ffcdcd', line: '#808080', background: '#ffffff' };
+  return { ...base, unique: unique ? cssColour(unique.color) : '#0000ff' };
 }
 
 function paragraph(text: string, className = ''): HTMLParagraphElement {
@@ -212,6 +260,9 @@ function showCaptions() {
   set('pause-caption', 'pause');
   ui.step.setAttribute('aria-label', caption('step', lang));
   ui.answers.setAttribute('aria-label', caption('answers', lang));
+  set('your-answer-caption', 'yourAnswer');
+  set('check', 'check');
+  ui.verdict.setAttribute('aria-label', caption('verdict', lang));
   element('card-pane').setAttribute('aria-label', caption('card', lang));
 }
 
@@ -323,6 +374,13 @@ function wire() {
   ui.auto.addEventListener('change', () => setAuto(ui.auto.checked));
   ui.pause.addEventListener('change', () => setAuto(ui.auto.checked));
   element('controls').addEventListener('submit', (event) => event.preventDefault());
+  ui.check.addEventListener('click', checkAnswer);
+  ui.yourAnswer.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      checkAnswer();
+    }
+  });
 }
 
 // Opens the link; one that cannot be read leaves the page as a fresh one, with the

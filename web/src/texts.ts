@@ -64,6 +64,11 @@ export const captions = {
   },
   badLanguage: { ru: 'язык %2 неизвестен; допустимы ru и en', en: 'the language %2 is unknown; allowed are ru and en' },
   badFunction: { ru: 'функция: %1', en: 'function: %1' },
+  map: { ru: 'Карта Карно', en: 'Karnaugh map' },
+  mapCell: { ru: 'Строка %1 (%2): %3', en: 'Row %1 (%2): %3' },
+  yourAnswer: { ru: 'Ваш ответ', en: 'Your answer' },
+  check: { ru: 'Проверить', en: 'Check' },
+  verdict: { ru: 'Вердикт', en: 'Verdict' },
 } satisfies Record<string, Texts>;
 
 export type Caption = keyof typeof captions;

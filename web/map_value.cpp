@@ -1,0 +1,96 @@
+#include "web/map_value.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "display/conjunction_colours.h"
+#include "display/map/map_layout.h"
+#include "display/map/map_loops.h"
+
+namespace mincard {
+
+namespace {
+
+using emscripten::val;
+
+val Texts(const std::vector<std::string>& texts) {
+  val array = val::array();
+  for (const std::string& text : texts) array.call<void>("push", text);
+  return array;
+}
+
+val PieceValue(const LoopPiece& piece) {
+  val value = val::object();
+  value.set("half", piece.Half);
+  value.set("top", piece.Top);
+  value.set("left", piece.Left);
+  value.set("bottom", piece.Bottom);
+  value.set("right", piece.Right);
+  value.set("openTop", piece.OpenTop);
+  value.set("openBottom", piece.OpenBottom);
+  value.set("openLeft", piece.OpenLeft);
+  value.set("openRight", piece.OpenRight);
+  return value;
+}
+
+}  // namespace
+
+val MapValue(const Session& session) {
+  const BooleanFunction& function = session.Function();
+  if (function.VarCount() > kMaxMapVars) return val::null();
+  const MapShape shape = MapShapeOf(function.VarCount());
+  const MapLabels labels = LabelsOf(shape);
+  val map = val::object();
+  map.set("halves", shape.Halves);
+  map.set("rows", shape.Rows);
+  map.set("columns", shape.Columns);
+  map.set("corner", labels.Corner);
+  map.set("rowValues", Texts(labels.RowValues));
+  map.set("columnValues", Texts(labels.ColumnValues));
+  map.set("halfTitles", Texts(labels.HalfTitles));
+  val cells = val::array();
+  val struck = val::array();
+  val differing = val::array();
+  for (int row = 0; row < function.RowCount(); ++row) {
+    const MapCell cell = CellOfRow(shape, row);
+    val place = val::object();
+    place.set("half", cell.Half);
+    place.set("row", cell.Row);
+    place.set("column", cell.Column);
+    cells.call<void>("push", place);
+    struck.call<void>("push", session.RowStruck(row));
+    differing.call<void>("push", static_cast<bool>(
+                                     session.LastCheck().DifferingRows[static_cast<std::size_t>(row)]));
+  }
+  map.set("cells", cells);
+  map.set("struck", struck);
+  map.set("differing", differing);
+  const std::span<const FramedConjunction> loops = session.MapLoops();
+  val loopValues = val::array();
+  for (std::size_t k = 0; k < loops.size(); ++k) {
+    const FramedConjunction& loop = loops[k];
+    val value = val::object();
+    value.set("mask", loop.Value.Mask);
+    value.set("row", loop.Value.Row);
+    value.set("colour", loop.Colour == kCategoryColour
+                            ? -1
+                            : static_cast<double>(
+                                  kConjunctionColours[static_cast<std::size_t>(loop.Colour) %
+                                                      kConjunctionColours.size()]));
+    value.set("solid", loop.InEveryAnswer);
+    value.set("level", LoopLevel(loops, k, [](const FramedConjunction& l) -> const Conjunction& {
+                return l.Value;
+              }));
+    val pieces = val::array();
+    for (const LoopPiece& piece : LoopPieces(shape, loop.Value.Mask, loop.Value.Row)) {
+      pieces.call<void>("push", PieceValue(piece));
+    }
+    value.set("pieces", pieces);
+    loopValues.call<void>("push", value);
+  }
+  map.set("loops", loopValues);
+  return map;
+}
+
+}  // namespace mincard

@@ -41,7 +41,8 @@ val CheckValue(const Session& session) {
   value.set("line", line);
   value.set("notes", Bilingual(session.CheckNotes()));
   val differing = val::array();
-  for (const DifferingRow& row : check.Verdict->DifferingRows) differing.call<void>("push", row.Row);
+  for (const DifferingRow& row : check.Verdict->DifferingRows)
+    differing.call<void>("push", row.Row);
   value.set("differing", differing);
   return value;
 }

@@ -60,8 +60,9 @@ val MapValue(const Session& session) {
     place.set("column", cell.Column);
     cells.call<void>("push", place);
     struck.call<void>("push", session.RowStruck(row));
-    differing.call<void>("push", static_cast<bool>(
-                                     session.LastCheck().DifferingRows[static_cast<std::size_t>(row)]));
+    differing.call<void>(
+        "push",
+        static_cast<bool>(session.LastCheck().DifferingRows[static_cast<std::size_t>(row)]));
   }
   map.set("cells", cells);
   map.set("struck", struck);
@@ -73,11 +74,11 @@ val MapValue(const Session& session) {
     val value = val::object();
     value.set("mask", loop.Value.Mask);
     value.set("row", loop.Value.Row);
-    value.set("colour", loop.Colour == kCategoryColour
-                            ? -1
-                            : static_cast<double>(
-                                  kConjunctionColours[static_cast<std::size_t>(loop.Colour) %
-                                                      kConjunctionColours.size()]));
+    value.set("colour",
+              loop.Colour == kCategoryColour
+                  ? -1
+                  : static_cast<double>(kConjunctionColours[static_cast<std::size_t>(loop.Colour) %
+                                                            kConjunctionColours.size()]));
     value.set("solid", loop.InEveryAnswer);
     value.set("level", LoopLevel(loops, k, [](const FramedConjunction& l) -> const Conjunction& {
                 return l.Value;

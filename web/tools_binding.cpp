@@ -20,7 +20,8 @@ using emscripten::val;
 // The sheet of count functions of vars variables (3 to 5) for the seed, in the language
 // (ru or en): {text, problems, drawn}, problems the part before the key, drawn how many
 // functions it holds (fewer than asked for when there are not that many worth solving).
-val ExerciseSheet(int count, int vars, bool dontCares, bool cnf, double seed, const std::string& lang) {
+val ExerciseSheet(int count, int vars, bool dontCares, bool cnf, double seed,
+                  const std::string& lang) {
   ExerciseRequest request;
   request.Count = std::clamp(count, 1, kMaxExercises);
   request.VarCount = std::clamp(vars, kMinExerciseVars, kMaxExerciseVars);
@@ -56,7 +57,8 @@ val EncodeSettings(const val& entries) {
 // A settings file's bytes as legend entries, or null for a file of another length, which
 // the window does not read either.
 val DecodeSettings(const val& file) {
-  const std::vector<std::uint8_t> bytes = emscripten::convertJSArrayToNumberVector<std::uint8_t>(file);
+  const std::vector<std::uint8_t> bytes =
+      emscripten::convertJSArrayToNumberVector<std::uint8_t>(file);
   if (bytes.size() != static_cast<std::size_t>(kLegendFileSize) &&
       bytes.size() != static_cast<std::size_t>(kEightCategoryFileSize)) {
     return val::null();

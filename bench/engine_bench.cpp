@@ -27,6 +27,7 @@ std::size_t ComposeTexts(const mincard::AnswerList& list) {
   static mincard::Answer answer;
   static std::string text;
   static mincard::AnswerTextWriter writer;
+  writer.SetCommonStart(list.Unique());
   for (std::size_t i = 0; i < list.Size(); ++i) {
     list.Read(i, answer);
     text.clear();

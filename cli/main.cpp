@@ -274,6 +274,7 @@ int RunOne(const Options& options, Output& output) {
     output.Pending() += "F &= " + RowListLatex(*options.Function) + " \\\\\n";
   }
   AnswerTextWriter writer;
+  writer.SetCommonStart(list.Unique());
   for (std::size_t i = 0; i < list.Size(); ++i) {
     list.Read(i, answer);
     AppendAnswerLine(output.Pending(), answer, i + 1 == list.Size(), options.Format,

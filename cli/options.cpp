@@ -19,10 +19,10 @@ constexpr Phrase kOnlyWithExercises{"%1 допустим только вмест
                                     "%1 is allowed only with --exercises"};
 constexpr Phrase kCannotCombine{"%1 несовместим с %2", "%1 cannot be used with %2"};
 constexpr Phrase kSheetVars{
-    "число переменных %1 не подходит для листка заданий; допустимы целые от 3 до 5 (функции двух "
+    "число переменных %1 не подходит для листка заданий; допустимы целые от 3 до 6 (функции двух "
     "переменных не требуют выбора)",
     "the number of variables %1 does not suit an exercise sheet; allowed are whole numbers from 3 "
-    "to 5 (functions of two variables need no choice)"};
+    "to 6 (functions of two variables need no choice)"};
 // %2 every option, in the order of the table
 constexpr Phrase kUnknownOption{"неизвестный параметр %1; допустимы %2",
                                 "unknown option %1; the options are %2"};

@@ -33,6 +33,7 @@ void AppendAnswerLine(std::string& out, const Answer& answer, bool last, AnswerF
 void AppendBatchLine(std::string& out, std::string_view number, const AnswerList& list,
                      AnswerFormat format, Notation notation, Answer& answer,
                      AnswerTextWriter& writer) {
+  writer.SetCommonStart(list.Unique());
   out += number;
   out += '\t';
   out += std::to_string(list.Size());

@@ -46,6 +46,8 @@ class AnswerList {
   NormalForm Form() const { return form_; }
 
   std::size_t Size() const { return store_.Count(); }
+  // The unique conjunctions, with which every answer begins.
+  std::span<const Conjunction> Unique() const { return unique_; }
   // Answer i, in the memory of out: the unique conjunctions, then the chosen ones.
   void Read(std::size_t i, Answer& out) const;
   // Every answer: for the window and the tests, which take the whole list at once.

@@ -2,6 +2,7 @@
 // why there are none, with how far the search got.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -9,11 +10,24 @@
 
 namespace mincard {
 
+// What a front end that runs step 10 on a thread of its own shares with the search: a
+// request to stop, which the search heeds within milliseconds (as it heeds its time
+// limit), and how far the search has got, which it updates as often.
+struct SearchControl {
+  std::atomic<bool> CancelRequested{false};
+  std::atomic<std::uint64_t> Nodes{0};  // branches of the search tried so far
+  std::atomic<std::uint64_t> Found{0};  // answers of the best length found so far
+};
+
 struct SearchLimits {
   double Seconds = 0;  // 0: no limit
-  // The most answers listed (at most kMaxListedAnswers); a function with more shortest
-  // answers gets none.
+  // The most answers listed (at most kMaxListedAnswers).
   std::size_t MaxAnswers = std::size_t{1} << 22;
+  // A search stopped by a limit or by a cancel keeps the answers it found, marked as
+  // incomplete; otherwise (mincard-cli, which prints no incomplete list) it gets none.
+  bool KeepFound = false;
+  // Shared with the thread that may cancel the search, or none.
+  SearchControl* Control = nullptr;
 };
 
 // How far a search that ran out of time got.
@@ -30,11 +44,21 @@ struct AnswerOutcome {
   bool TooManyCombinations = false;
   std::uint64_t Combinations = 0;  // the product of the candidate counts, saturated; set
                                    // by the enumeration
-  // Set when the search ran out of time (ordering the answers included), or found more
-  // shortest answers than it may list; the list is empty then.
+  // Set when the search ran out of time (ordering the answers included), found more
+  // shortest answers than it may list, or was cancelled. The list is empty then, unless
+  // the limits keep what was found: then it holds the answers found, not all of them,
+  // and each of the least length only when LeastLengthKnown (a search stopped before it
+  // knew the least length lists the shortest answer it had found).
   bool TimedOut = false;
   bool TooManyAnswers = false;
+  bool Cancelled = false;
+  bool LeastLengthKnown = true;
   SearchProgress Progress;
+
+  // Every shortest answer is listed.
+  bool Complete() const {
+    return !TooManyCombinations && !TimedOut && !TooManyAnswers && !Cancelled;
+  }
 
   // Empties the outcome for the next function; the list keeps its memory.
   void Reset() {
@@ -43,6 +67,8 @@ struct AnswerOutcome {
     Combinations = 0;
     TimedOut = false;
     TooManyAnswers = false;
+    Cancelled = false;
+    LeastLengthKnown = true;
     Progress = {};
   }
 };

@@ -1,7 +1,9 @@
 #include "engine/answer_text_writer.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <type_traits>
 
 namespace mincard {
 
@@ -18,6 +20,23 @@ void AnswerTextWriter::Append(std::string& out, const Answer& answer) {
   }
 }
 
+void AnswerTextWriter::SetCommonStart(std::span<const Conjunction> terms) {
+  commonStart_.assign(terms.begin(), terms.end());
+  commonStartComposed_ = false;
+}
+
+std::size_t AnswerTextWriter::CommonStartOf(const Answer& answer) const {
+  // Terms that are equal are equal byte for byte.
+  static_assert(std::has_unique_object_representations_v<Conjunction>);
+  const std::size_t count = commonStart_.size();
+  const std::size_t bytes = count * sizeof(Conjunction);
+  if (count == 0 || answer.Conjunctions.size() < count ||
+      std::memcmp(answer.Conjunctions.data(), commonStart_.data(), bytes) != 0) {
+    return 0;
+  }
+  return count;
+}
+
 void AnswerTextWriter::Start(const Answer& answer) {
   top_ = TopBitOf(answer);
   form_ = answer.Form;
@@ -27,6 +46,7 @@ void AnswerTextWriter::Start(const Answer& answer) {
   slotOf_.assign(keyBits_ + 1, 0);
   conjunctionSlots_.assign(1, {});
   clauseSlots_.assign(1, {});
+  commonStartComposed_ = false;
 }
 
 template <typename TermSlot>
@@ -46,20 +66,39 @@ void AnswerTextWriter::AppendTerms(std::string& out, const Answer& answer,
     }
     return *reinterpret_cast<const TermSlot*>(slotsAt + place);
   };
-  const Conjunction* term = answer.Conjunctions.data();
-  const Conjunction* const end = term + answer.Conjunctions.size();
+  const auto writeUpTo = [&](const Conjunction* term, const Conjunction* to, char* at) {
+    for (; term != to; ++term) {
+      const TermSlot& slot = slotFor(*term);
+      std::memcpy(at, &slot, sizeof slot);
+      at += slot.Size;
+    }
+    return at;
+  };
+  const Conjunction* const terms = answer.Conjunctions.data();
+  const Conjunction* const end = terms + answer.Conjunctions.size();
+  const std::size_t common = CommonStartOf(answer);
+  const bool copied = common > 0 && commonStartComposed_;
   const std::size_t start = out.size();
-  out.resize(start + answer.Conjunctions.size() * sizeof(TermSlot));
+  out.resize(start + (copied ? commonStartText_.size() : 0) +
+             (answer.Conjunctions.size() - (copied ? common : 0)) * sizeof(TermSlot));
   char* const first = out.data() + start;
-  // The first term without its separator: the rest of its slot is copied.
-  constexpr std::size_t separator = TermSlot::kSeparatorSize;
-  const TermSlot& leading = slotFor(*term);
-  std::memcpy(first, leading.Chars + separator, sizeof leading.Chars - separator);
-  char* at = first + (leading.Size - separator);
-  while (++term != end) {
-    const TermSlot& slot = slotFor(*term);
-    std::memcpy(at, &slot, sizeof slot);
-    at += slot.Size;
+  char* at = first;
+  if (copied) {
+    std::memcpy(at, commonStartText_.data(), commonStartText_.size());
+    at = writeUpTo(terms + common, end, at + commonStartText_.size());
+  } else {
+    // The first term without its separator: the rest of its slot is copied.
+    constexpr std::size_t separator = TermSlot::kSeparatorSize;
+    const TermSlot& leading = slotFor(terms[0]);
+    std::memcpy(at, leading.Chars + separator, sizeof leading.Chars - separator);
+    at += leading.Size - separator;
+    // The first answer that begins with the common start keeps the start's text.
+    if (common > 0) {
+      at = writeUpTo(terms + 1, terms + common, at);
+      commonStartText_.assign(first, at);
+      commonStartComposed_ = true;
+    }
+    at = writeUpTo(terms + std::max<std::size_t>(common, 1), end, at);
   }
   out.resize(start + static_cast<std::size_t>(at - first));
 }

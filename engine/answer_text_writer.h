@@ -1,10 +1,12 @@
-// Writes the texts of many answers, each exactly as AppendAnswerText writes it, in half
-// the time: the answers of one function repeat the same few hundred conjunctions, so
+// Writes the texts of many answers, each exactly as AppendAnswerText writes it, in about
+// half the time: the answers of one function repeat the same few hundred conjunctions, so
 // each conjunction's text is composed once, with the separator before it, into a slot
-// that is then copied whole.
+// that is then copied whole; and the text of the unique conjunctions that every answer
+// begins with is copied whole too.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,10 @@ class AnswerTextWriter {
   // Appends the answer's text. The slots kept hold for the answer's variables and form;
   // an answer of other ones starts them anew.
   void Append(std::string& out, const Answer& answer);
+  // Answers that begin with these terms, as every answer of a list begins with its
+  // unique conjunctions, have the text of that beginning copied whole; any other answer
+  // is written term by term.
+  void SetCommonStart(std::span<const Conjunction> terms);
 
  private:
   // A term's text after its separator, in a slot copied whole: each slot is copied over
@@ -34,6 +40,8 @@ class AnswerTextWriter {
   using ClauseSlot = Slot<64, sizeof kClauseSeparator>;
 
   void Start(const Answer& answer);
+  // The common start's number of terms if the answer begins with it, else 0.
+  std::size_t CommonStartOf(const Answer& answer) const;
   template <typename TermSlot>
   void AppendTerms(std::string& out, const Answer& answer, std::vector<TermSlot>& slots);
   template <typename TermSlot>
@@ -47,6 +55,9 @@ class AnswerTextWriter {
   std::size_t keyBits_ = 0;
   std::vector<ConjunctionSlot> conjunctionSlots_;
   std::vector<ClauseSlot> clauseSlots_;
+  std::vector<Conjunction> commonStart_;
+  std::string commonStartText_;       // once an answer that begins with it is written
+  bool commonStartComposed_ = false;  // for top_ and form_
 };
 
 }  // namespace mincard

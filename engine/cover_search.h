@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/answer_outcome.h"
 #include "engine/bit_set.h"
 #include "engine/cover_store.h"
 #include "engine/deadline.h"
@@ -25,11 +26,24 @@ struct CoverProblem {
 };
 
 // Why a search stopped before it had every least-cost cover.
-enum class SearchStop { None, TimeLimit, CoverLimit };
+enum class SearchStop { None, TimeLimit, CoverLimit, Cancelled };
+
+// When a search stops: its deadline, the most covers kept; whether a search stopped
+// early keeps the covers it has (filling the list up to the most kept when the covers
+// are too many); where it tells how far it has got, if anywhere.
+struct CoverLimits {
+  const Deadline* Until = nullptr;
+  std::size_t MaxCovers = 0;
+  bool KeepFound = false;
+  SearchControl* Control = nullptr;
+};
 
 struct CoverResult {
-  CoverStore Covers;  // every least-cost cover, as candidate numbers
-  int Cost = 0;       // the least cost; the best cost found, when the search stopped early
+  // Every least-cost cover, as candidate numbers. A search stopped early holds the best
+  // cover found before the least cost was known, or the least-cost covers found after.
+  CoverStore Covers;
+  int Cost = 0;  // the least cost; the best cost found, when the search stopped early
+  bool CostKnown = false;
   // The covers of that cost found: those listed, or more when there were too many to
   // list.
   std::uint64_t Found = 0;
@@ -41,16 +55,18 @@ template <int Words>
 class CoverSearch {
  public:
   // Finds every least-cost cover of the problem into result, in the memory of the last
-  // search. The search stops once the deadline has passed; it keeps at most maxCovers
-  // covers, and says so when the least cost has more.
-  void Run(const CoverProblem<Words>& problem, const Deadline& deadline, std::size_t maxCovers,
-           CoverResult& result) {
+  // search. The search stops once the deadline has passed; it keeps at most
+  // limits.MaxCovers covers, and says so when the least cost has more.
+  void Run(const CoverProblem<Words>& problem, const CoverLimits& limits, CoverResult& result) {
     p_ = &problem;
-    deadline_ = &deadline;
-    maxCovers_ = maxCovers;
+    deadline_ = limits.Until;
+    maxCovers_ = limits.MaxCovers;
+    keepFound_ = limits.KeepFound;
+    control_ = limits.Control;
     result_ = &result;
     result.Covers.Clear();
     result.Cost = 0;
+    result.CostKnown = false;
     result.Found = 0;
     result.Nodes = 0;
     result.Stop = SearchStop::None;
@@ -66,6 +82,8 @@ class CoverSearch {
     listsUsed_ = 0;
     known_.Clear();
     ticks_ = 0;
+    overflowed_ = false;
+    overflowedAt_ = 0;
     NumberTheKeptRows();
 
     // First the least cost, then every cover of that cost.
@@ -74,9 +92,11 @@ class CoverSearch {
     const int least = LeastCost(all_, result.Cost);
     if (result.Stop != SearchStop::None) return;
     result.Cost = least;
+    result.CostKnown = true;
     result.Covers.Clear();
     sink_ = {&result.Covers, 0};
     List(all_, least);
+    if (overflowed_ && result.Stop == SearchStop::None) Overflow(overflowedAt_);
     if (result.Stop != SearchStop::CoverLimit) result.Found = result.Covers.Count();
   }
 
@@ -181,9 +201,15 @@ class CoverSearch {
   // Counts a step of the work, a node or a cover listed; false once the search must stop.
   bool Tick() {
     if (result_->Stop != SearchStop::None) return false;
-    if ((++ticks_ & 1023) == 0 && deadline_->Passed()) {
-      result_->Stop = SearchStop::TimeLimit;
-      return false;
+    if ((++ticks_ & 1023) == 0) {
+      if (control_ != nullptr) {
+        control_->Nodes.store(result_->Nodes, std::memory_order_relaxed);
+        control_->Found.store(result_->Covers.Count(), std::memory_order_relaxed);
+      }
+      if (deadline_->Passed()) {
+        result_->Stop = deadline_->Cancelled() ? SearchStop::Cancelled : SearchStop::TimeLimit;
+        return false;
+      }
     }
     return true;
   }
@@ -375,7 +401,7 @@ class CoverSearch {
 
   // Every cover of the rows whose cost is the budget, which is their least cost or less.
   void List(const Rows& rows, int budget) {
-    if (!Enter()) return;
+    if (!Enter() || SinkFull()) return;
     if (IsEmpty<Words>(rows)) {
       if (budget == 0) Record();
       return;
@@ -430,8 +456,15 @@ class CoverSearch {
     for (std::size_t i = lists; i < listsUsed_ && count + product <= maxCovers_; ++i) {
       product *= lists_[i].Count();
     }
-    if (count + product > maxCovers_) Overflow(count + product);
-    if (result_->Stop == SearchStop::None) Combine(lists, listsUsed_);
+    if (count + product > maxCovers_) {
+      // Kept covers fill the list up to the most it holds; the count stays what is known.
+      if (keepFound_ && result_->Stop == SearchStop::None) Combine(lists, listsUsed_);
+      if (result_->Stop == SearchStop::None || result_->Stop == SearchStop::CoverLimit) {
+        TooMany(count + product);
+      }
+    } else if (result_->Stop == SearchStop::None) {
+      Combine(lists, listsUsed_);
+    }
     listsUsed_ = lists;
   }
 
@@ -442,7 +475,8 @@ class CoverSearch {
       return;
     }
     const CoverStore& list = lists_[i];
-    for (std::size_t k = 0; k < list.Count() && result_->Stop == SearchStop::None; ++k) {
+    for (std::size_t k = 0; k < list.Count() && result_->Stop == SearchStop::None && !SinkFull();
+         ++k) {
       const std::size_t size = chosen_.size();
       // Member by member: a range insert costs more than the few members of a cover.
       for (std::uint16_t member : list.Cover(k)) chosen_.push_back(member);
@@ -454,14 +488,29 @@ class CoverSearch {
   // Stops the search: at least that many covers have the least cost.
   void Overflow(std::uint64_t found) {
     result_->Stop = SearchStop::CoverLimit;
-    result_->Found = found;
+    result_->Found = std::max(result_->Found, found);
   }
+
+  // At least that many covers go where the covers now go, more than may be kept. The
+  // search stops, unless it keeps what it found and the covers are a group's: then the
+  // group keeps the most it may, and the search goes on to fill the list with them.
+  void TooMany(std::uint64_t found) {
+    if (!keepFound_ || sink_.Covers == &result_->Covers) {
+      Overflow(found);
+      return;
+    }
+    overflowed_ = true;
+    overflowedAt_ = std::max(overflowedAt_, found);
+  }
+
+  // The covers go to a list that keeps no more.
+  bool SinkFull() const { return keepFound_ && sink_.Covers->Count() >= maxCovers_; }
 
   // Keeps the cover just chosen; the search stops when the covers are too many.
   void Record() {
     if (!Tick()) return;
     if (sink_.Covers->Count() >= maxCovers_) {
-      Overflow(sink_.Covers->Count() + 1);
+      TooMany(sink_.Covers->Count() + 1);
       return;
     }
     for (std::size_t m = sink_.Base; m < chosen_.size(); ++m) {
@@ -473,6 +522,11 @@ class CoverSearch {
   const CoverProblem<Words>* p_ = nullptr;
   const Deadline* deadline_ = nullptr;
   std::size_t maxCovers_ = 0;
+  bool keepFound_ = false;
+  SearchControl* control_ = nullptr;
+  // Some group had more covers than are kept, at least overflowedAt_ covers in all.
+  bool overflowed_ = false;
+  std::uint64_t overflowedAt_ = 0;
   CoverResult* result_ = nullptr;
   // The rows that the search covers, as NumberTheKeptRows numbers them.
   Rows all_;

@@ -112,7 +112,8 @@ AnswerOutcome ListAnswersExhaustive(const Card& card, const SearchLimits& limits
     outcome.TooManyCombinations = true;
     return outcome;
   }
-  const Deadline deadline(limits.Seconds);
+  const Deadline deadline(limits.Seconds,
+                          limits.Control ? &limits.Control->CancelRequested : nullptr);
   const std::size_t maxAnswers = std::min(limits.MaxAnswers, kMaxListedAnswers);
   const CandidateTable candidates(card);
   AnswerList& list = outcome.List;
@@ -127,7 +128,7 @@ AnswerOutcome ListAnswersExhaustive(const Card& card, const SearchLimits& limits
   std::uint64_t index = 0;
   for (; index < outcome.Combinations; ++index) {
     if ((index & 0xFFFF) == 0 && deadline.Passed()) {
-      outcome.TimedOut = true;
+      (deadline.Cancelled() ? outcome.Cancelled : outcome.TimedOut) = true;
       break;
     }
     if (index > 0) odometer.Advance();
@@ -150,8 +151,10 @@ AnswerOutcome ListAnswersExhaustive(const Card& card, const SearchLimits& limits
   }
   const bool tried = shortest != std::numeric_limits<int>::max();
   outcome.Progress = {index, tried ? shortest : 0, list.Size()};
-  outcome.TooManyAnswers = overflow && !outcome.TimedOut;
-  if (outcome.TimedOut || overflow) list.Clear();
+  const bool stopped = outcome.TimedOut || outcome.Cancelled;
+  outcome.TooManyAnswers = overflow && !stopped;
+  outcome.LeastLengthKnown = !stopped;
+  if ((stopped || overflow) && !limits.KeepFound) list.Clear();
   return outcome;
 }
 

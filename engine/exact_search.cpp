@@ -45,6 +45,17 @@ struct SearchMemory {
   CoverSearch<Words> Search;
 };
 
+// Lists the covers as they were found, without the ordering that a stopped search has no
+// time for; each answer's members in the order of their numbers, the card's order.
+void KeepUnordered(CoverStore& covers, AnswerList& list) {
+  for (std::size_t i = 0; i < covers.Count(); ++i) {
+    auto cover = covers.Cover(i);
+    std::sort(cover.begin(), cover.end());
+  }
+  std::vector<std::uint32_t> order;
+  list.TakeAnswers(covers, order);
+}
+
 }  // namespace
 
 struct ExactSearch::Memory {
@@ -74,16 +85,26 @@ void ExactSearch::Memory::Search(const Card& card, const SearchLimits& limits,
   outcome.List.Reset(card.VarCount, Unique, Table.Conjunctions());
   if (ListFewCombinations(Table, uniqueCost, maxAnswers, outcome.List, outcome.Progress)) return;
   MakeProblem<Words>(Table, memory.Problem);
-  const Deadline deadline(limits.Seconds);
-  memory.Search.Run(memory.Problem, deadline, maxAnswers, Covers);
+  SearchControl* control = limits.Control;
+  const Deadline deadline(limits.Seconds, control ? &control->CancelRequested : nullptr);
+  memory.Search.Run(memory.Problem, {&deadline, maxAnswers, limits.KeepFound, control}, Covers);
 
   const int bestLength = Covers.Found == 0 ? 0 : uniqueCost + Covers.Cost - 3;
   outcome.Progress = {Covers.Nodes, bestLength, Covers.Found};
   outcome.TimedOut = Covers.Stop == SearchStop::TimeLimit;
   outcome.TooManyAnswers = Covers.Stop == SearchStop::CoverLimit;
-  if (Covers.Stop != SearchStop::None) return;
-  if (!Order.List(Table, Covers.Covers, deadline, outcome.List)) {
-    outcome.TimedOut = true;
+  outcome.Cancelled = Covers.Stop == SearchStop::Cancelled;
+  outcome.LeastLengthKnown = Covers.CostKnown;
+  // The covers are put in order when they are every one, or as many as may be kept.
+  if (Covers.Stop == SearchStop::None ||
+      (Covers.Stop == SearchStop::CoverLimit && limits.KeepFound)) {
+    if (Order.List(Table, Covers.Covers, deadline, outcome.List)) return;
+    if (!outcome.TooManyAnswers) outcome.TimedOut = !deadline.Cancelled();
+    outcome.Cancelled = deadline.Cancelled();
+  }
+  if (limits.KeepFound) {
+    KeepUnordered(Covers.Covers, outcome.List);
+  } else {
     outcome.List.Clear();
   }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/boolean_function.h"
@@ -45,6 +46,13 @@ class Method {
   void UseExhaustiveEnumeration(const SearchLimits& limits) {
     exhaustive_ = true;
     limits_ = limits;
+  }
+
+  // The last step done apart, say on another thread, by an AnswerSearch of this card:
+  // its outcome is taken as the step's, and the method is finished.
+  void TakeLastStep(AnswerOutcome&& outcome) {
+    outcome_ = std::move(outcome);
+    step_ = kLastStep;
   }
 
   // Runs the step after the last one; false, doing nothing, once the method is finished.

@@ -13,7 +13,7 @@
 namespace mincard {
 
 inline constexpr int kMinExerciseVars = 3;  // two variables never leave a choice
-inline constexpr int kMaxExerciseVars = 5;
+inline constexpr int kMaxExerciseVars = 6;
 inline constexpr int kMaxExercises = 100;
 inline constexpr std::size_t kMaxKeyAnswers = 8;  // the key of a function fits a page
 

@@ -81,7 +81,26 @@ Changes& Changes::operator|=(const Changes& more) {
 }
 
 Session::Session() : function_(SampleFunction(4)) {
+  method_.UseExactSearch(limits_);
   StartWith(function_);
+}
+
+void Session::SetSearchLimits(const SearchLimits& limits) {
+  limits_ = limits;
+  method_.UseExactSearch(limits);
+}
+
+std::unique_ptr<AnswerSearch> Session::StartSearch() const {
+  if (Finished() || StepAfter(CurrentStep()) != kLastStep) return nullptr;
+  return std::make_unique<AnswerSearch>(GetCard(), Form(), limits_, state_);
+}
+
+Changes Session::FinishSearch(AnswerSearch& search) {
+  if (search.SessionState() != state_ || Finished() || StepAfter(CurrentStep()) != kLastStep) {
+    return {};
+  }
+  method_.TakeLastStep(std::move(search.Outcome()));
+  return StepRanForward(kLastStep);
 }
 
 BooleanFunction Session::StartFunctionOf(int varCount) {
@@ -141,6 +160,10 @@ Changes Session::Next() {
   const Step next = StepAfter(CurrentStep());
   if (next == Step::BuildCard) method_.SetFunction(function_);
   method_.RunStep(next);
+  return StepRanForward(next);
+}
+
+Changes Session::StepRanForward(Step next) {
   StepDone();
   Changes changes{.Table = next == Step::BuildCard, .Cells = true, .StepRan = true};
   changes.Answers = next == kLastStep;
@@ -172,6 +195,7 @@ Changes Session::Back() {
 // What every step ends with: the answers of the last step, no answer chosen, and the
 // unique conjunctions that the map loops.
 void Session::StepDone() {
+  ++state_;
   ClearAnswers();
   uniqueLoops_.clear();
   const Step step = CurrentStep();
@@ -297,9 +321,16 @@ Changes Session::Judge() {
     return changes;
   }
   if (!checkShortestValid_) {
-    Method own;
-    own.UseExactSearch({});
-    checkShortest_ = ShortestAnswers(own, function_, Form());
+    if (Finished() && Outcome().Complete()) {
+      checkShortest_.assign(answers_.begin(), answers_.end());
+    } else {
+      // A search of its own, so that the session's stays at its step; within the
+      // session's time and count, and with no answer when they stop it.
+      Method own;
+      own.UseExactSearch({.Seconds = limits_.Seconds, .MaxAnswers = limits_.MaxAnswers});
+      checkShortest_ = ShortestAnswers(own, function_, Form());
+      if (!own.Outcome().Complete()) checkShortest_.clear();
+    }
     checkShortestValid_ = true;
   }
   check.Form = std::move(reading.Form);

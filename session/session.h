@@ -36,6 +36,8 @@
 #include "engine/step.h"
 #include "entry/function_text.h"
 #include "entry/random.h"
+#include "session/answer_search.h"
+#include "session/search_note.h"
 #include "session/step_text_book.h"
 #include "texts/language.h"
 #include "texts/message.h"
@@ -104,6 +106,12 @@ struct StudentCheck {
 // and with one answer all of its conjunctions are.
 void ReadConjunctionsOfEveryAnswer(std::span<const Answer> answers, std::vector<Conjunction>& out);
 
+// The limits of a session's search until a front end sets others: a minute, and as many
+// answers as a list that a student scrolls through can sensibly hold. A search stopped
+// by them, or cancelled, lists what it found, marked as incomplete.
+inline constexpr SearchLimits kSessionSearchLimits{
+    .Seconds = 60, .MaxAnswers = 200000, .KeepFound = true};
+
 class Session {
  public:
   // Four variables, the sample function, the DNF, at step 0.
@@ -139,8 +147,18 @@ class Session {
   // variables, drawn from the session's random numbers.
   std::uint64_t ProposeFunctionNumber();
 
-  // The limits of the last step's search; kept until set again.
-  void SetSearchLimits(const SearchLimits& limits) { method_.UseExactSearch(limits); }
+  // The limits of the last step's search (kSessionSearchLimits until set), and a control
+  // through which another thread may cancel the search that Next runs; kept until set
+  // again. The check of a student's answer searches within the same time and count.
+  void SetSearchLimits(const SearchLimits& limits);
+
+  // The last step off the front end's thread. At the step before the last, StartSearch
+  // gives the search that Next would run (null at any other step); the front end runs it
+  // where it likes, may cancel it, and hands it to FinishSearch, which takes its outcome
+  // as the last step when the session has not changed since the search was made, and
+  // does nothing otherwise (Back, another function, ... went on meanwhile).
+  std::unique_ptr<AnswerSearch> StartSearch() const;
+  Changes FinishSearch(AnswerSearch& search);
   // The DNF's explanation of a step in a language, from a message file; a step given no
   // line keeps its text.
   void ReplaceStepText(Language language, Step step, std::vector<std::string> lines) {
@@ -172,7 +190,12 @@ class Session {
 
   // The answers of the last step, in their order; none before it.
   std::span<const Answer> Answers() const { return answers_; }
+  // How the last step ended: Outcome().Complete() unless a limit or a cancel stopped the
+  // search, whose answers found are listed then.
   const AnswerOutcome& Outcome() const { return method_.Outcome(); }
+  const SearchLimits& Limits() const { return limits_; }
+  // Why the answers are not all of them, one line a Message; none for a complete list.
+  std::vector<Message> SearchNotes() const { return SearchNote(Outcome(), limits_); }
   // The number of the answer chosen, or -1.
   int ChosenAnswer() const { return chosen_; }
   // The conjunctions that every answer listed holds, in the order of the first; none
@@ -199,10 +222,13 @@ class Session {
   Changes StartWith(const BooleanFunction& function);
   BooleanFunction StartFunctionOf(int varCount);
   void StepDone();
+  Changes StepRanForward(Step step);
   void ClearAnswers();
   Changes Judge();
 
   Method method_;
+  SearchLimits limits_ = kSessionSearchLimits;
+  std::uint64_t state_ = 0;  // counts the steps done, so that a search knows its moment
   BooleanFunction function_;
   StartFunction startKind_ = StartFunction::Sample;
   RandomGenerator random_;

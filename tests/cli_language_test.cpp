@@ -148,7 +148,7 @@ TEST(CliLanguage, RefusalsInEnglish) {
        "--check, character 3: exclusive or has no place in a normal form"},
       {"--exercises 3 --vars 2",
        "the number of variables 2 does not suit an exercise sheet; allowed are whole numbers from "
-       "3 to 5 (functions of two variables need no choice)"},
+       "3 to 6 (functions of two variables need no choice)"},
   };
   for (const auto& c : cases) ExpectRefusedInEnglish(c.args, c.message);
 }

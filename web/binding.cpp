@@ -10,7 +10,6 @@
 #include <string>
 
 #include "display/conjunction_colours.h"
-#include "display/legends.h"
 #include "engine/answer_text.h"
 #include "engine/column_order.h"
 #include "engine/mark_step.h"
@@ -23,6 +22,7 @@
 #include "web/check_value.h"
 #include "web/function_box.h"
 #include "web/map_value.h"
+#include "web/message_value.h"
 
 namespace mincard {
 namespace {
@@ -42,13 +42,6 @@ NormalForm FormNamed(bool cnf) {
 // A copy of the bytes, which the worker hands on to the page.
 val Bytes(const std::uint8_t* bytes, std::size_t count) {
   return val::global("Uint8Array").new_(emscripten::typed_memory_view(count, bytes));
-}
-
-val MessageValue(const Message& message) {
-  val value = val::object();
-  value.set("ru", message.Russian);
-  value.set("en", message.English);
-  return value;
 }
 
 // The page's session: the user's operations, and what the page draws after them.
@@ -273,21 +266,6 @@ val BatchAnswers(int vars, double from, double to, bool cnf) {
   return lines;
 }
 
-// The legend's default colours (0xBBGGRR) and figure bits, by cell state.
-val DefaultLegends() {
-  LegendTable legends;
-  SetDefaultLegends(legends);
-  val entries = val::array();
-  for (const std::uint8_t state : LegendTable::kStates) {
-    val entry = val::object();
-    entry.set("state", state);
-    entry.set("color", legends[state].Color);
-    entry.set("figures", legends[state].Figures);
-    entries.call<void>("push", entry);
-  }
-  return entries;
-}
-
 }  // namespace
 }  // namespace mincard
 
@@ -305,5 +283,4 @@ EMSCRIPTEN_BINDINGS(mincard) {
       .function("check", &PageSession::Check)
       .function("view", &PageSession::View);
   function("batchAnswers", &mincard::BatchAnswers);
-  function("defaultLegends", &mincard::DefaultLegends);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/verdict_text.h"
 #include "texts/message.h"
+#include "web/message_value.h"
 
 namespace mincard {
 
@@ -14,13 +15,6 @@ using emscripten::val;
 // As the window's check says where the reader stopped.
 constexpr Phrase kAnswerMistake{"Знак %1: %2", "Character %1: %2"};
 
-val Bilingual(const Message& message) {
-  val value = val::object();
-  value.set("ru", message.Russian);
-  value.set("en", message.English);
-  return value;
-}
-
 }  // namespace
 
 val CheckValue(const Session& session) {
@@ -28,8 +22,8 @@ val CheckValue(const Session& session) {
   if (!check.Form) {
     if (check.Error.Message.Empty()) return val::null();
     val value = val::object();
-    value.set("error", Bilingual(Fill(kAnswerMistake, {std::to_string(check.Error.Position + 1),
-                                                       check.Error.Message})));
+    value.set("error", MessageValue(Fill(kAnswerMistake, {std::to_string(check.Error.Position + 1),
+                                                          check.Error.Message})));
     value.set("position", static_cast<double>(check.Error.Position));
     return value;
   }
@@ -39,7 +33,7 @@ val CheckValue(const Session& session) {
   AppendVerdictLine(line, *check.Verdict);
   if (!line.empty() && line.back() == '\n') line.pop_back();
   value.set("line", line);
-  value.set("notes", Bilingual(session.CheckNotes()));
+  value.set("notes", MessageValue(session.CheckNotes()));
   val differing = val::array();
   for (const DifferingRow& row : check.Verdict->DifferingRows)
     differing.call<void>("push", row.Row);

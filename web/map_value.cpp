@@ -22,7 +22,7 @@ val Texts(const std::vector<std::string>& texts) {
 
 val PieceValue(const LoopPiece& piece) {
   val value = val::object();
-  value.set("half", piece.Half);
+  value.set("map", piece.Map);
   value.set("top", piece.Top);
   value.set("left", piece.Left);
   value.set("bottom", piece.Bottom);
@@ -42,20 +42,22 @@ val MapValue(const Session& session) {
   const MapShape shape = MapShapeOf(function.VarCount());
   const MapLabels labels = LabelsOf(shape);
   val map = val::object();
-  map.set("halves", shape.Halves);
+  map.set("maps", shape.Maps);
+  map.set("mapRows", shape.MapRows);
+  map.set("mapColumns", shape.MapColumns);
   map.set("rows", shape.Rows);
   map.set("columns", shape.Columns);
   map.set("corner", labels.Corner);
   map.set("rowValues", Texts(labels.RowValues));
   map.set("columnValues", Texts(labels.ColumnValues));
-  map.set("halfTitles", Texts(labels.HalfTitles));
+  map.set("titles", Texts(labels.Titles));
   val cells = val::array();
   val struck = val::array();
   val differing = val::array();
   for (int row = 0; row < function.RowCount(); ++row) {
     const MapCell cell = CellOfRow(shape, row);
     val place = val::object();
-    place.set("half", cell.Half);
+    place.set("map", cell.Map);
     place.set("row", cell.Row);
     place.set("column", cell.Column);
     cells.call<void>("push", place);
@@ -88,6 +90,16 @@ val MapValue(const Session& session) {
       pieces.call<void>("push", PieceValue(piece));
     }
     value.set("pieces", pieces);
+    val links = val::array();
+    for (const LoopLink& link : LoopLinks(shape, loop.Value.Mask, loop.Value.Row)) {
+      val linkValue = val::object();
+      linkValue.set("from", link.From);
+      linkValue.set("to", link.To);
+      linkValue.set("sideBySide", link.SideBySide);
+      linkValue.set("piece", PieceValue(link.Piece));
+      links.call<void>("push", linkValue);
+    }
+    value.set("links", links);
     loopValues.call<void>("push", value);
   }
   map.set("loops", loopValues);

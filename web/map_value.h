@@ -1,6 +1,6 @@
 // The map beside the page's card, as the window draws it, in values for the page to
 // draw: its shape and labels, each row's cell, the struck and the differing rows, and
-// the loops with their pieces and levels.
+// the loops with their pieces, levels and links between the maps.
 #pragma once
 
 #include <emscripten/val.h>

@@ -54,16 +54,8 @@ val EncodeSettings(const val& entries) {
   return val::global("Uint8Array").new_(emscripten::typed_memory_view(bytes.size(), bytes.data()));
 }
 
-// A settings file's bytes as legend entries, or null for a file of another length, which
-// the window does not read either.
-val DecodeSettings(const val& file) {
-  const std::vector<std::uint8_t> bytes =
-      emscripten::convertJSArrayToNumberVector<std::uint8_t>(file);
-  if (bytes.size() != static_cast<std::size_t>(kLegendFileSize) &&
-      bytes.size() != static_cast<std::size_t>(kEightCategoryFileSize)) {
-    return val::null();
-  }
-  const LegendTable legends = DecodeLegends(bytes);
+// The legend's entries {state, color (0xBBGGRR), figures}, by cell state.
+val LegendsValue(const LegendTable& legends) {
   val entries = val::array();
   for (const std::uint8_t state : LegendTable::kStates) {
     val entry = val::object();
@@ -75,10 +67,29 @@ val DecodeSettings(const val& file) {
   return entries;
 }
 
+val DefaultLegends() {
+  LegendTable legends;
+  SetDefaultLegends(legends);
+  return LegendsValue(legends);
+}
+
+// A settings file's bytes as legend entries, or null for a file of another length, which
+// the window does not read either.
+val DecodeSettings(const val& file) {
+  const std::vector<std::uint8_t> bytes =
+      emscripten::convertJSArrayToNumberVector<std::uint8_t>(file);
+  if (bytes.size() != static_cast<std::size_t>(kLegendFileSize) &&
+      bytes.size() != static_cast<std::size_t>(kEightCategoryFileSize)) {
+    return val::null();
+  }
+  return LegendsValue(DecodeLegends(bytes));
+}
+
 }  // namespace
 }  // namespace mincard
 
 EMSCRIPTEN_BINDINGS(mincard_tools) {
+  emscripten::function("defaultLegends", &mincard::DefaultLegends);
   emscripten::function("exerciseSheet", &mincard::ExerciseSheet);
   emscripten::function("encodeSettings", &mincard::EncodeSettings);
   emscripten::function("decodeSettings", &mincard::DecodeSettings);

@@ -87,6 +87,10 @@
         <source>Строка %1: %2 = %3, F = %4</source>
         <translation>Row %1: %2 = %3, F = %4</translation>
     </message>
+    <message>
+        <source>Карта Карно рисуется для 1–6 переменных: у функции %1 переменных её карты 4×4 уже не показывают соседние клетки рядом. Каждый шаг метода виден на карточке.</source>
+        <translation>The Karnaugh map is drawn for 1 to 6 variables: for a function of %1 variables its 4×4 maps no longer show neighbouring cells side by side. The card shows every step of the method.</translation>
+    </message>
 </context>
 <context>
     <name>PictureSaving</name>

@@ -24,7 +24,9 @@ struct MapLoop {
 };
 
 struct MapContent {
-  int VarCount = 0;  // 0: no map, the function has more variables than a map shows
+  // The function's variables; 0 for no function. Past kMaxMapVars the view says why the
+  // map is not drawn.
+  int VarCount = 0;
   // Per row of the truth table: '1', '0', or '-' where the function is not defined.
   std::array<char, kMaxMapRows> Values{};
   std::bitset<kMaxMapRows> Greyed;     // the zero rows struck on the card

@@ -1,5 +1,7 @@
 #include "display/map/map_loops.h"
 
+#include <algorithm>
+
 #include "engine/masks.h"
 
 namespace mincard {
@@ -37,27 +39,26 @@ std::vector<Run> RunsOf(int vars, unsigned mask, unsigned value) {
 }  // namespace
 
 std::vector<LoopPiece> LoopPieces(const MapShape& shape, std::uint8_t mask, std::uint8_t row) {
-  unsigned halfMask = mask;
-  unsigned halfRow = row;
-  std::vector<int> halves = {0};
-  if (shape.Halves == 2) {
-    halves = mask & 1 ? std::vector<int>{row & 1} : std::vector<int>{0, 1};
-    halfMask >>= 1;
-    halfRow >>= 1;
-  }
+  const int inMapVars = shape.RowVars + shape.ColumnVars;
+  const unsigned inMapBits = (1u << inMapVars) - 1;
+  const unsigned mapMask = static_cast<unsigned>(mask) >> inMapVars;
+  const unsigned mapRow = static_cast<unsigned>(row) >> inMapVars;
+  const unsigned inMask = mask & inMapBits;
+  const unsigned inRow = row & inMapBits;
   const unsigned columnBits = (1u << shape.ColumnVars) - 1;
   const std::vector<Run> rows =
-      RunsOf(shape.RowVars, halfMask >> shape.ColumnVars, halfRow >> shape.ColumnVars);
+      RunsOf(shape.RowVars, inMask >> shape.ColumnVars, inRow >> shape.ColumnVars);
   const std::vector<Run> columns =
-      RunsOf(shape.ColumnVars, halfMask & columnBits, halfRow & columnBits);
+      RunsOf(shape.ColumnVars, inMask & columnBits, inRow & columnBits);
   // Two runs of an axis are its two ends, which meet across the edge.
   const bool rowsWrap = rows.size() == 2;
   const bool columnsWrap = columns.size() == 2;
   std::vector<LoopPiece> pieces;
-  for (const int half : halves) {
+  for (int map = 0; map < shape.Maps; ++map) {
+    if ((static_cast<unsigned>(map) & mapMask) != mapRow) continue;
     for (const Run& r : rows) {
       for (const Run& c : columns) {
-        LoopPiece piece{half, r.First, c.First, r.Last, c.Last};
+        LoopPiece piece{map, r.First, c.First, r.Last, c.Last};
         piece.OpenTop = rowsWrap && r.First == 0;
         piece.OpenBottom = rowsWrap && r.Last == shape.Rows;
         piece.OpenLeft = columnsWrap && c.First == 0;
@@ -67,6 +68,36 @@ std::vector<LoopPiece> LoopPieces(const MapShape& shape, std::uint8_t mask, std:
     }
   }
   return pieces;
+}
+
+std::vector<LoopLink> LoopLinks(const MapShape& shape, std::uint8_t mask, std::uint8_t row) {
+  const std::vector<LoopPiece> pieces = LoopPieces(shape, mask, row);
+  const auto onMap = [&](int map) {
+    return std::any_of(pieces.begin(), pieces.end(),
+                       [map](const LoopPiece& p) { return p.Map == map; });
+  };
+  // The piece of the map nearest its neighbour: the rightmost, or the lowest.
+  const auto nearest = [&](int map, bool sideBySide) {
+    const LoopPiece* best = nullptr;
+    for (const LoopPiece& p : pieces) {
+      if (p.Map != map) continue;
+      if (!best || (sideBySide ? p.Right > best->Right : p.Bottom > best->Bottom)) best = &p;
+    }
+    return *best;
+  };
+  std::vector<LoopLink> links;
+  for (int map = 0; map < shape.Maps; ++map) {
+    if (!onMap(map)) continue;
+    const int mapRow = MapRowOf(shape, map);
+    const int mapColumn = MapColumnOf(shape, map);
+    if (mapColumn + 1 < shape.MapColumns && onMap(map + 1)) {
+      links.push_back({map, map + 1, true, nearest(map, true)});
+    }
+    if (mapRow + 1 < shape.MapRows && onMap(map + shape.MapColumns)) {
+      links.push_back({map, map + shape.MapColumns, false, nearest(map, false)});
+    }
+  }
+  return links;
 }
 
 }  // namespace mincard

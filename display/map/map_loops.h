@@ -1,8 +1,10 @@
 // The loop of a conjunction on the map: the cells of the rows where it is 1 form on
-// each half a block of whole rows and columns, which is one rectangle or, where it
+// each map a block of whole rows and columns, which is one rectangle or, where it
 // wraps around an edge, two or four pieces at opposite edges, each drawn open on the
-// side where it goes on across the edge. Without the variable E a five-variable
-// conjunction has such pieces on both halves.
+// side where it goes on across the edge. A conjunction without a variable that chooses
+// the maps (A for five variables, A or B for six) has such pieces on several maps; the
+// same cells of two neighbouring maps are neighbours too, and a link between the maps
+// shows that the loop goes on from one into the other.
 #pragma once
 
 #include <cstddef>
@@ -16,9 +18,9 @@
 
 namespace mincard {
 
-// A block of cells of one half: rows Top .. Bottom - 1 and columns Left .. Right - 1.
+// A block of cells of one map: rows Top .. Bottom - 1 and columns Left .. Right - 1.
 struct LoopPiece {
-  int Half = 0;
+  int Map = 0;
   int Top = 0;
   int Left = 0;
   int Bottom = 0;
@@ -30,9 +32,22 @@ struct LoopPiece {
   bool operator==(const LoopPiece&) const = default;
 };
 
+// A loop going on from a map into the one right of it (SideBySide) or below it: the
+// same piece stands on both, Piece (of the first map) the one nearest the other map.
+struct LoopLink {
+  int From = 0;
+  int To = 0;
+  bool SideBySide = true;
+  LoopPiece Piece;
+  bool operator==(const LoopLink&) const = default;
+};
+
 // The pieces of the conjunction of the mask's variables that is 1 on the row (bits of
-// the map's variables, A the highest); the empty mask, the constant 1, fills every half.
+// the map's variables, A the highest); the empty mask, the constant 1, fills every map.
 std::vector<LoopPiece> LoopPieces(const MapShape& shape, std::uint8_t mask, std::uint8_t row);
+
+// The links of the conjunction between neighbouring maps that both hold its pieces.
+std::vector<LoopLink> LoopLinks(const MapShape& shape, std::uint8_t mask, std::uint8_t row);
 
 // Loops on the same cells stand one level further in each, up to this many levels.
 inline constexpr int kLoopLevels = 4;

@@ -23,8 +23,8 @@ QString Latin(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void AddGridLines(MapPicture& picture, const MapPlacement& placement, int half) {
-  const QRect cells = HalfRect(placement, half);
+void AddGridLines(MapPicture& picture, const MapPlacement& placement, int map) {
+  const QRect cells = MapRect(placement, map);
   const MapShape& shape = placement.Shape;
   for (int row = 0; row <= shape.Rows; ++row) {
     const int y = cells.top() + row * placement.Cell;
@@ -36,24 +36,24 @@ void AddGridLines(MapPicture& picture, const MapPlacement& placement, int half) 
   }
 }
 
-void AddLabels(MapPicture& picture, const MapPlacement& placement, int half,
-               const MapLabels& labels, const MapColours& colours) {
+void AddLabels(MapPicture& picture, const MapPlacement& placement, int map, const MapLabels& labels,
+               const MapColours& colours) {
   const auto centred = static_cast<int>(Qt::AlignCenter);
   const MapShape& shape = placement.Shape;
-  if (!labels.HalfTitles.empty()) {
-    picture.Texts.push_back({TitleRect(placement, half),
-                             Latin(labels.HalfTitles[static_cast<std::size_t>(half)]), colours.Text,
+  if (!labels.Titles.empty()) {
+    picture.Texts.push_back({TitleRect(placement, map),
+                             Latin(labels.Titles[static_cast<std::size_t>(map)]), colours.Text,
                              MapFont::Label, centred});
   }
   picture.Texts.push_back(
-      {CornerRect(placement, half), Latin(labels.Corner), colours.Text, MapFont::Label, centred});
+      {CornerRect(placement, map), Latin(labels.Corner), colours.Text, MapFont::Label, centred});
   for (int row = 0; row < shape.Rows; ++row) {
-    picture.Texts.push_back({RowLabelRect(placement, half, row),
+    picture.Texts.push_back({RowLabelRect(placement, map, row),
                              Latin(labels.RowValues[static_cast<std::size_t>(row)]), colours.Text,
                              MapFont::Label, centred});
   }
   for (int column = 0; column < shape.Columns; ++column) {
-    picture.Texts.push_back({ColumnLabelRect(placement, half, column),
+    picture.Texts.push_back({ColumnLabelRect(placement, map, column),
                              Latin(labels.ColumnValues[static_cast<std::size_t>(column)]),
                              colours.Text, MapFont::Label, centred});
   }
@@ -109,6 +109,18 @@ std::vector<QRect> PieceBands(const MapPlacement& placement, const LoopPiece& pi
   return bands;
 }
 
+QRect LinkBand(const MapPlacement& placement, const LoopLink& link, int level) {
+  const QRect from = MapRect(placement, link.From);
+  const QRect to = MapRect(placement, link.To);
+  const QPoint middle = PieceRect(placement, link.Piece).center();
+  // Loops on the same cells stand one beside the other across the gap as well.
+  const int offset = level * kLoopWidth * 2 - kLoopWidth / 2;
+  if (link.SideBySide) {
+    return {from.right() + 1, middle.y() + offset, to.left() - from.right() - 1, kLoopWidth};
+  }
+  return {middle.x() + offset, from.bottom() + 1, kLoopWidth, to.top() - from.bottom() - 1};
+}
+
 MapPicture DrawnMap(const MapContent& content, const MapPlacement& placement, const QFont& labels,
                     const MapColours& colours) {
   MapPicture picture;
@@ -126,9 +138,9 @@ MapPicture DrawnMap(const MapContent& content, const MapPlacement& placement, co
 
   const MapShape& shape = placement.Shape;
   const MapLabels texts = LabelsOf(shape);
-  for (int half = 0; half < shape.Halves; ++half) {
-    AddLabels(picture, placement, half, texts, colours);
-    AddGridLines(picture, placement, half);
+  for (int map = 0; map < shape.Maps; ++map) {
+    AddLabels(picture, placement, map, texts, colours);
+    AddGridLines(picture, placement, map);
   }
   for (int row = 0; row < 1 << shape.VarCount; ++row)
     AddCell(picture, content, placement, row, colours);
@@ -141,7 +153,22 @@ MapPicture DrawnMap(const MapContent& content, const MapPlacement& placement, co
         picture.Bands.push_back({band, loop.Colour, !loop.Solid});
       }
     }
+    for (const LoopLink& link : LoopLinks(shape, loop.Value.Mask, loop.Value.Row)) {
+      picture.Links.push_back({LinkBand(placement, link, level), loop.Colour, !loop.Solid});
+    }
   }
+  return picture;
+}
+
+MapPicture UndrawnMap(QSize size, const QString& why, const QFont& font,
+                      const MapColours& colours) {
+  MapPicture picture;
+  picture.Size = size;
+  picture.Background = colours.Background;
+  picture.LineColour = colours.Line;
+  picture.LabelFont = font;
+  picture.Texts.push_back({QRect(QPoint(0, 0), size).adjusted(8, 8, -8, -8), why, colours.Text,
+                           MapFont::Label, static_cast<int>(Qt::AlignCenter | Qt::TextWordWrap)});
   return picture;
 }
 
@@ -161,9 +188,11 @@ void PaintMap(QPainter& painter, const MapPicture& picture) {
     painter.setPen(text.Colour);
     painter.drawText(text.Rect, text.Alignment, text.Text);
   }
-  for (const MapBand& band : picture.Bands) {
-    DrawBand(painter, band.Rect.left(), band.Rect.top(), band.Rect.width(), band.Rect.height(),
-             band.Colour, band.Dashed);
+  for (const std::vector<MapBand>* bands : {&picture.Bands, &picture.Links}) {
+    for (const MapBand& band : *bands) {
+      DrawBand(painter, band.Rect.left(), band.Rect.top(), band.Rect.width(), band.Rect.height(),
+               band.Colour, band.Dashed);
+    }
   }
   painter.restore();
 }

@@ -69,14 +69,24 @@ struct MapPicture {
   std::vector<QLine> Lines;
   std::vector<MapText> Texts;
   std::vector<MapBand> Bands;
+  // Across the gaps between maps, where a loop goes on from one map into the next.
+  std::vector<MapBand> Links;
 };
 
 // The bands of a loop's piece, the loop being the level-th on its cells: a band along
 // each side where it closes, none where it goes on across the edge.
 std::vector<QRect> PieceBands(const MapPlacement& placement, const LoopPiece& piece, int level);
 
+// The band across the gap between two maps where a loop, the level-th on its cells,
+// goes on from one into the other: level by level beside the middle of its piece.
+QRect LinkBand(const MapPlacement& placement, const LoopLink& link, int level);
+
 MapPicture DrawnMap(const MapContent& content, const MapPlacement& placement, const QFont& labels,
                     const MapColours& colours);
+
+// In place of the map of a function of too many variables: the text that says why, in
+// the middle of the size.
+MapPicture UndrawnMap(QSize size, const QString& why, const QFont& font, const MapColours& colours);
 
 // Draws the shapes with the picture's top-left corner at the painter's origin.
 void PaintMap(QPainter& painter, const MapPicture& picture);

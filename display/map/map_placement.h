@@ -1,5 +1,6 @@
 // Where the parts of the map stand in pixels, for cells of a given side: the labels
-// above and left of each half, the title of each half for five variables, the cells.
+// above and left of each map, the title of each map for five and six variables, the
+// cells.
 // The painting, the hit test of the mouse and the tests all read the same placement.
 #pragma once
 
@@ -23,10 +24,10 @@ inline constexpr int kPictureMapCell = 44;
 struct MapPlacement {
   MapShape Shape;
   int Cell = kShownMapCell;  // the side of a cell, its grid line on the right and bottom included
-  int LabelWidth = 0;        // the column of the row labels, left of each half
-  int LabelHeight = 0;       // the row of the column labels, above each half
-  int TitleHeight = 0;       // the title of each half, above its labels; 0 for one half
-  int Gap = 0;               // between the halves
+  int LabelWidth = 0;        // the column of the row labels, left of each map
+  int LabelHeight = 0;       // the row of the column labels, above each map
+  int TitleHeight = 0;       // the title of each map, above its labels; 0 for one map
+  int Gap = 0;               // between the maps
   QSize Size;                // the whole map
 };
 
@@ -44,13 +45,13 @@ MapPlacement PlaceMap(const MapShape& shape, const QFont& font, int cell);
 // the size.
 int CellToFit(const MapShape& shape, const QFont& font, QSize room, int largest);
 
-// The cells of a half, their grid lines included.
-QRect HalfRect(const MapPlacement& placement, int half);
+// The cells of a map, their grid lines included.
+QRect MapRect(const MapPlacement& placement, int map);
 QRect CellRect(const MapPlacement& placement, MapCell cell);
-QRect RowLabelRect(const MapPlacement& placement, int half, int row);
-QRect ColumnLabelRect(const MapPlacement& placement, int half, int column);
-QRect CornerRect(const MapPlacement& placement, int half);
-QRect TitleRect(const MapPlacement& placement, int half);
+QRect RowLabelRect(const MapPlacement& placement, int map, int row);
+QRect ColumnLabelRect(const MapPlacement& placement, int map, int column);
+QRect CornerRect(const MapPlacement& placement, int map);
+QRect TitleRect(const MapPlacement& placement, int map);
 
 // The cell under the point, if any.
 std::optional<MapCell> CellAt(const MapPlacement& placement, QPoint point);

@@ -21,7 +21,28 @@ void MapView::SetContent(const MapContent& content) {
   Rebuild();
 }
 
+void MapView::SetLargestVarCount(int varCount) {
+  if (varCount == largestVars_) return;
+  largestVars_ = varCount;
+  updateGeometry();
+}
+
+QString MapView::WhyNoMap(int varCount) {
+  if (varCount <= kMaxMapVars) return {};
+  return QCoreApplication::translate(
+             "MapView",
+             "Карта Карно рисуется для 1–6 переменных: у функции %1 переменных её карты 4×4 уже не "
+             "показывают соседние клетки рядом. Каждый шаг метода виден на карточке.")
+      .arg(varCount);
+}
+
 void MapView::Rebuild() {
+  if (content_.VarCount > kMaxMapVars) {
+    picture_ = UndrawnMap(size(), WhyNoMap(content_.VarCount), font(), MapColoursOf(palette()));
+    origin_ = QPoint();
+    update();
+    return;
+  }
   const MapShape shape = MapShapeOf(content_.VarCount);
   placement_ = PlaceMap(shape, font(), CellToFit(shape, font(), size(), kMaxMapCell));
   picture_ = DrawnMap(content_, placement_, font(), MapColoursOf(palette()));
@@ -31,6 +52,10 @@ void MapView::Rebuild() {
 }
 
 MapPicture MapView::PictureToSave() const {
+  if (content_.VarCount > kMaxMapVars) {
+    return UndrawnMap(QSize(480, 160), WhyNoMap(content_.VarCount), font(),
+                      MapColoursOf(palette()));
+  }
   const MapShape shape = MapShapeOf(content_.VarCount);
   return DrawnMap(content_, PlaceMap(shape, font(), kPictureMapCell), font(),
                   MapColoursOf(palette()));
@@ -57,7 +82,7 @@ QString MapView::RowDescription(int row) const {
 }
 
 int MapView::RowAt(QPoint point) const {
-  if (content_.VarCount == 0) return -1;
+  if (content_.VarCount == 0 || content_.VarCount > kMaxMapVars) return -1;
   const std::optional<MapCell> cell = CellAt(placement_, point - origin_);
   return cell ? RowOfCell(placement_.Shape, *cell) : -1;
 }
@@ -66,12 +91,12 @@ int MapView::RowAt(QPoint point) const {
 // as it is when the number of variables changes; a smaller map takes larger cells. The
 // card takes what the window gains; the cells grow as the user widens the view.
 QSize MapView::sizeHint() const {
-  return PlaceMap(MapShapeOf(kMaxMapVars), font(), kShownMapCell).Size;
+  return PlaceMap(MapShapeOf(largestVars_), font(), kShownMapCell).Size;
 }
 
 // Where the window is short of room the map's cells shrink before the card does.
 QSize MapView::minimumSizeHint() const {
-  return PlaceMap(MapShapeOf(kMaxMapVars), font(), kMinMapCell).Size;
+  return PlaceMap(MapShapeOf(largestVars_), font(), kMinMapCell).Size;
 }
 
 bool MapView::event(QEvent* event) {

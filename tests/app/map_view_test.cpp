@@ -302,8 +302,8 @@ class MapViewTest : public QObject {
     QVERIFY(!reader.hasError());
     QCOMPARE(images, 0);
     QVERIFY(rects >= 32);  // a fill for each cell at least
-    QCOMPARE(texts.count(QStringLiteral("AB\\CD")), 2);
-    QVERIFY(texts.contains(QStringLiteral("E = 1")));
+    QCOMPARE(texts.count(QStringLiteral("BC\\DE")), 2);
+    QVERIFY(texts.contains(QStringLiteral("A = 1")));
     QCOMPARE(QSvgRenderer(svg).viewBox(), QRect(QPoint(0, 0), picture.Size));
 
     const QString pngName = dir.filePath(QStringLiteral("map.PNG"));

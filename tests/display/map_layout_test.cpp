@@ -1,6 +1,7 @@
-// The map's geometry: every row of the truth table in its Gray-code place for 1 to 5
-// variables, the labels that name the places, and the loop of every conjunction covering
-// exactly the rows where it is 1, in pieces at both edges where it wraps around.
+// The map's geometry: every row of the truth table in its Gray-code place for 1 to 6
+// variables, the labels that name the places, the loop of every conjunction covering
+// exactly the rows where it is 1, in pieces at both edges where it wraps around, and its
+// links between the maps of five and six variables that it goes on across.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -16,10 +17,10 @@
 namespace mincard {
 namespace {
 
-// The rows of each half, row by row, as textbooks draw the map.
+// The rows of each map, row by row, as textbooks draw the map.
 struct PlacementCase {
   int VarCount;
-  std::vector<std::vector<int>> Halves;
+  std::vector<std::vector<int>> Maps;
 };
 
 // Names a case by its number of variables: Variables3.
@@ -32,28 +33,38 @@ class MapPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(MapPlacementTest, EveryRowStandsInItsGrayCodePlace) {
   const PlacementCase& expected = GetParam();
   const MapShape shape = MapShapeOf(expected.VarCount);
-  ASSERT_EQ(shape.Halves, std::ssize(expected.Halves));
-  for (int half = 0; half < shape.Halves; ++half) {
-    const std::vector<int>& rows = expected.Halves[static_cast<std::size_t>(half)];
+  ASSERT_EQ(shape.Maps, std::ssize(expected.Maps));
+  for (int map = 0; map < shape.Maps; ++map) {
+    const std::vector<int>& rows = expected.Maps[static_cast<std::size_t>(map)];
     ASSERT_EQ(std::ssize(rows), shape.Rows * shape.Columns);
     for (int row = 0; row < shape.Rows; ++row) {
       for (int column = 0; column < shape.Columns; ++column) {
         const int r = rows[static_cast<std::size_t>(row * shape.Columns + column)];
-        EXPECT_EQ(RowOfCell(shape, {half, row, column}), r) << half << " " << row << " " << column;
-        EXPECT_EQ(CellOfRow(shape, r), (MapCell{half, row, column})) << r;
+        EXPECT_EQ(RowOfCell(shape, {map, row, column}), r) << map << " " << row << " " << column;
+        EXPECT_EQ(CellOfRow(shape, r), (MapCell{map, row, column})) << r;
       }
     }
   }
 }
 
+// The rows of a four-variable map, and of the same map when the higher variables are
+// the value given.
+std::vector<int> FourVariableMap(int higher) {
+  std::vector<int> rows = {0, 1, 3, 2, 4, 5, 7, 6, 12, 13, 15, 14, 8, 9, 11, 10};
+  for (int& row : rows) row += 16 * higher;
+  return rows;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Textbook, MapPlacementTest,
-    ::testing::Values(PlacementCase{1, {{0, 1}}}, PlacementCase{2, {{0, 1, 2, 3}}},
-                      PlacementCase{3, {{0, 1, 3, 2, 4, 5, 7, 6}}},
-                      PlacementCase{4, {{0, 1, 3, 2, 4, 5, 7, 6, 12, 13, 15, 14, 8, 9, 11, 10}}},
-                      PlacementCase{5,
-                                    {{0, 2, 6, 4, 8, 10, 14, 12, 24, 26, 30, 28, 16, 18, 22, 20},
-                                     {1, 3, 7, 5, 9, 11, 15, 13, 25, 27, 31, 29, 17, 19, 23, 21}}}),
+    ::testing::Values(
+        PlacementCase{1, {{0, 1}}}, PlacementCase{2, {{0, 1, 2, 3}}},
+        PlacementCase{3, {{0, 1, 3, 2, 4, 5, 7, 6}}}, PlacementCase{4, {FourVariableMap(0)}},
+        // A = 0 left, A = 1 right.
+        PlacementCase{5, {FourVariableMap(0), FourVariableMap(1)}},
+        // AB = 00, 01 above, 10, 11 below.
+        PlacementCase{
+            6, {FourVariableMap(0), FourVariableMap(1), FourVariableMap(2), FourVariableMap(3)}}),
     [](const auto& info) { return VariablesName(info.param.VarCount); });
 
 // The bits in which two rows differ.
@@ -66,7 +77,8 @@ class MapShapeTest : public ::testing::TestWithParam<int> {};
 TEST_P(MapShapeTest, EachRowOnceAndNeighboursDifferInOneVariable) {
   const int n = GetParam();
   const MapShape shape = MapShapeOf(n);
-  EXPECT_EQ(shape.Halves * shape.Rows * shape.Columns, 1 << n);
+  EXPECT_EQ(shape.Maps * shape.Rows * shape.Columns, 1 << n);
+  EXPECT_EQ(shape.MapRows * shape.MapColumns, shape.Maps);
   std::set<std::tuple<int, int, int>> seen;
   for (int r = 0; r < 1 << n; ++r) {
     const MapCell cell = CellOfRow(shape, r);
@@ -74,26 +86,31 @@ TEST_P(MapShapeTest, EachRowOnceAndNeighboursDifferInOneVariable) {
     ASSERT_LT(cell.Row, shape.Rows);
     ASSERT_GE(cell.Column, 0);
     ASSERT_LT(cell.Column, shape.Columns);
-    ASSERT_LT(cell.Half, shape.Halves);
-    EXPECT_TRUE(seen.insert({cell.Half, cell.Row, cell.Column}).second) << r;
+    ASSERT_LT(cell.Map, shape.Maps);
+    EXPECT_TRUE(seen.insert({cell.Map, cell.Row, cell.Column}).second) << r;
     EXPECT_EQ(RowOfCell(shape, cell), r);
   }
-  for (int half = 0; half < shape.Halves; ++half) {
+  for (int map = 0; map < shape.Maps; ++map) {
     for (int row = 0; row < shape.Rows; ++row) {
       for (int column = 0; column < shape.Columns; ++column) {
-        const int r = RowOfCell(shape, {half, row, column});
+        const int r = RowOfCell(shape, {map, row, column});
         // The neighbours right and below, across the edge for the last ones; an axis of
         // one or two places has no distinct neighbour across its edge.
         if (shape.Columns > 1) {
-          const int right = RowOfCell(shape, {half, row, (column + 1) % shape.Columns});
+          const int right = RowOfCell(shape, {map, row, (column + 1) % shape.Columns});
           EXPECT_EQ(Distance(r, right), 1) << r << " " << right;
         }
         if (shape.Rows > 1) {
-          const int below = RowOfCell(shape, {half, (row + 1) % shape.Rows, column});
+          const int below = RowOfCell(shape, {map, (row + 1) % shape.Rows, column});
           EXPECT_EQ(Distance(r, below), 1) << r << " " << below;
         }
-        if (shape.Halves == 2) {
-          EXPECT_EQ(RowOfCell(shape, {1 - half, row, column}), r ^ 1);  // E alone differs
+        // The same cell of the map beside it and of the map below it: one variable
+        // that chooses the maps differs.
+        if (MapColumnOf(shape, map) + 1 < shape.MapColumns) {
+          EXPECT_EQ(Distance(r, RowOfCell(shape, {map + 1, row, column})), 1) << r;
+        }
+        if (MapRowOf(shape, map) + 1 < shape.MapRows) {
+          EXPECT_EQ(Distance(r, RowOfCell(shape, {map + shape.MapColumns, row, column})), 1) << r;
         }
       }
     }
@@ -108,21 +125,18 @@ TEST_P(MapShapeTest, LabelsNameTheValuesOfEachPlace) {
   ASSERT_EQ(std::ssize(labels.ColumnValues), shape.Columns);
   for (int r = 0; r < 1 << n; ++r) {
     const MapCell cell = CellOfRow(shape, r);
-    // The row's digits, A first, read off the labels of its row, column and half.
-    const std::string digits = labels.RowValues[static_cast<std::size_t>(cell.Row)] +
-                               labels.ColumnValues[static_cast<std::size_t>(cell.Column)] +
-                               (shape.Halves == 2 ? std::to_string(cell.Half) : "");
+    // The row's digits, A first, read off the labels of its map, row and column.
+    std::string title = shape.Maps > 1 ? labels.Titles[static_cast<std::size_t>(cell.Map)] : "";
+    if (!title.empty()) title = title.substr(title.find(" = ") + 3);
+    const std::string digits = title + labels.RowValues[static_cast<std::size_t>(cell.Row)] +
+                               labels.ColumnValues[static_cast<std::size_t>(cell.Column)];
     EXPECT_EQ(digits,
               RowPattern(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>((1 << n) - 1)))
         << r;
-    if (shape.Halves == 2) {
-      EXPECT_EQ(labels.HalfTitles[static_cast<std::size_t>(cell.Half)],
-                "E = " + std::to_string(cell.Half));
-    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(OneToFive, MapShapeTest, ::testing::Range(1, 6),
+INSTANTIATE_TEST_SUITE_P(OneToSix, MapShapeTest, ::testing::Range(1, 7),
                          [](const auto& info) { return VariablesName(info.param); });
 
 struct LabelCase {
@@ -141,18 +155,19 @@ TEST_P(MapLabelTest, AsTextbooksWriteThem) {
   EXPECT_EQ(labels.Corner, expected.Corner);
   EXPECT_EQ(labels.RowValues, expected.Rows);
   EXPECT_EQ(labels.ColumnValues, expected.Columns);
-  EXPECT_EQ(labels.HalfTitles, expected.Titles);
+  EXPECT_EQ(labels.Titles, expected.Titles);
 }
 
 const std::vector<std::string> kTwoBits = {"00", "01", "11", "10"};
 
 INSTANTIATE_TEST_SUITE_P(
     Textbook, MapLabelTest,
-    ::testing::Values(LabelCase{1, "A", {""}, {"0", "1"}, {}},
-                      LabelCase{2, "A\\B", {"0", "1"}, {"0", "1"}, {}},
-                      LabelCase{3, "A\\BC", {"0", "1"}, kTwoBits, {}},
-                      LabelCase{4, "AB\\CD", kTwoBits, kTwoBits, {}},
-                      LabelCase{5, "AB\\CD", kTwoBits, kTwoBits, {"E = 0", "E = 1"}}),
+    ::testing::Values(
+        LabelCase{1, "A", {""}, {"0", "1"}, {}}, LabelCase{2, "A\\B", {"0", "1"}, {"0", "1"}, {}},
+        LabelCase{3, "A\\BC", {"0", "1"}, kTwoBits, {}},
+        LabelCase{4, "AB\\CD", kTwoBits, kTwoBits, {}},
+        LabelCase{5, "BC\\DE", kTwoBits, kTwoBits, {"A = 0", "A = 1"}},
+        LabelCase{6, "CD\\EF", kTwoBits, kTwoBits, {"AB = 00", "AB = 01", "AB = 10", "AB = 11"}}),
     [](const auto& info) { return VariablesName(info.param.VarCount); });
 
 // Every conjunction of n variables: each mask with each value of its variables.
@@ -172,7 +187,7 @@ TEST_P(MapShapeTest, EveryLoopCoversExactlyTheRowsOfItsConjunction) {
         ASSERT_LT(piece.Left, piece.Right);
         for (int y = piece.Top; y < piece.Bottom; ++y) {
           for (int x = piece.Left; x < piece.Right; ++x) {
-            covered.insert(RowOfCell(shape, {piece.Half, y, x}));
+            covered.insert(RowOfCell(shape, {piece.Map, y, x}));
           }
         }
         // An open side lies at the map's edge, and the piece that goes on across it
@@ -183,7 +198,7 @@ TEST_P(MapShapeTest, EveryLoopCoversExactlyTheRowsOfItsConjunction) {
         if (piece.OpenLeft) {
           EXPECT_EQ(piece.Left, 0);
           EXPECT_TRUE(partner([&](const LoopPiece& p) {
-            return p.Half == piece.Half && p.Top == piece.Top && p.Bottom == piece.Bottom &&
+            return p.Map == piece.Map && p.Top == piece.Top && p.Bottom == piece.Bottom &&
                    p.Right == shape.Columns && p.OpenRight;
           }));
         }
@@ -193,7 +208,7 @@ TEST_P(MapShapeTest, EveryLoopCoversExactlyTheRowsOfItsConjunction) {
         if (piece.OpenTop) {
           EXPECT_EQ(piece.Top, 0);
           EXPECT_TRUE(partner([&](const LoopPiece& p) {
-            return p.Half == piece.Half && p.Left == piece.Left && p.Right == piece.Right &&
+            return p.Map == piece.Map && p.Left == piece.Left && p.Right == piece.Right &&
                    p.Bottom == shape.Rows && p.OpenBottom;
           }));
         }
@@ -207,10 +222,41 @@ TEST_P(MapShapeTest, EveryLoopCoversExactlyTheRowsOfItsConjunction) {
         if (SameConjunction(m, static_cast<std::uint8_t>(other), r)) expected.insert(other);
       }
       EXPECT_EQ(covered, expected) << "mask " << mask << " row " << row;
-      // One piece per half unless it wraps; a piece per half and edge when it does.
-      std::set<int> halves;
-      for (const LoopPiece& piece : pieces) halves.insert(piece.Half);
-      EXPECT_EQ(std::ssize(halves), shape.Halves == 2 && !(mask & 1) ? 2 : 1);
+      // On every map whose variables the conjunction leaves free, or agrees with.
+      std::set<int> maps;
+      for (const LoopPiece& piece : pieces) maps.insert(piece.Map);
+      const int free =
+          shape.MapVars - std::popcount(static_cast<unsigned>(mask) >> (n - shape.MapVars));
+      EXPECT_EQ(std::ssize(maps), 1 << free);
+      // A link between each two neighbouring maps that both hold it, from the piece
+      // nearest the other map, which stands on both.
+      std::set<std::pair<int, int>> linked;
+      for (const LoopLink& link : LoopLinks(shape, m, r)) {
+        EXPECT_TRUE(maps.contains(link.From) && maps.contains(link.To));
+        EXPECT_EQ(link.To - link.From, link.SideBySide ? 1 : shape.MapColumns);
+        EXPECT_EQ(Distance(RowOfCell(shape, {link.From, 0, 0}), RowOfCell(shape, {link.To, 0, 0})),
+                  1);
+        EXPECT_EQ(link.Piece.Map, link.From);
+        LoopPiece twin = link.Piece;
+        twin.Map = link.To;
+        EXPECT_NE(std::find(pieces.begin(), pieces.end(), link.Piece), pieces.end());
+        EXPECT_NE(std::find(pieces.begin(), pieces.end(), twin), pieces.end());
+        for (const LoopPiece& piece : pieces) {
+          if (piece.Map != link.From) continue;
+          EXPECT_LE(link.SideBySide ? piece.Right : piece.Bottom,
+                    link.SideBySide ? link.Piece.Right : link.Piece.Bottom);
+        }
+        linked.insert({link.From, link.To});
+      }
+      int neighbours = 0;
+      for (int a : maps) {
+        for (int b : maps) {
+          const bool beside = b == a + 1 && MapColumnOf(shape, a) + 1 < shape.MapColumns;
+          const bool below = b == a + shape.MapColumns;
+          neighbours += beside || below;
+        }
+      }
+      EXPECT_EQ(std::ssize(linked), neighbours) << "mask " << mask << " row " << row;
     }
   }
   // Three and more variables have conjunctions that wrap around an edge.
@@ -237,7 +283,7 @@ TEST_P(LoopPieceTest, AsTextbooksDrawThem) {
             expected.Pieces);
 }
 
-// LoopPiece{half, top, left, bottom, right, open top, open bottom, open left, open right}
+// LoopPiece{map, top, left, bottom, right, open top, open bottom, open left, open right}
 INSTANTIATE_TEST_SUITE_P(
     Textbook, LoopPieceTest,
     ::testing::Values(
@@ -259,12 +305,28 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 0, 3, 2, 4, false, false, false, true}}},
         // BD on four variables: the middle block, closed.
         PieceCase{"middle", 4, 0b0101, 0b0101, {{0, 1, 1, 3, 3}}},
-        // The constant 1 fills every half.
+        // The constant 1 fills every map.
         PieceCase{"everything", 5, 0, 0, {{0, 0, 0, 4, 4}, {1, 0, 0, 4, 4}}},
-        // AE' on five variables: rows 11 and 10 of the left half.
-        PieceCase{"one half", 5, 0b10001, 0b10000, {{0, 2, 0, 4, 4}}},
-        // C on five variables: the two right columns (CD = 11, 10) of both halves.
-        PieceCase{"both halves", 5, 0b00100, 0b00100, {{0, 0, 2, 4, 4}, {1, 0, 2, 4, 4}}}),
+        // AB' on five variables: the rows BC = 00, 01 of the right map, for A = 1.
+        PieceCase{"one map", 5, 0b11000, 0b10000, {{1, 0, 0, 2, 4}}},
+        // D on five variables: the two right columns (DE = 11, 10) of both maps.
+        PieceCase{"both maps", 5, 0b00010, 0b00010, {{0, 0, 2, 4, 4}, {1, 0, 2, 4, 4}}},
+        // B'F on six variables: the middle columns (EF = 01, 11) of the maps AB = 00, 10.
+        PieceCase{"left maps", 6, 0b010001, 0b000001, {{0, 0, 1, 4, 3}, {2, 0, 1, 4, 3}}},
+        // CD'F' on six variables: the row CD = 10 of each map, in the columns EF = 00, 10
+        // at its edges.
+        PieceCase{"four maps",
+                  6,
+                  0b001101,
+                  0b001000,
+                  {{0, 3, 0, 4, 1, false, false, true, false},
+                   {0, 3, 3, 4, 4, false, false, false, true},
+                   {1, 3, 0, 4, 1, false, false, true, false},
+                   {1, 3, 3, 4, 4, false, false, false, true},
+                   {2, 3, 0, 4, 1, false, false, true, false},
+                   {2, 3, 3, 4, 4, false, false, false, true},
+                   {3, 3, 0, 4, 1, false, false, true, false},
+                   {3, 3, 3, 4, 4, false, false, false, true}}}),
     [](const ::testing::TestParamInfo<PieceCase>& info) {
       std::string name = info.param.Name;
       for (char& c : name) {

@@ -2,7 +2,7 @@
 // variables: every cell's fill (grey for the struck zero rows), a value in every cell,
 // the labels, and each conjunction's loop in the colour of its frames on the card, solid
 // or dashed as there, closed where its block ends and open where it wraps around an edge;
-// for five variables the loops without E on both halves.
+// for five variables the loops without A on both maps.
 #include <QListView>
 #include <QtTest>
 #include <array>
@@ -59,11 +59,11 @@ int CountColour(const QImage& image, QRect rect, const QColor& colour) {
 // the piece closes and none of it where it goes on across the edge; a solid loop's band
 // is unbroken along its side, a dashed one's broken.
 void CheckLoop(const QImage& image, const MapView& view, const MapLoop& loop,
-               std::array<int, 2>& piecesPerHalf, int& openSides) {
+               std::array<int, 2>& piecesPerMap, int& openSides) {
   const MapPlacement& placement = view.Placement();
   const int reach = placement.Cell / 2 - 1;
   for (const LoopPiece& piece : LoopPieces(placement.Shape, loop.Value.Mask, loop.Value.Row)) {
-    ++piecesPerHalf[static_cast<std::size_t>(piece.Half)];
+    ++piecesPerMap[static_cast<std::size_t>(piece.Map)];
     const QRect block = PieceRect(placement, piece).translated(view.Origin());
     const int midX = block.center().x() - 3;
     const int midY = block.center().y() - 3;
@@ -152,16 +152,16 @@ class MapPictureTest : public QObject {
     QCOMPARE(loops.size(), shown.size());
     int dashed = 0;
     int openSides = 0;
-    int onBothHalves = 0;
+    int onBothMaps = 0;
     for (std::size_t k = 0; k < loops.size(); ++k) {
       QCOMPARE(loops[k].Value, shown[k].Value);
       QCOMPARE(loops[k].Colour, ConjunctionColour(static_cast<int>(k)));
       QCOMPARE(loops[k].Solid, shown[k].InEveryAnswer);
       dashed += !loops[k].Solid;
-      std::array<int, 2> piecesPerHalf{};
-      CheckLoop(image, view, loops[k], piecesPerHalf, openSides);
+      std::array<int, 2> piecesPerMap{};
+      CheckLoop(image, view, loops[k], piecesPerMap, openSides);
       if (QTest::currentTestFailed()) return;
-      onBothHalves += piecesPerHalf[0] > 0 && piecesPerHalf[1] > 0;
+      onBothMaps += piecesPerMap[0] > 0 && piecesPerMap[1] > 0;
     }
     // The functions were chosen for a chosen conjunction, and the four-variable one for
     // a loop round the four corners.
@@ -169,7 +169,7 @@ class MapPictureTest : public QObject {
     if (varCount == 4) {
       QVERIFY(openSides >= 8);
     } else {
-      QVERIFY(onBothHalves > 0);
+      QVERIFY(onBothMaps > 0);
     }
   }
 };

@@ -18,8 +18,10 @@ Answer Terms(std::uint8_t varCount, NormalForm form, std::vector<Conjunction> te
   return {AnswerKind::Disjunction, varCount, std::move(terms), form};
 }
 
-// One writer writes them all in turn, after text already there: a slot kept from an
-// answer of other variables or of the other form would write the wrong letters.
+// One writer writes them all in turn, after text already there: a slot or a common start
+// kept from an answer of other variables or of the other form would write the wrong
+// letters. The same with no common start, with one that some answers begin with (one of
+// them is no more than it), and with one of two terms.
 TEST(AnswerTextWriter, WritesEachAnswerAsItsText) {
   constexpr NormalForm kDnf = NormalForm::Dnf;
   constexpr NormalForm kCnf = NormalForm::Cnf;
@@ -44,27 +46,36 @@ TEST(AnswerTextWriter, WritesEachAnswerAsItsText) {
       {Answer{AnswerKind::ConstantOne, 3, {}, kDnf}, "F = 1 (тождественная истина)"},
       {Answer{AnswerKind::ConstantZero, 3, {}, kCnf}, "F = 0 (тождественная ложь)"},
       {Terms(4, kDnf, {{5, 7}, {8, 8}}), " B&^C& D v  A"},
+      {Terms(3, kDnf, {{5, 7}}), " A&^B& C"},
+      {Terms(3, kDnf, {{5, 3}, {0, 1}}), "^B& C v ^C"},
   };
-  AnswerTextWriter writer;
-  std::string written = "before";
-  std::string expected = "before";
-  for (const auto& c : cases) {
-    EXPECT_EQ(AnswerText(c.answer), c.text);
-    writer.Append(written, c.answer);
-    written += '\n';
-    expected += c.text;
-    expected += '\n';
+  const std::vector<std::vector<Conjunction>> starts = {{}, {{5, 7}}, {{5, 7}, {0, 1}}};
+  for (const std::vector<Conjunction>& commonStart : starts) {
+    SCOPED_TRACE(::testing::Message() << "common start of " << commonStart.size() << " terms");
+    AnswerTextWriter writer;
+    writer.SetCommonStart(commonStart);
+    std::string written = "before";
+    std::string expected = "before";
+    for (const auto& c : cases) {
+      EXPECT_EQ(AnswerText(c.answer), c.text);
+      writer.Append(written, c.answer);
+      written += '\n';
+      expected += c.text;
+      expected += '\n';
+    }
+    EXPECT_EQ(written, expected);
   }
-  EXPECT_EQ(written, expected);
 }
 
 // Every answer of functions of many answers, in both forms and with don't-care rows,
-// one list after the other through one writer.
+// one list after the other through one writer, each list's unique conjunctions its
+// common start.
 TEST(AnswerTextWriter, WritesEveryAnswerOfAListAsItsText) {
   const std::vector<std::string> eight = EightVariableFunctions();
   ASSERT_GE(eight.size(), 6u);
   AnswerTextWriter writer;
   Answer answer;
+  int listsWithUniqueConjunctions = 0;
   for (const std::string& column :
        {eight[5], eight[1], std::string("-1-0--1-0-1-10-1-1-0-10---1-0-10"),
         std::string("0-11-1-0"), std::string("0111111011111110")}) {
@@ -78,6 +89,8 @@ TEST(AnswerTextWriter, WritesEveryAnswerOfAListAsItsText) {
       }
       const AnswerList& list = method.Outcome().List;
       ASSERT_GT(list.Size(), 0u) << column;
+      writer.SetCommonStart(list.Unique());
+      listsWithUniqueConjunctions += !list.Unique().empty();
       for (std::size_t i = 0; i < list.Size(); ++i) {
         list.Read(i, answer);
         std::string text;
@@ -86,6 +99,7 @@ TEST(AnswerTextWriter, WritesEveryAnswerOfAListAsItsText) {
       }
     }
   }
+  EXPECT_GE(listsWithUniqueConjunctions, 3);
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ TEST(ExerciseSet, EveryFunctionIsWorthSolvingAndItsKeyIsTheProgramsList) {
            Request(12, 4, true, NormalForm::Cnf, 3),
            Request(6, 5, true, NormalForm::Dnf, 4),
            Request(6, 5, false, NormalForm::Cnf, 5),
+           Request(6, 6, false, NormalForm::Dnf, 6),
+           Request(6, 6, true, NormalForm::Cnf, 7),
        }) {
     const ExerciseSet set = DrawExercises(request);
     ASSERT_EQ(set.Exercises.size(), static_cast<std::size_t>(request.Count));

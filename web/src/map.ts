@@ -21,17 +21,21 @@ const gap = 16;
 export interface MapGeometry {
   width: number;
   height: number;
-  // The top left corner of a half's cells.
-  halfOrigin(half: number): { x: number; y: number };
+  // The top left corner of a map's cells.
+  origin(map: number): { x: number; y: number };
 }
 
 export function mapGeometry(map: MapView): MapGeometry {
-  const title = map.halves > 1 ? titleHeight : 0;
-  const halfWidth = labelWidth + map.columns * mapCell;
+  const title = map.maps > 1 ? titleHeight : 0;
+  const oneWidth = labelWidth + map.columns * mapCell;
+  const oneHeight = title + labelHeight + map.rows * mapCell;
   return {
-    width: 2 * margin + map.halves * halfWidth + (map.halves - 1) * gap + 1,
-    height: 2 * margin + title + labelHeight + map.rows * mapCell + 1,
-    halfOrigin: (half) => ({ x: margin + half * (halfWidth + gap) + labelWidth, y: margin + title + labelHeight }),
+    width: 2 * margin + map.mapColumns * oneWidth + (map.mapColumns - 1) * gap + 1,
+    height: 2 * margin + map.mapRows * oneHeight + (map.mapRows - 1) * gap + 1,
+    origin: (k) => ({
+      x: margin + (k % map.mapColumns) * (oneWidth + gap) + labelWidth,
+      y: margin + Math.floor(k / map.mapColumns) * (oneHeight + gap) + title + labelHeight,
+    }),
   };
 }
 
@@ -58,14 +62,14 @@ export interface MapColours {
   background: string;
 }
 
-function loopSvg(loop: MapLoop, index: number, geometry: MapGeometry, colours: MapColours): string {
+function loopSvg(map: MapView, loop: MapLoop, index: number, geometry: MapGeometry, colours: MapColours): string {
   const colour = loop.colour < 0 ? colours.unique : rgbColour(loop.colour);
   const dash = loop.solid ? '' : ' stroke-dasharray="5 3"';
   const i = inset(loop.level);
   const half = loopWidth / 2;
   let out = `<g class="loop" data-loop="${index}" data-mask="${loop.mask}" data-row="${loop.row}" stroke="${colour}" stroke-width="${loopWidth}" fill="none"${dash}>`;
   for (const piece of loop.pieces) {
-    const o = geometry.halfOrigin(piece.half);
+    const o = geometry.origin(piece.map);
     const x0 = o.x + piece.left * mapCell;
     const y0 = o.y + piece.top * mapCell;
     const x1 = o.x + piece.right * mapCell;
@@ -84,6 +88,20 @@ function loopSvg(loop: MapLoop, index: number, geometry: MapGeometry, colours: M
     if (!piece.openLeft) line(left, top, left, bottom);
     if (!piece.openRight) line(right, top, right, bottom);
   }
+  // A band across the gap, beside the others on the same cells.
+  const offset = loop.level * loopWidth * 2;
+  for (const link of loop.links) {
+    const from = geometry.origin(link.from);
+    const to = geometry.origin(link.to);
+    const p = link.piece;
+    if (link.sideBySide) {
+      const y = from.y + ((p.top + p.bottom) / 2) * mapCell + offset;
+      out += `<line class="link" x1="${from.x + map.columns * mapCell}" y1="${y}" x2="${to.x}" y2="${y}"/>`;
+    } else {
+      const x = from.x + ((p.left + p.right) / 2) * mapCell + offset;
+      out += `<line class="link" x1="${x}" y1="${from.y + map.rows * mapCell}" x2="${x}" y2="${to.y}"/>`;
+    }
+  }
   return out + '</g>';
 }
 
@@ -97,16 +115,16 @@ export function mapSvg(map: MapView, values: Uint8Array, vars: number, lang: Lan
   const text = (x: number, y: number, content: string, extra = '') =>
     (out += `<text x="${x}" y="${y}" text-anchor="middle" dominant-baseline="central"${extra}>${escape(content)}</text>`);
   out += `<g fill="${colours.text}" font-size="12">`;
-  for (let half = 0; half < map.halves; ++half) {
-    const o = g.halfOrigin(half);
-    if (map.halfTitles.length > 0) text(o.x + (map.columns * mapCell) / 2, o.y - labelHeight - titleHeight / 2, map.halfTitles[half]);
+  for (let k = 0; k < map.maps; ++k) {
+    const o = g.origin(k);
+    if (map.titles.length > 0) text(o.x + (map.columns * mapCell) / 2, o.y - labelHeight - titleHeight / 2, map.titles[k]);
     text(o.x - labelWidth / 2, o.y - labelHeight / 2, map.corner);
     map.rowValues.forEach((value, row) => text(o.x - labelWidth / 2, o.y + (row + 0.5) * mapCell, value));
     map.columnValues.forEach((value, column) => text(o.x + (column + 0.5) * mapCell, o.y - labelHeight / 2, value));
   }
   out += '</g>';
   map.cells.forEach((cell, row) => {
-    const o = g.halfOrigin(cell.half);
+    const o = g.origin(cell.map);
     const x = o.x + cell.column * mapCell;
     const y = o.y + cell.row * mapCell;
     const struck = map.struck[row];
@@ -119,7 +137,7 @@ export function mapSvg(map: MapView, values: Uint8Array, vars: number, lang: Lan
     text(x + mapCell / 2, y + mapCell / 2, sign, ` font-weight="bold" font-size="13" fill="${struck ? colours.greyedText : colours.text}"`);
     out += `<text x="${x + mapCell - 3}" y="${y + mapCell - 3}" text-anchor="end" font-size="7" fill="${colours.greyedText}">${row}</text></g>`;
   });
-  map.loops.forEach((loop, k) => (out += loopSvg(loop, k, g, colours)));
+  map.loops.forEach((loop, k) => (out += loopSvg(map, loop, k, g, colours)));
   return out + '</svg>';
 }
 

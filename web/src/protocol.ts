@@ -59,15 +59,18 @@ export interface View {
 // The map as the window draws it: Gray-code labels, each row's cell, the rows struck on
 // the card and those where a student's answer differs, and the loops.
 export interface MapView {
-  halves: number;
+  // Five variables take two maps side by side (A = 0 and 1), each of the rest.
+  maps: number;
+  mapRows: number;
+  mapColumns: number;
   rows: number;
   columns: number;
   corner: string;
   rowValues: string[];
   columnValues: string[];
-  halfTitles: string[];
+  titles: string[];
   // Per row of the truth table.
-  cells: { half: number; row: number; column: number }[];
+  cells: { map: number; row: number; column: number }[];
   struck: boolean[];
   differing: boolean[];
   loops: MapLoop[];
@@ -83,12 +86,14 @@ export interface MapLoop {
   solid: boolean;
   level: number;
   pieces: LoopPiece[];
+  // Where the loop goes on from a map into its neighbour: a band across the gap.
+  links: { from: number; to: number; sideBySide: boolean; piece: LoopPiece }[];
 }
 
-// Rows top .. bottom - 1 and columns left .. right - 1 of one half; an open side goes on
+// Rows top .. bottom - 1 and columns left .. right - 1 of one map; an open side goes on
 // across the map's edge.
 export interface LoopPiece {
-  half: number;
+  map: number;
   top: number;
   left: number;
   bottom: number;

@@ -4,7 +4,8 @@
 # - a trivial function against /bin/true, the least and the median of 200 runs each;
 # - every four-variable function (--batch), the median of 5 runs;
 # - the ten thousand random five-variable functions of the benchmarks (--batch), the
-#   median of 5 runs;
+#   median of 5 runs, and as many random five-variable columns with don't-care rows
+#   (--batch), the median of 5 runs and its ratio to the numbers';
 # - each function of bench/eight_variable_functions.txt, the median of 3 runs each, and
 #   the median, 90th percentile and largest of those.
 # Run it on one core (taskset -c 1 bench/cli_times.sh) on an otherwise idle machine.
@@ -51,7 +52,23 @@ for ((i = 0; i < 10000; ++i)); do
   echo $((seed == 0 ? 0 : seed - 1))  # the program's RandomBelow(4294967295)
 done >"$scratch/five"
 input="$scratch/five"
-echo "ten thousand random five-variable functions, --batch: $(runs 5 "$cli" --vars 5 --batch | at 50 | ms)"
+numbers="$(runs 5 "$cli" --vars 5 --batch | at 50)"
+echo "ten thousand random five-variable functions, --batch: $(ms <<<"$numbers")"
+
+# Each row don't-care with the chance 5 in 20, else 1 or 0 as 4 to 6, one draw a row.
+for ((i = 0; i < 10000; ++i)); do
+  column=""
+  for ((row = 0; row < 32; ++row)); do
+    seed=$(((seed * 134775813 + 1) & 0xFFFFFFFF))
+    draw=$(((seed * 20) >> 32))
+    if ((draw < 5)); then column+="-"; elif ((draw < 11)); then column+="1"; else column+="0"; fi
+  done
+  echo "$column"
+done >"$scratch/columns"
+input="$scratch/columns"
+columns="$(runs 5 "$cli" --vars 5 --batch | at 50)"
+echo "ten thousand random five-variable columns with don't-care rows, --batch: $(ms <<<"$columns")," \
+  "$(awk -v c="$columns" -v n="$numbers" 'BEGIN { printf "%.2f", c / n }') times the numbers"
 
 input=/dev/null
 k=0

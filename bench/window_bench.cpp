@@ -19,13 +19,13 @@
 #include <memory>
 #include <optional>
 
-#include "app/control/answer_list_model.h"
-#include "app/control/card_grid_model.h"
-#include "app/control/shown_map.h"
-#include "app/control/window_session.h"
+#include "app/grid/card_grid_model.h"
+#include "app/map/map_view.h"
+#include "app/map/shown_map.h"
+#include "app/session/window_session.h"
+#include "app/window/answer_list_model.h"
 #include "app/window/answer_panel.h"
 #include "app/window/main_window.h"
-#include "display/map/map_view.h"
 #include "entry/function_number.h"
 
 namespace {

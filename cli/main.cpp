@@ -325,8 +325,10 @@ int RunExercises(const Options& options, Output& output) {
                                                    std::to_string(set.Exercises.size())})}));
     return kBadInput;
   }
-  output.Pending() = options.Format == AnswerFormat::Latex ? ExerciseSheetLatex(set, UserLanguage())
-                                                           : ExerciseSheetText(set, UserLanguage());
+  const Notation notation = options.AnswerNotation;
+  output.Pending() = options.Format == AnswerFormat::Latex
+                         ? ExerciseSheetLatex(set, UserLanguage(), LatexSignsOf(notation))
+                         : ExerciseSheetText(set, UserLanguage(), notation);
   return output.Close() ? 0 : OutputFailed(output);
 }
 

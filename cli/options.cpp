@@ -144,15 +144,12 @@ constexpr Option kFormat{.Name = "--format", .Read = [](std::string_view value, 
                            return ParseFormat(value, o.Format) ? Message()
                                                                : Fill(kBadFormat, {Quoted(value)});
                          }};
-constexpr Option kNotation{.Name = "--notation",
-                           .Read =
-                               [](std::string_view value, Options& o) {
-                                 const auto notation = NotationNamed(value);
-                                 if (!notation) return Fill(kBadNotation, {Quoted(value)});
-                                 o.AnswerNotation = *notation;
-                                 return Message();
-                               },
-                           .Sheet = OnSheet::Never};
+constexpr Option kNotation{.Name = "--notation", .Read = [](std::string_view value, Options& o) {
+                             const auto notation = NotationNamed(value);
+                             if (!notation) return Fill(kBadNotation, {Quoted(value)});
+                             o.AnswerNotation = *notation;
+                             return Message();
+                           }};
 constexpr Option kForm{.Name = "--form", .Read = [](std::string_view value, Options& o) {
                          return ParseForm(value, o.Form) ? Message()
                                                          : Fill(kBadForm, {Quoted(value)});

@@ -78,10 +78,10 @@ void AppendLatexListLine(std::string& out, const Answer& answer, bool last, Late
   out += last ? "\n" : " \\\\\n";
 }
 
-std::string AnswersLatex(std::span<const Answer> answers) {
+std::string AnswersLatex(std::span<const Answer> answers, LatexSigns signs) {
   std::string out(kLatexListBegin);
   for (std::size_t i = 0; i < answers.size(); ++i) {
-    AppendLatexListLine(out, answers[i], i + 1 == answers.size());
+    AppendLatexListLine(out, answers[i], i + 1 == answers.size(), signs);
   }
   return out += kLatexListEnd;
 }

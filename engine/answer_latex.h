@@ -30,6 +30,6 @@ void AppendLatexListLine(std::string& out, const Answer& answer, bool last,
                          LatexSigns signs = LatexSigns::Logic);
 
 // The whole block.
-std::string AnswersLatex(std::span<const Answer> answers);
+std::string AnswersLatex(std::span<const Answer> answers, LatexSigns signs = LatexSigns::Logic);
 
 }  // namespace mincard

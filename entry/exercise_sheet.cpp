@@ -103,20 +103,24 @@ std::string ExerciseProblemsText(const ExerciseSet& set, Language language) {
   return out;
 }
 
-std::string ExerciseSheetText(const ExerciseSet& set, Language language) {
+std::string ExerciseSheetText(const ExerciseSet& set, Language language, Notation notation) {
   std::string out = ExerciseProblemsText(set, language);
   out += "\n" + ExerciseKeyHeading().In(language) + "\n";
   for (std::size_t i = 0; i < set.Exercises.size(); ++i) {
     out += '\n';
     out += std::to_string(i + 1) + ".\n";
     for (const Answer& answer : set.Exercises[i].Answers) {
-      out += "   " + AnswerText(answer, language) + "\n";
+      // The card's constants are sentences in the reader's language.
+      out +=
+          "   " +
+          (notation == Notation::Card ? AnswerText(answer, language) : AnswerIn(answer, notation)) +
+          "\n";
     }
   }
   return out;
 }
 
-std::string ExerciseSheetLatex(const ExerciseSet& set, Language language) {
+std::string ExerciseSheetLatex(const ExerciseSet& set, Language language, LatexSigns signs) {
   std::string out =
       "\\documentclass[a4paper,12pt]{article}\n"
       "\\usepackage[utf8]{inputenc}\n";
@@ -134,7 +138,7 @@ std::string ExerciseSheetLatex(const ExerciseSet& set, Language language) {
   out += "\\end{enumerate}\n\\newpage\n" + Message(kLatexKeyHeading).In(language) +
          "\\begin{enumerate}\n";
   for (const Exercise& exercise : set.Exercises) {
-    out += "\\item\n" + AnswersLatex(exercise.Answers);
+    out += "\\item\n" + AnswersLatex(exercise.Answers, signs);
   }
   out += "\\end{enumerate}\n\\end{document}\n";
   return out;

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "engine/answer_latex.h"
 #include "engine/boolean_function.h"
+#include "entry/answer_notation.h"
 #include "entry/exercise_set.h"
 #include "texts/language.h"
 #include "texts/message.h"
@@ -17,9 +19,12 @@ std::string RowListText(const BooleanFunction& function);
 // The same in LaTeX: "\sum m(1, 2, 4\text{--}6) + \sum d(0, 7)", for a formula.
 std::string RowListLatex(const BooleanFunction& function);
 
-// The sheet in the language: its headings and task, and the answers for the constants.
-std::string ExerciseSheetText(const ExerciseSet& set, Language language);
-std::string ExerciseSheetLatex(const ExerciseSet& set, Language language);
+// The sheet in the language: its headings and task, and the answers for the constants;
+// the key's answers in the notation, or in LaTeX with its signs.
+std::string ExerciseSheetText(const ExerciseSet& set, Language language,
+                              Notation notation = Notation::Card);
+std::string ExerciseSheetLatex(const ExerciseSet& set, Language language,
+                               LatexSigns signs = LatexSigns::Logic);
 
 // The text sheet's lines before the key: its heading, the command that makes it again,
 // the task, and the column and the row list of each function, each line with its end.

@@ -70,12 +70,28 @@ TEST(CliNotation, EachNotationReadsBackThroughExpr) {
   }
 }
 
+// The key of an exercise sheet in the notation, as text and in LaTeX; the problems stay.
+TEST(CliNotation, SheetKeys) {
+  const std::string sheet = "--exercises 2 --vars 3 --seed 7 --dont-cares";
+  const CliRun card = RunCli(sheet, "", {.locale = "LANG=en_US.UTF-8"});
+  const CliRun prime = RunCli(sheet + " --notation prime", "", {.locale = "LANG=en_US.UTF-8"});
+  ASSERT_EQ(prime.status, 0) << prime.err;
+  const std::size_t key = card.out.find("\nAnswers\n");
+  ASSERT_NE(key, std::string::npos) << card.out;
+  EXPECT_EQ(prime.out.substr(0, key), card.out.substr(0, key));
+  EXPECT_EQ(Lines(prime.out), Lines(card.out));
+  EXPECT_NE(prime.out.find("'", key), std::string::npos) << prime.out;
+  EXPECT_EQ(prime.out.find(" v ", key), std::string::npos) << prime.out;
+  const CliRun latex = RunCli(sheet + " --notation prime --format latex");
+  EXPECT_NE(latex.out.find("F &= "), std::string::npos) << latex.out;
+  EXPECT_NE(latex.out.find(" + ", latex.out.find("\\newpage")), std::string::npos) << latex.out;
+  EXPECT_EQ(latex.out.find("\\lor"), std::string::npos) << latex.out;
+}
+
 TEST(CliNotation, Refusals) {
   ExpectRefusedInEnglish("--notation C",
                          "the notation “C” is unknown; allowed are card, prime, bar, logic and c");
   ExpectRefusedInEnglish("--notation c --check A", "--notation cannot be used with --check");
-  ExpectRefusedInEnglish("--exercises 3 --notation c",
-                         "--notation cannot be used with --exercises");
   ExpectRefused("--notation", "после --notation нет значения");
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/map/map_layout.h"
+#include "app/map/map_loops.h"
 #include "display/conjunction_colours.h"
-#include "display/map/map_layout.h"
-#include "display/map/map_loops.h"
 
 namespace mincard {
 

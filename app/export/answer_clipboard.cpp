@@ -2,7 +2,7 @@
 
 #include <QMimeData>
 
-#include "app/control/answer_memo.h"
+#include "app/texts/answer_memo.h"
 #include "engine/answer_latex.h"
 
 namespace mincard {

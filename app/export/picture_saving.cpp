@@ -7,10 +7,10 @@
 #include <QImage>
 #include <QMessageBox>
 
-#include "app/export/grid_picture.h"
-#include "app/export/grid_svg.h"
 #include "app/files/file_dialog.h"
 #include "app/files/safe_save.h"
+#include "app/grid/grid_picture.h"
+#include "app/grid/grid_svg.h"
 
 namespace mincard {
 

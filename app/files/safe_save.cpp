@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/control/window_language.h"
+#include "app/language/window_language.h"
 
 namespace mincard {
 

@@ -6,8 +6,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/control/window_language.h"
-#include "app/control/window_session.h"
+#include "app/language/window_language.h"
+#include "app/session/window_session.h"
 
 namespace mincard {
 

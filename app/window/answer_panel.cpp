@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-#include "app/control/answer_list_model.h"
-#include "display/answer_highlight.h"
+#include "app/grid/answer_highlight.h"
+#include "app/window/answer_list_model.h"
 #include "engine/answer_text.h"
 
 namespace mincard {

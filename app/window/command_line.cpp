@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/control/message_folders.h"
-#include "app/control/window_language.h"
+#include "app/language/window_language.h"
+#include "app/texts/message_folders.h"
 
 namespace mincard {
 namespace {

@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 #include <charconv>
 
-#include "app/export/exercise_sheet_printing.h"
 #include "app/files/file_dialog.h"
+#include "app/printing/exercise_sheet_printing.h"
 
 namespace mincard {
 

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/control/window_language.h"
+#include "app/language/window_language.h"
 
 namespace mincard {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "app/control/window_language.h"
+#include "app/language/window_language.h"
 #include "texts/message.h"
 
 namespace mincard {

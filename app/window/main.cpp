@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "app/control/message_folders.h"
-#include "app/control/window_language.h"
 #include "app/files/settings_store.h"
+#include "app/language/window_language.h"
+#include "app/texts/message_folders.h"
 #include "app/window/command_line.h"
 #include "app/window/main_window.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/control/card_grid_model.h"
-#include "app/control/window_session.h"
+#include "app/grid/card_grid_model.h"
+#include "app/session/window_session.h"
 #include "display/legends.h"
 
 namespace Ui {

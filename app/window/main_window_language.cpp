@@ -2,8 +2,8 @@
 // switch every open window and dialog at once and keep the choice for the next start,
 // their keys working in the dialogs too, and the texts that the window sets again when
 // the language changes.
-#include "app/control/form_title.h"
-#include "app/control/window_language.h"
+#include "app/language/window_language.h"
+#include "app/texts/form_title.h"
 #include "app/window/language_keys.h"
 #include "app/window/main_window.h"
 #include "ui_main_window.h"

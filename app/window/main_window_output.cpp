@@ -6,10 +6,10 @@
 #include <QGuiApplication>
 
 #include "app/export/answer_clipboard.h"
-#include "app/export/card_printing.h"
 #include "app/export/picture_saving.h"
+#include "app/map/map_binding.h"
+#include "app/printing/card_printing.h"
 #include "app/window/main_window.h"
-#include "app/window/map_binding.h"
 #include "entry/function_column.h"
 #include "ui_main_window.h"
 

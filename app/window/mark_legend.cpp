@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "app/control/window_language.h"
+#include "app/grid/card_cell_delegate.h"
+#include "app/language/window_language.h"
 #include "app/window/legend_widgets.h"
-#include "display/card_cell_delegate.h"
 #include "display/category_captions.h"
 
 namespace mincard {

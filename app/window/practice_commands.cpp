@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "app/control/window_language.h"
+#include "app/language/window_language.h"
 #include "app/window/answer_check_dialog.h"
 #include "app/window/box_place.h"
 #include "app/window/exercise_sheet_dialog.h"

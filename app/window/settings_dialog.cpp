@@ -4,8 +4,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 
-#include "app/control/window_language.h"
 #include "app/files/settings_file.h"
+#include "app/language/window_language.h"
 #include "app/window/legend_widgets.h"
 #include "display/category_captions.h"
 #include "display/figure_painter.h"

@@ -6,8 +6,8 @@
 #include <QStatusBar>
 #include <cstdio>
 
-#include "app/control/window_language.h"
 #include "app/files/settings_store.h"
+#include "app/language/window_language.h"
 
 namespace mincard {
 

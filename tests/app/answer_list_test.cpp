@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListView>
 #include <QMap>
@@ -18,11 +17,11 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "app/control/answer_list_model.h"
-#include "app/control/card_grid_model.h"
-#include "app/control/window_session.h"
 #include "app/export/answer_clipboard.h"
-#include "display/map/map_view.h"
+#include "app/grid/card_grid_model.h"
+#include "app/map/map_view.h"
+#include "app/session/window_session.h"
+#include "app/window/answer_list_model.h"
 #include "engine/answer_composer.h"
 #include "engine/answer_text.h"
 #include "entry/function_column.h"
@@ -62,17 +61,6 @@ QStringList Framed(const QAbstractItemModel* grid) {
     }
   }
   return cells;
-}
-
-// Enters the function number by Ctrl+Q and restarts with it.
-void EnterNumber(MainWindow& window, const QString& number) {
-  WhenModal(&window, [number](QWidget* modal) {
-    auto* box = qobject_cast<QInputDialog*>(modal);
-    if (!box) return;
-    box->setTextValue(number);
-    box->accept();
-  });
-  QTest::keyClick(window.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
 }
 
 // How many of the listed answers hold each conjunction, by its mask and its letters'
@@ -206,7 +194,7 @@ class AnswerListTest : public QObject {
   void constantAnswerHasNoLength() {
     ShownWindow window;
     Type(Child<QSpinBox>(*window, "varCountBox"), QStringLiteral("2"));
-    EnterNumber(*window, QStringLiteral("15"));
+    EnterFunction(*window, FunctionDialog::Number, QStringLiteral("15"));
     RunToTheAnswers(*window);
     auto* list = Child<QListView>(*window, "answerList");
     QCOMPARE(Lines(list->model()), QStringList{"1.  F = 1 (тождественная истина)"});
@@ -426,7 +414,7 @@ class AnswerListTest : public QObject {
   void manyAnswersListAndScroll() {
     ShownWindow window;
     Type(Child<QSpinBox>(*window, "varCountBox"), QStringLiteral("5"));
-    EnterNumber(*window, QStringLiteral("2147417832"));
+    EnterFunction(*window, FunctionDialog::Number, QStringLiteral("2147417832"));
     RunToTheAnswers(*window);
     auto* list = Child<QListView>(*window, "answerList");
     auto* model = qobject_cast<mincard::AnswerListModel*>(list->model());

@@ -14,8 +14,8 @@
 #include <QSpinBox>
 #include <set>
 
-#include "app/control/card_grid_model.h"
-#include "app/control/window_session.h"
+#include "app/grid/card_grid_model.h"
+#include "app/session/window_session.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
 #include "entry/function_text.h"

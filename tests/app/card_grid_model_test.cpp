@@ -6,8 +6,8 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/control/card_grid_model.h"
-#include "app/control/window_session.h"
+#include "app/grid/card_grid_model.h"
+#include "app/session/window_session.h"
 #include "entry/function_column.h"
 
 using namespace mincard;

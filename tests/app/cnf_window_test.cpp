@@ -6,8 +6,8 @@
 #include <QListView>
 #include <QPlainTextEdit>
 
-#include "app/control/answer_list_model.h"
-#include "app/export/card_printing.h"
+#include "app/printing/card_printing.h"
+#include "app/window/answer_list_model.h"
 #include "engine/answer_text.h"
 #include "engine/method.h"
 #include "entry/function_number.h"

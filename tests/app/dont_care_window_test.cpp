@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "app/control/step_texts.h"
-#include "display/grid_roles.h"
+#include "app/grid/grid_roles.h"
+#include "app/texts/step_texts.h"
 #include "engine/card.h"
 #include "entry/function_column.h"
 #include "window_test_support.h"

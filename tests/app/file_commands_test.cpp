@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -19,9 +18,9 @@
 
 #include "../fifo_guard.h"
 #include "app/export/answer_clipboard.h"
-#include "app/export/card_printing.h"
-#include "app/export/grid_picture.h"
 #include "app/export/picture_saving.h"
+#include "app/grid/grid_picture.h"
+#include "app/printing/card_printing.h"
 #include "entry/function_column.h"
 #include "window_test_support.h"
 
@@ -34,20 +33,6 @@ constexpr char kSampleLatex[] =
     "F &= \\overline{B}C \\lor B\\overline{C} \\lor \\overline{A}\\,\\overline{C}\n"
     "\\end{align*}\n";
 
-// Puts the name into the file dialog, as pasted, and presses its Save button.
-void AnswerFileDialog(QWidget* modal, const QString& name) {
-  auto* dialog = qobject_cast<QFileDialog*>(modal);
-  auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  auto* buttons = modal->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-  if (!dialog || !edit || !buttons || !buttons->button(QDialogButtonBox::Save)) {
-    modal->close();
-    return;
-  }
-  // Typed, the name would open the completer's popup, which takes the next click.
-  edit->setText(name);
-  QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
-}
-
 struct SaveSeen {
   QString proposed;  // the name the dialog offered
   QString message;   // the text of a message box after it, if one came
@@ -58,17 +43,19 @@ struct SaveSeen {
 SaveSeen SavePicture(MainWindow& window, const QString& name) {
   SaveSeen seen;
   QObject command;  // the wait for a message box ends with the command
-  WhenModal(&window, [&command, &seen, name](QWidget* modal) {
-    if (auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-      seen.proposed = edit->text();
-    }
-    WhenModal(&command, [&seen](QWidget* box) {
-      if (auto* message = qobject_cast<QMessageBox*>(box)) seen.message = message->text();
-      box->close();
-    });
-    AnswerFileDialog(modal, name);
-  });
-  PressShortcut(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  AnswerModal(
+      "the file dialog of the picture",
+      [&window] { PressShortcut(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); },
+      [&command, &seen, name](QWidget* modal) {
+        if (auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+          seen.proposed = edit->text();
+        }
+        WhenModal(&command, [&seen](QWidget* box) {
+          if (auto* message = qobject_cast<QMessageBox*>(box)) seen.message = message->text();
+          box->close();
+        });
+        ChooseFile(modal, name);
+      });
   return seen;
 }
 

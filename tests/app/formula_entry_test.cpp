@@ -6,14 +6,13 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "display/grid/fixed_cells_table.h"
+#include "app/grid/fixed_cells_table.h"
 #include "window_test_support.h"
 
 namespace {
 
 // What the dialog showed, and what it showed after OK when it stayed open.
 struct DialogSeen {
-  bool opened = false;
   QString startText;
   bool stayedOpen = false;
   QString textAfter;
@@ -26,27 +25,26 @@ enum class Answer { Ok, Cancel };
 
 // Opens the dialog by its shortcut, replaces the line's text by the given one and
 // presses Return (OK) or Escape (Cancel); a dialog still open after that is cancelled.
+// The test stops when the dialog did not open.
 DialogSeen EnterFormula(MainWindow& window, const QString& text, Answer answer) {
   DialogSeen seen;
-  WhenModal(&window, [&seen, text, answer](QWidget* modal) {
-    auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("functionText"));
-    auto* error = modal->findChild<QLabel*>(QStringLiteral("functionError"));
-    seen.opened = edit && error && qobject_cast<QDialog*>(modal);
-    if (!seen.opened) return;
-    seen.startText = edit->text();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    edit->insert(text);  // as typed or pasted; keyClicks would split a surrogate pair
-    QTest::keyClick(edit, answer == Answer::Ok ? Qt::Key_Return : Qt::Key_Escape);
-    seen.stayedOpen = modal->isVisible() && QApplication::activeModalWidget() == modal;
-    seen.textAfter = edit->text();
-    seen.selected = edit->selectedText();
-    seen.selectionStart = edit->selectionStart();
-    seen.message = error->text();
-  });
-  window.activateWindow();  // the offscreen platform leaves it inactive after a dialog
-  if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
-  QTest::keyClick(window.windowHandle(), Qt::Key_F, Qt::ControlModifier);
+  AnswerModal(
+      "the formula dialog", [&window] { PressShortcut(window, Qt::Key_F, Qt::ControlModifier); },
+      [&seen, text, answer](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("functionText"));
+        auto* error = modal->findChild<QLabel*>(QStringLiteral("functionError"));
+        if (!edit || !error) qFatal("the formula dialog is not the window that opened");
+        seen.startText = edit->text();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        edit->insert(text);  // as typed or pasted; keyClicks would split a surrogate pair
+        QTest::keyClick(edit, answer == Answer::Ok ? Qt::Key_Return : Qt::Key_Escape);
+        seen.stayedOpen = modal->isVisible() && QApplication::activeModalWidget() == modal;
+        seen.textAfter = edit->text();
+        seen.selected = edit->selectedText();
+        seen.selectionStart = edit->selectionStart();
+        seen.message = error->text();
+      });
   return seen;
 }
 
@@ -120,7 +118,6 @@ class FormulaEntryTest : public QObject {
     window->SetVarCount(static_cast<std::uint8_t>(startVars));
     RunTo(*window, 3);  // in the middle of the method
     const DialogSeen seen = EnterFormula(*window, text, Answer::Ok);
-    QVERIFY(seen.opened);
     QVERIFY(!seen.stayedOpen);
     QCOMPARE(window->GetTableMode(), mincard::TableMode::TruthTable);
     QCOMPARE(StateOf(*window),
@@ -153,7 +150,6 @@ class FormulaEntryTest : public QObject {
     RunTo(*window, 2);
     const WindowState before = StateOf(*window);
     const DialogSeen seen = EnterFormula(*window, text, Answer::Ok);
-    QVERIFY(seen.opened);
     QVERIFY(seen.stayedOpen);
     QCOMPARE(seen.textAfter, text);
     QCOMPARE(seen.message, message);
@@ -172,7 +168,6 @@ class FormulaEntryTest : public QObject {
     RunTo(*window, 5);
     const WindowState before = StateOf(*window);
     const DialogSeen seen = EnterFormula(*window, QStringLiteral("A v B"), Answer::Cancel);
-    QVERIFY(seen.opened);
     QVERIFY(!seen.stayedOpen);
     QCOMPARE(StateOf(*window), before);
     QCOMPARE(window->GetTableMode(), mincard::TableMode::Card);

@@ -13,7 +13,7 @@
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 
-#include "display/grid/fixed_cells_table.h"
+#include "app/grid/fixed_cells_table.h"
 #include "window_test_support.h"
 
 namespace {
@@ -31,26 +31,24 @@ class FunctionEntryTest : public QObject {
 
  private:
   // Runs the function-number command by its shortcut; answers the input box with the
-  // text, or cancels it when there is none.
+  // text, or cancels it when there is none. The test stops when the box did not open, or
+  // refused the text.
   static InputBoxSeen EnterNumber(MainWindow& window, const QString* answer) {
     InputBoxSeen seen;
-    WhenModal(&window, [&seen, answer](QWidget* modal) {
-      auto* box = qobject_cast<QInputDialog*>(modal);
-      if (!box) {
-        modal->close();
-        return;
-      }
-      seen = {box->windowTitle(), box->labelText(), box->textValue()};
-      if (answer) {
-        box->setTextValue(*answer);
-        box->accept();
-      } else {
-        box->reject();
-      }
-    });
-    window.activateWindow();  // the offscreen platform leaves it inactive after a dialog
-    if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
-    QTest::keyClick(window.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    AnswerModal(
+        "the function number box",
+        [&window] { PressShortcut(window, Qt::Key_Q, Qt::ControlModifier); },
+        [&seen, answer](QWidget* modal) {
+          auto* box = qobject_cast<QInputDialog*>(modal);
+          if (!box) qFatal("the function number box is not the window that opened");
+          seen = {box->windowTitle(), box->labelText(), box->textValue()};
+          if (answer) {
+            box->setTextValue(*answer);
+            Accept(*box, "the function number box");
+          } else {
+            box->reject();
+          }
+        });
     return seen;
   }
 

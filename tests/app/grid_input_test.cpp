@@ -10,9 +10,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "app/control/window_language.h"
+#include "app/grid/fixed_cells_table.h"
+#include "app/language/window_language.h"
 #include "app/window/settings_dialog.h"
-#include "display/grid/fixed_cells_table.h"
 #include "window_test_support.h"
 
 namespace {
@@ -88,10 +88,6 @@ int Sign(int value) {
 // Where the scroll bar can go from its value in the given direction.
 bool HasRoom(const QScrollBar* bar, int direction) {
   return direction > 0 ? bar->value() < bar->maximum() : bar->value() > bar->minimum();
-}
-
-void CloseMessageBoxWhenItOpens(QObject* scope) {
-  WhenModal(scope, [](QWidget* modal) { modal->close(); });
 }
 
 const Gesture kWheelDown{{0, -120}, {}, {}, 1, false, 0, 1};
@@ -177,8 +173,7 @@ class GridInputTest : public QObject {
     ShownWindow window;
     window->SetVarCount(5);
     for (std::uint32_t step = 1; step <= 10; ++step) {
-      if (step == 10) CloseMessageBoxWhenItOpens(&*window);
-      StepOn(*window);
+      RunTo(*window, static_cast<int>(step));
       for (Area area : {Area::Body, Area::HeaderRow, Area::LabelColumn}) {
         CheckGesture(*window, area, kWheelDown);
         CheckGesture(*window, area, kShiftWheelUp);

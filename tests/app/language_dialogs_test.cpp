@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "app/control/window_language.h"
+#include "app/language/window_language.h"
 #include "app/window/answer_check_dialog.h"
 #include "app/window/exercise_sheet_dialog.h"
 #include "shown_texts.h"
@@ -97,7 +97,8 @@ DialogTexts OpenAndSwitch(MainWindow& window, const DialogCase& dialogCase, Lang
     texts.Back = ShownTexts(*dialog);
     looked = true;
   };
-  WhenModal(&window, look);
+  QObject scope;  // the wait ends here: the check's dialog is not modal and never ends it
+  WhenModal(&scope, look);
   Child<QAction>(window, dialogCase.Action)->trigger();
   // The check's dialog is not modal: it is open once its command returns.
   if (auto* check = window.findChild<AnswerCheckDialog*>(); check && !looked) {

@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
-#include "app/control/window_language.h"
+#include "app/language/window_language.h"
 #include "app/window/answers_box.h"
 #include "app/window/box_place.h"
 #include "entry/function_text.h"
@@ -306,7 +306,7 @@ class LanguageWindowTest : public QObject {
       int Width = 0;
     };
     Seen seen;
-    WhenModal(&*window, [&seen, map](QWidget* modal) {
+    RunTo(*window, 10, [&seen, map](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       if (!box) return;
       seen = {true,
@@ -317,7 +317,6 @@ class LanguageWindowTest : public QObject {
               box->width()};
       box->accept();
     });
-    RunTo(*window, 10);
     QVERIFY(seen.Opened);
     QCOMPARE(seen.Title, window->windowTitle());
     QCOMPARE(seen.Title,

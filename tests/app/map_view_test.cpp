@@ -12,11 +12,11 @@
 #include <QToolTip>
 #include <QXmlStreamReader>
 
-#include "app/control/card_grid_model.h"
-#include "app/export/card_printing.h"
-#include "app/export/map_picture_files.h"
-#include "display/grid_roles.h"
-#include "display/map/map_view.h"
+#include "app/grid/card_grid_model.h"
+#include "app/grid/grid_roles.h"
+#include "app/map/map_picture_files.h"
+#include "app/map/map_view.h"
+#include "app/printing/card_printing.h"
 #include "engine/answer_composer.h"
 #include "engine/card.h"
 #include "window_test_support.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "../random_inputs.h"
-#include "app/control/step_texts.h"
+#include "app/texts/step_texts.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <optional>
 
 #include "../fifo_guard.h"
-#include "app/control/message_folders.h"
-#include "app/control/step_texts.h"
+#include "app/texts/message_folders.h"
+#include "app/texts/step_texts.h"
 
 class MessageFoldersTest : public QObject {
   Q_OBJECT

@@ -15,10 +15,10 @@
 #include <QWheelEvent>
 #include <functional>
 
+#include "app/map/map_view.h"
 #include "app/window/answer_check_dialog.h"
 #include "app/window/box_place.h"
 #include "app/window/exercise_sheet_dialog.h"
-#include "display/map/map_view.h"
 #include "entry/function_column.h"
 #include "window_test_support.h"
 

@@ -13,12 +13,12 @@
 #include <QRegularExpression>
 
 #include "../fifo_guard.h"
-#include "app/control/window_language.h"
-#include "app/export/card_printing.h"
-#include "app/export/exercise_sheet_printing.h"
-#include "app/export/grid_picture.h"
-#include "app/export/line_breaking.h"
-#include "app/export/print_output.h"
+#include "app/grid/grid_picture.h"
+#include "app/language/window_language.h"
+#include "app/printing/card_printing.h"
+#include "app/printing/exercise_sheet_printing.h"
+#include "app/printing/line_breaking.h"
+#include "app/printing/print_output.h"
 #include "engine/answer_text.h"
 #include "entry/exercise_sheet.h"
 #include "window_test_support.h"
@@ -123,20 +123,11 @@ class PrintingTest : public QObject {
     QFETCH(QString, framed);
     ShownWindow window;
     window->SetVarCount(static_cast<std::uint8_t>(varCount));
-    if (number.startsWith(QStringLiteral("m("))) {
-      WhenModal(&*window, [number](QWidget* modal) {
-        modal->findChild<QLineEdit*>(QStringLiteral("functionText"))->setText(number);
-        static_cast<QDialog*>(modal)->accept();
-      });
-      PressShortcut(*window, Qt::Key_F, Qt::ControlModifier);
-    } else if (!number.isEmpty()) {
-      WhenModal(&*window, [number](QWidget* modal) {
-        if (auto* box = qobject_cast<QInputDialog*>(modal)) {
-          box->setTextValue(number);
-          box->accept();
-        }
-      });
-      PressShortcut(*window, Qt::Key_Q, Qt::ControlModifier);
+    if (!number.isEmpty()) {
+      EnterFunction(*window,
+                    number.startsWith(QStringLiteral("m(")) ? FunctionDialog::Formula
+                                                            : FunctionDialog::Number,
+                    number);
     }
     RunTo(*window, lastStep);
     if (chosen >= 0) ClickAnswer(*Child<QListView>(*window, "answerList"), chosen);

@@ -1,12 +1,10 @@
 // "С начала <<": step 0 again with the function the method was last given, from each way
 // of giving one; a random function drawn anew; a new number of variables from the sample.
-#include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "display/grid/fixed_cells_table.h"
+#include "app/grid/fixed_cells_table.h"
 #include "window_test_support.h"
 
 namespace {
@@ -24,22 +22,6 @@ FunctionShown ReadFunction(MainWindow& window) {
   const int varCount = window.GetCard().VarCount;
   return {varCount, ColumnText(Child<FixedCellsTable>(window, "grid"), varCount),
           Child<QLabel>(window, "functionNumberLabel")->text()};
-}
-
-// Opens a dialog by its shortcut and answers it with the text in its line.
-void Answer(MainWindow& window, Qt::Key shortcut, const QString& text) {
-  WhenModal(&window, [text](QWidget* modal) {
-    if (auto* box = qobject_cast<QInputDialog*>(modal)) {
-      box->setTextValue(text);
-      box->accept();
-    } else if (auto* line = modal->findChild<QLineEdit*>(QStringLiteral("functionText"))) {
-      line->setText(text);
-      qobject_cast<QDialog*>(modal)->accept();
-    }
-  });
-  window.activateWindow();  // the offscreen platform leaves it inactive after a dialog
-  if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
-  QTest::keyClick(window.windowHandle(), shortcut, Qt::ControlModifier);
 }
 
 void Restart(MainWindow& window) {
@@ -84,9 +66,9 @@ class RestartTest : public QObject {
     ShownWindow window;
     Type(Child<QSpinBox>(*window, "varCountBox"), QString::number(varCount));
     if (source == QStringLiteral("number")) {
-      Answer(*window, Qt::Key_Q, text);
+      EnterFunction(*window, FunctionDialog::Number, text);
     } else if (source == QStringLiteral("formula")) {
-      Answer(*window, Qt::Key_F, text);
+      EnterFunction(*window, FunctionDialog::Formula, text);
     } else {
       auto* grid = Child<FixedCellsTable>(*window, "grid");
       SetCurrentCell(*grid, 1, varCount);
@@ -111,7 +93,7 @@ class RestartTest : public QObject {
   // function given.
   void randomFunctionIsDrawnAnew() {
     ShownWindow window;
-    Answer(*window, Qt::Key_Q, QStringLiteral("6"));
+    EnterFunction(*window, FunctionDialog::Number, QStringLiteral("6"));
     const FunctionShown given = ReadFunction(*window);
     Child<QAction>(*window, "randomAction")->trigger();
     Restart(*window);
@@ -125,7 +107,7 @@ class RestartTest : public QObject {
   void newVarCountStartsFromTheSample() {
     ShownWindow window;
     Type(Child<QSpinBox>(*window, "varCountBox"), QStringLiteral("5"));
-    Answer(*window, Qt::Key_Q, QStringLiteral("123456789"));
+    EnterFunction(*window, FunctionDialog::Number, QStringLiteral("123456789"));
     Type(Child<QSpinBox>(*window, "varCountBox"), QStringLiteral("4"));
     const FunctionShown sample{4, QStringLiteral("1110110000110111"), QStringLiteral("60471")};
     QCOMPARE(ReadFunction(*window), sample);

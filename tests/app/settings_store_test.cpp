@@ -15,9 +15,9 @@
 #include <functional>
 
 #include "../fifo_guard.h"
-#include "app/control/window_language.h"
 #include "app/files/file_dialog.h"
 #include "app/files/settings_store.h"
+#include "app/language/window_language.h"
 #include "window_test_support.h"
 
 using namespace mincard;

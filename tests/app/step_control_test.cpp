@@ -11,8 +11,8 @@
 #include <cstring>
 #include <memory>
 
-#include "app/control/answer_memo.h"
-#include "app/control/step_texts.h"
+#include "app/texts/answer_memo.h"
+#include "app/texts/step_texts.h"
 #include "app/window/spin_edit.h"
 #include "entry/function_column.h"
 #include "entry/random_function.h"
@@ -25,13 +25,12 @@ class StepControlTest : public QObject {
   // Presses Next until the step-10 message box opens, and returns its text.
   static QString NextUntilAnswered(MainWindow& window) {
     QString message;
-    WhenModal(&window, [&message](QWidget* modal) {
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      message = box ? box->text() : QStringLiteral("not a message box");
-      modal->close();
-    });
     while (window.CurrentStep() != mincard::kLastStep) {
-      QTest::mouseClick(Child<QPushButton>(window, "nextButton"), Qt::LeftButton);
+      PressNext(window, [&message](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        message = box ? box->text() : QStringLiteral("not a message box");
+        modal->close();
+      });
     }
     return message;
   }

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "../fifo_guard.h"
-#include "app/control/step_texts.h"
+#include "app/texts/step_texts.h"
 #include "app/window/main_window.h"
 #include "entry/function_column.h"
 #include "texts/step_phrases.h"

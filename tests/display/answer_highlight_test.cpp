@@ -9,8 +9,8 @@
 #include <array>
 #include <map>
 
+#include "app/grid/answer_highlight.h"
 #include "card_grid_fixture.h"
-#include "display/answer_highlight.h"
 
 using namespace mincard;
 using mincard::testing::CardGrid;
@@ -126,10 +126,7 @@ void CheckPainted(CardGrid& card, const QImage& plain, const QImage& shown,
 
 // The card of the function at step 10, the answer list holding the focus.
 QListView* RunToTheAnswers(CardGrid& card) {
-  WhenModal(&card.Window(), [](QWidget* box) { box->close(); });
   card.RunStep(10);
-  card.Window().activateWindow();  // back from the message box
-  if (!QTest::qWaitForWindowActive(&card.Window())) qFatal("the main window is not active");
   auto* list = Child<QListView>(card.Window(), "answerList");
   list->setFocus();
   return list;

@@ -6,8 +6,8 @@
 #include <set>
 #include <tuple>
 
-#include "app/control/shown_map.h"
-#include "display/map/map_view.h"
+#include "app/map/map_view.h"
+#include "app/map/shown_map.h"
 #include "engine/masks.h"
 #include "entry/function_column.h"
 #include "session/session.h"

@@ -8,9 +8,9 @@
 #include <QtTest>
 #include <array>
 
+#include "app/grid/card_cell_delegate.h"
+#include "app/grid/digit_edit_delegate.h"
 #include "card_grid_fixture.h"
-#include "display/card_cell_delegate.h"
-#include "display/grid/digit_edit_delegate.h"
 #include "engine/masks.h"
 
 using namespace mincard;

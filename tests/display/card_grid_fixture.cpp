@@ -1,9 +1,6 @@
 #include "card_grid_fixture.h"
 
-#include <QDialogButtonBox>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -37,7 +34,15 @@ void CardGrid::RunStep(std::uint32_t step) {
   if (StepNumber(window_->CurrentStep()) + 1 != static_cast<int>(step)) {
     qFatal("step %u is not the next one", step);
   }
-  StepOn(*window_);
+  if (StepNumbered(static_cast<int>(step)) == kLastStep) {
+    AnswerModal(
+        "the message box of the answers", [this] { StepOn(*window_); },
+        [](QWidget* box) { box->close(); });
+    window_->activateWindow();  // the offscreen platform leaves it inactive after a dialog
+    if (!QTest::qWaitForWindowActive(&*window_)) qFatal("the main window is not active");
+  } else {
+    StepOn(*window_);
+  }
   ShowWholeGrid();
 }
 
@@ -51,29 +56,18 @@ bool CardGrid::LoadLegends(const LegendTable& table) {
   }
   file.close();
 
-  QString failure = QStringLiteral("the display settings window did not open");
-  QObject* scope = &*window_;
-  WhenModal(scope, [scope, name, &table, &failure](QWidget* settings) {
-    failure = QStringLiteral("the file dialog did not open");
-    WhenModal(scope, [name, &failure](QWidget* files) {
-      auto* dialog = qobject_cast<QFileDialog*>(files);
-      if (!dialog) return;
-      auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-      edit->setText(name);
-      QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
-      failure = dialog->isVisible() ? QStringLiteral("the file dialog stayed open")
-                                    : QStringLiteral("the file dialog closed, no legends shown");
-    });
-    Child<QAction>(*settings, "loadAction")->trigger();
-    LegendTable shown;
-    static_cast<SettingsDialog*>(settings)->ControlsToLegends(shown);
-    if (shown == table) failure = QStringLiteral("OK did not apply the legends");
-    QTest::mouseClick(Child<QPushButton>(*settings, "okButton"), Qt::LeftButton);
-  });
-  QTest::keyClick(window_->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+  AnswerModal(
+      "the display settings window",
+      [this] { QTest::keyClick(window_->windowHandle(), Qt::Key_T, Qt::ControlModifier); },
+      [name](QWidget* settings) {
+        AnswerModal(
+            "the file dialog of the display settings",
+            [settings] { Child<QAction>(*settings, "loadAction")->trigger(); },
+            [name](QWidget* files) { ChooseFile(files, name); });
+        QTest::mouseClick(Child<QPushButton>(*settings, "okButton"), Qt::LeftButton);
+      });
   if (window_->GetLegends() == table) return true;
-  qWarning("loading the legends: %s", qPrintable(failure));
+  qWarning("the window shows other legends than those of the file loaded");
   return false;
 }
 

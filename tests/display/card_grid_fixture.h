@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "app/grid/fixed_cells_table.h"
 #include "display/figure_painter.h"
-#include "display/grid/fixed_cells_table.h"
 #include "display/legends.h"
 #include "window_test_support.h"
 
@@ -27,6 +27,8 @@ class CardGrid {
   // to step lastStep and grown until the whole grid is in view.
   CardGrid(std::uint8_t varCount, std::span<const std::string_view> values, std::uint32_t lastStep);
 
+  // Runs the step; at step 10 the message box of the answers is closed, and the test
+  // stops when it did not come.
   void RunStep(std::uint32_t step);
   MainWindow& Window() { return *window_; }
   const Card& GetCard() { return window_->GetCard(); }
@@ -34,9 +36,10 @@ class CardGrid {
   FixedCellsTable& Grid() { return *grid_; }
 
   // Saves the table to a settings file, loads it in the display settings window (Ctrl+T)
-  // and closes that with OK. False when the settings window or its file dialog did not
-  // open.
-  bool LoadLegends(const LegendTable& table);
+  // and closes that with OK. The test stops when the settings window or its file dialog
+  // did not open or the file dialog did not take the file; false when the window then
+  // shows other legends.
+  [[nodiscard]] bool LoadLegends(const LegendTable& table);
 
   // The cell's rectangle in the coordinates of Grab() and Shown(): right and bottom
   // exclusive. A fixed cell's is where its overlay shows it.

@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 
-#include "app/export/grid_picture.h"
-#include "app/export/grid_svg.h"
+#include "app/grid/grid_picture.h"
+#include "app/grid/grid_svg.h"
 #include "card_grid_fixture.h"
 
 using namespace mincard;

@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <array>
 
+#include "app/grid/cell_panel_style.h"
 #include "card_grid_fixture.h"
-#include "display/grid/cell_panel_style.h"
 
 using namespace mincard;
 using mincard::testing::CardGrid;

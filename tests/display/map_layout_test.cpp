@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "display/map/map_layout.h"
-#include "display/map/map_loops.h"
+#include "app/map/map_layout.h"
+#include "app/map/map_loops.h"
 #include "engine/masks.h"
 
 namespace mincard {

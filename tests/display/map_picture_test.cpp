@@ -7,9 +7,9 @@
 #include <QtTest>
 #include <array>
 
+#include "app/grid/answer_highlight.h"
+#include "app/map/map_view.h"
 #include "card_grid_fixture.h"
-#include "display/answer_highlight.h"
-#include "display/map/map_view.h"
 
 using namespace mincard;
 using mincard::testing::CardGrid;
@@ -32,10 +32,7 @@ std::vector<std::string_view> Values(std::string_view column) {
 std::unique_ptr<CardGrid> ChosenAnswer(std::uint8_t varCount, std::string_view column) {
   const std::vector<std::string_view> values = Values(column);
   auto card = std::make_unique<CardGrid>(varCount, values, 9);
-  WhenModal(&card->Window(), [](QWidget* box) { box->close(); });
   card->RunStep(10);
-  card->Window().activateWindow();
-  if (!QTest::qWaitForWindowActive(&card->Window())) qFatal("the main window is not active");
   ClickAnswer(*Child<QListView>(card->Window(), "answerList"), 0);
   return card;
 }

@@ -14,7 +14,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "app/control/window_language.h"
+#include "app/language/window_language.h"
 
 namespace {
 

@@ -1,12 +1,15 @@
 #include "window_test_support.h"
 
-#include "texts/step_phrases.h"
-
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
 #include "app/files/settings_store.h"
+#include "texts/step_phrases.h"
 
 QString CellText(const QAbstractItemView& grid, int row, int column) {
   return grid.model()->index(row, column).data().toString();
@@ -53,10 +56,46 @@ void ForgetSettings() {
   QFile::remove(mincard::SettingsFilePath());
 }
 
-void PressNext(MainWindow& window) {
-  if (window.CurrentStep() == mincard::Step::CollectChoices)
-    WhenModal(&window, [](QWidget* box) { box->close(); });
-  QTest::mouseClick(Child<QPushButton>(window, "nextButton"), Qt::LeftButton);
+void Accept(QDialog& dialog, const char* name) {
+  dialog.accept();
+  if (dialog.isVisible()) qFatal("%s refused its input and stayed open", name);
+}
+
+void ChooseFile(QWidget* modal, const QString& name) {
+  auto* dialog = qobject_cast<QFileDialog*>(modal);
+  auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  auto* buttons = modal->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+  if (!dialog || !edit || !buttons) qFatal("the window that opened is not a file dialog");
+  const bool save = dialog->acceptMode() == QFileDialog::AcceptSave;
+  edit->setText(name);
+  QTest::mouseClick(buttons->button(save ? QDialogButtonBox::Save : QDialogButtonBox::Open),
+                    Qt::LeftButton);
+  if (dialog->isVisible()) qFatal("the file dialog did not take %s", qPrintable(name));
+}
+
+namespace {
+
+constexpr char kAnswersBox[] = "the message box of the answers";
+
+void CloseBox(QWidget* box) {
+  box->close();
+}
+
+}  // namespace
+
+void PressNext(MainWindow& window, const std::function<void(QWidget*)>& answersBox) {
+  const mincard::Step before = window.CurrentStep();
+  const auto click = [&window] {
+    QTest::mouseClick(Child<QPushButton>(window, "nextButton"), Qt::LeftButton);
+  };
+  if (before == mincard::Step::CollectChoices) {
+    AnswerModal(kAnswersBox, click, answersBox ? answersBox : CloseBox);
+  } else {
+    click();
+  }
+  if (window.CurrentStep() == before) {
+    qFatal("Next did not go on from step %d", mincard::StepNumber(before));
+  }
 }
 
 void RunToTheAnswers(MainWindow& window) {
@@ -89,15 +128,50 @@ void StepOn(MainWindow& window) {
   Child<QAction>(window, "nextAction")->trigger();
 }
 
-void RunTo(MainWindow& window, int lastStep) {
-  if (lastStep >= 10) WhenModal(&window, [](QWidget* modal) { modal->close(); });
-  while (mincard::StepNumber(window.CurrentStep()) < lastStep) StepOn(window);
+void RunTo(MainWindow& window, int lastStep, const std::function<void(QWidget*)>& answersBox) {
+  if (mincard::StepNumber(window.CurrentStep()) >= lastStep) return;
+  const auto run = [&window, lastStep] {
+    while (mincard::StepNumber(window.CurrentStep()) < lastStep) {
+      const mincard::Step before = window.CurrentStep();
+      StepOn(window);
+      if (window.CurrentStep() == before) {
+        qFatal("the window did not go on from step %d", mincard::StepNumber(before));
+      }
+    }
+  };
+  if (lastStep >= mincard::StepNumber(mincard::kLastStep)) {
+    AnswerModal(kAnswersBox, run, answersBox ? answersBox : CloseBox);
+  } else {
+    run();
+  }
 }
 
 void PressShortcut(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   window.activateWindow();  // the offscreen platform leaves it inactive after a dialog
   if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
   QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
+void EnterFunction(MainWindow& window, FunctionDialog dialog, const QString& text) {
+  const bool byNumber = dialog == FunctionDialog::Number;
+  const char* name = byNumber ? "the function number box" : "the formula dialog";
+  AnswerModal(
+      name,
+      [&window, byNumber] {
+        PressShortcut(window, byNumber ? Qt::Key_Q : Qt::Key_F, Qt::ControlModifier);
+      },
+      [name, text](QWidget* modal) {
+        auto* box = qobject_cast<QInputDialog*>(modal);
+        auto* line = modal->findChild<QLineEdit*>(QStringLiteral("functionText"));
+        if (box) {
+          box->setTextValue(text);
+        } else if (line) {
+          line->setText(text);
+        } else {
+          qFatal("%s is not the dialog that opened", name);
+        }
+        Accept(*qobject_cast<QDialog*>(modal), name);
+      });
 }
 
 void ClickAnswer(QAbstractItemView& list, int row) {

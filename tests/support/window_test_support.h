@@ -13,15 +13,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 
-#include "app/control/window_session.h"
+#include "app/grid/fixed_cells_table.h"
+#include "app/session/window_session.h"
 #include "app/window/legend_dialogs.h"
 #include "app/window/main_window.h"
 #include "app/window/settings_dialog.h"
 #include "app/window/spin_edit.h"
-#include "display/grid/fixed_cells_table.h"
 #include "display/legends.h"
 
 using mincard::FixedCellsTable;
@@ -44,29 +45,63 @@ T* Child(const QWidget& window, const char* name) {
   return child;
 }
 
+// What a wait of WhenModal came to: whether its modal window opened and the action ran.
+class ModalWait {
+ public:
+  bool Answered() const { return *answered_; }
+  void SetAnswered() const { *answered_ = true; }
+
+ private:
+  std::shared_ptr<bool> answered_ = std::make_shared<bool>(false);
+};
+
 // Runs action on the next modal window once it has opened; a dialog that the action
 // left open is then cancelled, so that a failing test cannot hang. The wait belongs to
 // scope and ends with it, or after the time limit, so that it never answers the dialog
 // of a later test. Call it just before the command that opens the dialog.
 template <typename Action>
-void WhenModal(QObject* scope, Action action, int timeLimitMs = 10000) {
+ModalWait WhenModal(QObject* scope, Action action, int timeLimitMs = 10000) {
   auto* poll = new QTimer(scope);
   poll->setInterval(5);
   auto clock = std::make_shared<QElapsedTimer>();
   clock->start();
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, timeLimitMs, action] {
+  const ModalWait wait;
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, timeLimitMs, action, wait] {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal && clock->elapsed() < timeLimitMs) return;
     poll->stop();
     poll->deleteLater();
     if (!modal) return;
+    wait.SetAnswered();
     action(modal);
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
       if (dialog == modal) dialog->reject();
     }
   });
   poll->start();
+  return wait;
 }
+
+// Runs the command, which opens a modal window, and the action on that window once it
+// is open; the test stops, naming the window, when none opened. The wait ends with the
+// command, so that it never answers a later window.
+template <typename Command, typename Action>
+void AnswerModal(const char* window, Command command, Action action) {
+  QObject scope;
+  const ModalWait wait = WhenModal(&scope, action);
+  command();
+  if (!wait.Answered()) qFatal("%s did not open", window);
+}
+
+// Presses OK, as Return does; the test stops, naming the dialog, when the dialog refused
+// what it was given and stayed open.
+void Accept(QDialog& dialog, const char* name);
+
+// Puts the name into the file dialog's name box, as pasted, and presses its Open or Save
+// button. Typed, the name would open the completer's popup, which takes the next key or
+// click; selectFile() leaves the box as it was once the box has the focus. The test stops
+// when the window is not a file dialog, or it did not take the name and stayed open.
+void ChooseFile(QWidget* modal, const QString& name);
 
 // The text of a grid cell.
 QString CellText(const QAbstractItemView& grid, int row, int column);
@@ -99,15 +134,23 @@ const mincard::Session& SessionOf(const QWidget& window);
 QString BuiltInMemo(int step, mincard::NormalForm form = mincard::NormalForm::Dnf);
 QString DontCareNoteOf(int step, mincard::NormalForm form = mincard::NormalForm::Dnf);
 
-// Next by its button; the answers' message box is closed when it opens.
-void PressNext(MainWindow& window);
+// Next by its button; the answers' message box is given to answersBox, or closed. The
+// test stops when the step did not change, or the box did not come with the answers.
+void PressNext(MainWindow& window, const std::function<void(QWidget*)>& answersBox = nullptr);
 // Next until the answers are listed, then the main window made active again.
 void RunToTheAnswers(MainWindow& window);
 // Runs the steps after the current one up to the last one given (a number, 0 to 10); the
-// message box of step 10 is closed.
-void RunTo(MainWindow& window, int lastStep);
+// message box of step 10 is given to answersBox, or closed. The test stops when the
+// window stopped at another step, or the box did not come.
+void RunTo(MainWindow& window, int lastStep,
+           const std::function<void(QWidget*)>& answersBox = nullptr);
 // Presses the key as a shortcut of the window, made active first.
 void PressShortcut(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers);
+
+enum class FunctionDialog { Number, Formula };
+// Enters the function by its number (Ctrl+Q) or as a formula (Ctrl+F) and presses OK; the
+// test stops when the dialog did not open or refused the text.
+void EnterFunction(MainWindow& window, FunctionDialog dialog, const QString& text);
 // Clicks the answer's line in the list.
 void ClickAnswer(QAbstractItemView& list, int row);
 

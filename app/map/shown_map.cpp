@@ -1,0 +1,27 @@
+#include "app/map/shown_map.h"
+
+#include "app/grid/answer_highlight.h"
+#include "session/session.h"
+
+namespace mincard {
+
+MapContent ShownMap(const Session& session, const QColor& uniqueColour) {
+  MapContent content;
+  const BooleanFunction& function = session.Function();
+  if (function.VarCount() > kMaxMapVars) return content;
+  content.VarCount = function.VarCount();
+  for (int row = 0; row < function.RowCount(); ++row) {
+    const auto r = static_cast<std::size_t>(row);
+    content.Values[r] = !function.Defined()[r] ? '-' : function.IsOne(row) ? '1' : '0';
+    content.Greyed[r] = session.RowStruck(row);
+    content.Differing[r] = session.LastCheck().DifferingRows[r];
+  }
+  for (const FramedConjunction& loop : session.MapLoops()) {
+    const QColor colour =
+        loop.Colour == kCategoryColour ? uniqueColour : ConjunctionColour(loop.Colour);
+    content.Loops.push_back({loop.Value, colour, loop.InEveryAnswer});
+  }
+  return content;
+}
+
+}  // namespace mincard

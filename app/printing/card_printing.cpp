@@ -1,0 +1,250 @@
+#include "app/printing/card_printing.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTableView>
+#include <algorithm>
+#include <climits>
+
+#include "app/grid/card_grid_model.h"
+#include "app/grid/grid_picture.h"
+#include "app/language/window_language.h"
+#include "app/printing/line_breaking.h"
+#include "app/printing/print_output.h"
+#include "app/texts/answer_memo.h"
+#include "app/texts/form_title.h"
+#include "engine/answer_text.h"
+#include "entry/function_column.h"
+#include "entry/function_number.h"
+#include "session/session.h"
+#include "texts/message.h"
+
+namespace mincard {
+
+namespace {
+
+constexpr double kTextPoints = 11;
+constexpr double kHeadingPoints = 13;
+
+// Places blocks down the page, starting a new page for a block that does not fit on the
+// rest of the current one.
+class PageFlow {
+ public:
+  PageFlow(QPainter& painter, QPagedPaintDevice& device)
+      : painter_(painter), device_(device), width_(device.width()), height_(device.height()) {}
+
+  void Text(const QString& text, const QFont& font) {
+    painter_.setFont(font);
+    const QRect bounds =
+        painter_.boundingRect(QRect(0, 0, width_, INT_MAX / 4), Qt::TextWordWrap, text);
+    StartBlock(bounds.height());
+    painter_.drawText(QRect(0, top_, width_, bounds.height()), Qt::TextWordWrap, text);
+    top_ += bounds.height();
+  }
+
+  // Each line on a line of its own, those after the first indented.
+  void Lines(const QStringList& lines, const QFont& font, int indent) {
+    painter_.setFont(font);
+    const int height = LineHeight(font);
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+      StartBlock(height);
+      const int left = line == 0 ? 0 : indent;
+      painter_.drawText(QRect(left, top_, width_ - left, height), Qt::TextSingleLine, lines[line]);
+      top_ += height;
+    }
+  }
+
+  int Width() const { return width_; }
+
+  // At most the given width (the page's at most), or smaller, so that it fits on the rest
+  // of the page with the given height left below it. Scaled without smoothing, so that every pixel
+  // of the grid stays a sharp square, and kept lossless in a PDF file, which would otherwise take
+  // it as a JPEG and blur the one-pixel marks.
+  void Picture(const QImage& image, int below, int widest) {
+    const QSizeF size = image.deviceIndependentSize();
+    if (size.isEmpty()) return;
+    const int room = std::max(height_ - top_ - below, height_ / 2);
+    const double scale = std::min(std::min(widest, width_) / size.width(), room / size.height());
+    const QSize target = (size * scale).toSize();
+    StartBlock(target.height());
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter_.setRenderHint(QPainter::LosslessImageRendering, true);
+    painter_.drawImage(QRect(QPoint(0, top_), target), image);
+    top_ += target.height();
+  }
+
+  void Gap(const QFont& font) { top_ += LineHeight(font) / 2; }
+
+  int LineHeight(const QFont& font) const { return QFontMetrics(font, &device_).lineSpacing(); }
+
+ private:
+  void StartBlock(int height) {
+    if (top_ > 0 && top_ + height > height_) {
+      device_.newPage();
+      top_ = 0;
+    }
+  }
+
+  QPainter& painter_;
+  QPagedPaintDevice& device_;
+  int width_;
+  int height_;
+  int top_ = 0;
+};
+
+QFont PrintFont(double points, bool bold) {
+  QFont font = QGuiApplication::font();
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// "1110 1100 0011 0111": the values in groups of four rows.
+QString GroupedValues(const BooleanFunction& function) {
+  const std::string column = ColumnText(function);
+  QString values;
+  for (std::size_t row = 0; row < column.size(); ++row) {
+    if (row > 0 && row % 4 == 0) values += QLatin1Char(' ');
+    values += QLatin1Char(column[row]);
+  }
+  return values;
+}
+
+// "3.  ", as the answer list numbers its lines.
+QString NumberPrefix(int number) {
+  return QStringLiteral("%1.  ").arg(number);
+}
+
+}  // namespace
+
+QStringList AnswerParts(const Answer& answer) {
+  if (answer.Kind != AnswerKind::Disjunction) return {ShownAnswerText(answer)};
+  QStringList parts;
+  for (const Conjunction& c : answer.Conjunctions) {
+    parts << QString::fromStdString(TermText(answer.Form, c.Mask, c.Row, TopBitOf(answer)));
+  }
+  return parts;
+}
+
+QStringList AnswerPieces(const PrintedAnswer& answer) {
+  const QString separator =
+      answer.Form == NormalForm::Dnf
+          ? QString::fromLatin1(kAnswerSeparator.data(), std::ssize(kAnswerSeparator))
+          : QString(QLatin1Char(kClauseSeparator));
+  QStringList pieces = answer.Parts;
+  for (qsizetype part = 0; part + 1 < pieces.size(); ++part) pieces[part] += separator;
+  return pieces;
+}
+
+QStringList AnswerLines(const PrintedAnswer& answer, const QFontMetricsF& metrics, double width) {
+  const QString prefix = NumberPrefix(answer.Number);
+  QStringList lines =
+      JoinedLines(AnswerPieces(answer), metrics, width - metrics.horizontalAdvance(prefix), 0);
+  lines.front().prepend(prefix);
+  return lines;
+}
+
+PrintedCard DescribeCard(const Session& session, const QTableView& grid, const QImage& map) {
+  const BooleanFunction& function = session.Function();
+  const int varCount = function.VarCount();
+
+  PrintedCard card;
+  static constexpr CountedPhrase kVariables{"от %1 переменной", "от %1 переменных",
+                                            "от %1 переменных", "of %1 variable",
+                                            "of %1 variables"};
+  const QString variables = QString::fromStdString(Counted(kVariables, varCount).In(UiLanguage()));
+  // A function with don't-care rows has no number.
+  const auto dontCares = static_cast<int>(function.DontCares().count());
+  card.Heading = dontCares == 0 ? QCoreApplication::translate("CardPrinting", "Функция № %1 %2")
+                                      .arg(FunctionNumberText(function), variables)
+                                : QCoreApplication::translate("CardPrinting", "Функция %1, %2")
+                                      .arg(variables, DontCareRowsText(dontCares));
+  card.Values =
+      (dontCares == 0
+           ? QCoreApplication::translate("CardPrinting", "Значения на строках 0–%1: %2")
+           : QCoreApplication::translate("CardPrinting",
+                                         "Значения на строках 0–%1: %2 (- — безразличная строка)"))
+          .arg(function.RowCount() - 1)
+          .arg(GroupedValues(function));
+  card.Grid = GridImage(grid, grid.devicePixelRatioF());
+  card.Map = map;
+  if (!session.Finished()) {
+    card.AnswersHeading = QCoreApplication::translate(
+                              "CardPrinting", "Ответы будут получены на шаге 10; сейчас шаг %1.")
+                              .arg(StepNumber(session.CurrentStep()));
+  } else if (const QString unlisted = UnlistedAnswersText(session.Outcome()); !unlisted.isEmpty()) {
+    card.AnswersHeading = unlisted;
+  } else {
+    const std::span<const Answer> answers = session.Answers();
+    card.AnswersHeading =
+        QCoreApplication::translate("CardPrinting", "Варианты ответов (%1):").arg(answers.size());
+    for (const Answer& answer : answers) {
+      card.Answers.push_back(
+          {static_cast<int>(card.Answers.size()) + 1, AnswerParts(answer), answer.Form});
+    }
+    if (const int shown = session.ChosenAnswer(); shown >= 0 && shown < std::ssize(answers)) {
+      card.Framed =
+          QCoreApplication::translate("CardPrinting", "На карте выделен ответ %1.").arg(shown + 1);
+    }
+  }
+  return card;
+}
+
+bool PrintCard(QPagedPaintDevice& device, const PrintedCard& card) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const QFont heading = PrintFont(kHeadingPoints, true);
+  const QFont text = PrintFont(kTextPoints, false);
+  PageFlow flow(painter, device);
+  flow.Text(card.Heading, heading);
+  flow.Text(card.Values, text);
+  flow.Gap(text);
+  // The answers' first lines stay on the page of the picture.
+  const auto keptLines = static_cast<int>(
+      std::min<std::size_t>(!card.AnswersHeading.isEmpty() + card.Answers.size(), 3));
+  flow.Picture(card.Grid, flow.LineHeight(text) * (keptLines + 1), flow.Width());
+  flow.Gap(text);
+  if (!card.Map.isNull()) {
+    flow.Picture(card.Map, flow.LineHeight(text) * (keptLines + 1), flow.Width() * 2 / 3);
+    flow.Gap(text);
+  }
+  if (!card.AnswersHeading.isEmpty()) flow.Text(card.AnswersHeading, text);
+  const QFontMetricsF metrics(text, &device);
+  for (const PrintedAnswer& answer : card.Answers) {
+    const int indent = qCeil(metrics.horizontalAdvance(NumberPrefix(answer.Number)));
+    flow.Lines(AnswerLines(answer, metrics, flow.Width()), text, indent);
+  }
+  if (!card.Framed.isEmpty()) flow.Text(card.Framed, text);
+  return painter.end();
+}
+
+void PrintCardWithDialog(QWidget* parent, const Session& session, const QTableView& grid,
+                         const std::function<QImage()>& map) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(FormTitle(session.Form()));
+  QPrintDialog dialog(&printer, parent);
+  // Every page is printed: the document has no page ranges or selection to offer.
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                    QAbstractPrintDialog::PrintCollateCopies);
+  if (dialog.exec() != QDialog::Accepted) return;
+  // The document as the window shows it now: the timer may have run steps meanwhile.
+  const PrintedCard card = DescribeCard(session, grid, map ? map() : QImage());
+  QString error;
+  if (PrintWhereChosen(
+          printer, [&card](QPagedPaintDevice& device) { return PrintCard(device, card); }, error))
+    return;
+  QMessageBox::warning(
+      parent, dialog.windowTitle(),
+      error.isEmpty()
+          ? QCoreApplication::translate("CardPrinting",
+                                        "Не удалось напечатать: принтер или файл недоступен.")
+          : QCoreApplication::translate("CardPrinting", "Не удалось напечатать в файл: %1.")
+                .arg(error));
+}
+
+}  // namespace mincard

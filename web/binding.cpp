@@ -10,6 +10,7 @@
 #include <string>
 
 #include "display/conjunction_colours.h"
+#include "display/legends.h"
 #include "engine/answer_text.h"
 #include "engine/column_order.h"
 #include "engine/mark_step.h"
@@ -19,6 +20,7 @@
 #include "entry/function_number.h"
 #include "session/session.h"
 #include "texts/answer_phrases.h"
+#include "texts/mark_phrases.h"
 #include "web/check_value.h"
 #include "web/function_box.h"
 #include "web/map_value.h"
@@ -124,7 +126,10 @@ class PageSession {
       view.set("answersHeading", MessageValue(kAnswersHeading));
       view.set("answersFound",
                MessageValue(Fill(kAnswersFound, {std::to_string(session_.Answers().size())})));
-      if (session_.Outcome().TooManyAnswers) view.set("unlisted", MessageValue(kTooManyAnswers));
+      val notes = val::array();
+      for (const Message& note : session_.SearchNotes())
+        notes.call<void>("push", MessageValue(note));
+      view.set("searchNotes", notes);
     }
     view.set("chosen", session_.ChosenAnswer());
     view.set("frames", Frames());
@@ -266,6 +271,25 @@ val BatchAnswers(int vars, double from, double to, bool cnf) {
   return lines;
 }
 
+// The legend's categories in their order: each one's cell state, default colour
+// (0xBBGGRR) and figure bits, and its caption on the card of a DNF and of a CNF.
+val DefaultLegends() {
+  LegendTable legends;
+  SetDefaultLegends(legends);
+  val entries = val::array();
+  for (std::size_t k = 0; k < LegendTable::kStates.size(); ++k) {
+    const std::uint8_t state = LegendTable::kStates[k];
+    val entry = val::object();
+    entry.set("state", state);
+    entry.set("color", legends[state].Color);
+    entry.set("figures", legends[state].Figures);
+    entry.set("dnf", MessageValue(kDnfMarkCaptions[k]));
+    entry.set("cnf", MessageValue(kCnfMarkCaptions[k]));
+    entries.call<void>("push", entry);
+  }
+  return entries;
+}
+
 }  // namespace
 }  // namespace mincard
 
@@ -283,4 +307,5 @@ EMSCRIPTEN_BINDINGS(mincard) {
       .function("check", &PageSession::Check)
       .function("view", &PageSession::View);
   function("batchAnswers", &mincard::BatchAnswers);
+  function("defaultLegends", &mincard::DefaultLegends);
 }

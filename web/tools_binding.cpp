@@ -67,12 +67,6 @@ val LegendsValue(const LegendTable& legends) {
   return entries;
 }
 
-val DefaultLegends() {
-  LegendTable legends;
-  SetDefaultLegends(legends);
-  return LegendsValue(legends);
-}
-
 // A settings file's bytes as legend entries, or null for a file of another length, which
 // the window does not read either.
 val DecodeSettings(const val& file) {
@@ -89,7 +83,6 @@ val DecodeSettings(const val& file) {
 }  // namespace mincard
 
 EMSCRIPTEN_BINDINGS(mincard_tools) {
-  emscripten::function("defaultLegends", &mincard::DefaultLegends);
   emscripten::function("exerciseSheet", &mincard::ExerciseSheet);
   emscripten::function("encodeSettings", &mincard::EncodeSettings);
   emscripten::function("decodeSettings", &mincard::DecodeSettings);

@@ -1,6 +1,6 @@
 // The legend's marks as the card draws them: each category's figures, in its colour,
 // as a picture behind its cells.
-import type { LegendEntry } from './protocol';
+import type { Language, LegendEntry } from './protocol';
 
 // A colour 0xRRGGBB as CSS writes it.
 export function rgbColour(rgb: number): string {
@@ -32,12 +32,28 @@ export function figuresSvg(figures: number, colour: string): string {
   );
 }
 
-// A style sheet that gives each cell state its marks: td[data-s="k"].
+// A style sheet that gives each cell state its marks, on the card and in the legend:
+// [data-s="k"].
 export function legendStyle(legends: LegendEntry[]): string {
   return legends
     .map(({ state, color, figures }) => {
       const svg = encodeURIComponent(figuresSvg(figures, cssColour(color)));
-      return `.card td[data-s="${state}"],.card th[data-s="${state}"]{background-image:url("data:image/svg+xml,${svg}")}`;
+      const cells = ['.card td', '.card th', '.legend .mark'].map((cell) => `${cell}[data-s="${state}"]`);
+      return `${cells.join(',')}{background-image:url("data:image/svg+xml,${svg}")}`;
     })
     .join('\n');
+}
+
+// The legend: each category's marks beside its caption on the form's card.
+export function showLegend(list: HTMLElement, legends: LegendEntry[], cnf: boolean, lang: Language) {
+  list.replaceChildren(
+    ...legends.map((entry) => {
+      const item = document.createElement('li');
+      const mark = document.createElement('span');
+      mark.className = 'mark';
+      mark.dataset.s = String(entry.state);
+      item.append(mark, (cnf ? entry.cnf : entry.dnf)[lang]);
+      return item;
+    }),
+  );
 }

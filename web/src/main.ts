@@ -5,7 +5,7 @@ import workerSource from 'mincard-worker';
 
 import { AnswerList } from './answers';
 import { CardView } from './card';
-import { cssColour, legendStyle } from './legend';
+import { cssColour, legendStyle, showLegend } from './legend';
 import {
   browserLanguage,
   defaultState,
@@ -17,7 +17,7 @@ import {
   type PageState,
 } from './link';
 import { MapPane, type MapColours } from './map';
-import type { AnswerPage, LegendEntry, Language, Operation, Ready, Refusal, Reply, View } from './protocol';
+import type { AnswerPage, Language, LegendEntry, Operation, Ready, Refusal, Reply, View } from './protocol';
 import { caption, type Caption } from './texts';
 
 // A request that takes longer than this says that the page is at work.
@@ -56,6 +56,8 @@ const worker = new Worker(URL.createObjectURL(new Blob([workerSource], { type: '
 
 let state: PageState = defaultState(browserLanguage(navigator.languages));
 let view: View | null = null;
+let legends: LegendEntry[] = [];
+let legendShown = '';
 // The request whose view is shown, whose pages of answers are still to come.
 let shownRequest = 0;
 // Why the function box's text was refused; it stays in the box until it is mended.
@@ -73,7 +75,6 @@ const pending = new Map<number, (reply: Reply) => void>();
 
 const cardView = new CardView(element('truth'), element('card'), { cycleRow });
 const mapPane = new MapPane(element('map-pane'), { cycleRow, hoverRow: (row) => cardView.markRow(row) });
-let legends: LegendEntry[] = [];
 // The student's answer last checked; judged again with every function and form.
 let checked = '';
 const answerList = new AnswerList(ui.answers, (answer) =>
@@ -97,10 +98,11 @@ worker.onerror = () => {
 worker.onmessage = (event: MessageEvent<Ready | Reply | AnswerPage>) => {
   const message = event.data;
   if (message.kind === 'ready') {
-    const style = document.createElement('style');
-    style.textContent = legendStyle(message.legends);
-    document.head.append(style);
     legends = message.legends;
+    const style = document.createElement('style');
+    style.textContent = legendStyle(legends);
+    document.head.append(style);
+    showLegendOf(state);
     if (view) showState();
     return;
   }
@@ -152,12 +154,21 @@ function showState() {
     showStep(view, lang);
     showVerdict(view, lang);
   }
+  showLegendOf(state);
   if (faults.length === 0) writeAddress(linkOf(state));
   // For the tests and for a look at the page's speed: when it first became usable, and
   // when each view was drawn.
   if (!document.body.dataset.ready) performance.mark('mincard-usable');
   performance.mark('mincard-drawn');
   document.body.dataset.ready = 'true';
+}
+
+// The legend names the marks as the form's card has them, in the page's language.
+function showLegendOf(s: PageState) {
+  const shown = `${legends.length} ${s.cnf} ${s.lang}`;
+  if (shown === legendShown) return;
+  legendShown = shown;
+  showLegend(element('legend'), legends, s.cnf, s.lang);
 }
 
 // The step's heading and explanation, or at the last step the answers.
@@ -167,7 +178,7 @@ function showStep(v: View, lang: Language) {
   const paragraphs = lines.map((line) => paragraph(line));
   if (note) paragraphs.push(paragraph(note, 'note'));
   if (v.outOfMemory) paragraphs.push(paragraph(caption('outOfMemory', lang)));
-  if (v.unlisted) paragraphs.push(paragraph(v.unlisted[lang]));
+  for (const note of v.searchNotes ?? []) paragraphs.push(paragraph(note[lang]));
   ui.stepText.replaceChildren(...paragraphs);
   ui.back.disabled = v.step === 0;
   ui.next.disabled = v.step >= v.lastStep;
@@ -257,6 +268,7 @@ function showCaptions() {
   set('next', 'next');
   set('restart', 'restart');
   set('auto-caption', 'auto');
+  set('legend-heading', 'legend');
   set('pause-caption', 'pause');
   ui.step.setAttribute('aria-label', caption('step', lang));
   ui.answers.setAttribute('aria-label', caption('answers', lang));

@@ -39,12 +39,12 @@ export interface View {
   outOfMemory: boolean;
   // At the last step: the shortest answers as the window lists them (the first of them,
   // the rest following in pages), how many there are, the heading above them, their
-  // count in words, and why none are listed when the search kept none.
+  // count in words, and why the list is not all of them when a limit stopped the search.
   answers?: Record<Language, string[]>;
   answerCount?: number;
   answersHeading?: Bilingual;
   answersFound?: Bilingual;
-  unlisted?: Bilingual;
+  searchNotes?: Bilingual[];
   // The chosen answer, from 0; -1 for none.
   chosen: number;
   // The cells that the chosen answer frames, in its conjunctions' colours (0xRRGGBB);
@@ -169,10 +169,14 @@ export interface ToolReply {
   value: Sheet | Uint8Array | LegendEntry[] | null;
 }
 
+// A category of the card's marks: its cell state, its colour and figures, and its
+// caption on the card of a DNF and of a CNF.
 export interface LegendEntry {
   state: number;
   color: number; // 0xBBGGRR
   figures: number; // bit 0 line, 1 double line, 2 slash, 3 backslash, 4 circle
+  dnf: Bilingual;
+  cnf: Bilingual;
 }
 
 // The worker's first message, once the engine has started.

@@ -25,6 +25,7 @@ export const captions = {
   stepOf: { ru: 'Шаг %1 из %2', en: 'Step %1 of %2' },
   answers: { ru: 'Ответы', en: 'Answers' },
   card: { ru: 'Карта', en: 'Card' },
+  legend: { ru: 'Легенда', en: 'Legend' },
   truthTable: { ru: 'Таблица истинности', en: 'Truth table' },
   rowValue: { ru: 'Строка %1: значение %2', en: 'Row %1: value %2' },
   starting: { ru: 'Загрузка…', en: 'Loading…' },

@@ -27,13 +27,17 @@ test('each figure bit draws its figure, and only that', () => {
 });
 
 test('the style sheet gives every category its picture in its colour', () => {
+  const caption = { ru: '', en: '' };
   const style = legendStyle([
-    { state: 1, color: 0x0000ff, figures: 1 },
-    { state: 10, color: 0x969696, figures: 2 },
+    { state: 1, color: 0x0000ff, figures: 1, dnf: caption, cnf: caption },
+    { state: 10, color: 0x969696, figures: 2, dnf: caption, cnf: caption },
   ]);
   const rules = style.split('\n');
   assert.equal(rules.length, 2);
-  assert.match(rules[0], /^\.card td\[data-s="1"\],\.card th\[data-s="1"\]\{background-image:url\("data:image\/svg\+xml,/);
+  assert.match(
+    rules[0],
+    /^\.card td\[data-s="1"\],\.card th\[data-s="1"\],\.legend \.mark\[data-s="1"\]\{background-image:url\("data:image\/svg\+xml,/,
+  );
   assert.ok(decodeURIComponent(rules[0]).includes('stroke="#ff0000"'));
   assert.ok(decodeURIComponent(rules[1]).includes('stroke="#969696"'));
 });

@@ -53,6 +53,28 @@ describe('the marks', () => {
   });
 });
 
+describe('the legend', () => {
+  test('names every category as the form and the language have it, with the marks of the card', async () => {
+    await open(page, fileUrl('?vars=3&f=150&step=3&lang=en'));
+    const legend = page.getByRole('region', { name: 'Legend' }).getByRole('listitem');
+    assert.equal(await legend.count(), 9);
+    assert.equal(await legend.first().textContent(), 'Conjunctions on "zero" rows');
+    assert.equal(await legend.last().textContent(), "Don't-care rows");
+    const [inLegend, onCard] = await page.evaluate(() => [
+      getComputedStyle(document.querySelector('.legend .mark[data-s="1"]')!).backgroundImage,
+      getComputedStyle(document.querySelector('#card td[data-s="1"]')!).backgroundImage,
+    ]);
+    assert.match(inLegend, /^url\("data:image\/svg\+xml,/);
+    assert.equal(inLegend, onCard);
+    await page.getByRole('radio', { name: 'CNF' }).check();
+    await page.waitForURL(/form=cnf/);
+    assert.equal(await legend.first().textContent(), 'Disjunctions on "one" rows');
+    await page.getByRole('combobox', { name: 'Language' }).selectOption('ru');
+    assert.equal(await page.getByRole('region', { name: 'Легенда' }).getByRole('listitem').first().textContent(),
+      'Дизъюнкции, стоящие на "единичных" строках');
+  });
+});
+
 describe('a chosen answer', () => {
   test('frames the cells its conjunctions cover, column by column', async () => {
     await open(page, fileUrl('?vars=2&f=0111&step=10&lang=en'));
@@ -69,6 +91,18 @@ describe('a chosen answer', () => {
     await page.getByRole('button', { name: ' B v  A' }).click();
     await page.waitForURL((url) => !url.search.includes('answer='));
     assert.equal(await page.locator('#card td.framed').count(), 0, 'a second click takes the choice back');
+  });
+
+  test('is framed solid where every answer holds the conjunction, dashed where not', async () => {
+    // 6000: two answers that share four conjunctions and differ in the fifth.
+    await open(page, fileUrl('?vars=4&f=6000&step=10&answer=1&lang=en'));
+    const frames = await page.$$eval('#card tbody td.framed', (cells) =>
+      (cells as HTMLTableCellElement[]).map((cell) => {
+        const column = (cell.closest('table') as HTMLTableElement).tHead!.rows[0].cells[cell.cellIndex];
+        return `${column.textContent} ${cell.classList.contains('dashed') ? 'dashed' : 'solid'}`;
+      }),
+    );
+    assert.deepEqual([...new Set(frames)].sort(), ['ABC solid', 'ABD solid', 'ACD dashed']);
   });
 
   test('goes when the step changes', async () => {

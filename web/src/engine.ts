@@ -1,5 +1,5 @@
 // The WebAssembly module's interface as the binding declares it.
-import type { LegendEntry, Refusal, Sheet, View } from './protocol';
+import type { LegendEntry, LegendLook, Refusal, Sheet, View } from './protocol';
 
 export interface PageSession {
   readFunction(text: string, vars: number): Refusal | null;
@@ -18,8 +18,8 @@ export interface Engine {
   batchAnswers(vars: number, from: number, to: number, cnf: boolean): string[];
   defaultLegends(): LegendEntry[];
   exerciseSheet(count: number, vars: number, dontCares: boolean, cnf: boolean, seed: number, lang: string): Sheet;
-  encodeSettings(legends: LegendEntry[]): Uint8Array;
-  decodeSettings(bytes: Uint8Array): LegendEntry[] | null;
+  encodeSettings(legends: LegendLook[]): Uint8Array;
+  decodeSettings(bytes: Uint8Array): LegendLook[] | null;
 }
 
 export type CreateEngine = (options?: { wasmBinary?: Uint8Array }) => Promise<Engine>;

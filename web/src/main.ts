@@ -17,7 +17,22 @@ import {
   type PageState,
 } from './link';
 import { MapPane, type MapColours } from './map';
-import type { AnswerPage, Language, LegendEntry, Operation, Ready, Refusal, Reply, View } from './protocol';
+import { keepLegends, keptLegends, savedLooks, settingsFileName, SettingsTable, withLooks } from './settings';
+import { freshSeed, maxSeed, maxSheet, minSheetVars, SheetPane } from './sheet';
+import type {
+  AnswerPage,
+  Language,
+  LegendEntry,
+  LegendLook,
+  Operation,
+  Ready,
+  Refusal,
+  Reply,
+  Sheet,
+  ToolCall,
+  ToolReply,
+  View,
+} from './protocol';
 import { caption, type Caption } from './texts';
 
 // A request that takes longer than this says that the page is at work.
@@ -50,6 +65,16 @@ const ui = {
   yourAnswer: element<HTMLInputElement>('your-answer'),
   check: element<HTMLButtonElement>('check'),
   verdict: element('verdict'),
+  exercises: element<HTMLInputElement>('exercises'),
+  seed: element<HTMLInputElement>('seed'),
+  dontCares: element<HTMLInputElement>('dont-cares'),
+  makeSheet: element<HTMLButtonElement>('make-sheet'),
+  printSheet: element<HTMLButtonElement>('print-sheet'),
+  printCard: element<HTMLButtonElement>('print-card'),
+  sheetLink: element<HTMLAnchorElement>('sheet-link'),
+  sheetNote: element('sheet-note'),
+  settingsFile: element<HTMLInputElement>('settings-file'),
+  settingsNote: element('settings-note'),
 };
 
 const worker = new Worker(URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' })));
@@ -75,8 +100,22 @@ const pending = new Map<number, (reply: Reply) => void>();
 
 const cardView = new CardView(element('truth'), element('card'), { cycleRow });
 const mapPane = new MapPane(element('map-pane'), { cycleRow, hoverRow: (row) => cardView.markRow(row) });
+// The language and form whose captions name the card's cells.
+let shownCaptions = '';
+let defaultLegends: LegendEntry[] = [];
+const legendSheet = document.createElement('style');
+const settingsTable = new SettingsTable(element<HTMLTableElement>('settings').tBodies[0], (edited) => useLegends(edited, false));
 // The student's answer last checked; judged again with every function and form.
 let checked = '';
+const sheetPane = new SheetPane(element('sheet-problems'), element('sheet-key'), ui.sheetNote);
+// What the engine's tools are to do with their results.
+const tools = new Map<number, (value: ToolReply['value']) => void>();
+
+function callTool(call: ToolCall): Promise<ToolReply['value']> {
+  const id = ++lastRequest;
+  worker.postMessage({ id, call });
+  return new Promise((resolve) => tools.set(id, resolve));
+}
 const answerList = new AnswerList(ui.answers, (answer) =>
   change([{ op: 'answer', answer }], { ...state, answer }),
 );
@@ -95,14 +134,17 @@ worker.onerror = () => {
   ui.status.textContent = caption('engineFailed', state.lang);
 };
 
-worker.onmessage = (event: MessageEvent<Ready | Reply | AnswerPage>) => {
+worker.onmessage = (event: MessageEvent<Ready | Reply | AnswerPage | ToolReply>) => {
   const message = event.data;
+  if (message.kind === 'tool') {
+    tools.get(message.id)?.(message.value);
+    tools.delete(message.id);
+    return;
+  }
   if (message.kind === 'ready') {
-    legends = message.legends;
-    const style = document.createElement('style');
-    style.textContent = legendStyle(legends);
-    document.head.append(style);
-    showLegendOf(state);
+    document.head.append(legendSheet);
+    defaultLegends = message.legends;
+    useLegends(keptLegends(defaultLegends) ?? defaultLegends, true);
     if (view) showState();
     return;
   }
@@ -148,6 +190,11 @@ function showState() {
   if (!refusal) ui.functionBox.value = state.f;
   for (const radio of ui.forms) radio.checked = (radio.value === 'cnf') === state.cnf;
   showRefusal();
+  const captionsKey = `${lang} ${state.cnf}`;
+  if (captionsKey !== shownCaptions && legends.length > 0) {
+    shownCaptions = captionsKey;
+    cardView.setCaptions(legends.map((entry) => entry[state.cnf ? 'cnf' : 'dnf'][lang]));
+  }
   if (view) {
     cardView.show(view, lang);
     mapPane.show(view.map, view.values, view.vars, view.step, lang, mapColours());
@@ -225,6 +272,93 @@ function mapColours(): MapColours {
   return { ...base, unique: unique ? cssColour(unique.color) : '#0000ff' };
 }
 
+// The sheet of the controls: for its count, seed and don't-care rows, of the page's
+// variables and form. A blank seed draws one.
+async function makeSheet() {
+  const count = Math.round(Number(ui.exercises.value));
+  if (!(count >= 1 && count <= maxSheet)) {
+    ui.sheetNote.textContent = caption('badSheet', state.lang, 'sheet', ui.exercises.value);
+    return;
+  }
+  if (ui.seed.value.trim() === '') ui.seed.value = String(freshSeed());
+  const seedText = ui.seed.value.trim();
+  const seed = /^\d{1,10}$/.test(seedText) ? Number(seedText) : maxSeed + 1;
+  if (seed > maxSeed) {
+    ui.sheetNote.textContent = caption('badSeed', state.lang, 'seed', seedText);
+    return;
+  }
+  if (state.vars < minSheetVars) {
+    ui.sheetNote.textContent = caption('sheetVars', state.lang);
+    return;
+  }
+  const asked = { vars: state.vars, cnf: state.cnf, lang: state.lang };
+  const sheet = (await callTool({ tool: 'sheet', count, seed, dontCares: ui.dontCares.checked, ...asked })) as Sheet;
+  if (state.vars !== asked.vars || state.cnf !== asked.cnf || state.lang !== asked.lang) return;
+  sheetPane.show(sheet, count, state.vars, state.lang);
+  const dontCares = ui.dontCares.checked;
+  state = { ...state, sheet: count, seed, dontCares };
+  ahead = { ...ahead, sheet: count, seed, dontCares };
+  showSheetLink();
+  if (faults.length === 0) writeAddress(linkOf(state));
+}
+
+function showSheetLink() {
+  ui.sheetLink.hidden = state.sheet === 0;
+  const { vars, cnf, sheet, seed, dontCares } = state;
+  ui.sheetLink.href = linkOf({ ...defaultState(state.lang), vars, cnf, sheet, seed, dontCares });
+}
+
+function clearSheet() {
+  if (state.sheet === 0) return;
+  sheetPane.clear();
+  state = { ...state, sheet: 0, seed: 0, dontCares: false };
+  ahead = { ...ahead, sheet: 0, seed: 0, dontCares: false };
+  showSheetLink();
+}
+
+// The legends the card and the map draw with, kept in the browser; the table shows them
+// again unless they came from it.
+function useLegends(next: LegendEntry[], showTable: boolean) {
+  legends = next.map((entry) => ({ ...entry }));
+  legendSheet.textContent = legendStyle(legends);
+  keepLegends(legends);
+  if (showTable) showSettings();
+  legendShown = '';
+  showLegendOf(state);
+  if (view) mapPane.show(view.map, view.values, view.vars, view.step, state.lang, mapColours());
+}
+
+function showSettings() {
+  if (legends.length > 0) settingsTable.show(legends, state.cnf, state.lang);
+}
+
+async function saveSettings() {
+  const bytes = (await callTool({ tool: 'encodeSettings', legends })) as Uint8Array<ArrayBuffer>;
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  link.download = settingsFileName;
+  link.click();
+  window.setTimeout(() => URL.revokeObjectURL(link.href), 0);
+}
+
+// A file as the window reads it: 45 bytes, or 40 from before the don't-care rows had a
+// category, with nothing in them that no saved table holds.
+async function loadSettings(file: File) {
+  ui.settingsNote.textContent = '';
+  const bytes = new Uint8Array(await file.slice(0, 46).arrayBuffer());
+  const read = (await callTool({ tool: 'decodeSettings', bytes })) as LegendLook[] | null;
+  if (read === null || !savedLooks(read, defaultLegends)) {
+    ui.settingsNote.textContent = caption('badSettingsFile', state.lang, file.name);
+    return;
+  }
+  useLegends(withLooks(defaultLegends, read), true);
+}
+
+function print(what: 'card' | 'sheet') {
+  document.body.classList.toggle('print-card', what === 'card');
+  window.print();
+}
+
 function paragraph(text: string, className = ''): HTMLParagraphElement {
   const p = document.createElement('p');
   p.textContent = text;
@@ -273,6 +407,19 @@ function showCaptions() {
   ui.step.setAttribute('aria-label', caption('step', lang));
   ui.answers.setAttribute('aria-label', caption('answers', lang));
   set('your-answer-caption', 'yourAnswer');
+  set('sheet-heading', 'sheetHeading');
+  set('exercises-caption', 'exercises');
+  set('seed-caption', 'seed');
+  set('dont-cares-caption', 'dontCares');
+  set('make-sheet', 'makeSheet');
+  set('print-sheet', 'printSheet');
+  set('print-card', 'printCard');
+  set('sheet-link', 'sheetLink');
+  set('settings-heading', 'settingsHeading');
+  set('load-settings', 'loadSettings');
+  set('save-settings', 'saveSettings');
+  set('default-settings', 'defaultSettings');
+  showSettings();
   set('check', 'check');
   ui.verdict.setAttribute('aria-label', caption('verdict', lang));
   element('card-pane').setAttribute('aria-label', caption('card', lang));
@@ -363,10 +510,27 @@ function setAuto(on: boolean) {
 function wire() {
   ui.language.addEventListener('change', () => {
     state = { ...state, lang: ui.language.value as Language };
+    ahead = { ...ahead, lang: state.lang };
     showCaptions();
     showState();
+    if (state.sheet > 0) void makeSheet();
   });
-  ui.variables.addEventListener('change', () => setVars(Number(ui.variables.value)));
+  ui.makeSheet.addEventListener('click', () => void makeSheet());
+  element('load-settings').addEventListener('click', () => ui.settingsFile.click());
+  ui.settingsFile.addEventListener('change', () => {
+    const file = ui.settingsFile.files?.[0];
+    ui.settingsFile.value = '';
+    if (file) void loadSettings(file);
+  });
+  element('save-settings').addEventListener('click', () => void saveSettings());
+  element('default-settings').addEventListener('click', () => useLegends(defaultLegends, true));
+  ui.printSheet.addEventListener('click', () => print('sheet'));
+  ui.printCard.addEventListener('click', () => print('card'));
+  window.addEventListener('afterprint', () => document.body.classList.remove('print-card'));
+  ui.variables.addEventListener('change', () => {
+    clearSheet();
+    setVars(Number(ui.variables.value));
+  });
   ui.functionBox.addEventListener('change', readBox);
   ui.functionBox.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') {
@@ -376,7 +540,10 @@ function wire() {
   });
   for (const radio of ui.forms) {
     radio.addEventListener('change', () => {
+      clearSheet();
       const cnf = radio.value === 'cnf';
+      state = { ...state, cnf };
+      showSettings();
       change([{ op: 'form', cnf }, { op: 'step', step: state.step }], { ...state, cnf, answer: 0 });
     });
   }
@@ -424,7 +591,19 @@ function start() {
       return;
     }
     settle(wanted, reply);
+    if (wanted.sheet > 0) {
+      ui.exercises.value = String(wanted.sheet);
+      ui.seed.value = String(wanted.seed);
+      ui.dontCares.checked = wanted.dontCares;
+      void makeSheet();
+    }
   });
+}
+
+// Served over http(s), the page keeps its files for the next time it is offline; from the
+// disk there is nothing to keep.
+if ((location.protocol === 'http:' || location.protocol === 'https:') && 'serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js').catch(() => undefined);
 }
 
 wire();

@@ -152,6 +152,7 @@ export interface MapCallbacks {
 // its row, and the pointer over a cell names the row and marks it on the card.
 export class MapPane {
   private step = 0;
+  private drawn = '';
 
   constructor(
     private readonly pane: HTMLElement,
@@ -173,7 +174,14 @@ export class MapPane {
     this.step = step;
     this.pane.hidden = map === null;
     if (map === null) return;
-    this.pane.innerHTML = mapSvg(map, values, vars, lang, colours);
+    // Drawn again only when it changed: most steps change nothing on the map. The time it
+    // takes is measured for the page's figures.
+    const begin = performance.now();
+    const svg = mapSvg(map, values, vars, lang, colours);
+    if (svg === this.drawn) return;
+    this.drawn = svg;
+    this.pane.innerHTML = svg;
     this.pane.setAttribute('aria-label', caption('map', lang));
+    performance.measure('mincard-map', { start: begin });
   }
 }

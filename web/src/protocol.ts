@@ -145,7 +145,7 @@ export interface Request {
 // What the engine makes apart from the session: a sheet, the settings file's bytes.
 export type ToolCall =
   | { tool: 'sheet'; count: number; vars: number; dontCares: boolean; cnf: boolean; seed: number; lang: Language }
-  | { tool: 'encodeSettings'; legends: LegendEntry[] }
+  | { tool: 'encodeSettings'; legends: LegendLook[] }
   | { tool: 'decodeSettings'; bytes: Uint8Array };
 
 export interface ToolRequest {
@@ -166,7 +166,7 @@ export interface ToolReply {
   id: number;
   // A Sheet, the file's bytes, or the legends read from them (null for bytes of a length
   // the window does not read).
-  value: Sheet | Uint8Array | LegendEntry[] | null;
+  value: Sheet | Uint8Array | LegendLook[] | null;
 }
 
 // A category of the card's marks: its cell state, its colour and figures, and its
@@ -184,6 +184,9 @@ export interface Ready {
   kind: 'ready';
   legends: LegendEntry[];
 }
+
+// What the settings file holds of a category.
+export type LegendLook = Pick<LegendEntry, 'state' | 'color' | 'figures'>;
 
 export interface Reply {
   kind: 'reply';

@@ -70,6 +70,47 @@ export const captions = {
   yourAnswer: { ru: 'Ваш ответ', en: 'Your answer' },
   check: { ru: 'Проверить', en: 'Check' },
   verdict: { ru: 'Вердикт', en: 'Verdict' },
+  sheetHeading: { ru: 'Лист заданий', en: 'Exercise sheet' },
+  exercises: { ru: 'Заданий', en: 'Exercises' },
+  seed: { ru: 'Зерно', en: 'Seed' },
+  dontCares: { ru: 'Безразличные строки', en: "Don't-care rows" },
+  makeSheet: { ru: 'Составить лист', en: 'Make the sheet' },
+  printSheet: { ru: 'Напечатать лист', en: 'Print the sheet' },
+  sheetLink: { ru: 'Ссылка на этот лист', en: 'Link to this sheet' },
+  fewExercises: {
+    ru: 'функций %1 переменных без безразличных строк, стоящих решения, всего %2',
+    en: 'only %2 functions of %1 variables without don\'t-care rows are worth solving',
+  },
+  sheetVars: { ru: 'листу нужно от 3 до 5 переменных', en: 'a sheet takes 3 to 5 variables' },
+  badSheet: {
+    ru: 'число заданий %2 не подходит; допустимы целые от 1 до 100',
+    en: 'the number of exercises %2 does not fit; allowed are whole numbers from 1 to 100',
+  },
+  badSeed: {
+    ru: 'зерно %2 не подходит; допустимы целые от 0 до 4294967295',
+    en: 'the seed %2 does not fit; allowed are whole numbers from 0 to 4294967295',
+  },
+  badSheetLink: {
+    ru: 'листу %2 нужны зерно (seed) и от 3 до 5 переменных',
+    en: 'sheet %2 needs a seed and 3 to 5 variables',
+  },
+  badDontCares: { ru: 'параметр dc=%2 не подходит; допустимы 0 и 1', en: 'the parameter dc=%2 does not fit; allowed are 0 and 1' },
+  settingsHeading: { ru: 'Настройки отображения', en: 'Display settings' },
+  loadSettings: { ru: 'Загрузить файл настроек', en: 'Load a settings file' },
+  saveSettings: { ru: 'Сохранить файл настроек', en: 'Save the settings file' },
+  defaultSettings: { ru: 'По умолчанию', en: 'Default settings' },
+  colourOf: { ru: '%1: цвет', en: '%1: colour' },
+  figureOf: { ru: '%1: %2', en: '%1: %2' },
+  figureLine: { ru: 'линия', en: 'line' },
+  figureDoubleLine: { ru: 'двойная линия', en: 'double line' },
+  figureSlash: { ru: 'косая /', en: 'slash' },
+  figureBackslash: { ru: 'косая \\', en: 'backslash' },
+  figureCircle: { ru: 'круг', en: 'circle' },
+  badSettingsFile: {
+    ru: 'файл %1 не подходит: файл настроек — это 45 байт (или 40 из прежних версий) с цветами и фигурками',
+    en: 'the file %1 does not fit: a settings file is 45 bytes (or 40 from earlier versions) of colours and figures',
+  },
+  printCard: { ru: 'Напечатать карту', en: 'Print the card' },
 } satisfies Record<string, Texts>;
 
 export type Caption = keyof typeof captions;

@@ -11,6 +11,7 @@
 
 #include "display/conjunction_colours.h"
 #include "display/legends.h"
+#include "engine/answer_latex.h"
 #include "engine/answer_text.h"
 #include "engine/column_order.h"
 #include "engine/mark_step.h"
@@ -90,6 +91,9 @@ class PageSession {
 
   // Answer number index (from 0) framed on the card, or none for -1.
   void ChooseAnswer(int index) { session_.ChooseAnswer(index); }
+
+  // The answers as a LaTeX block, as the window copies them.
+  std::string AnswersLatexBlock() const { return AnswersLatex(session_.Answers()); }
 
   // Judges the text as the student's answer; a blank text clears the check.
   void Check(const std::string& text) {
@@ -305,6 +309,7 @@ EMSCRIPTEN_BINDINGS(mincard) {
       .function("goTo", &PageSession::GoTo)
       .function("chooseAnswer", &PageSession::ChooseAnswer)
       .function("check", &PageSession::Check)
+      .function("answersLatex", &PageSession::AnswersLatexBlock)
       .function("view", &PageSession::View);
   function("batchAnswers", &mincard::BatchAnswers);
   function("defaultLegends", &mincard::DefaultLegends);

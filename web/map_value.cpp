@@ -14,6 +14,12 @@ namespace {
 
 using emscripten::val;
 
+constexpr std::size_t kRowsOnMap = std::size_t{1} << kMaxMapVars;
+
+val Bytes(const std::uint8_t* bytes, std::size_t count) {
+  return val::global("Uint8Array").new_(emscripten::typed_memory_view(count, bytes));
+}
+
 val Texts(const std::vector<std::string>& texts) {
   val array = val::array();
   for (const std::string& text : texts) array.call<void>("push", text);
@@ -51,24 +57,22 @@ val MapValue(const Session& session) {
   map.set("rowValues", Texts(labels.RowValues));
   map.set("columnValues", Texts(labels.ColumnValues));
   map.set("titles", Texts(labels.Titles));
-  val cells = val::array();
-  val struck = val::array();
-  val differing = val::array();
-  for (int row = 0; row < function.RowCount(); ++row) {
-    const MapCell cell = CellOfRow(shape, row);
-    val place = val::object();
-    place.set("map", cell.Map);
-    place.set("row", cell.Row);
-    place.set("column", cell.Column);
-    cells.call<void>("push", place);
-    struck.call<void>("push", session.RowStruck(row));
-    differing.call<void>(
-        "push",
-        static_cast<bool>(session.LastCheck().DifferingRows[static_cast<std::size_t>(row)]));
+  // Per row, as bytes: a view takes them in one piece each.
+  const auto rows = static_cast<std::size_t>(function.RowCount());
+  std::uint8_t cells[3 * kRowsOnMap];
+  std::uint8_t struck[kRowsOnMap];
+  std::uint8_t differing[kRowsOnMap];
+  for (std::size_t row = 0; row < rows; ++row) {
+    const MapCell cell = CellOfRow(shape, static_cast<int>(row));
+    cells[3 * row] = static_cast<std::uint8_t>(cell.Map);
+    cells[3 * row + 1] = static_cast<std::uint8_t>(cell.Row);
+    cells[3 * row + 2] = static_cast<std::uint8_t>(cell.Column);
+    struck[row] = session.RowStruck(static_cast<int>(row));
+    differing[row] = session.LastCheck().DifferingRows[row];
   }
-  map.set("cells", cells);
-  map.set("struck", struck);
-  map.set("differing", differing);
+  map.set("cells", Bytes(cells, 3 * rows));
+  map.set("struck", Bytes(struck, rows));
+  map.set("differing", Bytes(differing, rows));
   const std::span<const FramedConjunction> loops = session.MapLoops();
   val loopValues = val::array();
   for (std::size_t k = 0; k < loops.size(); ++k) {

@@ -11,6 +11,7 @@ export interface PageSession {
   chooseAnswer(index: number): void;
   check(text: string): void;
   view(): View;
+  answersLatex(): string;
 }
 
 export interface Engine {

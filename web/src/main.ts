@@ -16,8 +16,9 @@ import {
   readLink,
   type PageState,
 } from './link';
-import { MapPane, type MapColours } from './map';
 import { keepLegends, keptLegends, savedLooks, settingsFileName, SettingsTable, withLooks } from './settings';
+import { mapSvg, MapPane, type MapColours } from './map';
+import { cardSvg, download, pngOf } from './pictures';
 import { freshSeed, maxSeed, maxSheet, minSheetVars, SheetPane } from './sheet';
 import type {
   AnswerPage,
@@ -73,6 +74,7 @@ const ui = {
   printCard: element<HTMLButtonElement>('print-card'),
   sheetLink: element<HTMLAnchorElement>('sheet-link'),
   sheetNote: element('sheet-note'),
+  copied: element('copied'),
   settingsFile: element<HTMLInputElement>('settings-file'),
   settingsNote: element('settings-note'),
 };
@@ -334,11 +336,29 @@ function showSettings() {
 
 async function saveSettings() {
   const bytes = (await callTool({ tool: 'encodeSettings', legends })) as Uint8Array<ArrayBuffer>;
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-  link.download = settingsFileName;
-  link.click();
-  window.setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  download(new Blob([bytes], { type: 'application/octet-stream' }), settingsFileName);
+}
+
+// The answers as the list shows them, one a line, or as the window copies them in LaTeX.
+async function copyAnswers(latex: boolean) {
+  const answers = view?.answers?.[state.lang];
+  if (!answers) return;
+  const text = latex ? ((await callTool({ tool: 'answersLatex' })) as string) : answers.map((a) => a + '\n').join('');
+  await navigator.clipboard.writeText(text);
+  ui.copied.textContent = caption('copied', state.lang);
+  window.setTimeout(() => (ui.copied.textContent = ''), 2000);
+}
+
+// The card, or the map, as it is drawn now, as a file.
+async function savePicture(what: 'card' | 'map', png: boolean) {
+  if (!view) return;
+  const svg =
+    what === 'card'
+      ? cardSvg(view.step > 0 ? element<HTMLTableElement>('card') : element<HTMLTableElement>('truth'), legends)
+      : view.map && mapSvg(view.map, view.values, view.vars, state.lang, mapColours());
+  if (!svg) return;
+  const name = `mincard-${what}.${png ? 'png' : 'svg'}`;
+  download(png ? await pngOf(svg) : new Blob([svg], { type: 'image/svg+xml' }), name);
 }
 
 // A file as the window reads it: 45 bytes, or 40 from before the don't-care rows had a
@@ -415,6 +435,12 @@ function showCaptions() {
   set('print-sheet', 'printSheet');
   set('print-card', 'printCard');
   set('sheet-link', 'sheetLink');
+  set('copy-text', 'copyText');
+  set('copy-latex', 'copyLatex');
+  set('card-svg', 'cardSvg');
+  set('card-png', 'cardPng');
+  set('map-svg', 'mapSvg');
+  set('map-png', 'mapPng');
   set('settings-heading', 'settingsHeading');
   set('load-settings', 'loadSettings');
   set('save-settings', 'saveSettings');
@@ -516,6 +542,12 @@ function wire() {
     if (state.sheet > 0) void makeSheet();
   });
   ui.makeSheet.addEventListener('click', () => void makeSheet());
+  element('copy-text').addEventListener('click', () => void copyAnswers(false));
+  element('copy-latex').addEventListener('click', () => void copyAnswers(true));
+  element('card-svg').addEventListener('click', () => void savePicture('card', false));
+  element('card-png').addEventListener('click', () => void savePicture('card', true));
+  element('map-svg').addEventListener('click', () => void savePicture('map', false));
+  element('map-png').addEventListener('click', () => void savePicture('map', true));
   element('load-settings').addEventListener('click', () => ui.settingsFile.click());
   ui.settingsFile.addEventListener('change', () => {
     const file = ui.settingsFile.files?.[0];

@@ -123,10 +123,10 @@ export function mapSvg(map: MapView, values: Uint8Array, vars: number, lang: Lan
     map.columnValues.forEach((value, column) => text(o.x + (column + 0.5) * mapCell, o.y - labelHeight / 2, value));
   }
   out += '</g>';
-  map.cells.forEach((cell, row) => {
-    const o = g.origin(cell.map);
-    const x = o.x + cell.column * mapCell;
-    const y = o.y + cell.row * mapCell;
+  for (let row = 0; row < map.struck.length; ++row) {
+    const o = g.origin(map.cells[3 * row]);
+    const x = o.x + map.cells[3 * row + 2] * mapCell;
+    const y = o.y + map.cells[3 * row + 1] * mapCell;
     const struck = map.struck[row];
     const fill = map.differing[row] ? colours.differing : struck ? colours.greyed : colours.cell;
     const sign = valueSign(values[row]);
@@ -136,7 +136,7 @@ export function mapSvg(map: MapView, values: Uint8Array, vars: number, lang: Lan
       `<rect x="${x}" y="${y}" width="${mapCell}" height="${mapCell}" fill="${fill}" stroke="${colours.line}"/>`;
     text(x + mapCell / 2, y + mapCell / 2, sign, ` font-weight="bold" font-size="13" fill="${struck ? colours.greyedText : colours.text}"`);
     out += `<text x="${x + mapCell - 3}" y="${y + mapCell - 3}" text-anchor="end" font-size="7" fill="${colours.greyedText}">${row}</text></g>`;
-  });
+  }
   map.loops.forEach((loop, k) => (out += loopSvg(map, loop, k, g, colours)));
   return out + '</svg>';
 }
@@ -180,6 +180,11 @@ export class MapPane {
     const svg = mapSvg(map, values, vars, lang, colours);
     if (svg === this.drawn) return;
     this.drawn = svg;
+    // The pane takes the map's size itself, so that drawing the map again lays out the
+    // map alone, not the card beside it.
+    const { width, height } = mapGeometry(map);
+    this.pane.style.width = `${width}px`;
+    this.pane.style.height = `${height}px`;
     this.pane.innerHTML = svg;
     this.pane.setAttribute('aria-label', caption('map', lang));
     performance.measure('mincard-map', { start: begin });

@@ -69,10 +69,11 @@ export interface MapView {
   rowValues: string[];
   columnValues: string[];
   titles: string[];
-  // Per row of the truth table.
-  cells: { map: number; row: number; column: number }[];
-  struck: boolean[];
-  differing: boolean[];
+  // Per row of the truth table: its cell's map, row and column (three bytes a row),
+  // whether it is struck, whether the student's answer differs there (1 or 0).
+  cells: Uint8Array;
+  struck: Uint8Array;
+  differing: Uint8Array;
   loops: MapLoop[];
 }
 
@@ -146,7 +147,9 @@ export interface Request {
 export type ToolCall =
   | { tool: 'sheet'; count: number; vars: number; dontCares: boolean; cnf: boolean; seed: number; lang: Language }
   | { tool: 'encodeSettings'; legends: LegendLook[] }
-  | { tool: 'decodeSettings'; bytes: Uint8Array };
+  | { tool: 'decodeSettings'; bytes: Uint8Array }
+  // The session's answers as a LaTeX block, as the window copies them.
+  | { tool: 'answersLatex' };
 
 export interface ToolRequest {
   id: number;
@@ -166,7 +169,7 @@ export interface ToolReply {
   id: number;
   // A Sheet, the file's bytes, or the legends read from them (null for bytes of a length
   // the window does not read).
-  value: Sheet | Uint8Array | LegendLook[] | null;
+  value: Sheet | Uint8Array | LegendLook[] | string | null;
 }
 
 // A category of the card's marks: its cell state, its colour and figures, and its

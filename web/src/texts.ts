@@ -110,6 +110,13 @@ export const captions = {
     ru: 'файл %1 не подходит: файл настроек — это 45 байт (или 40 из прежних версий) с цветами и фигурками',
     en: 'the file %1 does not fit: a settings file is 45 bytes (or 40 from earlier versions) of colours and figures',
   },
+  copyText: { ru: 'Копировать ответы', en: 'Copy the answers' },
+  copyLatex: { ru: 'Копировать в LaTeX', en: 'Copy as LaTeX' },
+  copied: { ru: 'Скопировано', en: 'Copied' },
+  cardSvg: { ru: 'Карта в SVG', en: 'Card as SVG' },
+  cardPng: { ru: 'Карта в PNG', en: 'Card as PNG' },
+  mapSvg: { ru: 'Карта Карно в SVG', en: 'Map as SVG' },
+  mapPng: { ru: 'Карта Карно в PNG', en: 'Map as PNG' },
   printCard: { ru: 'Напечатать карту', en: 'Print the card' },
 } satisfies Record<string, Texts>;
 

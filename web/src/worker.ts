@@ -46,7 +46,7 @@ function apply(session: PageSession, operation: Operation): Refusal | null {
   }
 }
 
-function tool(engine: Engine, call: ToolCall): ToolReply['value'] {
+function tool(engine: Engine, session: PageSession, call: ToolCall): ToolReply['value'] {
   switch (call.tool) {
     case 'sheet':
       return engine.exerciseSheet(call.count, call.vars, call.dontCares, call.cnf, call.seed, call.lang);
@@ -54,6 +54,8 @@ function tool(engine: Engine, call: ToolCall): ToolReply['value'] {
       return engine.encodeSettings(call.legends);
     case 'decodeSettings':
       return engine.decodeSettings(call.bytes);
+    case 'answersLatex':
+      return session.answersLatex();
   }
 }
 
@@ -74,7 +76,7 @@ const started = wasmBinary().then(async (bytes) => {
 onmessage = async (event: MessageEvent<Request | ToolRequest>) => {
   const { engine, session } = await started;
   if ('call' in event.data) {
-    const reply: ToolReply = { kind: 'tool', id: event.data.id, value: tool(engine, event.data.call) };
+    const reply: ToolReply = { kind: 'tool', id: event.data.id, value: tool(engine, session, event.data.call) };
     postMessage(reply);
     return;
   }

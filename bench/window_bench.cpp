@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <array>
@@ -23,47 +24,20 @@
 #include "app/map/map_view.h"
 #include "app/map/shown_map.h"
 #include "app/session/window_session.h"
+#include "app/files/settings_store.h"
 #include "app/window/answer_list_model.h"
 #include "app/window/answer_panel.h"
 #include "app/window/main_window.h"
 #include "entry/function_number.h"
+#include "window_bench_support.h"
 
 namespace {
 
+using mincard::bench::BoxCloser;
+using mincard::bench::NextStep;
+
 std::unique_ptr<mincard::MainWindow> window;
 constexpr std::uint32_t kLastStepOfTheSample = 10;
-
-// Closes the answers' message box once it has been painted, and with it what the
-// window under it had to paint; `painted` is called just before. What closing the box
-// brings (the window turns active again and is painted anew) answers the user's OK,
-// not the step.
-class BoxCloser : public QObject {
- public:
-  explicit BoxCloser(std::function<void()> painted) : painted_(std::move(painted)) {
-    qApp->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && qobject_cast<QMessageBox*>(watched)) {
-      qApp->removeEventFilter(this);
-      QTimer::singleShot(0, this, [this] {
-        QApplication::processEvents();
-        painted_();
-        if (QWidget* box = QApplication::activeModalWidget()) box->close();
-      });
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> painted_;
-};
-
-// The next step, by the menu's command.
-void NextStep(QWidget& shown) {
-  shown.findChild<QAction*>(QStringLiteral("nextAction"))->trigger();
-}
 
 void CloseTheMessageBox() {
   static BoxCloser* closer = nullptr;
@@ -300,6 +274,9 @@ BENCHMARK(MakeMapPicture)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  // The choices that the benchmarks make (large cards) never reach the user's settings.
+  QTemporaryDir settings;
+  mincard::SetSettingsFolder(settings.path());
   window = std::make_unique<mincard::MainWindow>(QStringList{QStringLiteral("/nonexistent")});
   window->resize(1280, 1000);
   window->show();

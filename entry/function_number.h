@@ -9,6 +9,9 @@
 
 namespace mincard {
 
+// The most variables of a function that has a number: six, the numbers of 64 bits.
+inline constexpr int kMaxNumberedVars = 6;
+
 // The largest number of a function of n variables, 2^(2^n) - 1, for n from 1 to 6.
 constexpr std::uint64_t TopFunctionNumber(unsigned n) {
   return n >= 6 ? ~std::uint64_t{0} : (std::uint64_t{1} << (1u << n)) - 1;

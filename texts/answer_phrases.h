@@ -39,6 +39,9 @@ inline constexpr CountedPhrase kAnswersListedCount{
     "Найден %1 ответ, список неполный.", "Найдено %1 ответа, список неполный.",
     "Найдено %1 ответов, список неполный.", "%1 answer found; the list is incomplete.",
     "%1 answers found; the list is incomplete."};
+// After the first answers of a long list: %1 the answers not written.
+inline constexpr Phrase kMoreAnswersInList{"… и ещё %1 — в списке ответов ниже",
+                                           "… and %1 more in the list of answers below"};
 inline constexpr Phrase kLeastLengthUnknown{
     "Кратчайшая длина не доказана: найденный ответ может оказаться не самым коротким.",
     "The least length was not proven: the answer found may not be the shortest."};

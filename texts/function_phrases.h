@@ -12,5 +12,8 @@ inline constexpr CountedPhrase kDontCareRowsCount{"%1 безразличная �
 
 // Where a function with don't-care rows would show its number: %1 the count of those rows.
 inline constexpr Phrase kNoNumber{"номера нет: %1", "no number: %1"};
+// Why a function of seven and more variables has no number: 2^128 functions.
+inline constexpr CountedPhrase kTooManyVariablesCount{
+    "%1 переменная", "%1 переменные", "%1 переменных", "%1 variable", "%1 variables"};
 
 }  // namespace mincard

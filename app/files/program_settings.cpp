@@ -12,6 +12,7 @@ constexpr char kView[] = "view";
 constexpr char kLanguageKey[] = "language";
 constexpr char kLegendShownKey[] = "legendShown";
 constexpr char kMapShownKey[] = "mapShown";
+constexpr char kLargeCardsKey[] = "largeCards";
 
 QByteArray CodeOf(Language language) {
   return language == Language::Russian ? "ru" : "en";
@@ -69,6 +70,8 @@ std::optional<ProgramSettings> ReadSettingsText(QByteArrayView text) {
       if (const auto shown = BoolOf(value)) settings.LegendShown = shown;
     } else if (section == kView && key == kMapShownKey) {
       if (const auto shown = BoolOf(value)) settings.MapShown = shown;
+    } else if (section == kView && key == kLargeCardsKey) {
+      if (const auto large = BoolOf(value)) settings.LargeCards = large;
     }
   }
   return settings;
@@ -80,12 +83,15 @@ QByteArray SettingsText(const ProgramSettings& settings) {
     text +=
         QByteArray("[") + kGeneral + "]\n" + Line(kLanguageKey, CodeOf(*settings.ChosenLanguage));
   }
-  if (settings.LegendShown || settings.MapShown) {
+  if (settings.LegendShown || settings.MapShown || settings.LargeCards) {
     if (!text.isEmpty()) text += '\n';
     text += QByteArray("[") + kView + "]\n";
     if (settings.LegendShown)
       text += Line(kLegendShownKey, *settings.LegendShown ? "true" : "false");
     if (settings.MapShown) text += Line(kMapShownKey, *settings.MapShown ? "true" : "false");
+    if (settings.LargeCards) {
+      text += Line(kLargeCardsKey, *settings.LargeCards ? "true" : "false");
+    }
   }
   return text;
 }

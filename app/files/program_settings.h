@@ -16,6 +16,7 @@ struct ProgramSettings {
   std::optional<Language> ChosenLanguage;  // the menu "Язык / Language"
   std::optional<bool> LegendShown;         // the legend beside the card
   std::optional<bool> MapShown;            // the Karnaugh map beside the card
+  std::optional<bool> LargeCards;          // six and seven variables offered
 
   friend bool operator==(const ProgramSettings&, const ProgramSettings&) = default;
 };

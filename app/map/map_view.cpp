@@ -8,6 +8,13 @@
 
 namespace mincard {
 
+namespace {
+
+// The map whose room the view asks for.
+constexpr int kRoomVars = 5;
+
+}  // namespace
+
 MapView::MapView(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   // The card takes what the window gains; the user may widen the map by its splitter.
@@ -19,12 +26,6 @@ void MapView::SetContent(const MapContent& content) {
   if (content == content_) return;
   content_ = content;
   Rebuild();
-}
-
-void MapView::SetLargestVarCount(int varCount) {
-  if (varCount == largestVars_) return;
-  largestVars_ = varCount;
-  updateGeometry();
 }
 
 QString MapView::WhyNoMap(int varCount) {
@@ -87,16 +88,17 @@ int MapView::RowAt(QPoint point) const {
   return cell ? RowOfCell(placement_.Shape, *cell) : -1;
 }
 
-// Room for the largest map whatever the map now shows, so that the window's layout stays
-// as it is when the number of variables changes; a smaller map takes larger cells. The
-// card takes what the window gains; the cells grow as the user widens the view.
+// Room for the map of five variables whatever the map now shows, so that the window's
+// layout stays as it is when the number of variables changes; a smaller map takes
+// larger cells, the four maps of six variables smaller ones. The card takes what the
+// window gains; the cells grow as the user widens the view.
 QSize MapView::sizeHint() const {
-  return PlaceMap(MapShapeOf(largestVars_), font(), kShownMapCell).Size;
+  return PlaceMap(MapShapeOf(kRoomVars), font(), kShownMapCell).Size;
 }
 
 // Where the window is short of room the map's cells shrink before the card does.
 QSize MapView::minimumSizeHint() const {
-  return PlaceMap(MapShapeOf(largestVars_), font(), kMinMapCell).Size;
+  return PlaceMap(MapShapeOf(kRoomVars), font(), kMinMapCell).Size;
 }
 
 bool MapView::event(QEvent* event) {

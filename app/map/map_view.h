@@ -23,9 +23,6 @@ class MapView : public QWidget {
 
   void SetContent(const MapContent& content);
   const MapContent& Content() const { return content_; }
-  // The most variables whose map the view may be asked to show (5 until set): it asks for
-  // room for that map whatever it now shows.
-  void SetLargestVarCount(int varCount);
   // Why a function of that many variables has no map drawn; empty when it has one.
   static QString WhyNoMap(int varCount);
 
@@ -68,7 +65,6 @@ class MapView : public QWidget {
   MapPicture picture_;
   QPoint origin_;
   int pointed_ = -1;
-  int largestVars_ = 5;
 };
 
 }  // namespace mincard

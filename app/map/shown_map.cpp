@@ -8,8 +8,8 @@ namespace mincard {
 MapContent ShownMap(const Session& session, const QColor& uniqueColour) {
   MapContent content;
   const BooleanFunction& function = session.Function();
-  if (function.VarCount() > kMaxMapVars) return content;
   content.VarCount = function.VarCount();
+  if (function.VarCount() > kMaxMapVars) return content;  // the view says why it draws none
   for (int row = 0; row < function.RowCount(); ++row) {
     const auto r = static_cast<std::size_t>(row);
     content.Values[r] = !function.Defined()[r] ? '-' : function.IsOne(row) ? '1' : '0';

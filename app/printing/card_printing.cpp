@@ -29,6 +29,8 @@ namespace mincard {
 namespace {
 
 constexpr double kTextPoints = 11;
+// The pixels of an inch on the screen whose size the grid's picture has.
+constexpr double kScreenDpi = 96;
 constexpr double kHeadingPoints = 13;
 
 // Places blocks down the page, starting a new page for a block that does not fit on the
@@ -78,16 +80,85 @@ class PageFlow {
     top_ += target.height();
   }
 
+  // The grid whole as Picture places it, or cut between its rows and columns when that
+  // would print it at less than kLeastGridScale of its size on the screen: pieces as
+  // wide as the page at that scale, each on a page of its own with the header row and
+  // the label column, the pieces of the first columns first, top down.
+  void Grid(const QImage& image, const std::vector<int>& columnEnds,
+            const std::vector<int>& rowEnds, int below) {
+    const QSizeF size = image.deviceIndependentSize();
+    const double least = kLeastGridScale * device_.logicalDpiX() / kScreenDpi;
+    // Whole, on a page of its own at the most.
+    const double whole = std::min(width_ / size.width(), height_ / size.height());
+    if (size.isEmpty() || columnEnds.size() < 2 || rowEnds.size() < 2 || whole >= least) {
+      Picture(image, below, width_);
+      return;
+    }
+    const int labelWidth = columnEnds.front();
+    const int headerHeight = rowEnds.front();
+    const double across = width_ / least - labelWidth;  // the room for cells, in pixels
+    for (std::size_t firstColumn = 1; firstColumn < columnEnds.size();) {
+      std::size_t endColumn = firstColumn + 1;
+      while (endColumn < columnEnds.size() &&
+             columnEnds[endColumn] - columnEnds[firstColumn - 1] <= across) {
+        ++endColumn;
+      }
+      for (std::size_t firstRow = 1; firstRow < rowEnds.size();) {
+        NewPage();
+        const double down = (height_ - top_) / least - headerHeight;
+        std::size_t endRow = firstRow + 1;
+        while (endRow < rowEnds.size() && rowEnds[endRow] - rowEnds[firstRow - 1] <= down) {
+          ++endRow;
+        }
+        const QRect columns(columnEnds[firstColumn - 1], 0,
+                            columnEnds[endColumn - 1] - columnEnds[firstColumn - 1], 0);
+        const QRect rows(0, rowEnds[firstRow - 1], 0, rowEnds[endRow - 1] - rowEnds[firstRow - 1]);
+        DrawPiece(image, least, labelWidth, headerHeight, columns, rows);
+        firstRow = endRow;
+      }
+      firstColumn = endColumn;
+    }
+  }
+
   void Gap(const QFont& font) { top_ += LineHeight(font) / 2; }
 
   int LineHeight(const QFont& font) const { return QFontMetrics(font, &device_).lineSpacing(); }
 
  private:
   void StartBlock(int height) {
-    if (top_ > 0 && top_ + height > height_) {
-      device_.newPage();
-      top_ = 0;
-    }
+    if (top_ > 0 && top_ + height > height_) NewPage();
+  }
+
+  void NewPage() {
+    if (top_ == 0) return;
+    device_.newPage();
+    top_ = 0;
+  }
+
+  // The corner, the header of the columns, the labels of the rows and the cells of a
+  // piece of the grid, at the scale, from the top of the page.
+  void DrawPiece(const QImage& image, double scale, int labelWidth, int headerHeight, QRect columns,
+                 QRect rows) {
+    const double ratio = image.devicePixelRatio();
+    const auto source = [ratio](int x, int y, int w, int h) {
+      return QRectF(x * ratio, y * ratio, w * ratio, h * ratio);
+    };
+    const auto target = [this, scale](double x, double y, double w, double h) {
+      return QRectF(x * scale, top_ + y * scale, w * scale, h * scale);
+    };
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter_.setRenderHint(QPainter::LosslessImageRendering, true);
+    const int w = columns.width();
+    const int h = rows.height();
+    painter_.drawImage(target(0, 0, labelWidth, headerHeight), image,
+                       source(0, 0, labelWidth, headerHeight));
+    painter_.drawImage(target(labelWidth, 0, w, headerHeight), image,
+                       source(columns.left(), 0, w, headerHeight));
+    painter_.drawImage(target(0, headerHeight, labelWidth, h), image,
+                       source(0, rows.top(), labelWidth, h));
+    painter_.drawImage(target(labelWidth, headerHeight, w, h), image,
+                       source(columns.left(), rows.top(), w, h));
+    top_ += qCeil((headerHeight + h) * scale);
   }
 
   QPainter& painter_;
@@ -172,6 +243,12 @@ PrintedCard DescribeCard(const Session& session, const QTableView& grid, const Q
           .arg(function.RowCount() - 1)
           .arg(GroupedValues(function));
   card.Grid = GridImage(grid, grid.devicePixelRatioF());
+  for (int column = 0, end = 0; column < grid.model()->columnCount(); ++column) {
+    card.ColumnEnds.push_back(end += grid.columnWidth(column));
+  }
+  for (int row = 0, end = 0; row < grid.model()->rowCount(); ++row) {
+    card.RowEnds.push_back(end += grid.rowHeight(row));
+  }
   card.Map = map;
   if (!session.Finished()) {
     card.AnswersHeading = QCoreApplication::translate(
@@ -207,7 +284,7 @@ bool PrintCard(QPagedPaintDevice& device, const PrintedCard& card) {
   // The answers' first lines stay on the page of the picture.
   const auto keptLines = static_cast<int>(
       std::min<std::size_t>(!card.AnswersHeading.isEmpty() + card.Answers.size(), 3));
-  flow.Picture(card.Grid, flow.LineHeight(text) * (keptLines + 1), flow.Width());
+  flow.Grid(card.Grid, card.ColumnEnds, card.RowEnds, flow.LineHeight(text) * (keptLines + 1));
   flow.Gap(text);
   if (!card.Map.isNull()) {
     flow.Picture(card.Map, flow.LineHeight(text) * (keptLines + 1), flow.Width() * 2 / 3);

@@ -29,9 +29,14 @@ struct PrintedAnswer {
 };
 
 struct PrintedCard {
-  QString Heading;                     // the function's number and its number of variables
-  QString Values;                      // its truth values, row 0 first
-  QImage Grid;                         // the whole grid as the screen shows it
+  QString Heading;  // the function's number and its number of variables
+  QString Values;   // its truth values, row 0 first
+  QImage Grid;      // the whole grid as the screen shows it
+  // Where its columns and rows end, from the left and the top, in the picture's
+  // device-independent pixels: the grid is cut between them onto several pages when a
+  // page would show it too small. None: the grid is not cut.
+  std::vector<int> ColumnEnds;
+  std::vector<int> RowEnds;
   QImage Map;                          // the map beside it, or none
   QString AnswersHeading;              // the answers' heading, or why there are none yet
   std::vector<PrintedAnswer> Answers;  // empty before step 10
@@ -57,11 +62,15 @@ QStringList AnswerLines(const PrintedAnswer& answer, const QFontMetricsF& metric
 PrintedCard DescribeCard(const Session& session, const QTableView& grid, const QImage& map = {});
 
 // Lays the document out on the device's pages, top down: the heading, the values, the
-// grid as wide as the page (smaller when that would be taller than a page), the map at
+// grid as wide as the page (smaller when that would be taller than a page; when that
+// would print it at less than kLeastGridScale of its size on the screen, cut between its
+// rows and columns onto as many pages as it needs at that size, each piece with the
+// grid's header row and label column), the map at
 // most two thirds as wide, then the answers' heading, the answers' lines and the note of the framed
 // answer. A line or the grid that does not fit on the rest of a page starts the next one. False
 // when the device cannot be painted on.
 bool PrintCard(QPagedPaintDevice& device, const PrintedCard& card);
+inline constexpr double kLeastGridScale = 0.4;
 
 // Qt's print dialog, then the document on the printer or PDF file chosen (saved whole, see
 // PrintWhereChosen); a failure is reported in a message box. The map's picture is drawn once the

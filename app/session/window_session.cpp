@@ -1,10 +1,14 @@
 #include "app/session/window_session.h"
 
+#include <QThread>
 #include <QTimer>
 
 namespace mincard {
 
 namespace {
+
+// How often the window hears how far a search has got.
+constexpr int kProgressMs = 100;
 
 // The timer's interval for a pause of whole seconds.
 int PauseInterval(int seconds) {
@@ -19,6 +23,15 @@ WindowSession::WindowSession(QObject* parent) : QObject(parent), timer_(new QTim
   timer_->setInterval(PauseInterval(kDefaultPauseSeconds));
   timer_->setTimerType(Qt::PreciseTimer);  // the pause is given to the millisecond
   connect(timer_, &QTimer::timeout, this, &WindowSession::Next);
+  progressTimer_ = new QTimer(this);
+  progressTimer_->setInterval(kProgressMs);
+  connect(progressTimer_, &QTimer::timeout, this, [this] {
+    if (search_) emit SearchProgressed(search_->Nodes(), search_->Found(), searchClock_.elapsed());
+  });
+}
+
+WindowSession::~WindowSession() {
+  DropSearch();
 }
 
 void WindowSession::Tell(const Changes& changes) {
@@ -29,10 +42,12 @@ void WindowSession::Tell(const Changes& changes) {
 }
 
 void WindowSession::SetVarCount(int n) {
+  DropSearch();
   Tell(session_.SetVarCount(n));
 }
 
 void WindowSession::StartWith(const BooleanFunction& function) {
+  DropSearch();
   Tell(session_.SetFunction(function));
 }
 
@@ -43,10 +58,12 @@ bool WindowSession::SetRowValue(int row, RowValue value) {
 }
 
 void WindowSession::SetForm(NormalForm form) {
+  DropSearch();
   Tell(session_.SetForm(form));
 }
 
 void WindowSession::Restart() {
+  DropSearch();
   Tell(session_.Restart());
 }
 
@@ -58,13 +75,18 @@ bool WindowSession::Next() {
     SetAutoAdvance(false);
     return false;
   }
-  if (telling_) return false;
-  Tell(session_.Next());
+  if (telling_ || Searching()) return false;
+  if (session_.VarCount() >= kSearchApartVars && StepAfter(session_.CurrentStep()) == kLastStep) {
+    StartSearch();
+  } else {
+    Tell(session_.Next());
+  }
   return true;
 }
 
 bool WindowSession::Back() {
   if (telling_ || !session_.CanGoBack()) return false;
+  DropSearch();
   RestartInterval();
   Tell(session_.Back());
   return true;
@@ -77,6 +99,46 @@ bool WindowSession::ChooseAnswer(int index) {
 
 void WindowSession::Check(std::string_view text) {
   Tell(session_.Check(text));
+}
+
+void WindowSession::StartSearch() {
+  search_ = session_.StartSearch();
+  AnswerSearch* search = search_.get();
+  searchThread_ = QThread::create([search] { search->Run(); });
+  connect(searchThread_, &QThread::finished, this, &WindowSession::TakeSearch);
+  searchClock_.start();
+  progressTimer_->start();
+  searchThread_->start();
+  emit SearchStarted();
+}
+
+void WindowSession::CancelSearch() {
+  if (search_) search_->Cancel();
+}
+
+// The search has ended: the session takes its outcome as the last step.
+void WindowSession::TakeSearch() {
+  if (!search_) return;
+  progressTimer_->stop();
+  searchThread_->wait();
+  delete searchThread_;
+  searchThread_ = nullptr;
+  const std::unique_ptr<AnswerSearch> done = std::move(search_);
+  emit SearchEnded();
+  Tell(session_.FinishSearch(*done));
+  if (session_.Finished()) RestartInterval();
+}
+
+void WindowSession::DropSearch() {
+  if (!search_) return;
+  progressTimer_->stop();
+  disconnect(searchThread_, nullptr, this, nullptr);
+  search_->Cancel();
+  searchThread_->wait();  // a cancelled search ends within milliseconds
+  delete searchThread_;
+  searchThread_ = nullptr;
+  search_.reset();
+  emit SearchEnded();
 }
 
 void WindowSession::SetAutoAdvance(bool on) {

@@ -3,16 +3,25 @@
 // whole; then Changed tells every view that subscribed what the command changed, and
 // each view reads what it shows from the const session. A tick that comes while a
 // command is still being shown does nothing.
+//
+// The last step of six and more variables searches on a thread of its own, so that the
+// window stays responsive while a long search runs: the views keep showing the step
+// before, SearchProgressed tells how far the search has got, CancelSearch ends it with
+// the answers it found, and any other command (Back, another function, closing the
+// window) drops it at once.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "session/session.h"
 
+class QThread;
 class QTimer;
 
 namespace mincard {
@@ -21,11 +30,15 @@ namespace mincard {
 // pause box shows at its start.
 inline constexpr int kDefaultPauseSeconds = 3;
 
+// The fewest variables whose last step searches on a thread of its own.
+inline constexpr int kSearchApartVars = 6;
+
 class WindowSession : public QObject {
   Q_OBJECT
 
  public:
   explicit WindowSession(QObject* parent = nullptr);
+  ~WindowSession() override;
 
   const Session& Get() const { return session_; }
 
@@ -48,6 +61,15 @@ class WindowSession : public QObject {
     session_.ReplaceStepText(language, step, std::move(lines));
   }
 
+  // The limits of the last step's search: the session's (a minute, 200,000 answers)
+  // until set.
+  void SetSearchLimits(const SearchLimits& limits) { session_.SetSearchLimits(limits); }
+  // A search of the last step under way on its own thread; Next does nothing meanwhile.
+  bool Searching() const { return search_ != nullptr; }
+  // Ends the search under way; the last step then lists what it found, marked as
+  // incomplete.
+  void CancelSearch();
+
   // The automatic advance: Next after each pause while it is on.
   void SetAutoAdvance(bool on);
   // The pause between automatic steps; a running advance starts its interval afresh.
@@ -59,14 +81,29 @@ class WindowSession : public QObject {
   // The automatic advance was switched on or off, by a command or because the method
   // finished.
   void AutoAdvanceChanged(bool on);
+  // A search of the last step began on its own thread, has got so far (the branches
+  // tried, the answers of the best length found, the milliseconds since it began), or
+  // ended, by itself, by a cancel or because it was dropped.
+  void SearchStarted();
+  void SearchProgressed(quint64 nodes, quint64 found, qint64 milliseconds);
+  void SearchEnded();
 
  private:
   void Tell(const Changes& changes);
   void RestartInterval();
+  void StartSearch();
+  void TakeSearch();
+  // Drops the search under way, whose outcome no longer counts: the command that called
+  // this changes the session.
+  void DropSearch();
 
   Session session_;
   QTimer* timer_;
   bool telling_ = false;  // while the views show a change
+  std::unique_ptr<AnswerSearch> search_;
+  QThread* searchThread_ = nullptr;
+  QTimer* progressTimer_;
+  QElapsedTimer searchClock_;
 };
 
 }  // namespace mincard

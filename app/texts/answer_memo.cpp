@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "engine/answer_text.h"
+#include "texts/answer_phrases.h"
 
 namespace mincard {
 
@@ -12,14 +13,23 @@ QString ShownAnswerText(const Answer& answer) {
   return QString::fromStdString(AnswerText(answer, UiLanguage()));
 }
 
-QString AnswerMemoText(std::span<const Answer> answers) {
-  QStringList lines{QString::fromStdString(Message(kAnswersHeading).In(UiLanguage()))};
-  for (const Answer& answer : answers) lines << ShownAnswerText(answer);
+QString AnswerMemoText(std::span<const Answer> answers, std::span<const Message> notes,
+                       std::size_t most) {
+  const Language language = UiLanguage();
+  QStringList lines;
+  for (const Message& note : notes) lines << QString::fromStdString(note.In(language));
+  lines << QString::fromStdString(
+      Message(notes.empty() ? kAnswersHeading : kIncompleteHeading).In(language));
+  for (std::size_t i = 0; i < answers.size() && i < most; ++i) lines << ShownAnswerText(answers[i]);
+  if (answers.size() > most) {
+    lines << QString::fromStdString(
+        Fill(kMoreAnswersInList, {std::to_string(answers.size() - most)}).In(language));
+  }
   return lines.join(QChar('\n'));
 }
 
 QString UnlistedAnswersText(const AnswerOutcome& outcome) {
-  if (outcome.TooManyAnswers) {
+  if (outcome.TooManyAnswers && outcome.List.Size() == 0) {
     return QString::fromStdString(Message(kTooManyAnswers).In(UiLanguage()));
   }
   return {};

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <span>
 
 #include "engine/answer.h"
 #include "engine/answer_outcome.h"
+#include "texts/message.h"
 
 namespace mincard {
 
@@ -14,11 +16,14 @@ namespace mincard {
 // sentence in the window's language.
 QString ShownAnswerText(const Answer& answer);
 
-// The heading "Варианты ответов:" and one line per answer.
-QString AnswerMemoText(std::span<const Answer> answers);
+// The heading "Варианты ответов:" and one line per answer. Before the answers of an
+// incomplete list, the notes that say why it is incomplete and a heading that says so.
+// At most `most` answers, then a line that says how many more the list below holds.
+QString AnswerMemoText(std::span<const Answer> answers, std::span<const Message> notes = {},
+                       std::size_t most = SIZE_MAX);
 
-// Why step 10 listed no answer: more shortest answers than the search keeps; empty
-// when it listed them.
+// Why step 10 listed no answer: more shortest answers than a search that keeps none of
+// them may list; empty when it listed them.
 QString UnlistedAnswersText(const AnswerOutcome& outcome);
 
 }  // namespace mincard

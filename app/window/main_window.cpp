@@ -45,6 +45,7 @@ constexpr int kDefaultColumnWidth = 40;
 constexpr int kTopPanelHeight = 92;
 constexpr int kLeftPanelWidth = 164;
 constexpr int kAnswerPanelHeight = 170;
+constexpr std::size_t kMemoAnswers = 1000;
 
 }  // namespace
 
@@ -70,6 +71,7 @@ MainWindow::MainWindow(const QStringList& messageFolders, QWidget* parent)
   map_ = new MapBinding(*session_, *gridModel_, *ui_->grid, *ui_->mapView, legends_,
                         *ui_->mapAction, this);
   LoadStepTexts(*session_, messageFolders);
+  SetUpLargeCards();
   SetVarCount(4);
   settingsDialog_ = new SettingsDialog(this);
   NoteSettingsTrouble(*this);
@@ -158,6 +160,11 @@ void MainWindow::ConnectSignals() {
   connect(ui_->answerPanel, &AnswerPanel::AnswerChosen, session_, &WindowSession::ChooseAnswer);
   connect(ui_->answerPanel, &AnswerPanel::AnswerCopyRequested, this, &MainWindow::CopyAnswer);
   connect(session_, &WindowSession::Changed, this, &MainWindow::ShowChanges);
+  connect(ui_->largeCardsAction, &QAction::toggled, this, &MainWindow::TakeLargeCards);
+  connect(session_, &WindowSession::SearchStarted, this, &MainWindow::ShowSearchStarted);
+  connect(session_, &WindowSession::SearchProgressed, this, &MainWindow::ShowSearchProgress);
+  connect(session_, &WindowSession::SearchEnded, this, &MainWindow::ShowSearchEnded);
+  connect(ui_->cancelSearchButton, &QPushButton::clicked, session_, &WindowSession::CancelSearch);
   AddMenuKey(*this);
   AddPracticeCommands(*this, *ui_->fileMenu, *ui_->methodMenu, *session_,
                       {*ui_->grid, *ui_->mapView});
@@ -217,19 +224,31 @@ void MainWindow::ShowStep(Step step) {
   if (step == kLastStep && ShowAnswerMemo()) {
     // The message box's own event loop paints the card under it, at the size that
     // the answer panel leaves it; no second painting follows.
-    ShowAnswersBox(
-        *this,
-        QString::fromStdString(Message(kAnswersFound).In(UiLanguage())).arg(Answers().size()),
-        *ui_->grid->viewport(), *ui_->mapView);
+    // An incomplete list is announced with why it is incomplete.
+    QStringList lines;
+    for (const Message& note : session_->Get().SearchNotes()) {
+      lines << QString::fromStdString(note.In(UiLanguage()));
+    }
+    if (lines.isEmpty()) {
+      lines
+          << QString::fromStdString(Message(kAnswersFound).In(UiLanguage())).arg(Answers().size());
+    }
+    ShowAnswersBox(*this, lines.join(QChar('\n')), *ui_->grid->viewport(), *ui_->mapView);
     boxShown = true;
   }
   if (!boxShown) ui_->grid->RepaintNow();
   ShowStepText();
+  KeepStepInSight();
 }
 
 bool MainWindow::ShowAnswerMemo() {
-  const QString unlisted = UnlistedAnswersText(session_->Get().Outcome());
-  ShowMemoText(unlisted.isEmpty() ? AnswerMemoText(Answers()) : unlisted);  // one replacement
+  const Session& shown = session_->Get();
+  const QString unlisted = UnlistedAnswersText(shown.Outcome());
+  // A text box lays out a long text slowly: a large card's memo holds the first answers.
+  const std::size_t most = shown.VarCount() >= kSearchApartVars ? kMemoAnswers : SIZE_MAX;
+  const std::vector<Message> notes = shown.SearchNotes();
+  ShowMemoText(unlisted.isEmpty() ? AnswerMemoText(Answers(), notes, most)
+                                  : unlisted);  // one replacement
   return unlisted.isEmpty();
 }
 
@@ -301,15 +320,20 @@ void MainWindow::FitColumnWidths() {
 }
 
 // A function with don't-care rows has no number: the place of the number says how many
-// such rows it has.
+// such rows it has. Nor has a function of seven variables, whose number would pass 2^64:
+// the place says how many variables it has, and no number is asked for.
 void MainWindow::ShowFunctionNumber() {
   const BooleanFunction& function = session_->Get().Function();
   const auto dontCares = static_cast<int>(function.DontCares().count());
-  ui_->functionNumberCaption->setVisible(dontCares == 0);
+  const bool numbered = FunctionNumber(function).has_value();
+  const bool tooLarge = function.VarCount() > kMaxNumberedVars;
+  ui_->functionNumberAction->setEnabled(!tooLarge);
+  ui_->functionNumberCaption->setVisible(numbered);
+  const Message why = tooLarge ? Counted(kTooManyVariablesCount, function.VarCount())
+                               : Counted(kDontCareRowsCount, dontCares);
   ui_->functionNumberLabel->setText(
-      dontCares == 0 ? FunctionNumberText(function)
-                     : QString::fromStdString(Message(kNoNumber).In(UiLanguage()))
-                           .arg(DontCareRowsText(dontCares)));
+      numbered ? FunctionNumberText(function)
+               : QString::fromStdString(Fill(kNoNumber, {why}).In(UiLanguage())));
 }
 
 void MainWindow::TakeStartFunction() {

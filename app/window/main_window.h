@@ -111,6 +111,21 @@ class MainWindow : public QMainWindow {
   void FitColumnWidths();
   void ShowFunctionNumber();
   void ShowAnswerPanel(bool shown);
+  // At six and seven variables the grid scrolls to the first row that the step marked,
+  // when none of its marks is in view.
+  void KeepStepInSight();
+
+  // The option "Большие карты (6 и 7 переменных)": off, one to five variables as the
+  // window always offered; on, six and seven too. Kept for the next start.
+  void SetUpLargeCards();
+  void TakeLargeCards(bool on);
+  void ShowLargeCards();
+
+  // The search of the last step on its own thread: a progress bar and a Cancel button in
+  // place of Next while it runs.
+  void ShowSearchStarted();
+  void ShowSearchProgress(quint64 nodes, quint64 found, qint64 milliseconds);
+  void ShowSearchEnded();
   std::unique_ptr<Ui::MainWindow> ui_;
   WindowSession* session_;
   CardGridModel* gridModel_;

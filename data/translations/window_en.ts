@@ -226,6 +226,14 @@ Range of values: 0 to %2</translation>
         <source>&amp;Легенда</source>
         <translation>&amp;Legend</translation>
     </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Большие &amp;карты (6 и 7 переменных)</source>
+        <translation>&amp;Large cards (6 and 7 variables)</translation>
+    </message>
 </context>
 <context>
     <name>PracticeCommands</name>
@@ -501,6 +509,10 @@ as many variables as now (%1), or more where a number needs them.</translation>
     <message>
         <source>&amp;Пауза %1 сек</source>
         <translation>&amp;Pause %1 s</translation>
+    </message>
+    <message>
+        <source>Поиск ответов: ветвей %1, ответов %2</source>
+        <translation>Searching for answers: %1 branches, %2 answers</translation>
     </message>
 </context>
 <context>

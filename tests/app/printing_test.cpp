@@ -65,6 +65,12 @@ class PrintingTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The choices of the windows (large cards) stay in a folder of this test's own.
+  void initTestCase() {
+    QVERIFY(settings_.isValid());
+    KeepSettingsIn(settings_.path());
+  }
+
   // The document of the window's grid: the sample's number and values, and the numbered
   // answers at step 10, with the one framed on the card when one is chosen in the list,
   // or a note of the step before it; all on one page.
@@ -190,6 +196,36 @@ class PrintingTest : public QObject {
       }
     }
     QCOMPARE(lines.join(' ').mid(5), answer.Parts.join(QStringLiteral(" v ")));
+  }
+
+  // The card of seven variables, 128 rows and 127 columns, printed at the least scale:
+  // cut onto pages, each with the header row and the label column, the first columns on
+  // the first pages; at five variables the card fits one page (printedDocument).
+  void aLargeCardTakesSeveralPages() {
+    ShownWindow window;
+    Child<QAction>(*window, "largeCardsAction")->setChecked(true);
+    window->SetVarCount(7);
+    RunTo(*window, 9);
+    const auto& grid = *Child<FixedCellsTable>(*window, "grid");
+    const mincard::PrintedCard card = mincard::DescribeCard(SessionOf(*window), grid);
+    QCOMPARE(card.ColumnEnds.size(), std::size_t{128});
+    QCOMPARE(card.RowEnds.size(), std::size_t{129});
+    const QSizeF picture = card.Grid.deviceIndependentSize();
+    QVERIFY(qAbs(card.ColumnEnds.back() - picture.width()) <= 1);
+    QVERIFY(qAbs(card.RowEnds.back() - picture.height()) <= 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("large.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToPdf(printer, pdf);
+    QVERIFY(mincard::PrintCard(printer, card));
+    // At the least scale the cells' columns need at least this many pages side by side.
+    const double scale = mincard::kLeastGridScale * printer.logicalDpiX() / 96;
+    const double cells = (card.ColumnEnds.back() - card.ColumnEnds.front()) * scale;
+    const int across = qCeil(cells / (printer.width() - card.ColumnEnds.front() * scale));
+    QVERIFY(across >= 3);
+    const PdfPages pages = PagesOf(pdf);
+    QVERIFY2(pages.count >= across, qPrintable(QString::number(pages.count)));
+    QCOMPARE(pages.objects, pages.count);
   }
 
   // Answers three pages long, after the heading, the values and a low picture, take
@@ -436,6 +472,9 @@ class PrintingTest : public QObject {
     QVERIFY(shown);
     QVERIFY(!QApplication::activeModalWidget());
   }
+
+ private:
+  QTemporaryDir settings_;
 };
 
 QTEST_MAIN(PrintingTest)

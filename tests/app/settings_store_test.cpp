@@ -125,7 +125,8 @@ class SettingsStoreTest : public QObject {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("read");
     QTest::addColumn<QByteArray>("kept");  // SettingsText of what was read
-    const QByteArray all = "[General]\nlanguage=en\n\n[view]\nlegendShown=false\nmapShown=true\n";
+    const QByteArray all =
+        "[General]\nlanguage=en\n\n[view]\nlegendShown=false\nmapShown=true\nlargeCards=true\n";
     QTest::newRow("as saved") << all << true << all;
     QTest::newRow("empty") << QByteArray() << true << QByteArray();
     QTest::newRow("unknown keys and sections, comments, blanks, CR LF")
@@ -136,7 +137,7 @@ class SettingsStoreTest : public QObject {
     QTest::newRow("values no key takes are passed over")
         << QByteArray(
                "[General]\nlanguage=en\nlanguage=de\n[view]\nlegendShown=1\n"
-               "mapShown=False\nmapShown=\n")
+               "mapShown=False\nmapShown=\nlargeCards=yes\n")
         << true << QByteArray("[General]\nlanguage=en\n");
     QTest::newRow("a key outside its section")
         << QByteArray("language=en\nmapShown=false\n") << true << QByteArray();

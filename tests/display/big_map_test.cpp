@@ -101,8 +101,7 @@ class BigMapTest : public QObject {
     QVERIFY(session.Finished());
     QVERIFY(session.ChooseAnswer(0).Chosen);
     MapView view;
-    view.SetLargestVarCount(6);
-    view.resize(view.sizeHint());
+    view.resize(PlaceMap(MapShapeOf(6), view.font(), kShownMapCell).Size);
     view.SetContent(ShownMap(session, Qt::black));
     const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (const QByteArray dir = qgetenv("MINCARD_SCREENSHOTS"); !dir.isEmpty()) {

@@ -1,0 +1,258 @@
+// Six and seven variables in the window: the option that offers them, off by default
+// and kept, which leaves the window as it was while off; walks of random functions of
+// six and seven variables that list exactly mincard-cli's answers; and the search of the
+// last step on its own thread, whose Cancel ends it at once with what it found while the
+// window goes on taking commands.
+#include <QAction>
+#include <QListView>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/files/settings_store.h"
+#include "engine/mark_step.h"
+#include "entry/function_column.h"
+#include "entry/random_function.h"
+#include "window_test_support.h"
+
+using namespace mincard;
+
+namespace {
+
+QAction* Action(MainWindow& window, const char* name) {
+  return Child<QAction>(window, name);
+}
+
+// mincard-cli's answers of the column in the form, one a line.
+QStringList CliAnswers(const std::string& column, NormalForm form) {
+  QProcess cli;
+  cli.start(QStringLiteral(MINCARD_CLI),
+            {QStringLiteral("--column"), QString::fromStdString(column), QStringLiteral("--form"),
+             form == NormalForm::Dnf ? QStringLiteral("dnf") : QStringLiteral("cnf"),
+             QStringLiteral("--time-limit"), QStringLiteral("0")});
+  if (!cli.waitForFinished(60000) || cli.exitCode() != 0) qFatal("mincard-cli failed");
+  return QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The symmetric function of seven variables that is 1 where three or four of them are:
+// its search runs for minutes.
+BooleanFunction LongSearch() {
+  std::string column;
+  for (int row = 0; row < 128; ++row) {
+    const int ones = std::popcount(static_cast<unsigned>(row));
+    column += ones == 3 || ones == 4 ? '1' : '0';
+  }
+  return *ReadFunctionColumn(column).Function;
+}
+
+// The window at the step before the last with the function.
+void WalkToTheSearch(MainWindow& window, const BooleanFunction& function) {
+  window.StartWith(function);
+  while (StepAfter(window.CurrentStep()) != kLastStep) PressNext(window);
+}
+
+// The window as it looks when it is the active one.
+// Next by its button, where the step searches on its own thread: no box comes at once.
+void ClickNext(MainWindow& window) {
+  QTest::mouseClick(Child<QPushButton>(window, "nextButton"), Qt::LeftButton);
+}
+
+QImage Grabbed(MainWindow& window) {
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
+  return window.grab().toImage();
+}
+
+}  // namespace
+
+class BigCardsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(settingsFolder_.isValid());
+    KeepSettingsIn(settingsFolder_.path());
+  }
+  void init() { ForgetSettings(); }
+
+  void theOptionOffersSixAndSevenVariablesAndIsKept() {
+    {
+      ShownWindow window;
+      QAction* option = Action(*window, "largeCardsAction");
+      auto* box = Child<SpinEdit>(*window, "varCountBox");
+      QVERIFY(!option->isChecked());
+      QVERIFY(!Action(*window, "vars6Action")->isEnabled());
+      QVERIFY(!Action(*window, "vars7Action")->isEnabled());
+      QCOMPARE(box->maximum(), 5);
+      option->trigger();
+      QVERIFY(Action(*window, "vars6Action")->isEnabled());
+      QVERIFY(Action(*window, "vars7Action")->isEnabled());
+      QCOMPARE(box->maximum(), 7);
+      QCOMPARE(StoredSettings().LargeCards, std::optional<bool>(true));
+      Action(*window, "vars7Action")->trigger();
+      QCOMPARE(window->GetCard().VarCount, 7);
+      QCOMPARE(box->Value(), 7);
+      Type(box, QStringLiteral("6"));
+      QCOMPARE(window->GetCard().VarCount, 6);
+      QVERIFY(Action(*window, "vars6Action")->isChecked());
+      // Off at six variables: five again.
+      option->trigger();
+      QCOMPARE(window->GetCard().VarCount, 5);
+      QCOMPARE(box->maximum(), 5);
+      QVERIFY(Action(*window, "vars5Action")->isChecked());
+      QCOMPARE(StoredSettings().LargeCards, std::optional<bool>(false));
+      option->trigger();
+    }
+    ShownWindow again;
+    QVERIFY(Action(*again, "largeCardsAction")->isChecked());
+    QCOMPARE(Child<SpinEdit>(*again, "varCountBox")->maximum(), 7);
+  }
+
+  // The window with the option off, fresh or after the option was turned on and off
+  // again, is the same to the pixel at every step of four and five variables, the
+  // answers listed included.
+  void offTheWindowIsWhatItWas() {
+    const auto pictures = [](bool toggled) {
+      ShownWindow window;
+      if (toggled) {
+        Action(*window, "largeCardsAction")->trigger();
+        Action(*window, "largeCardsAction")->trigger();
+      }
+      std::vector<QImage> shown;
+      for (const char* vars : {"vars4Action", "vars5Action"}) {
+        Action(*window, vars)->trigger();
+        for (int step = 0; step <= 10; ++step) {
+          RunTo(*window, step);
+          if (StepNumber(window->CurrentStep()) != step) qFatal("the walk stopped");
+          shown.push_back(Grabbed(*window));
+        }
+      }
+      return shown;
+    };
+    const std::vector<QImage> fresh = pictures(false);
+    const std::vector<QImage> toggled = pictures(true);
+    QCOMPARE(fresh.size(), toggled.size());
+    for (std::size_t k = 0; k < fresh.size(); ++k) {
+      QCOMPARE(fresh[k].size(), toggled[k].size());
+      QVERIFY2(fresh[k] == toggled[k], qPrintable(QString::number(k)));
+    }
+  }
+
+  // Random functions, with and without don't-care rows, as DNFs and CNFs.
+  void walksListExactlyTheAnswersOfMincardCli_data() {
+    QTest::addColumn<int>("varCount");
+    QTest::addColumn<int>("functions");
+    QTest::newRow("6 variables") << 6 << 20;
+    QTest::newRow("7 variables") << 7 << 10;
+  }
+  void walksListExactlyTheAnswersOfMincardCli() {
+    QFETCH(int, varCount);
+    QFETCH(int, functions);
+    ShownWindow window;
+    Action(*window, "largeCardsAction")->trigger();
+    RandomGenerator random{static_cast<std::uint32_t>(varCount)};
+    for (int k = 0; k < functions; ++k) {
+      const bool dontCares = k % 2 == 1;
+      const NormalForm form = k % 4 < 2 ? NormalForm::Dnf : NormalForm::Cnf;
+      const BooleanFunction function = dontCares ? RandomFunctionWithDontCares(varCount, random)
+                                                 : RandomFunction(varCount, random);
+      Action(*window, form == NormalForm::Dnf ? "dnfAction" : "cnfAction")->trigger();
+      WalkToTheSearch(*window, function);
+      const ModalWait box = WhenModal(
+          &*window, [](QWidget* modal) { modal->close(); }, 60000);
+      ClickNext(*window);
+      QTRY_VERIFY_WITH_TIMEOUT(window->CurrentStep() == kLastStep && box.Answered(), 60000);
+      QVERIFY(SessionOf(*window).Outcome().Complete());
+      const std::string column = ColumnText(function);
+      const QStringList expected = CliAnswers(column, form);
+      const QAbstractItemModel* list = Child<QListView>(*window, "answerList")->model();
+      QCOMPARE(list->rowCount(), expected.size());
+      for (int i = 0; i < expected.size(); ++i) {
+        const QString shown = list->index(i, 0).data().toString();
+        QVERIFY2(shown.startsWith(QStringLiteral("%1.  %2").arg(i + 1).arg(expected[i])),
+                 qPrintable(QString::fromStdString(column) + QStringLiteral(": ") + shown));
+      }
+    }
+  }
+
+  // While the search runs the window switches its language and takes Back; Cancel ends
+  // the search at once, and the last step lists what it found, marked as incomplete.
+  void cancelEndsTheSearchWithWhatItFound() {
+    ShownWindow window;
+    Action(*window, "largeCardsAction")->trigger();
+    WalkToTheSearch(*window, LongSearch());
+    auto* bar = Child<QProgressBar>(*window, "searchProgress");
+    auto* cancel = Child<QPushButton>(*window, "cancelSearchButton");
+    QVERIFY(!bar->isVisible() && !cancel->isVisible());
+    ClickNext(*window);
+    QVERIFY(bar->isVisible() && cancel->isVisible());
+    QVERIFY(!Child<QPushButton>(*window, "nextButton")->isEnabled());
+    QTRY_VERIFY(bar->text().contains(QStringLiteral("ответов")));  // progress told
+    Action(*window, "englishAction")->trigger();
+    QTRY_COMPARE(cancel->text(), QStringLiteral("Cancel"));
+    QTRY_VERIFY(bar->text().contains(QStringLiteral("answers")));
+    QVERIFY(window->CurrentStep() != kLastStep);
+
+    const ModalWait box = WhenModal(&*window, [](QWidget* modal) { modal->close(); });
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTRY_VERIFY(window->CurrentStep() == kLastStep && box.Answered());
+    std::printf("the last step was shown %lld ms after Cancel\n",
+                static_cast<long long>(clock.elapsed()));
+    QVERIFY(!bar->isVisible() && !cancel->isVisible());
+    QVERIFY(SessionOf(*window).Outcome().Cancelled);
+    QVERIFY(!window->Answers().empty());
+    const QString memo = Child<QPlainTextEdit>(*window, "stepText")->toPlainText();
+    QVERIFY2(memo.startsWith(QStringLiteral("The search was cancelled.")), qPrintable(memo));
+    QVERIFY(memo.contains(QStringLiteral("Answers (the list is incomplete):")));
+    Action(*window, "russianAction")->trigger();
+
+    // Back while a search runs: the step before, at once, and the search is gone.
+    QTest::mouseClick(Child<QPushButton>(*window, "backButton"), Qt::LeftButton);
+    ClickNext(*window);
+    QVERIFY(bar->isVisible());
+    QTest::mouseClick(Child<QPushButton>(*window, "backButton"), Qt::LeftButton);
+    QCOMPARE(window->CurrentStep(), Step::DiscardCoveredRows);
+    QVERIFY(!bar->isVisible());
+    QVERIFY(window->Answers().empty());
+    // Closing the window while a search runs ends it.
+    PressNext(*window);
+    ClickNext(*window);
+    QVERIFY(bar->isVisible());
+  }
+
+  // At seven variables the step's marks stay in sight: whenever a step marks a cell,
+  // the grid shows one of them.
+  void theStepsMarksStayInSight() {
+    ShownWindow window;
+    Action(*window, "largeCardsAction")->trigger();
+    Action(*window, "vars7Action")->trigger();
+    const auto* grid = Child<FixedCellsTable>(*window, "grid");
+    int marked = 0;
+    while (StepAfter(window->CurrentStep()) != kLastStep) {
+      PressNext(*window);
+      const Card& card = window->GetCard();
+      bool anyMark = false;
+      bool inSight = false;
+      for (int row = 0; row < card.CombCount; ++row) {
+        for (int column = 0; column < card.CombCount; ++column) {
+          if (StepOfMark(card, row, column) != window->CurrentStep()) continue;
+          anyMark = true;
+          inSight |= grid->viewport()->rect().intersects(
+              grid->visualRect(grid->model()->index(row + 1, column)));
+        }
+      }
+      QVERIFY2(!anyMark || inSight, qPrintable(QString::number(StepNumber(window->CurrentStep()))));
+      marked += anyMark;
+    }
+    QVERIFY(marked >= 4);
+  }
+
+ private:
+  QTemporaryDir settingsFolder_;
+};
+
+QTEST_MAIN(BigCardsTest)
+#include "big_cards_test.moc"

@@ -12,6 +12,9 @@ namespace mincard {
 namespace {
 
 constexpr double kInchesPerMetre = 1 / 0.0254;
+// The most pixels of a doubled picture: a quarter of what Qt's own reader takes (256 MB of
+// four-byte pixels).
+constexpr qint64 kMaxDoubledPixels = qint64{1} << 24;
 
 // The option that the grid starts each cell's drawing from: an enabled cell of an active
 // window, neither selected nor current.
@@ -112,9 +115,13 @@ QImage GridImage(const QTableView& grid, qreal devicePixelRatio) {
 QImage GridPng(const QTableView& grid) {
   const qreal ratio = grid.devicePixelRatioF();
   const QImage shown = GridImage(grid, ratio);
-  QImage doubled = shown.scaled(shown.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  // A card of six or seven variables doubled would pass what picture readers take.
+  const int times =
+      static_cast<qint64>(shown.width()) * shown.height() * 4 <= kMaxDoubledPixels ? 2 : 1;
+  QImage doubled =
+      shown.scaled(shown.size() * times, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   doubled.setDevicePixelRatio(1);
-  const double pixelsPerPoint = 2 * ratio;  // picture pixels per pixel of the layout
+  const double pixelsPerPoint = times * ratio;  // picture pixels per pixel of the layout
   doubled.setDotsPerMeterX(
       static_cast<int>(std::lround(grid.logicalDpiX() * pixelsPerPoint * kInchesPerMetre)));
   doubled.setDotsPerMeterY(

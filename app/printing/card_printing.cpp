@@ -308,6 +308,7 @@ void PrintCardWithDialog(QWidget* parent, const Session& session, const QTableVi
   // Every page is printed: the document has no page ranges or selection to offer.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                     QAbstractPrintDialog::PrintCollateCopies);
+  RefuseSpecialPrintFiles(dialog);
   if (dialog.exec() != QDialog::Accepted) return;
   // The document as the window shows it now: the timer may have run steps meanwhile.
   const PrintedCard card = DescribeCard(session, grid, map ? map() : QImage());

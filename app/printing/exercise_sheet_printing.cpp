@@ -137,6 +137,7 @@ bool PrintExerciseSheetWithDialog(const ExerciseSet& set, QWidget* parent) {
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(
       QCoreApplication::translate("ExerciseSheetPrinting", "Печать листка заданий"));
+  RefuseSpecialPrintFiles(dialog);
   if (dialog.exec() != QDialog::Accepted) return false;
   QString error;
   if (!PrintWhereChosen(printer, SheetPrinting(set), error)) {

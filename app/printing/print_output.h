@@ -8,6 +8,7 @@
 
 class QPagedPaintDevice;
 class QPdfWriter;
+class QPrintDialog;
 class QPrinter;
 
 namespace mincard {
@@ -24,5 +25,11 @@ bool SavePdfWhole(const QString& fileName, const std::function<void(QPdfWriter&)
 // printer's pages, resolution and name. False, with why in `error` as SavePdfWhole says
 // it, when it could not be printed or saved.
 bool PrintWhereChosen(QPrinter& printer, const PrintDocument& print, QString& error);
+
+// Qt's print dialog tries the file it is to print to by opening it before it closes, and
+// that open blocks for ever on a FIFO; so while the file name names a FIFO, a device or
+// any other special file, the dialog's Print button is off and the name's tooltip says
+// why. Call it before the dialog runs.
+void RefuseSpecialPrintFiles(QPrintDialog& dialog);
 
 }  // namespace mincard

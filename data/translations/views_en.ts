@@ -124,6 +124,13 @@
     </message>
 </context>
 <context>
+    <name>PrintOutput</name>
+    <message>
+        <source>Сюда печатать нельзя: это не обычный файл (устройство или канал).</source>
+        <translation>Cannot print here: this is not a regular file (a device or a pipe).</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Drive</source>

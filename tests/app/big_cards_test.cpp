@@ -4,13 +4,19 @@
 // last step on its own thread, whose Cancel ends it at once with what it found while the
 // window goes on taking commands.
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/export/picture_saving.h"
 #include "app/files/settings_store.h"
+#include "app/grid/fixed_cells_table.h"
+#include "app/window/answer_check_dialog.h"
+#include "engine/answer_text.h"
 #include "engine/mark_step.h"
 #include "entry/function_column.h"
 #include "entry/random_function.h"
@@ -221,6 +227,72 @@ class BigCardsTest : public QObject {
     PressNext(*window);
     ClickNext(*window);
     QVERIFY(bar->isVisible());
+  }
+
+  // The check of a student's answer at six and seven variables: a shortest form found
+  // in its place in the list, the same with a term left out another function.
+  void aStudentsAnswerIsChecked_data() {
+    QTest::addColumn<int>("varCount");
+    QTest::newRow("6 variables") << 6;
+    QTest::newRow("7 variables") << 7;
+  }
+  void aStudentsAnswerIsChecked() {
+    QFETCH(int, varCount);
+    ShownWindow window;
+    Action(*window, "largeCardsAction")->trigger();
+    RandomGenerator random{static_cast<std::uint32_t>(10 + varCount)};
+    WalkToTheSearch(*window, RandomFunction(varCount, random));
+    const ModalWait box = WhenModal(
+        &*window, [](QWidget* modal) { modal->close(); }, 60000);
+    ClickNext(*window);
+    QTRY_VERIFY_WITH_TIMEOUT(window->CurrentStep() == kLastStep && box.Answered(), 60000);
+    const std::span<const Answer> answers = window->Answers();
+    QVERIFY(!answers.empty());
+    const Answer& last = answers.back();
+    QVERIFY(last.Conjunctions.size() >= 2);
+    Answer shorter = last;
+    shorter.Conjunctions.pop_back();
+
+    Action(*window, "checkAnswerAction")->trigger();
+    auto* dialog = window->findChild<AnswerCheckDialog*>();
+    QVERIFY(dialog && dialog->isVisible());
+    auto* edit = Child<QLineEdit>(*dialog, "answerEdit");
+    auto* verdict = Child<QLabel>(*dialog, "verdictLabel");
+    edit->setText(QString::fromStdString(AnswerText(last, Language::Russian)));
+    QCOMPARE(verdict->text(),
+             QStringLiteral("Ответ — кратчайшая ДНФ, № %1 из %1 в списке программы.")
+                 .arg(answers.size()));
+    edit->setText(QString::fromStdString(AnswerText(shorter, Language::Russian)));
+    QVERIFY2(verdict->text().startsWith(QStringLiteral("Ответ задаёт другую функцию.")),
+             qPrintable(verdict->text()));
+    dialog->close();
+  }
+
+  // The card of seven variables saved as PNG and SVG: the whole card, in the PNG at the
+  // grid's own pixels, which doubled would pass what picture readers take.
+  void theLargeCardIsSavedAsAPicture() {
+    ShownWindow window;
+    Action(*window, "largeCardsAction")->trigger();
+    Action(*window, "vars7Action")->trigger();
+    RunTo(*window, 9);
+    const auto& grid = *Child<FixedCellsTable>(*window, "grid");
+    QTemporaryDir dir;
+    const PictureForms forms = GridPictureForms(grid);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(SavePicture(forms, dir.filePath(QStringLiteral("card.png"))), QString());
+    QCOMPARE(SavePicture(forms, dir.filePath(QStringLiteral("card.svg"))), QString());
+    std::printf("the card of seven variables saved as PNG and SVG in %lld ms\n",
+                static_cast<long long>(clock.elapsed()));
+    QSize whole;
+    for (int column = 0; column < grid.model()->columnCount(); ++column) {
+      whole.rwidth() += grid.columnWidth(column);
+    }
+    for (int row = 0; row < grid.model()->rowCount(); ++row) whole.rheight() += grid.rowHeight(row);
+    QCOMPARE(grid.model()->rowCount(), 129);
+    // Too large to double, the card keeps its pixels.
+    QCOMPARE(QImage(dir.filePath(QStringLiteral("card.png"))).size(), whole);
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("card.svg"))).size() > 100000);
   }
 
   // At seven variables the step's marks stay in sight: whenever a step marks a cell,

@@ -6,10 +6,13 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QListView>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include "../fifo_guard.h"
@@ -458,6 +461,40 @@ class PrintingTest : public QObject {
           QStringList{QStringLiteral("out.pdf")});
     }
     if (fifo) QVERIFY(!fifo->WasOpened());
+  }
+
+  // Qt's print dialog opens the file it prints to before it closes, which blocks for ever on
+  // a FIFO: while its name names one, Print is off, and Return does nothing; a regular file
+  // takes it back.
+  void printDialogRefusesASpecialFile() {
+    QTemporaryDir dir;
+    const QString fifoName = dir.filePath(QStringLiteral("fifo.pdf"));
+    mincard::testing::FifoGuard fifo(QFile::encodeName(fifoName).toStdString());
+    QVERIFY(fifo.Made());
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToPdf(printer, fifoName);
+    QPrintDialog dialog(&printer);
+    mincard::RefuseSpecialPrintFiles(dialog);
+    dialog.show();
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(name && buttons);
+    QPushButton* print = buttons->button(QDialogButtonBox::Ok);
+    QVERIFY(print);
+    QCOMPARE(name->text(), fifoName);
+    QVERIFY(!print->isEnabled());
+    QVERIFY(name->toolTip().contains(QStringLiteral("не обычный файл")));
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!fifo.WasOpened());
+
+    name->setText(dir.filePath(QStringLiteral("card.pdf")));
+    QVERIFY(print->isEnabled());
+    QVERIFY(name->toolTip().isEmpty());
+    print->click();
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(printer.outputFileName(), dir.filePath(QStringLiteral("card.pdf")));
   }
 
   // Escape closes the print dialog, and nothing is printed.

@@ -9,6 +9,7 @@ import { describe, test } from 'node:test';
 
 import { browserForTests, fileUrl, listedAnswers, open, serve, site } from './browser';
 import { cli } from './engine-harness';
+import { taskTimesOf } from './task-times';
 
 const { page, context } = browserForTests();
 
@@ -41,37 +42,45 @@ describe('figures', () => {
     assert.ok(median(times) < 300, times.join(', '));
   });
 
-  // Each figure is the best of a few runs: what the page takes, less what other programs
-  // on the machine took from it; a page that does more work fails every run.
+  // Each figure is the processor time of the page's own threads (task-times.ts), the
+  // quickest of a few runs: a page that does more work fails every run, and other
+  // programs that share the processor with it make it fail none.
   const walks = 5;
 
   test('each step of a five-variable function under 16 ms, click to the card laid out', async () => {
     const perStep: number[][] = Array.from({ length: 11 }, () => []);
+    const passed: number[][] = Array.from({ length: 11 }, () => []);
     for (let walk = 0; walk < walks; ++walk) {
       await open(page, fileUrl('?vars=5&f=858980599&lang=en'));
       // As a student reads the truth table first: the page makes the card ready meanwhile.
       await page.evaluate(() => new Promise((resolve) => requestIdleCallback(resolve)));
       for (let step = 1; step <= 10; ++step) {
-        const ms = await page.evaluate(
-          () =>
-            new Promise<number>((resolve) => {
-              const heading = document.getElementById('step-heading')!;
-              const observer = new MutationObserver(() => {
-                observer.disconnect();
-                void document.getElementById('card')!.offsetHeight;
-                resolve(performance.now() - begin);
-              });
-              observer.observe(heading, { childList: true, characterData: true, subtree: true });
-              const begin = performance.now();
-              document.getElementById('next')!.click();
-            }),
-        );
-        perStep[step].push(ms);
+        const times = await taskTimesOf(page, 'mincard-step-begin', 'mincard-step-end', async () => {
+          const ms = await page.evaluate(
+            () =>
+              new Promise<number>((resolve) => {
+                const heading = document.getElementById('step-heading')!;
+                const observer = new MutationObserver(() => {
+                  observer.disconnect();
+                  void document.getElementById('card')!.offsetHeight;
+                  performance.mark('mincard-step-end');
+                  resolve(performance.now() - begin);
+                });
+                observer.observe(heading, { childList: true, characterData: true, subtree: true });
+                const begin = performance.now();
+                performance.mark('mincard-step-begin');
+                document.getElementById('next')!.click();
+              }),
+          );
+          passed[step].push(ms);
+        });
+        perStep[step].push(times.total);
       }
     }
-    const best = perStep.slice(1).map((times) => Math.min(...times));
-    report(`steps 1 to 10 of 858980599 (quickest of ${walks} walks)`, best.map((ms) => ms.toFixed(1)).join(', ') + ' ms');
-    report('the same, slowest walk', perStep.slice(1).map((times) => Math.max(...times).toFixed(1)).join(', ') + ' ms');
+    const quickest = (runs: number[][]) => runs.slice(1).map((times) => Math.min(...times));
+    const best = quickest(perStep);
+    report(`steps 1 to 10 of 858980599, processor time (quickest of ${walks} walks)`, best.map((ms) => ms.toFixed(1)).join(', ') + ' ms');
+    report('the same, time passed', quickest(passed).map((ms) => ms.toFixed(1)).join(', ') + ' ms');
     assert.ok(Math.max(...best) < 16, best.join(', '));
   });
 
@@ -93,25 +102,24 @@ describe('figures', () => {
   });
 
   test('the search of 25,434 answers never holds the main thread 50 ms', async () => {
-    const runs: number[][] = [];
+    const longest: number[] = [];
     for (let run = 0; run < 3; ++run) {
       await open(page, fileUrl('?vars=5&f=2147417832&step=9&lang=en'));
-      await page.evaluate(() => {
-        const w = window as unknown as { longTasks: number[] };
-        w.longTasks = [];
-        new PerformanceObserver((list) => {
-          for (const entry of list.getEntries()) w.longTasks.push(entry.duration);
-        }).observe({ type: 'longtask' });
+      const times = await taskTimesOf(page, 'mincard-search-begin', 'mincard-search-end', async () => {
+        const begin = Date.now();
+        await page.evaluate(() => performance.mark('mincard-search-begin'));
+        await page.getByRole('button', { name: 'Next' }).click();
+        await page.waitForFunction(() => document.getElementById('step-heading')!.textContent!.startsWith('Step 10 '));
+        await page.waitForSelector('#answers[aria-busy="false"]', { state: 'attached' });
+        await page.evaluate(() => performance.mark('mincard-search-end'));
+        report('search and listing of 2147417832', `${Date.now() - begin} ms to the whole list`);
       });
-      const begin = Date.now();
-      await page.getByRole('button', { name: 'Next' }).click();
-      await page.waitForFunction(() => document.getElementById('step-heading')!.textContent!.startsWith('Step 10 '));
+      // Read after the end mark: reading 25,434 lines is the test's work, not the page's.
       assert.equal((await listedAnswers(page)).length, 25434);
-      report('search and listing of 2147417832', `${Date.now() - begin} ms to the whole list`);
-      runs.push(await page.evaluate(() => (window as unknown as { longTasks: number[] }).longTasks));
+      longest.push(times.longestMain);
     }
-    report('main-thread tasks over 50 ms during it, each run', runs.map((tasks) => `[${tasks.join(', ')}]`).join(' '));
-    assert.ok(runs.some((tasks) => tasks.length === 0), JSON.stringify(runs));
+    report('the longest task of the main thread during it, each run', longest.map((ms) => ms.toFixed(1)).join(', ') + ' ms');
+    assert.ok(Math.min(...longest) < 50, longest.join(', '));
   });
 });
 

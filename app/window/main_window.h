@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
@@ -166,11 +167,11 @@ class MainWindow : public QMainWindow {
   SettingsDialog* settingsDialog_ = nullptr;  // the display settings window, hidden until used
   MapBinding* map_ = nullptr;
   FileCommands* files_ = nullptr;
-  int zoom_ = 0;               // the scale of the views in percent; 0 before the first
-  int wheelZoom_ = 0;          // the part of a wheel notch not yet taken
-  double answerFontSize_ = 0;  // the answer list's font size at 100 %
-  QString lastFormula_;        // the text of the last function set by formula
-  QString lastPictureName_;    // where the last picture (of the grid or the map) was saved
+  int zoom_ = 0;                     // the scale of the views in percent; 0 before the first
+  int wheelZoom_ = 0;                // the part of a wheel notch not yet taken
+  std::optional<QFont> answerFont_;  // the answer list's font at 100 %
+  QString lastFormula_;              // the text of the last function set by formula
+  QString lastPictureName_;          // where the last picture (of the grid or the map) was saved
 };
 
 }  // namespace mincard

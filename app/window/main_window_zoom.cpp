@@ -109,9 +109,14 @@ void MainWindow::ShowZoom(int percent) {
   FitColumnWidths();
   ui_->mapView->setFont(LayoutFont(11, false, percent));
   if (auto* answers = ui_->answerPanel->findChild<QListView*>(QStringLiteral("answerList"))) {
-    if (answerFontSize_ <= 0) answerFontSize_ = answers->font().pointSizeF();
-    QFont font = answers->font();
-    font.setPointSizeF(answerFontSize_ * percent / 100.0);
+    if (!answerFont_) answerFont_ = answers->font();
+    // The system's fixed font may be given in points or in pixels.
+    QFont font = *answerFont_;
+    if (font.pointSizeF() > 0) {
+      font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+    } else {
+      font.setPixelSize(std::max(1, font.pixelSize() * percent / 100));
+    }
     answers->setFont(font);
   }
   // The step text keeps as many lines in view as at the scale before.

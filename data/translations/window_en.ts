@@ -653,6 +653,22 @@ as many variables as now (%1), or more where a number needs them.</translation>
         <source>Поиск ответов: ветвей %1, ответов %2</source>
         <translation>Searching for answers: %1 branches, %2 answers</translation>
     </message>
+    <message>
+        <source>Кр&amp;упнее</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>&amp;Мельче</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Обычный размер</source>
+        <translation>&amp;Actual size</translation>
+    </message>
+    <message>
+        <source>Во весь &amp;экран</source>
+        <translation>&amp;Full screen</translation>
+    </message>
 </context>
 <context>
     <name>mincard::MarkLegend</name>

@@ -124,7 +124,7 @@ void MainWindow::SetUpControls() {
   grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ShowLegendByChoice(*ui_->legendAction, *ui_->markLegend);
-  SetUpLanguageMenu();
+  SetUpLanguageMenu();  NameControls();
 }
 
 void MainWindow::ConnectSignals() {

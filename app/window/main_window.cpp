@@ -38,16 +38,6 @@ namespace mincard {
 
 namespace {
 
-// The layout names fonts that Linux seldom has; Qt then takes a near family.
-QFont PixelFont(int pixelSize, bool bold) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
-}
-
-constexpr int kDefaultColumnWidth = 40;
-constexpr int kTopPanelHeight = 92;
 constexpr int kLeftPanelWidth = 164;
 constexpr int kAnswerPanelHeight = 170;
 constexpr std::size_t kMemoAnswers = 1000;
@@ -97,10 +87,8 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::SetUpControls() {
-  setFont(PixelFont(11, false));
+  setFont(LayoutFont(11, false));
   setPalette(WithOneLook(palette()));
-  ui_->stepText->setFont(PixelFont(13, true));
-  ui_->grid->setFont(PixelFont(16, true));
   SetAutoAdvance(nullptr);  // the pause box starts disabled, with the button face behind it
   ui_->pauseBox->SetValue(kDefaultPauseSeconds);
   TakePauseLength();  // the timer and the menu entry take what the box shows
@@ -119,12 +107,12 @@ void MainWindow::SetUpControls() {
   ui_->cardMapSplitter->setStretchFactor(1, 0);
 
   FixedCellsTable* grid = ui_->grid;
-  grid->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
-  grid->verticalHeader()->setDefaultSectionSize(CardRowHeight(grid->font()));
   grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ShowLegendByChoice(*ui_->legendAction, *ui_->markLegend);
-  SetUpLanguageMenu();  NameControls();
+  SetUpLanguageMenu();
+  SetUpZoom();
+  NameControls();
 }
 
 void MainWindow::ConnectSignals() {

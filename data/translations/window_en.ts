@@ -654,6 +654,7 @@ as many variables as now (%1), or more where a number needs them.</translation>
         <translation>Searching for answers: %1 branches, %2 answers</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>Таблица истинности или карта</source>
         <translation>The truth table or the card</translation>
     </message>
@@ -684,6 +685,22 @@ as many variables as now (%1), or more where a number needs them.</translation>
     <message>
         <source>Список ответов</source>
         <translation>The list of answers</translation>
+=======
+        <source>Кр&amp;упнее</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>&amp;Мельче</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Обычный размер</source>
+        <translation>&amp;Actual size</translation>
+    </message>
+    <message>
+        <source>Во весь &amp;экран</source>
+        <translation>&amp;Full screen</translation>
+>>>>>>> homework-zoom
     </message>
 </context>
 <context>

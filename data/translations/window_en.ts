@@ -654,7 +654,6 @@ as many variables as now (%1), or more where a number needs them.</translation>
         <translation>Searching for answers: %1 branches, %2 answers</translation>
     </message>
     <message>
-<<<<<<< HEAD
         <source>Таблица истинности или карта</source>
         <translation>The truth table or the card</translation>
     </message>
@@ -683,9 +682,6 @@ as many variables as now (%1), or more where a number needs them.</translation>
         <translation>Pause, seconds</translation>
     </message>
     <message>
-        <source>Список ответов</source>
-        <translation>The list of answers</translation>
-=======
         <source>Кр&amp;упнее</source>
         <translation>Zoom &amp;in</translation>
     </message>
@@ -700,7 +696,10 @@ as many variables as now (%1), or more where a number needs them.</translation>
     <message>
         <source>Во весь &amp;экран</source>
         <translation>&amp;Full screen</translation>
->>>>>>> homework-zoom
+    </message>
+    <message>
+        <source>Список ответов</source>
+        <translation>The list of answers</translation>
     </message>
 </context>
 <context>

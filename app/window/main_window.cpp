@@ -112,6 +112,7 @@ void MainWindow::SetUpControls() {
   ShowLegendByChoice(*ui_->legendAction, *ui_->markLegend);
   SetUpLanguageMenu();
   SetUpZoom();
+  NameControls();
 }
 
 void MainWindow::ConnectSignals() {

@@ -94,6 +94,7 @@ class MainWindow : public QMainWindow {
   void SetUpLanguageMenu();
   // Every text of the window in the language now: the form's and those set in code.
   void ShowTexts();
+  void NameControls();
   // The spin box and the menu show n variables, limited to what they offer, and the
   // controller restarts with that count; step 0 is still to run.
   std::uint8_t ShowVarCount(std::uint8_t n);

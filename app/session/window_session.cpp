@@ -32,9 +32,12 @@ WindowSession::WindowSession(QObject* parent) : QObject(parent), timer_(new QTim
 
 WindowSession::~WindowSession() {
   DropSearch();
+  DropCheckSearch();
 }
 
-void WindowSession::Tell(const Changes& changes) {
+void WindowSession::Tell(const Changes& told) {
+  Changes changes = told;
+  changes |= FollowCheck();
   if (!changes.Any()) return;
   telling_ = true;
   emit Changed(changes);
@@ -139,6 +142,45 @@ void WindowSession::DropSearch() {
   searchThread_ = nullptr;
   search_.reset();
   emit SearchEnded();
+}
+
+Changes WindowSession::FollowCheck() {
+  if (checkSearch_ && (!session_.LastCheck().Judging || !session_.CheckSearchFits(*checkSearch_))) {
+    DropCheckSearch();
+  }
+  if (checkSearch_) return {};
+  std::unique_ptr<AnswerSearch> search = session_.StartCheckSearch();
+  if (!search) return {};
+  if (session_.VarCount() < kSearchApartVars) {
+    search->Run();
+    return session_.FinishCheckSearch(*search);
+  }
+  checkSearch_ = std::move(search);
+  AnswerSearch* running = checkSearch_.get();
+  checkThread_ = QThread::create([running] { running->Run(); });
+  connect(checkThread_, &QThread::finished, this, &WindowSession::TakeCheckSearch);
+  checkThread_->start();
+  return {};
+}
+
+// The check's search has ended: the session judges the check with what it found.
+void WindowSession::TakeCheckSearch() {
+  if (!checkSearch_) return;
+  checkThread_->wait();
+  delete checkThread_;
+  checkThread_ = nullptr;
+  const std::unique_ptr<AnswerSearch> done = std::move(checkSearch_);
+  Tell(session_.FinishCheckSearch(*done));
+}
+
+void WindowSession::DropCheckSearch() {
+  if (!checkSearch_) return;
+  disconnect(checkThread_, nullptr, this, nullptr);
+  checkSearch_->Cancel();
+  checkThread_->wait();  // a cancelled search ends within milliseconds
+  delete checkThread_;
+  checkThread_ = nullptr;
+  checkSearch_.reset();
 }
 
 void WindowSession::SetAutoAdvance(bool on) {

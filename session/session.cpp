@@ -311,6 +311,7 @@ Changes Session::Judge() {
   check.Verdict.reset();
   check.DifferingRows.reset();
   check.Judging = false;
+  check.Incomplete = false;
   check.Unproven = false;
   Changes changes;
   // A blank text judges nothing: only a check that showed something changes.
@@ -328,6 +329,7 @@ Changes Session::Judge() {
     // The place of a shortest answer is its place in the list shown.
     checkShortest_.assign(answers_.begin(), answers_.end());
     checkComplete_ = Outcome().Complete();
+    checkLeastKnown_ = Outcome().Complete() || Outcome().LeastLengthKnown;
     checkShortestValid_ = true;
   }
   if (checkShortestValid_ && !checkShortest_.empty()) {
@@ -339,7 +341,8 @@ Changes Session::Judge() {
   } else {
     check.Judging = !checkShortestValid_;
   }
-  check.Unproven = checkShortestValid_ && !checkComplete_;
+  check.Incomplete = checkShortestValid_ && !checkComplete_;
+  check.Unproven = check.Incomplete && !checkLeastKnown_;
   if (check.Verdict) {
     for (const DifferingRow& row : check.Verdict->DifferingRows) {
       check.DifferingRows.set(static_cast<std::size_t>(row.Row));
@@ -372,6 +375,7 @@ Changes Session::FinishCheckSearch(AnswerSearch& search) {
   checkShortest_.resize(list.Size());
   for (std::size_t i = 0; i < list.Size(); ++i) list.Read(i, checkShortest_[i]);
   checkComplete_ = search.Outcome().Complete();
+  checkLeastKnown_ = checkComplete_ || search.Outcome().LeastLengthKnown;
   checkShortestValid_ = true;
   return Judge();
 }
@@ -380,6 +384,10 @@ Message Session::CheckNotes() const {
   if (check_.Judging) return kJudging;
   if (!check_.Verdict) return check_.Form ? Message(kNoneFound) : Message();
   if (check_.Unproven) return UnprovenVerdictNotes(*check_.Verdict, *check_.Form);
+  const AnswerVerdict& verdict = *check_.Verdict;
+  if (check_.Incomplete && verdict.Kind == VerdictKind::Longer && verdict.Cost == verdict.LeastCost) {
+    return Fill(kShortestUnlisted, {std::to_string(verdict.Cost)});
+  }
   return VerdictNotes(*check_.Verdict, *check_.Form, checkShortest_.size(), Finished());
 }
 

@@ -103,8 +103,9 @@ struct StudentCheck {
   // session's check search gives.
   bool Judging = false;
   // The verdict compares with forms that a search found before a limit or a cancel stopped
-  // it, whose least cost is not proven; an answer that is the function has no verdict
-  // when that search found none.
+  // it: Incomplete, not every shortest form; Unproven, their least cost not proven
+  // either. An answer that is the function has no verdict when that search found none.
+  bool Incomplete = false;
   bool Unproven = false;
 };
 
@@ -264,7 +265,8 @@ class Session {
   // changes, which checkState_ counts.
   std::vector<Answer> checkShortest_;
   bool checkShortestValid_ = false;
-  bool checkComplete_ = true;  // checkShortest_ are all the shortest forms
+  bool checkComplete_ = true;   // checkShortest_ are all the shortest forms
+  bool checkLeastKnown_ = true;  // checkShortest_ are of the least cost
   std::uint64_t checkState_ = 0;
   bool hadCheck_ = false;  // the last check judged a text
 };

@@ -77,6 +77,11 @@ inline constexpr Phrase kAsShortAsFound{
     "остановлен раньше, чем доказал, что короче нет.\n",
     "The answer is the function and no longer than the shortest forms found (it costs %1), but "
     "the search stopped before it proved that none is shorter.\n"};
+// After a search that a limit or a cancel stopped once it knew the least cost. %1 the cost
+inline constexpr Phrase kShortestUnlisted{
+    "Ответ — одна из кратчайших форм (стоимость %1), но её нет среди тех, что поиск успел найти.\n",
+    "The answer is one of the shortest forms (it costs %1), though not among those the search "
+    "found before it stopped.\n"};
 inline constexpr Phrase kNoneFound{
     "Ответ равен функции; поиск остановлен раньше, чем нашёл хоть одну кратчайшую форму, и длина "
     "ответа не оценена.\n",

@@ -385,7 +385,8 @@ Message Session::CheckNotes() const {
   if (!check_.Verdict) return check_.Form ? Message(kNoneFound) : Message();
   if (check_.Unproven) return UnprovenVerdictNotes(*check_.Verdict, *check_.Form);
   const AnswerVerdict& verdict = *check_.Verdict;
-  if (check_.Incomplete && verdict.Kind == VerdictKind::Longer && verdict.Cost == verdict.LeastCost) {
+  if (check_.Incomplete && verdict.Kind == VerdictKind::Longer &&
+      verdict.Cost == verdict.LeastCost) {
     return Fill(kShortestUnlisted, {std::to_string(verdict.Cost)});
   }
   return VerdictNotes(*check_.Verdict, *check_.Form, checkShortest_.size(), Finished());

@@ -265,7 +265,7 @@ class Session {
   // changes, which checkState_ counts.
   std::vector<Answer> checkShortest_;
   bool checkShortestValid_ = false;
-  bool checkComplete_ = true;   // checkShortest_ are all the shortest forms
+  bool checkComplete_ = true;    // checkShortest_ are all the shortest forms
   bool checkLeastKnown_ = true;  // checkShortest_ are of the least cost
   std::uint64_t checkState_ = 0;
   bool hadCheck_ = false;  // the last check judged a text

@@ -196,7 +196,8 @@ TEST(EnglishTexts, VerdictNotesInBothLanguages) {
 TEST(EnglishTexts, UnprovenVerdictNotesInBothLanguages) {
   const BooleanFunction f = *ReadFunctionColumn("11100111").Function;
   const Answer shortest = Shortest(f).front();
-  const Answer longer = *ParseNormalFormText("^A&^B&C v ^A&^B v B&^C v A&C", NormalForm::Dnf, 3).Form;
+  const Answer longer =
+      *ParseNormalFormText("^A&^B&C v ^A&^B v B&^C v A&C", NormalForm::Dnf, 3).Form;
   const struct {
     const char* answer;
     const Answer& found;

@@ -106,6 +106,18 @@ void FirstWalk(benchmark::State& state) {
 }
 BENCHMARK(FirstWalk)->Unit(benchmark::kMillisecond);
 
+// The window's start: made with step 0 of the four-variable sample, shown and painted
+// once, as a user sees it come up, and closed.
+void WindowStart(benchmark::State& state) {
+  for (auto _ : state) {
+    mincard::MainWindow fresh(QStringList{QStringLiteral("/nonexistent")});
+    fresh.show();
+    while (!fresh.windowHandle()->isExposed()) QApplication::processEvents();
+    fresh.repaint();
+  }
+}
+BENCHMARK(WindowStart)->Unit(benchmark::kMillisecond);
+
 // Building the card of step 1 for the five-variable sample: the method's step and the
 // grid's model taking the card, without a view to draw it.
 void BuildCardModel(benchmark::State& state) {

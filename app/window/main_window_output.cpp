@@ -18,10 +18,10 @@ namespace mincard {
 // Proposed: the last picture's folder and format, the name of what is drawn.
 QString MainWindow::ProposedPictureName(const QString& subject) const {
   const bool svg = QFileInfo(lastPictureName_).suffix().toLower() == QStringLiteral("svg");
-  // The number shown, or the function's column when it has don't-care rows.
+  // The function's number, or its column when it has don't-care rows.
   const BooleanFunction& function = session_->Get().Function();
   const QString shownAs = function.DontCares().none()
-                              ? ui_->functionNumberLabel->text()
+                              ? FunctionNumberText(function)
                               : QString::fromStdString(ColumnText(function));
   const QString name =
       QStringLiteral("%1 %2.%3")

@@ -15,6 +15,16 @@ int PauseInterval(int seconds) {
   return seconds * 1000 + 1;
 }
 
+// Ends a search that no longer counts: cancelled, its thread waited for (a cancelled
+// search ends within milliseconds) and gone, with nothing more heard from it.
+void DropThread(QThread*& thread, AnswerSearch& search, QObject& listener) {
+  QObject::disconnect(thread, nullptr, &listener, nullptr);
+  search.Cancel();
+  thread->wait();
+  delete thread;
+  thread = nullptr;
+}
+
 }  // namespace
 
 WindowSession::WindowSession(QObject* parent) : QObject(parent), timer_(new QTimer(this)) {
@@ -31,6 +41,8 @@ WindowSession::WindowSession(QObject* parent) : QObject(parent), timer_(new QTim
 }
 
 WindowSession::~WindowSession() {
+  // Gone with the window, whose views are gone already: they hear nothing more.
+  blockSignals(true);
   DropSearch();
   DropCheckSearch();
 }
@@ -143,11 +155,7 @@ void WindowSession::TakeSearch() {
 void WindowSession::DropSearch() {
   if (!search_) return;
   progressTimer_->stop();
-  disconnect(searchThread_, nullptr, this, nullptr);
-  search_->Cancel();
-  searchThread_->wait();  // a cancelled search ends within milliseconds
-  delete searchThread_;
-  searchThread_ = nullptr;
+  DropThread(searchThread_, *search_, *this);
   search_.reset();
   emit SearchEnded();
 }
@@ -183,11 +191,7 @@ void WindowSession::TakeCheckSearch() {
 
 void WindowSession::DropCheckSearch() {
   if (!checkSearch_) return;
-  disconnect(checkThread_, nullptr, this, nullptr);
-  checkSearch_->Cancel();
-  checkThread_->wait();  // a cancelled search ends within milliseconds
-  delete checkThread_;
-  checkThread_ = nullptr;
+  DropThread(checkThread_, *checkSearch_, *this);
   checkSearch_.reset();
 }
 

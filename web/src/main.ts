@@ -5,6 +5,7 @@ import workerSource from 'mincard-worker';
 
 import { AnswerList } from './answers';
 import { CardView } from './card';
+import { keepLargeCards, keptLargeCards, mostVars, smallCardVars } from './large-cards';
 import { legendStyle, showLegend } from './legend';
 import {
   browserLanguage,
@@ -30,6 +31,9 @@ const ui = {
   language: element<HTMLSelectElement>('language'),
   linkFaults: element('link-faults'),
   variables: element<HTMLInputElement>('variables'),
+  largeCards: element<HTMLInputElement>('large-cards'),
+  searching: element('searching'),
+  cancel: element<HTMLButtonElement>('cancel'),
   functionBox: element<HTMLInputElement>('function'),
   functionError: element('function-error'),
   forms: Array.from(document.querySelectorAll<HTMLInputElement>('input[name="form"]')),
@@ -48,7 +52,9 @@ const ui = {
   answersFound: element('answers-found'),
 };
 
-const worker = new Worker(URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' })));
+const workerAddress = URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' }));
+// Cancel ends a search by ending its worker: a new one takes its place.
+let worker = startWorker();
 
 let state: PageState = defaultState(browserLanguage(navigator.languages));
 let view: View | null = null;
@@ -68,6 +74,8 @@ let busyTimer = 0;
 let autoTimer = 0;
 // What each reply is to do once it comes.
 const pending = new Map<number, (reply: Reply) => void>();
+// The request that brought the page back after a Cancel, whose view says so.
+let cancelledRequest = 0;
 
 const cardView = new CardView(element('truth'), element('card'), { cycleRow });
 const answerList = new AnswerList(ui.answers, (answer) =>
@@ -79,18 +87,30 @@ function send(operations: Operation[], then: (reply: Reply) => void) {
   pending.set(id, then);
   ui.step.setAttribute('aria-busy', 'true');
   window.clearTimeout(busyTimer);
-  busyTimer = window.setTimeout(() => (ui.status.textContent = caption('working', state.lang)), busyAfter);
+  busyTimer = window.setTimeout(() => {
+    ui.status.textContent = caption('working', state.lang);
+    ui.searching.hidden = false;
+  }, busyAfter);
   worker.postMessage({ id, operations });
 }
 
 // A browser without WebAssembly, or one that refuses the worker, gets a plain word.
-worker.onerror = () => {
+function workerFailed() {
   ui.status.textContent = caption('engineFailed', state.lang);
-};
+}
 
-worker.onmessage = (event: MessageEvent<Ready | Reply | AnswerPage>) => {
+function startWorker(): Worker {
+  const started = new Worker(workerAddress);
+  started.onerror = workerFailed;
+  started.onmessage = workerMessage;
+  return started;
+}
+
+function workerMessage(event: MessageEvent<Ready | Reply | AnswerPage>) {
   const message = event.data;
   if (message.kind === 'ready') {
+    // A worker that replaces a cancelled one brings the same legends.
+    if (legends.length > 0) return;
     legends = message.legends;
     const style = document.createElement('style');
     style.textContent = legendStyle(legends);
@@ -106,13 +126,44 @@ worker.onmessage = (event: MessageEvent<Ready | Reply | AnswerPage>) => {
   }
   const then = pending.get(message.id);
   pending.delete(message.id);
-  if (pending.size === 0) {
-    ui.step.removeAttribute('aria-busy');
-    window.clearTimeout(busyTimer);
-    ui.status.textContent = '';
-  }
+  if (pending.size === 0) notBusy();
   then?.(message);
-};
+}
+
+function notBusy() {
+  ui.step.removeAttribute('aria-busy');
+  window.clearTimeout(busyTimer);
+  ui.status.textContent = '';
+  ui.searching.hidden = true;
+}
+
+// Ends the worker's search at once and brings a new worker to the state the page was
+// going to, at the step before the last, whose search was the long one.
+function cancelSearch() {
+  worker.terminate();
+  pending.clear();
+  notBusy();
+  ui.auto.checked = false;
+  setAuto(false);
+  worker = startWorker();
+  const wanted = { ...ahead, step: Math.min(ahead.step, lastStep - 1), answer: 0 };
+  faults = [];
+  ahead = wanted;
+  send(operationsOf(wanted), (reply) => {
+    cancelledRequest = reply.id;
+    refusal = reply.refusal;
+    settle(reply.refusal ? { ...wanted, f: '' } : wanted, reply);
+  });
+}
+
+// Off, the page offers one to five variables; turning it off at six or seven goes back
+// to five.
+function setLargeCards(on: boolean) {
+  ui.largeCards.checked = on;
+  ui.variables.max = String(mostVars(on));
+  keepLargeCards(on);
+  if (!on && ahead.vars > smallCardVars) setVars(smallCardVars);
+}
 
 // The operations that bring the worker to the state from any other.
 function operationsOf(s: PageState): Operation[] {
@@ -128,6 +179,8 @@ function settle(wanted: PageState, reply: Reply) {
   shownRequest = reply.id;
   state = { ...wanted, vars: view.vars, step: view.step, answer: view.chosen + 1 };
   if (reply.id === lastRequest) ahead = state;
+  // A link, or a function typed, of six or seven variables shows them on large cards.
+  if (state.vars > smallCardVars && !ui.largeCards.checked) setLargeCards(true);
   showState();
 }
 
@@ -168,6 +221,7 @@ function showStep(v: View, lang: Language) {
   if (note) paragraphs.push(paragraph(note, 'note'));
   if (v.outOfMemory) paragraphs.push(paragraph(caption('outOfMemory', lang)));
   for (const note of v.searchNotes ?? []) paragraphs.push(paragraph(note[lang]));
+  if (shownRequest === cancelledRequest) paragraphs.push(paragraph(caption('searchCancelled', lang)));
   ui.stepText.replaceChildren(...paragraphs);
   ui.back.disabled = v.step === 0;
   ui.next.disabled = v.step >= v.lastStep;
@@ -213,6 +267,9 @@ function showCaptions() {
   document.title = caption('title', lang) + ' — mincard';
   set('language-caption', 'language');
   set('variables-caption', 'variables');
+  set('large-cards-caption', 'largeCards');
+  set('cancel', 'cancel');
+  element('search-progress').setAttribute('aria-label', caption('working', lang));
   set('function-caption', 'function');
   set('function-hint', 'functionHint');
   set('form-caption', 'form');
@@ -277,7 +334,7 @@ function readBox() {
 }
 
 function setVars(vars: number) {
-  if (!Number.isInteger(vars) || vars < 1 || vars > 5 || vars === state.vars) {
+  if (!Number.isInteger(vars) || vars < 1 || vars > mostVars(ui.largeCards.checked) || vars === state.vars) {
     ui.variables.value = String(state.vars);
     return;
   }
@@ -318,6 +375,8 @@ function wire() {
     showState();
   });
   ui.variables.addEventListener('change', () => setVars(Number(ui.variables.value)));
+  ui.largeCards.addEventListener('change', () => setLargeCards(ui.largeCards.checked));
+  ui.cancel.addEventListener('click', cancelSearch);
   ui.functionBox.addEventListener('change', readBox);
   ui.functionBox.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') {
@@ -372,4 +431,5 @@ function start() {
 }
 
 wire();
+setLargeCards(keptLargeCards());
 start();

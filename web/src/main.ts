@@ -53,8 +53,10 @@ const ui = {
 };
 
 const workerAddress = URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' }));
-// Cancel ends a search by ending its worker: a new one takes its place.
+// Cancel ends a search by ending its worker: another takes its place, started while the
+// search runs, so that its engine is ready by then.
 let worker = startWorker();
+let spare: Worker | null = null;
 
 let state: PageState = defaultState(browserLanguage(navigator.languages));
 let view: View | null = null;
@@ -90,6 +92,7 @@ function send(operations: Operation[], then: (reply: Reply) => void) {
   busyTimer = window.setTimeout(() => {
     ui.status.textContent = caption('working', state.lang);
     ui.searching.hidden = false;
+    spare ??= startWorker();
   }, busyAfter);
   worker.postMessage({ id, operations });
 }
@@ -107,6 +110,9 @@ function startWorker(): Worker {
 }
 
 function workerMessage(event: MessageEvent<Ready | Reply | AnswerPage>) {
+  // The spare speaks once it replaces the worker; a cancelled worker's last words are
+  // old news.
+  if (event.target !== worker) return;
   const message = event.data;
   if (message.kind === 'ready') {
     // A worker that replaces a cancelled one brings the same legends.
@@ -141,11 +147,12 @@ function notBusy() {
 // going to, at the step before the last, whose search was the long one.
 function cancelSearch() {
   worker.terminate();
+  worker = spare ?? startWorker();
+  spare = null;
   pending.clear();
   notBusy();
   ui.auto.checked = false;
   setAuto(false);
-  worker = startWorker();
   const wanted = { ...ahead, step: Math.min(ahead.step, lastStep - 1), answer: 0 };
   faults = [];
   ahead = wanted;
@@ -168,8 +175,14 @@ function setLargeCards(on: boolean) {
 // The operations that bring the worker to the state from any other.
 function operationsOf(s: PageState): Operation[] {
   const start: Operation[] = [{ op: 'sample', vars: s.vars }];
-  if (s.f !== '') start.push({ op: 'function', vars: s.vars, text: s.f });
+  if (s.f !== '') start.push(functionOperation(s.vars, s.f));
   return [...start, { op: 'form', cnf: s.cnf }, { op: 'step', step: s.step }, { op: 'answer', answer: s.answer }];
+}
+
+// The function box's text for a table of vars variables: of up to seven with large cards,
+// or where the table has six or seven already (a link's), else of up to five.
+function functionOperation(vars: number, text: string): Operation {
+  return { op: 'function', vars, text, maxVars: mostVars(ui.largeCards.checked || vars > smallCardVars) };
 }
 
 // Shows what the worker made of a state asked for: the state follows the view (the
@@ -330,7 +343,7 @@ function cycleRow(row: number) {
 function readBox() {
   const text = ui.functionBox.value;
   const wanted = { ...state, f: text.trim() === '' ? '' : text, step: 0, answer: 0 };
-  change(wanted.f === '' ? [{ op: 'sample', vars: state.vars }] : [{ op: 'function', vars: state.vars, text }], wanted);
+  change(wanted.f === '' ? [{ op: 'sample', vars: state.vars }] : [functionOperation(state.vars, text)], wanted);
 }
 
 function setVars(vars: number) {

@@ -127,7 +127,8 @@ class PageSession {
       view.set("answersFound",
                MessageValue(Fill(kAnswersFound, {std::to_string(session_.Answers().size())})));
       val notes = val::array();
-      for (const Message& note : session_.SearchNotes()) notes.call<void>("push", MessageValue(note));
+      for (const Message& note : session_.SearchNotes())
+        notes.call<void>("push", MessageValue(note));
       view.set("searchNotes", notes);
     }
     view.set("chosen", session_.ChosenAnswer());

@@ -108,7 +108,7 @@ describe('each step of the method as mincard-cli --trace prints it', () => {
     assert.equal(columns.length, 3);
     const session = new engine.PageSession();
     for (const column of columns) {
-      assert.equal(session.readFunction(column, 8), null);
+      assert.equal(session.readFunction(column, 8, 8), null);
       assert.equal(traceOf(session), cli(['--column', column, '--trace', '--time-limit', '0']), column);
     }
   });

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { browserForTests, fileUrl, listedAnswers, open } from './browser';
-import { cli } from './engine-harness';
+import { cli, loadEngine } from './engine-harness';
 
 const { page } = browserForTests();
 
@@ -17,12 +17,13 @@ async function typeVars(vars: number) {
   await spin().press('Enter');
 }
 
-// The column of the symmetric function of seven variables that is 1 where three or four
-// of them are: its search runs for minutes.
-const symmetric34 = Array.from({ length: 128 }, (_, row) => {
-  const ones = row.toString(2).split('1').length - 1;
-  return ones === 3 || ones === 4 ? '1' : '0';
-}).join('');
+// The column of the symmetric function of seven variables that is 1 where as many of them
+// as one of the counts are: of one or two, more than 200,000 shortest answers.
+function symmetric(...counts: number[]): string {
+  return Array.from({ length: 128 }, (_, row) => (counts.includes(row.toString(2).split('1').length - 1) ? '1' : '0')).join('');
+}
+// Its search runs for minutes.
+const symmetric34 = symmetric(3, 4);
 
 describe('the option Large cards', () => {
   test('off, the variables go from 1 to 5; on, to 7; off at seven goes back to five; kept', async () => {
@@ -116,6 +117,24 @@ describe('links to step 10 of six and seven variables', () => {
       assert.ok(expected.length > 1, 'a function with several answers');
       assert.deepEqual(await listedAnswers(page), expected, `${vars} variables, ${form}, ${f}`);
     }
+  });
+});
+
+describe('a list cut short by the session\'s limits', () => {
+  // The engine in node: the page lists the answers the view brings, with its notes.
+  test('says so, in both languages', async () => {
+    const session = new (await loadEngine()).PageSession();
+    assert.equal(session.readFunction(symmetric(1, 2), 7, 7), null);
+    session.goTo(10);
+    const view = session.view();
+    assert.equal(view.answerCount, 200000);
+    assert.deepEqual(view.searchNotes, [
+      {
+        ru: 'Кратчайших ответов больше, чем список вмещает (200000).',
+        en: 'There are more shortest answers than the list holds (200000).',
+      },
+      { ru: 'Найдено 200000 ответов, список неполный.', en: '200000 answers found; the list is incomplete.' },
+    ]);
   });
 });
 

@@ -58,6 +58,13 @@ void AppendLetters(std::string& out, const Conjunction& term, std::uint8_t top, 
   }
 }
 
+const Signs& SignsOf(Notation notation) {
+  return notation == Notation::Prime   ? kPrimeSigns
+         : notation == Notation::Logic ? kLogicSigns
+         : notation == Notation::C     ? kCSigns
+                                       : kBarSigns;
+}
+
 }  // namespace
 
 std::optional<Notation> NotationNamed(std::string_view name) {
@@ -65,6 +72,21 @@ std::optional<Notation> NotationNamed(std::string_view name) {
     if (n.Name == name) return n.Value;
   }
   return std::nullopt;
+}
+
+std::string_view NameOf(Notation notation) {
+  for (const auto& n : kNames) {
+    if (n.Value == notation) return n.Name;
+  }
+  return {};
+}
+
+std::string_view TermSeparator(Notation notation, NormalForm form) {
+  const bool dnf = form == NormalForm::Dnf;
+  if (notation == Notation::Card)
+    return dnf ? kAnswerSeparator : std::string_view(&kClauseSeparator, 1);
+  const Signs& signs = SignsOf(notation);
+  return dnf ? signs.Or : signs.ClauseAnd;
 }
 
 void AppendAnswerIn(std::string& out, const Answer& answer, Notation notation) {
@@ -76,10 +98,7 @@ void AppendAnswerIn(std::string& out, const Answer& answer, Notation notation) {
     }
     return;
   }
-  const Signs& signs = notation == Notation::Prime   ? kPrimeSigns
-                       : notation == Notation::Logic ? kLogicSigns
-                       : notation == Notation::C     ? kCSigns
-                                                     : kBarSigns;
+  const Signs& signs = SignsOf(notation);
   const std::uint8_t top = TopBitOf(answer);
   const bool dnf = answer.Form == NormalForm::Dnf;
   for (std::size_t i = 0; i < answer.Conjunctions.size(); ++i) {

@@ -16,6 +16,10 @@ enum class Notation { Card, Prime, Bar, Logic, C };
 
 // The notation of its name: card, prime, bar, logic or c.
 std::optional<Notation> NotationNamed(std::string_view name);
+std::string_view NameOf(Notation notation);
+
+// What stands between two conjunctions of a DNF, or two clauses of a CNF, in the notation.
+std::string_view TermSeparator(Notation notation, NormalForm form);
 
 // The answer in the notation. The card's is the program's own text, its constants the
 // sentences "F = 1 (…)"; the others write a constant as 1 or 0. A CNF's clauses keep

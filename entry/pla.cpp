@@ -272,6 +272,22 @@ void AppendCube(std::string& out, const Conjunction& cube, int vars, char output
   out += '\n';
 }
 
+// One output f over the inputs A, B, …, its cubes of the type, then .e.
+std::string PlaText(int vars, std::string_view type,
+                    const std::vector<std::pair<Conjunction, char>>& cubes) {
+  std::string out = ".i " + std::to_string(vars) + "\n.o 1\n.ilb";
+  for (int k = 0; k < vars; ++k) {
+    out += ' ';
+    out += static_cast<char>('A' + k);
+  }
+  // f and not F, which would be the name of the sixth input.
+  out += "\n.ob f\n.type ";
+  out += type;
+  out += "\n.p " + std::to_string(cubes.size()) + '\n';
+  for (const auto& [cube, output] : cubes) AppendCube(out, cube, vars, output);
+  return out += ".e\n";
+}
+
 }  // namespace
 
 PlaReading ReadPla(std::string_view text) {
@@ -303,17 +319,20 @@ std::string AnswerPla(const Answer& answer) {
     }
   }
   const bool zeros = answer.Kind == AnswerKind::ConstantZero || cnf;
-  std::string out = ".i " + std::to_string(vars) + "\n.o 1\n.ilb";
-  for (int k = 0; k < vars; ++k) {
-    out += ' ';
-    out += static_cast<char>('A' + k);
+  return PlaText(vars, zeros ? "fr" : "f", cubes);
+}
+
+std::string FunctionPla(const BooleanFunction& function) {
+  const int vars = function.VarCount();
+  const auto all = static_cast<std::uint8_t>((1u << vars) - 1);
+  std::vector<std::pair<Conjunction, char>> cubes;
+  for (int row = 0; row < function.RowCount(); ++row) {
+    if (function.IsDontCare(row) || function.IsOne(row)) {
+      cubes.push_back(
+          {{static_cast<std::uint8_t>(row), all}, function.IsDontCare(row) ? '-' : '1'});
+    }
   }
-  // f and not F, which would be the name of the sixth input.
-  out += "\n.ob f\n.type ";
-  out += zeros ? "fr" : "f";
-  out += "\n.p " + std::to_string(cubes.size()) + '\n';
-  for (const auto& [cube, output] : cubes) AppendCube(out, cube, vars, output);
-  return out += ".e\n";
+  return PlaText(vars, "fd", cubes);
 }
 
 }  // namespace mincard

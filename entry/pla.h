@@ -42,4 +42,8 @@ PlaReading ReadPla(std::string_view text);
 // that is 0.
 std::string AnswerPla(const Answer& answer);
 
+// The function as a PLA of one output f over the inputs A, B, …: a cube of each one row
+// and each don't-care row (.type fd), which ReadPla reads back as the function.
+std::string FunctionPla(const BooleanFunction& function);
+
 }  // namespace mincard

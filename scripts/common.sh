@@ -14,9 +14,10 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # What the tests and the benchmarks need besides: the test of the installed files validates
 # them, the package test builds the package and checks it with lintian, and berkeley-abc,
 # a logic synthesis system, reads the PLA files that mincard-cli writes, to show that
-# another program takes them as the same function.
+# another program takes them as the same function; shared-mime-info's update-mime-database
+# reads the installed type of the function file as the desktop will.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb openbox desktop-file-utils appstream lintian
-               berkeley-abc "${PACKAGE_PACKAGES[@]}")
+               berkeley-abc shared-mime-info "${PACKAGE_PACKAGES[@]}")
 # scripts/run builds without the tests and benchmarks, so it needs neither GoogleTest nor
 # Google Benchmark.
 RUN_OPTIONS=(-DMINCARD_TESTS=OFF -DMINCARD_BENCH=OFF)

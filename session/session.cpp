@@ -80,9 +80,9 @@ Changes& Changes::operator|=(const Changes& more) {
   return *this;
 }
 
-Session::Session() : function_(SampleFunction(4)) {
+Session::Session() : function_(SampleFunction(4)), savedFunction_(function_) {
   method_.UseExactSearch(limits_);
-  StartWith(function_);
+  Begin(function_);
 }
 
 void Session::SetSearchLimits(const SearchLimits& limits) {
@@ -117,6 +117,13 @@ BooleanFunction Session::StartFunctionOf(int varCount) {
 
 Changes Session::StartWith(const BooleanFunction& function) {
   if (function.VarCount() != function_.VarCount() || function != function_) {
+    history_.Replaced(function_);
+  }
+  return Begin(function);
+}
+
+Changes Session::Begin(const BooleanFunction& function) {
+  if (function.VarCount() != function_.VarCount() || function != function_) {
     checkShortestValid_ = false;
   }
   function_ = function;
@@ -137,6 +144,7 @@ Changes Session::SetFunction(const BooleanFunction& function) {
 Changes Session::SetRowValue(int row, RowValue value) {
   if (CurrentStep() != Step::TruthTable || row < 0 || row >= function_.RowCount()) return {};
   if (function_.Value(row) == value) return {};
+  history_.Replaced(function_);
   function_.SetValue(row, value);
   checkShortestValid_ = false;
   Changes changes = Judge();
@@ -147,12 +155,27 @@ Changes Session::SetRowValue(int row, RowValue value) {
 Changes Session::SetForm(NormalForm form) {
   if (form != Form()) checkShortestValid_ = false;
   method_.SetForm(form);
-  return StartWith(function_);
+  return Begin(function_);
+}
+
+Changes Session::Undo() {
+  const std::optional<BooleanFunction> before = history_.Undo(function_);
+  return before ? Begin(*before) : Changes{};
+}
+
+Changes Session::Redo() {
+  const std::optional<BooleanFunction> after = history_.Redo(function_);
+  return after ? Begin(*after) : Changes{};
+}
+
+void Session::MarkSaved() {
+  savedFunction_ = function_;
+  savedForm_ = Form();
 }
 
 Changes Session::Restart() {
   if (startKind_ != StartFunction::Sample) return SetVarCount(VarCount());
-  return StartWith(function_);
+  return Begin(function_);
 }
 
 Changes Session::Next() {

@@ -37,6 +37,7 @@
 #include "entry/function_text.h"
 #include "entry/random.h"
 #include "session/answer_search.h"
+#include "session/function_history.h"
 #include "session/search_note.h"
 #include "session/step_text_book.h"
 #include "texts/language.h"
@@ -143,6 +144,13 @@ class Session {
   // Judges the text as the student's answer of the session's form, for the function; an
   // empty or blank text clears the check.
   Changes Check(std::string_view text);
+  // The function before the last change to it, or the one undone last, at step 0 with
+  // the same form; nothing when there is none.
+  Changes Undo();
+  Changes Redo();
+  // The function and the form are now those of a file, saved or opened: nothing of them
+  // is unsaved until they change.
+  void MarkSaved();
   // A function number for the user to start from: 1 to the top number of the card's
   // variables, drawn from the session's random numbers.
   std::uint64_t ProposeFunctionNumber();
@@ -168,6 +176,11 @@ class Session {
   // --- Views.
 
   const BooleanFunction& Function() const { return function_; }
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  // The function or the form differs from those last saved or opened (from those of the
+  // start before any was).
+  bool Unsaved() const { return function_ != savedFunction_ || Form() != savedForm_; }
   int VarCount() const { return function_.VarCount(); }
   NormalForm Form() const { return method_.Form(); }
   Step CurrentStep() const { return method_.CurrentStep(); }
@@ -219,7 +232,10 @@ class Session {
   Message CheckNotes() const;
 
  private:
+  // The function, kept in the history when it is another than the current one.
   Changes StartWith(const BooleanFunction& function);
+  // The function at step 0, the history untouched.
+  Changes Begin(const BooleanFunction& function);
   BooleanFunction StartFunctionOf(int varCount);
   void StepDone();
   Changes StepRanForward(Step step);
@@ -231,6 +247,9 @@ class Session {
   std::uint64_t state_ = 0;  // counts the steps done, so that a search knows its moment
   BooleanFunction function_;
   StartFunction startKind_ = StartFunction::Sample;
+  FunctionHistory history_;
+  BooleanFunction savedFunction_;
+  NormalForm savedForm_ = NormalForm::Dnf;
   RandomGenerator random_;
   StepTextBook texts_;
   std::vector<Answer> answers_;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,16 +26,23 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// The options a help names at the start of its lines, as often as it does: each once,
-// where its description begins.
-std::multiset<std::string> Options(const std::string& help) {
-  std::multiset<std::string> options;
-  const std::regex option("^ +(--[a-z-]+)", std::regex::multiline);
-  for (auto it = std::sregex_iterator(help.begin(), help.end(), option);
-       it != std::sregex_iterator(); ++it) {
-    options.insert((*it)[1]);
+// The options a help names at the start of its lines after blanks, in its order and as
+// often as it does: each once, where its description begins.
+std::vector<std::string> Described(const std::string& help) {
+  std::vector<std::string> options;
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == 0 || start == std::string::npos || line.compare(start, 2, "--") != 0) continue;
+    const std::size_t end = line.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", start + 2);
+    options.push_back(line.substr(start, end - start));
   }
   return options;
+}
+
+std::multiset<std::string> Options(const std::string& help) {
+  const std::vector<std::string> described = Described(help);
+  return {described.begin(), described.end()};
 }
 
 TEST(CliLanguage, HelpInEnglishNamesEveryOptionOfTheRussianAndNoCyrillic) {
@@ -57,12 +63,7 @@ TEST(CliLanguage, HelpInEnglishNamesEveryOptionOfTheRussianAndNoCyrillic) {
 // its order, and each is accepted.
 TEST(CliLanguage, UnknownOptionListsTheOptionsOfTheHelp) {
   const CliRun help = RunCli("--help", "", {.locale = kEnglish});
-  std::vector<std::string> described;
-  const std::regex option("^ +(--[a-z-]+)", std::regex::multiline);
-  for (auto it = std::sregex_iterator(help.out.begin(), help.out.end(), option);
-       it != std::sregex_iterator(); ++it) {
-    described.push_back((*it)[1]);
-  }
+  const std::vector<std::string> described = Described(help.out);
   const CliRun unknown = RunCli("--bogus", "", {.locale = kEnglish});
   const std::string listed = unknown.err.substr(unknown.err.find("are ") + 4);
   std::string expected;
@@ -123,7 +124,8 @@ TEST(CliLanguage, RefusalsInEnglish) {
   } cases[] = {
       {"--bogus",
        "unknown option “--bogus”; the options are --vars, --number, --column, --expr, --ones, "
-       "--dc, --file, --pla, --output, --batch, --trace, --exhaustive, --time-limit, --max-answers, "
+       "--dc, --file, --pla, --output, --batch, --trace, --exhaustive, --time-limit, "
+       "--max-answers, "
        "--format, --notation, --form, --check, --exercises, --seed, --dont-cares, --help, "
        "--version"},
       {"--vars 3 --number 300",

@@ -113,7 +113,9 @@ TEST(PlaInterchange, AnotherProgramReadsTheWrittenFunctionOnEveryRow) {
       const BooleanFunction& function = ours.Outputs[0];
       const BooleanFunction given = ReadFunctionColumn(column).Function.value();
       for (int row = 0; row < given.RowCount(); ++row) {
-        if (!given.IsDontCare(row)) ASSERT_EQ(function.IsOne(row), given.IsOne(row)) << column;
+        if (!given.IsDontCare(row)) {
+          ASSERT_EQ(function.IsOne(row), given.IsOne(row)) << column;
+        }
       }
       std::ofstream(base + ".pla", std::ios::binary) << written.out;
       std::remove((base + ".blif").c_str());

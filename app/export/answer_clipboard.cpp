@@ -2,7 +2,7 @@
 
 #include <QMimeData>
 
-#include "app/texts/answer_memo.h"
+#include "app/texts/shown_notation.h"
 #include "engine/answer_latex.h"
 
 namespace mincard {
@@ -14,7 +14,8 @@ QMimeData* AnswersMimeData(std::span<const Answer> answers) {
   }
   auto* data = new QMimeData;
   data->setText(text);
-  data->setData(kLatexMimeType, QByteArray::fromStdString(AnswersLatex(answers)));
+  data->setData(kLatexMimeType,
+                QByteArray::fromStdString(AnswersLatex(answers, ShownLatexSigns())));
   return data;
 }
 

@@ -14,8 +14,9 @@ namespace mincard {
 // The MIME type of the LaTeX form.
 inline const QString kLatexMimeType = QStringLiteral("text/x-latex");
 
-// The answers as the program lists them, one a line, as text/plain, and as an align*
-// block of LaTeX, one answer a line, as kLatexMimeType. The caller owns the result.
+// The answers as the window lists them, in its notation, one a line, as text/plain, and
+// as an align* block of LaTeX in the notation's signs, one answer a line, as
+// kLatexMimeType. The caller owns the result.
 QMimeData* AnswersMimeData(std::span<const Answer> answers);
 
 }  // namespace mincard

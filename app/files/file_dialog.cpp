@@ -1,9 +1,9 @@
 #include "app/files/file_dialog.h"
 
-#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 
 namespace mincard {
@@ -11,12 +11,14 @@ namespace mincard {
 namespace {
 
 // Icons and types of the file's kind, as the file system tells it; the types in Qt's
-// own words, which Qt's translations hold.
-class KindIconProvider : public QAbstractFileIconProvider {
+// own words, which Qt's translations hold. The icons are the desktop theme's, or the
+// style's where the desktop has no theme (the theme alone gives none there, and Qt's
+// dialog warns of a null pixmap for each folder of its side bar).
+class KindIconProvider : public QFileIconProvider {
  public:
   QIcon icon(const QFileInfo& info) const override {
-    if (info.isRoot()) return QAbstractFileIconProvider::icon(Drive);
-    return QAbstractFileIconProvider::icon(info.isDir() ? Folder : File);
+    if (info.isRoot()) return QFileIconProvider::icon(Drive);
+    return QFileIconProvider::icon(info.isDir() ? Folder : File);
   }
 
   QString type(const QFileInfo& info) const override {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QStringDecoder>
+#include <array>
 
 namespace mincard {
 
@@ -13,6 +14,21 @@ constexpr char kLanguageKey[] = "language";
 constexpr char kLegendShownKey[] = "legendShown";
 constexpr char kMapShownKey[] = "mapShown";
 constexpr char kLargeCardsKey[] = "largeCards";
+constexpr char kNotationKey[] = "notation";
+constexpr char kFiles[] = "files";
+constexpr char kRecentKey[] = "recent";  // recent1 to recent8
+
+// The place of a recent file's key in the list, from 0; nothing for another key.
+std::optional<int> RecentPlace(QByteArrayView key) {
+  if (!key.startsWith(kRecentKey)) return std::nullopt;
+  bool number = false;
+  const int place = key.sliced(qstrlen(kRecentKey)).toByteArray().toInt(&number);
+  if (!number || place < 1 || place > kMaxRecentFiles ||
+      key != kRecentKey + QByteArray::number(place)) {
+    return std::nullopt;
+  }
+  return place - 1;
+}
 
 QByteArray CodeOf(Language language) {
   return language == Language::Russian ? "ru" : "en";
@@ -50,6 +66,7 @@ bool IsPlainText(QByteArrayView text) {
 std::optional<ProgramSettings> ReadSettingsText(QByteArrayView text) {
   if (!IsPlainText(text)) return std::nullopt;
   ProgramSettings settings;
+  std::array<QString, kMaxRecentFiles> recent;
   QByteArray section;
   for (const QByteArray& raw : QByteArray(text.data(), text.size()).split('\n')) {
     const QByteArray line = raw.trimmed();
@@ -72,7 +89,16 @@ std::optional<ProgramSettings> ReadSettingsText(QByteArrayView text) {
       if (const auto shown = BoolOf(value)) settings.MapShown = shown;
     } else if (section == kView && key == kLargeCardsKey) {
       if (const auto large = BoolOf(value)) settings.LargeCards = large;
+    } else if (section == kView && key == kNotationKey) {
+      const auto notation = NotationNamed(std::string_view(value.constData(), value.size()));
+      if (notation) settings.ChosenNotation = notation;
+    } else if (const auto place = RecentPlace(key); section == kFiles && place) {
+      recent[static_cast<std::size_t>(*place)] =
+          QString::fromUtf8(QByteArray::fromPercentEncoding(value));
     }
+  }
+  for (const QString& name : recent) {
+    if (!name.isEmpty() && !settings.RecentFiles.contains(name)) settings.RecentFiles << name;
   }
   return settings;
 }
@@ -83,7 +109,7 @@ QByteArray SettingsText(const ProgramSettings& settings) {
     text +=
         QByteArray("[") + kGeneral + "]\n" + Line(kLanguageKey, CodeOf(*settings.ChosenLanguage));
   }
-  if (settings.LegendShown || settings.MapShown || settings.LargeCards) {
+  if (settings.LegendShown || settings.MapShown || settings.LargeCards || settings.ChosenNotation) {
     if (!text.isEmpty()) text += '\n';
     text += QByteArray("[") + kView + "]\n";
     if (settings.LegendShown)
@@ -91,6 +117,18 @@ QByteArray SettingsText(const ProgramSettings& settings) {
     if (settings.MapShown) text += Line(kMapShownKey, *settings.MapShown ? "true" : "false");
     if (settings.LargeCards) {
       text += Line(kLargeCardsKey, *settings.LargeCards ? "true" : "false");
+    }
+    if (settings.ChosenNotation) {
+      const std::string_view name = NameOf(*settings.ChosenNotation);
+      text += Line(kNotationKey, QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
+    }
+  }
+  if (!settings.RecentFiles.isEmpty()) {
+    if (!text.isEmpty()) text += '\n';
+    text += QByteArray("[") + kFiles + "]\n";
+    for (int i = 0; i < settings.RecentFiles.size() && i < kMaxRecentFiles; ++i) {
+      const QByteArray key = kRecentKey + QByteArray::number(i + 1);
+      text += Line(key.constData(), settings.RecentFiles[i].toUtf8().toPercentEncoding("/"));
     }
   }
   return text;

@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QStringList>
 #include <optional>
 
+#include "entry/answer_notation.h"
 #include "texts/language.h"
 
 namespace mincard {
@@ -17,11 +19,18 @@ struct ProgramSettings {
   std::optional<bool> LegendShown;         // the legend beside the card
   std::optional<bool> MapShown;            // the Karnaugh map beside the card
   std::optional<bool> LargeCards;          // six and seven variables offered
+  std::optional<Notation> ChosenNotation;  // the notation of the answers, menu "Вид"
+  QStringList RecentFiles;                 // the function files opened or saved, the last first
 
   friend bool operator==(const ProgramSettings&, const ProgramSettings&) = default;
 };
 
-// The most of a settings file that is read: the program's own take some 60 bytes.
+// The recent files kept, each under its own key in the percent encoding of URLs, so that a
+// name with blanks at its ends, '=' or a line end in it survives.
+inline constexpr int kMaxRecentFiles = 8;
+
+// The most of a settings file that is read: the program's own take some 60 bytes, and up to
+// kMaxRecentFiles names.
 inline constexpr qsizetype kSettingsFileMaxBytes = 4096;
 
 // The choices that the text holds; nothing when it is no settings text at all: not UTF-8,

@@ -17,10 +17,6 @@ namespace mincard {
 class CellLookKey {
  public:
   void AddNumber(quint32 value) { Add(reinterpret_cast<const char*>(&value), 4); }
-  void AddBytes(const QByteArray& bytes) {
-    AddNumber(static_cast<quint32>(bytes.size()));
-    Add(bytes.constData(), bytes.size());
-  }
   void AddText(const QString& text) {
     AddNumber(static_cast<quint32>(text.size()));
     Add(reinterpret_cast<const char*>(text.constData()),

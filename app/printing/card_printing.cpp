@@ -18,6 +18,7 @@
 #include "app/printing/print_output.h"
 #include "app/texts/answer_memo.h"
 #include "app/texts/form_title.h"
+#include "app/texts/shown_notation.h"
 #include "engine/answer_text.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
@@ -193,20 +194,8 @@ QString NumberPrefix(int number) {
 
 }  // namespace
 
-QStringList AnswerParts(const Answer& answer) {
-  if (answer.Kind != AnswerKind::Disjunction) return {ShownAnswerText(answer)};
-  QStringList parts;
-  for (const Conjunction& c : answer.Conjunctions) {
-    parts << QString::fromStdString(TermText(answer.Form, c.Mask, c.Row, TopBitOf(answer)));
-  }
-  return parts;
-}
-
 QStringList AnswerPieces(const PrintedAnswer& answer) {
-  const QString separator =
-      answer.Form == NormalForm::Dnf
-          ? QString::fromLatin1(kAnswerSeparator.data(), std::ssize(kAnswerSeparator))
-          : QString(QLatin1Char(kClauseSeparator));
+  const QString separator = ShownTermSeparator(answer.Form);
   QStringList pieces = answer.Parts;
   for (qsizetype part = 0; part + 1 < pieces.size(); ++part) pieces[part] += separator;
   return pieces;
@@ -262,7 +251,7 @@ PrintedCard DescribeCard(const Session& session, const QTableView& grid, const Q
         QCoreApplication::translate("CardPrinting", "Варианты ответов (%1):").arg(answers.size());
     for (const Answer& answer : answers) {
       card.Answers.push_back(
-          {static_cast<int>(card.Answers.size()) + 1, AnswerParts(answer), answer.Form});
+          {static_cast<int>(card.Answers.size()) + 1, ShownAnswerParts(answer), answer.Form});
     }
     if (const int shown = session.ChosenAnswer(); shown >= 0 && shown < std::ssize(answers)) {
       card.Framed =

@@ -43,9 +43,6 @@ struct PrintedCard {
   QString Framed;                      // which answer the card frames, or empty
 };
 
-// The answer's parts as PrintedAnswer holds them, in the window's language.
-QStringList AnswerParts(const Answer& answer);
-
 // The parts, each but the last with the separator after it (" v ", a CNF's "&"): the
 // pieces of JoinedLines that break an answer only between two parts.
 QStringList AnswerPieces(const PrintedAnswer& answer);

@@ -14,6 +14,7 @@
 #include "app/printing/card_printing.h"
 #include "app/printing/line_breaking.h"
 #include "app/printing/print_output.h"
+#include "app/texts/shown_notation.h"
 #include "entry/exercise_sheet.h"
 
 namespace mincard {
@@ -45,7 +46,7 @@ QStringList KeyLines(std::size_t number, const Exercise& exercise, const QFontMe
                      double width) {
   QStringList lines{QStringLiteral("%1.").arg(number)};
   for (const Answer& answer : exercise.Answers) {
-    QStringList pieces = AnswerPieces({0, AnswerParts(answer), answer.Form});
+    QStringList pieces = AnswerPieces({0, ShownAnswerParts(answer), answer.Form});
     pieces.front().prepend(QString(kAnswerIndent, QLatin1Char(' ')));
     lines << RunOn(pieces, kRunOnIndent, metrics, width);
   }

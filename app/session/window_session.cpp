@@ -67,6 +67,14 @@ void WindowSession::Restart() {
   Tell(session_.Restart());
 }
 
+void WindowSession::Undo() {
+  Tell(session_.Undo());
+}
+
+void WindowSession::Redo() {
+  Tell(session_.Redo());
+}
+
 bool WindowSession::Next() {
   // A tick inside the message box that a shown step opens does nothing but stop the
   // advance at the end.

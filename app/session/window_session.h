@@ -49,6 +49,9 @@ class WindowSession : public QObject {
   void SetForm(NormalForm form);
   void SetStartFunction(StartFunction kind) { session_.SetStartFunction(kind); }
   void Restart();
+  void Undo();
+  void Redo();
+  void MarkSaved() { session_.MarkSaved(); }
   // Next and Back start the timer's interval afresh. Next at the end stops the automatic
   // advance and gives false; Back at step 0 gives false.
   bool Next();

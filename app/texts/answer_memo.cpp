@@ -1,6 +1,7 @@
 #include "app/texts/answer_memo.h"
 
 #include "app/language/window_language.h"
+#include "app/texts/shown_notation.h"
 
 #include <QStringList>
 
@@ -8,10 +9,6 @@
 #include "texts/answer_phrases.h"
 
 namespace mincard {
-
-QString ShownAnswerText(const Answer& answer) {
-  return QString::fromStdString(AnswerText(answer, UiLanguage()));
-}
 
 QString AnswerMemoText(std::span<const Answer> answers, std::span<const Message> notes,
                        std::size_t most) {

@@ -12,10 +12,6 @@
 
 namespace mincard {
 
-// The answer as the window shows it: its conjunctions or clauses, or the constant's
-// sentence in the window's language.
-QString ShownAnswerText(const Answer& answer);
-
 // The heading "Варианты ответов:" and one line per answer. Before the answers of an
 // incomplete list, the notes that say why it is incomplete and a heading that says so.
 // At most `most` answers, then a line that says how many more the list below holds.

@@ -3,6 +3,7 @@
 #include "app/language/window_language.h"
 #include "app/session/window_session.h"
 #include "app/texts/answer_memo.h"
+#include "app/texts/shown_notation.h"
 #include "engine/answer_text.h"
 #include "texts/answer_phrases.h"
 
@@ -13,6 +14,9 @@ AnswerListModel::AnswerListModel(const WindowSession& session, QObject* parent)
   connect(&session_, &WindowSession::Changed, this, &AnswerListModel::Show);
   // The lines count the letters, and name a constant, in the window's language.
   connect(&LanguageSwitch::Instance(), &LanguageSwitch::Switched, this, [this] {
+    if (rows_ > 0) emit dataChanged(index(0), index(rows_ - 1));
+  });
+  connect(&NotationSwitch::Instance(), &NotationSwitch::Switched, this, [this] {
     if (rows_ > 0) emit dataChanged(index(0), index(rows_ - 1));
   });
   Show(Changes{.Answers = true});

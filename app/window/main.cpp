@@ -16,5 +16,8 @@ int main(int argc, char* argv[]) {
   mincard::SetUiLanguage(mincard::StartLanguage());
   mincard::MainWindow window(mincard::MessageFileFolders());
   window.show();
+  // mincard FILE opens the file, as the desktop's file managers call it.
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) window.OpenFile(arguments.at(1));
   return QApplication::exec();
 }

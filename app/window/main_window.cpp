@@ -1,5 +1,6 @@
 #include "app/window/main_window.h"
 
+#include <QCloseEvent>
 #include <QInputDialog>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -11,15 +12,19 @@
 #include "app/map/map_binding.h"
 #include "app/texts/answer_memo.h"
 #include "app/texts/form_title.h"
+#include "app/texts/shown_notation.h"
 #include "app/texts/step_texts.h"
 #include "app/window/answer_list_model.h"
 #include "app/window/answer_panel.h"
 #include "app/window/answers_box.h"
+#include "app/window/file_commands.h"
 #include "app/window/formula_dialog.h"
 #include "app/window/function_number_dialog.h"
+#include "app/window/history_commands.h"
 #include "app/window/legend_choice.h"
 #include "app/window/mark_legend.h"
 #include "app/window/menu_key.h"
+#include "app/window/notation_menu.h"
 #include "app/window/one_look_palette.h"
 #include "app/window/practice_commands.h"
 #include "app/window/settings_dialog.h"
@@ -160,6 +165,14 @@ void MainWindow::ConnectSignals() {
   connect(ui_->answerPanel, &AnswerPanel::AnswerChosen, session_, &WindowSession::ChooseAnswer);
   connect(ui_->answerPanel, &AnswerPanel::AnswerCopyRequested, this, &MainWindow::CopyAnswer);
   connect(session_, &WindowSession::Changed, this, &MainWindow::ShowChanges);
+  files_ = new FileCommands(*this, *ui_->fileMenu, *session_,
+                            [this] { return ui_->varCountBox->maximum(); });
+  connect(files_, &FileCommands::Opened, this, &MainWindow::ShowOpened);
+  AddHistoryCommands(*this, *ui_->fileMenu, *session_);
+  AddNotationMenu(*this, *ui_->viewMenu);
+  connect(&NotationSwitch::Instance(), &NotationSwitch::Switched, this, [this] {
+    if (session_->Get().Finished()) ShowAnswerMemo();
+  });
   connect(ui_->largeCardsAction, &QAction::toggled, this, &MainWindow::TakeLargeCards);
   connect(session_, &WindowSession::SearchStarted, this, &MainWindow::ShowSearchStarted);
   connect(session_, &WindowSession::SearchProgressed, this, &MainWindow::ShowSearchProgress);
@@ -190,17 +203,52 @@ std::uint8_t MainWindow::ShowVarCount(std::uint8_t n) {
 }
 
 void MainWindow::SetVarCount(std::uint8_t n) {
+  if (!files_->LetGo()) {
+    ShowVarCount(static_cast<std::uint8_t>(session_->Get().VarCount()));  // the box as it was
+    return;
+  }
+  files_->Detach();
   session_->SetVarCount(ShowVarCount(n));
 }
 
 void MainWindow::StartWith(const BooleanFunction& function) {
+  if (files_->LetGo()) TakeFunction(function);
+}
+
+void MainWindow::TakeFunction(const BooleanFunction& function) {
+  files_->Detach();
   ShowVarCount(static_cast<std::uint8_t>(function.VarCount()));
   session_->StartWith(function);
 }
 
+bool MainWindow::OpenFile(const QString& fileName) {
+  return files_->Open(fileName);
+}
+
+void MainWindow::ShowOpened(const BooleanFunction& function, std::optional<NormalForm> form) {
+  if (form) {
+    ui_->dnfAction->setChecked(*form == NormalForm::Dnf);
+    ui_->cnfAction->setChecked(*form == NormalForm::Cnf);
+    ChooseForm(*form);
+  }
+  ShowVarCount(static_cast<std::uint8_t>(function.VarCount()));
+  session_->StartWith(function);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (files_->LetGo()) {
+    QMainWindow::closeEvent(event);
+  } else {
+    event->ignore();
+  }
+}
+
 void MainWindow::ShowChanges(const Changes& changes) {
   const Session& shown = session_->Get();
-  if (changes.Table) BuildTable(GetTableMode());
+  if (changes.Table) {
+    ShowVarCount(static_cast<std::uint8_t>(shown.VarCount()));  // an undone count, too
+    BuildTable(GetTableMode());
+  }
   if (changes.Function && !changes.Table) ShowFunctionNumber();
   if (changes.StepRan) {
     // The answers can be copied once step 10 has listed them.
@@ -363,6 +411,11 @@ void MainWindow::ShowChosenAnswer(int index) {
 // Step 0 again with the function the method was last given; a random function is drawn
 // anew.
 void MainWindow::StartOver() {
+  // A random start function is a new function.
+  if (ui_->randomAction->isChecked() || ui_->randomDontCareAction->isChecked()) {
+    if (!files_->LetGo()) return;
+    files_->Detach();
+  }
   session_->Restart();
 }
 
@@ -415,16 +468,18 @@ void MainWindow::TakePauseLength() {
 
 void MainWindow::AskFunctionNumber() {
   const unsigned varCount = GetCard().VarCount;
+  if (!files_->LetGo()) return;
   FunctionNumberDialog dialog(varCount, session_->ProposeFunctionNumber(), this);
   if (dialog.exec() != QDialog::Accepted || !dialog.Number()) return;
-  StartWith(FunctionWithNumber(static_cast<int>(varCount), *dialog.Number()));
+  TakeFunction(FunctionWithNumber(static_cast<int>(varCount), *dialog.Number()));
 }
 
 void MainWindow::AskFormula() {
+  if (!files_->LetGo()) return;
   FormulaDialog dialog(GetCard().VarCount, lastFormula_, this);
   if (dialog.exec() != QDialog::Accepted || !dialog.Function()) return;
   lastFormula_ = dialog.Text();
-  StartWith(*dialog.Function());
+  TakeFunction(*dialog.Function());
 }
 
 void MainWindow::EditDisplaySettings() {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ namespace mincard {
 class AnswerListModel;
 class CardCellDelegate;
 class DigitEditDelegate;
+class FileCommands;
 class MapBinding;
 class SettingsDialog;
 
@@ -56,11 +58,16 @@ class MainWindow : public QMainWindow {
 
   // Takes n variables and restarts at step 0.
   void SetVarCount(std::uint8_t n);
-  // Takes the function's variables and restarts at step 0 with that function.
+  // Takes the function's variables and restarts at step 0 with that function. Both ask
+  // first about a change to the function's file that is not saved.
   void StartWith(const BooleanFunction& function);
+  // Opens the function's file, as the command line names it; false when nothing opened.
+  bool OpenFile(const QString& fileName);
 
  protected:
   void changeEvent(QEvent* event) override;
+  // A change to the function's file that is not saved is asked about first.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void SetUpControls();
@@ -80,6 +87,10 @@ class MainWindow : public QMainWindow {
   void StartOver();
   void TakeVarCountFromBox();
   void TakeVarCountFromMenu(QObject* sender);
+  // A new function in the place of the one shown, without asking; it has no file.
+  void TakeFunction(const BooleanFunction& function);
+  // The function of a file just opened, in its form when it names one.
+  void ShowOpened(const BooleanFunction& function, std::optional<NormalForm> form);
   // The form to build, DNF or CNF: step 0 again with the same function.
   void ChooseForm(NormalForm form);
   void SetAutoAdvance(QObject* sender);
@@ -136,6 +147,7 @@ class MainWindow : public QMainWindow {
   LegendTable legends_;
   SettingsDialog* settingsDialog_ = nullptr;  // the display settings window, hidden until used
   MapBinding* map_ = nullptr;
+  FileCommands* files_ = nullptr;
   QString lastFormula_;      // the text of the last function set by formula
   QString lastPictureName_;  // where the last picture (of the grid or the map) was saved
 };

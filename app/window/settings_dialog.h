@@ -46,9 +46,6 @@ class SettingsDialog : public QDialog {
   // The colour choice for category i's swatch.
   void ChooseColour(int category);
 
-  // The name last chosen in the file dialog; the next load or save starts with it.
-  const QString& LastFileName() const { return lastFileName_; }
-
  protected:
   // A new language: the form's texts and the categories' captions are written again.
   void changeEvent(QEvent* event) override;
@@ -71,7 +68,7 @@ class SettingsDialog : public QDialog {
   std::unique_ptr<Ui::SettingsDialog> ui_;
   std::unique_ptr<LegendDialogs> dialogs_;
   std::array<CategoryControls, LegendTable::kCount> categories_;  // by Position
-  QString lastFileName_;
+  QString lastFileName_;  // last chosen in the file dialog, where the next one starts
 };
 
 }  // namespace mincard

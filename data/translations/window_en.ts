@@ -16,21 +16,23 @@
 </translation>
     </message>
     <message>
-        <source>Использование: mincard [--help | --version]
+        <source>Использование: mincard [--help | --version | ФАЙЛ]
 Показывает по шагам, как методом минимизирующей карты находятся все кратчайшие ДНФ
 (или КНФ, меню «Алгоритм») булевой функции от одной до пяти переменных.
 
   --help      эта справка
   --version   версия программы
+  ФАЙЛ        открыть функцию из файла (*.mincard или *.pla)
 
 Тексты шагов берутся из первого найденного файла %1 в папках:
 </source>
-        <translation>Usage: mincard [--help | --version]
+        <translation>Usage: mincard [--help | --version | FILE]
 Shows step by step how the method of the minimizing card finds all the shortest DNFs
 (or CNFs, the “Method” menu) of a Boolean function of one to five variables.
 
   --help      this help
   --version   the program&apos;s version
+  FILE        opens the function of the file (*.mincard or *.pla)
 
 The step texts are read from the first %1 file found in the folders:
 </translation>
@@ -59,6 +61,29 @@ The step texts are read from the first %1 file found in the folders:
 Диапазон значений от 0 до %2</source>
         <translation>Enter the number of a Boolean function of %1
 Range of values: 0 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommands</name>
+    <message>
+        <source>П&amp;равка</source>
+        <translation>E&amp;dit</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Вернуть функцию, какой она была до изменения</source>
+        <translation>Take the function back to what it was before its last change</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Снова сделать отменённое изменение функции</source>
+        <translation>Make the undone change to the function again</translation>
     </message>
 </context>
 <context>
@@ -233,6 +258,33 @@ Range of values: 0 to %2</translation>
     <message>
         <source>Большие &amp;карты (6 и 7 переменных)</source>
         <translation>&amp;Large cards (6 and 7 variables)</translation>
+    </message>
+</context>
+<context>
+    <name>NotationMenu</name>
+    <message>
+        <source>&amp;Как на карте: ^A&amp;&amp; B v  A&amp;&amp; C</source>
+        <translation>&amp;As on the card: ^A&amp;&amp; B v  A&amp;&amp; C</translation>
+    </message>
+    <message>
+        <source>Со &amp;штрихами: A&apos;B + AC</source>
+        <translation>With &amp;primes: A&apos;B + AC</translation>
+    </message>
+    <message>
+        <source>С &amp;чертой: ĀB ∨ AC</source>
+        <translation>With &amp;bars: ĀB ∨ AC</translation>
+    </message>
+    <message>
+        <source>Знаками &amp;логики: ¬A∧B ∨ A∧C</source>
+        <translation>In &amp;logic signs: ¬A∧B ∨ A∧C</translation>
+    </message>
+    <message>
+        <source>Как в &amp;программах: !A&amp;&amp;B | A&amp;&amp;C</source>
+        <translation>As in p&amp;rograms: !A&amp;&amp;B | A&amp;&amp;C</translation>
+    </message>
+    <message>
+        <source>&amp;Запись ответов</source>
+        <translation>&amp;Notation of the answers</translation>
     </message>
 </context>
 <context>
@@ -444,6 +496,93 @@ Range of values: 0 to %2</translation>
     <message>
         <source>Листок заданий.pdf</source>
         <translation>Exercise sheet.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>mincard::FileCommands</name>
+    <message>
+        <source>Открыть функцию</source>
+        <translation>Open a function</translation>
+    </message>
+    <message>
+        <source>Сохранить функцию</source>
+        <translation>Save the function</translation>
+    </message>
+    <message>
+        <source>Функция mincard (*.mincard)</source>
+        <translation>mincard function (*.mincard)</translation>
+    </message>
+    <message>
+        <source>PLA логических программ (*.pla)</source>
+        <translation>PLA of logic tools (*.pla)</translation>
+    </message>
+    <message>
+        <source>Открыть функцию из файла</source>
+        <translation>Open a function from a file</translation>
+    </message>
+    <message>
+        <source>&amp;Недавние файлы</source>
+        <translation>&amp;Recent files</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Сохранить функцию в её файле</source>
+        <translation>Save the function in its file</translation>
+    </message>
+    <message>
+        <source>Сохранить функцию в другом файле</source>
+        <translation>Save the function in another file</translation>
+    </message>
+    <message>
+        <source>Функция изменилась после сохранения в файле «%1». Сохранить изменения?</source>
+        <translation>The function has changed since it was saved in “%1”. Save the changes?</translation>
+    </message>
+    <message>
+        <source>&amp;Не сохранять</source>
+        <translation>&amp;Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>&amp;Отмена</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Функции (*.mincard *.pla)</source>
+        <translation>Functions (*.mincard *.pla)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Функция не открыта: %1.</source>
+        <translation>The function was not opened: %1.</translation>
+    </message>
+    <message>
+        <source>В файле «%1» выходов: %2. Какой открыть?</source>
+        <translation>“%1” has %2 outputs. Which one is to be opened?</translation>
+    </message>
+    <message>
+        <source>Функция не открыта: в файле «%1» функция %2 переменных, а окно показывает функции от 1 до %3 переменных.</source>
+        <translation>The function was not opened: “%1” holds a function of %2 variables, and the window shows functions of 1 to %3 variables.</translation>
+    </message>
+    <message>
+        <source>Функция не сохранена в файле «%1»: %2.</source>
+        <translation>The function was not saved in “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>О&amp;ткрыть…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>Со&amp;хранить</source>
+        <translation>Sa&amp;ve</translation>
+    </message>
+    <message>
+        <source>Сохранить к&amp;ак…</source>
+        <translation>Save &amp;as…</translation>
     </message>
 </context>
 <context>

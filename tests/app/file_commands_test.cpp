@@ -74,8 +74,8 @@ class FileCommandsTest : public QObject {
     const QList<QAction*> menus = Child<QMenuBar>(*window, "menuBar")->actions();
     QStringList titles;
     for (const QAction* menu : menus) titles << menu->text();
-    QCOMPARE(titles, (QStringList{"&Файл", "&Вид", "&Параметры", "&Алгоритм", "&Язык / Language",
-                                  "Вых&од"}));
+    QCOMPARE(titles, (QStringList{"&Файл", "П&равка", "&Вид", "&Параметры", "&Алгоритм",
+                                  "&Язык / Language", "Вых&од"}));
   }
 
   // Two actions with one shortcut would fire neither: every shortcut is held once.

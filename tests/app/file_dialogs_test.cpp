@@ -58,8 +58,9 @@ class OpenedFiles {
 // What a dialog showed of the folder, and which of its files were opened meanwhile.
 struct Listing {
   bool fileDialog = false;
-  QStringList shown;  // the names in its list, sorted
-  QStringList types;  // the type column of those
+  QStringList shown;     // the names in its list, sorted
+  QStringList types;     // the type column of those
+  QStringList iconless;  // those shown without an icon
   QStringList opened;
 };
 
@@ -113,6 +114,10 @@ class Folder {
     const QModelIndex root = list ? list->rootIndex() : QModelIndex();
     for (int row = 0; list && row < list->model()->rowCount(root); ++row) {
       listing.types << list->model()->index(row, 2, root).data().toString();
+      const QModelIndex name = list->model()->index(row, 0, root);
+      if (name.data(Qt::DecorationRole).value<QIcon>().isNull()) {
+        listing.iconless << name.data().toString();
+      }
     }
     QCoreApplication::processEvents();
     listing.opened = OpenedIn(opened_);
@@ -180,6 +185,8 @@ class FileDialogsTest : public QObject {
     // The types come from the kind of each entry alone: no file is taken for a PDF.
     QVERIFY2(!listing.types.join(' ').contains(QStringLiteral("PDF")),
              qPrintable(listing.types.join(", ")));
+    // Each has the icon of its kind, on a desktop without an icon theme too.
+    QVERIFY2(listing.iconless.isEmpty(), qPrintable(listing.iconless.join(", ")));
     QVERIFY(!folder.FifoOpened());
   }
 

@@ -260,7 +260,7 @@ class LanguageWindowTest : public QObject {
       menu->close();
       QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
     }
-    QCOMPARE(menus, 5);
+    QCOMPARE(menus, 6);
     // The display settings window's menu, and its entries, have their letters too.
     const QList<QAction*> settingsMenus = Child<mincard::SettingsDialog>(*window, "SettingsDialog")
                                               ->findChild<QMenuBar*>()

@@ -6,9 +6,12 @@
 # without don't-care rows), copying the answers, Back, the answer list, the settings
 # window and its dialogs, clicks and hovers on the map beside the card and its entry in
 # the view menu, the switch between DNF and CNF, students' answers checked, the switch
-# between Russian and English (Ctrl+Shift+R, Ctrl+Shift+E). The program is started again
-# when it quits normally, in the language chosen last; a crash or a hang fails the test,
-# and the seed with the last actions is printed so that the run can be repeated.
+# between Russian and English (Ctrl+Shift+R, Ctrl+Shift+E), in the window and in dialogs
+# left open (the check dialog among them), the menus opened by their letters or F10 and
+# walked with the arrows, and the variables chosen from the menu. The program is started
+# again when it quits normally, in the language chosen last; a crash, a hang, a warning
+# of Qt's or a sanitizer's report fails the test, and the seed with the last actions is
+# printed so that the run can be repeated.
 #   monkey_test.sh PROGRAM SECONDS SEED
 set -euo pipefail
 
@@ -83,6 +86,18 @@ start_program() {
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 }
 
+# A warning of Qt's (a "commitData called with an editor that does not belong to this
+# view", a painter not active, a connection to no slot) or a sanitizer's report is a fault
+# as a crash is: the program's standard error holds none.
+check_log() {
+  local found
+  found=$(grep -E -m 5 'Q[A-Za-z]+::|^QObject|^QPainter|^QLayout|commitData|^qt\.|Sanitizer|runtime error|^Warning:|^Critical:' \
+    "$scratch/program.log" || true)
+  [ -z "$found" ] && return 0
+  echo "$found"
+  fail "the program warned"
+}
+
 # A program that ended with status 0 (Alt+X, or the window closed) starts again; any
 # other end is a crash.
 check_alive() {
@@ -150,7 +165,7 @@ act() {
   target=$(target_window)
   point_in "$target" || return 0
   kind=$((RANDOM % 60))
-  ((kind < 57)) && kind=$((kind % 29))  # quitting is rare, so that most time goes to use
+  ((kind < 57)) && kind=$((kind % 32))  # quitting is rare, so that most time goes to use
   case $kind in
     0 | 1)
       note "click $px,$py"
@@ -291,6 +306,53 @@ act() {
       key=$(pick ctrl+shift+e ctrl+shift+r ctrl+shift+e)
       note "language $key"
       xdotool key "$key" ;;
+    29)
+      # A menu opened by its letter (Alt and the letter, in either language) or by F10,
+      # then walked with the arrows; Return may start an entry, a dialog among them.
+      local opener keys
+      opener=$(pick alt+f alt+v alt+o alt+m alt+l alt+Cyrillic_ef alt+Cyrillic_ve \
+        alt+Cyrillic_pe alt+Cyrillic_a alt+Cyrillic_ya F10 F10)
+      keys=$(pick "Down" "Down Down Right" "Right Down" "Down Down Down Return" "Left Down Return" \
+        "Escape" "6" "7" "3" "Down Return" "n" "Cyrillic_en")
+      note "menu $opener, keys $keys"
+      xdotool key "$opener"
+      sleep 0.2
+      # shellcheck disable=SC2086  # the keys are words of their own
+      xdotool key $keys
+      sleep 0.2
+      xdotool key Escape ;;
+    30)
+      # A dialog left open, its language switched, text typed into it, and no key that
+      # closes it: the next actions go on with it open, in the window or in the dialog.
+      local opener key text
+      opener=$(pick ctrl+k ctrl+k ctrl+f ctrl+q ctrl+t)
+      key=$(pick ctrl+shift+e ctrl+shift+r)
+      text=$(pick "B'C + BC'" "A v B" "^A&B" "m(1,3)" "((A" "5" "")
+      note "$opener left open, language $key, text '$text'"
+      xdotool key "$opener"
+      sleep 0.2
+      xdotool key "$key"
+      [ -n "$text" ] && xdotool type --delay 5 -- "$text"
+      ((RANDOM % 2)) && xdotool key "$(pick ctrl+shift+e ctrl+shift+r)" ;;
+    31)
+      # The option of large cards switched by its letter, then six or seven variables
+      # (or five) from the menu, a random function, and on to the answers. The letters
+      # are those of either language, and the menu may be in the other one.
+      local count menu large
+      count=$(pick 6 7 6 5)
+      if ((RANDOM % 2)); then menu=alt+o large=l; else menu=alt+Cyrillic_pe large=Cyrillic_ka; fi
+      note "menu $menu: large cards ($large), $count variables, a random function, to the end"
+      xdotool key "$menu"
+      sleep 0.2
+      xdotool key "$large"
+      sleep 0.2
+      xdotool key "$menu"
+      sleep 0.2
+      xdotool key "$count" Escape
+      xdotool key ctrl+r ctrl+s
+      for _ in $(seq 1 "$((RANDOM % 12))"); do xdotool key ctrl+n; done
+      sleep 0.3
+      xdotool key Return ;;
     57 | 58 | 59)
       note "alt+x"
       xdotool key alt+x ;;
@@ -308,7 +370,9 @@ while ((SECONDS < end)); do
   sleep "0.0$((RANDOM % 5))"
   check_alive
   check_responsive
+  check_log
 done
 
 kill -0 "$pid" 2>/dev/null || check_alive
+check_log
 echo "random input: $actions actions in $seconds s, $starts starts of the program, seed $seed, no crash or hang"

@@ -139,6 +139,17 @@ class SettingsStoreTest : public QObject {
                "[General]\nlanguage=en\nlanguage=de\n[view]\nlegendShown=1\n"
                "mapShown=False\nmapShown=\nlargeCards=yes\n")
         << true << QByteArray("[General]\nlanguage=en\n");
+    QTest::newRow("recent files: odd names survive, gaps close, a name twice is kept once")
+        << QByteArray(
+               "[files]\nrecent3=/home/u/a%3Db.mincard\nrecent1=%20x%0Ay.pla\nrecent9=/z\n"
+               "recent=/w\nrecent02=/v\nrecent4=%20x%0Ay.pla\nrecent5=/%D0%B4.mincard\n")
+        << true
+        << QByteArray(
+               "[files]\nrecent1=%20x%0Ay.pla\nrecent2=/home/u/a%3Db.mincard\n"
+               "recent3=/%D0%B4.mincard\n");
+    QTest::newRow("the notation: a name it does not know is passed over")
+        << QByteArray("[view]\nnotation=bar\nnotation=Prime\nnotation=\n") << true
+        << QByteArray("[view]\nnotation=bar\n");
     QTest::newRow("a key outside its section")
         << QByteArray("language=en\nmapShown=false\n") << true << QByteArray();
     QTest::newRow("random bytes") << RandomBytes(kSettingsFileMaxBytes) << false << QByteArray();

@@ -253,11 +253,12 @@ void SettingsFileTest::loadAndSaveStartWithTheLastName() {
   w_->dialogs->fileAnswer.reset();  // cancelled: nothing changes
   w_->form->LoadFile();
   w_->form->SaveFile();
-  QCOMPARE(w_->dialogs->fileStarts,
-           (QStringList{"", w_->Path("first"), w_->Path("second"), w_->Path("second")}));
-  QCOMPARE(w_->dialogs->filePurposes, (QList<FileChoice>{FileChoice::Load, FileChoice::Save,
-                                                         FileChoice::Load, FileChoice::Save}));
-  QCOMPARE(w_->form->LastFileName(), w_->Path("second"));
+  w_->form->LoadFile();
+  QCOMPARE(w_->dialogs->fileStarts, (QStringList{"", w_->Path("first"), w_->Path("second"),
+                                                 w_->Path("second"), w_->Path("second")}));
+  QCOMPARE(w_->dialogs->filePurposes,
+           (QList<FileChoice>{FileChoice::Load, FileChoice::Save, FileChoice::Load,
+                              FileChoice::Save, FileChoice::Load}));
   QVERIFY(Shown(*w_->form) == Sample());
 }
 

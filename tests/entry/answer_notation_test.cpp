@@ -64,6 +64,28 @@ TEST(AnswerNotation, NamesOfTheNotations) {
   EXPECT_EQ(NotationNamed("c"), Notation::C);
   EXPECT_EQ(NotationNamed("C"), std::nullopt);
   EXPECT_EQ(NotationNamed(""), std::nullopt);
+  for (Notation notation : kNotations) EXPECT_EQ(NotationNamed(NameOf(notation)), notation);
+}
+
+// An answer is its terms, each written as an answer of one term, joined by the separator:
+// the pieces that the printout breaks a long answer between.
+TEST(AnswerNotation, AnAnswerIsItsTermsJoinedByTheSeparator) {
+  const Answer answers[] = {
+      {AnswerKind::Disjunction, 3, {{2, 6}, {5, 5}}},
+      {AnswerKind::Disjunction, 4, {{8, 12}, {1, 1}, {0, 2}}, NormalForm::Cnf},
+      {AnswerKind::Disjunction, 8, {{0, 0xA8}, {0x01, 0x03}}},
+      {AnswerKind::Disjunction, 2, {{1, 1}}},
+  };
+  for (const Answer& answer : answers) {
+    for (Notation notation : kNotations) {
+      std::string joined;
+      for (const Conjunction& c : answer.Conjunctions) {
+        if (!joined.empty()) joined += TermSeparator(notation, answer.Form);
+        joined += AnswerIn({AnswerKind::Disjunction, answer.VarCount, {c}, answer.Form}, notation);
+      }
+      EXPECT_EQ(joined, AnswerIn(answer, notation)) << NameOf(notation);
+    }
+  }
 }
 
 // Every answer of the function, in every notation, read back by the formula reader: the

@@ -20,28 +20,13 @@
 #include "entry/function_text.h"
 #include "entry/normal_form_text.h"
 #include "entry/utf8.h"
+#include "fuzz_random.h"
 
 namespace mincard {
 namespace {
 
-long EnvironmentNumber(const char* name, long fallback) {
-  const char* text = std::getenv(name);
-  return text && *text ? std::strtol(text, nullptr, 10) : fallback;
-}
-
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : engine_(seed) {}
-  int Below(int n) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
-  bool Percent(int p) { return Below(100) < p; }
-  template <typename T, std::size_t N>
-  const T& Pick(const T (&items)[N]) {
-    return items[Below(N)];
-  }
-
- private:
-  std::mt19937_64 engine_;
-};
+using testing::EnvironmentNumber;
+using testing::Random;
 
 std::string Blank(Random& random) {
   static const char* const kBlanks[] = {" ", " ", " ", "\t", "\u00A0", "  "};
@@ -249,41 +234,11 @@ std::string Mutate(Random& random, std::string text) {
       "(", ")", "^",        "'",        "m(",       "Σ",      ",",   "-", "–", "not", "and", "xor",
       "v", "&", "\xff",     "\xe2\x88", "\xc0\x80", "\u0304", "0",   "1", "9", "255", "F",   "h",
       "=", " ", "((((((((", "))))",     "А",        "\x00",   "f =", "⊕", "¬", "+",   "d(",  "Σd("};
-  for (int k = 1 + random.Below(4); k > 0; --k) {
-    const std::size_t at =
-        text.empty() ? 0
-                     : static_cast<std::size_t>(random.Below(static_cast<int>(text.size()) + 1));
-    switch (random.Below(5)) {
-      case 0:
-        if (at < text.size()) text[at] = static_cast<char>(random.Below(256));
-        break;
-      case 1:
-        text.erase(at, static_cast<std::size_t>(random.Below(4)));
-        break;
-      case 2:
-        text.insert(at, 1, static_cast<char>(random.Below(256)));
-        break;
-      case 3: {
-        const std::string piece = random.Pick(kPieces);
-        text.insert(at, piece.empty() ? std::string(1, '\0') : piece);  // "\x00" is a NUL
-        break;
-      }
-      default:
-        text.insert(at, text.substr(at, static_cast<std::size_t>(random.Below(16))));
-        break;
-    }
-  }
-  return text;
+  return testing::Mutate(random, std::move(text), kPieces);
 }
 
 std::string Noise(Random& random) {
-  static const char kAlphabet[] = "()^'!~&|*+vV,-01234567899ABCDEFGHIabcdefghmnotrx= \t";
-  std::string text;
-  for (int n = random.Below(40); n > 0; --n) {
-    text += random.Percent(85) ? kAlphabet[random.Below(sizeof kAlphabet - 1)]
-                               : static_cast<char>(random.Below(256));
-  }
-  return text;
+  return testing::Noise(random, "()^'!~&|*+vV,-01234567899ABCDEFGHIabcdefghmnotrx= \t", 40);
 }
 
 // What holds for every refusal: a line in each language, the English with no Cyrillic

@@ -137,5 +137,23 @@ TEST(Pla, EveryAnswerReadsBackAsTheFunction) {
   }
 }
 
+// A function written as a PLA reads back as the same function, its don't-care rows too.
+TEST(Pla, EveryFunctionReadsBackAsItself) {
+  EXPECT_EQ(FunctionPla(*ReadFunctionColumn("01-0").Function),
+            ".i 2\n.o 1\n.ilb A B\n.ob f\n.type fd\n.p 2\n01 1\n10 -\n.e\n");
+  EXPECT_EQ(FunctionPla(*ReadFunctionColumn("00").Function),
+            ".i 1\n.o 1\n.ilb A\n.ob f\n.type fd\n.p 0\n.e\n");
+  RandomGenerator random;
+  for (int vars = 1; vars <= 8; ++vars) {
+    for (int k = 0; k < 40; ++k) {
+      const BooleanFunction function =
+          k % 2 ? RandomFunctionWithDontCares(vars, random) : RandomFunction(vars, random);
+      const PlaReading back = ReadPla(FunctionPla(function));
+      ASSERT_EQ(back.Outputs.size(), 1u) << back.Error.Message.English;
+      EXPECT_EQ(back.Outputs[0], function) << FunctionPla(function);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mincard

@@ -14,7 +14,7 @@ root="$scratch/usr"
 cmake --install "$build" --prefix "$root" >/dev/null
 
 for file in bin/mincard bin/mincard-cli share/applications/$id.desktop \
-  share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
+  share/metainfo/$id.metainfo.xml share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/$id.svg \
   share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
   share/man/man1/mincard.1.gz share/man/man1/mincard-cli.1.gz \
   share/man/ru/man1/mincard.1.gz share/man/ru/man1/mincard-cli.1.gz \
@@ -34,6 +34,17 @@ exec_line="$(sed -n 's/^Exec=//p' "$entry")"
 [ "$(sed -n 's/^Icon=//p' "$entry")" = "$id" ] || fail "Icon= does not name the installed icon $id"
 grep -qx 'Name\[ru\]=Минимизация ДНФ' "$entry" || fail "the Russian name is not the window's title"
 grep -q '^Categories=Education;Science;' "$entry" || fail "categories are not Education and Science"
+# The desktop entry opens the function file, whose type the installed MIME package
+# gives by its extension and by its first line, as the program writes them.
+mime_type="$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$entry")"
+[ "$mime_type" = application/x-mincard-function ] || fail "MimeType=$mime_type is not the function file's"
+grep -q '^Exec=mincard %f$' "$entry" || fail "Exec= does not pass the file to open"
+cp -r "$root/share/mime" "$scratch/mime"
+# It warns of a folder outside the search path; it names a wrong package by its file.
+update-mime-database "$scratch/mime" 2>"$scratch/mime.err" || fail "update-mime-database fails"
+! grep -q "$id" "$scratch/mime.err" || fail "update-mime-database: $(cat "$scratch/mime.err")"
+grep -qx "50:$mime_type:\*.mincard" "$scratch/mime/globs2" || fail "no glob *.mincard for $mime_type"
+grep -q "$mime_type" "$scratch/mime/magic" || fail "no magic for $mime_type"
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" ||
   fail "appstreamcli rejects the metadata"
 appstreamcli validate-tree --no-net "$scratch" || fail "appstreamcli rejects the installed tree"

@@ -1,0 +1,68 @@
+#include "app/texts/shown_notation.h"
+
+#include "app/files/settings_store.h"
+#include "app/language/window_language.h"
+#include "engine/answer_text.h"
+
+namespace mincard {
+
+namespace {
+
+Notation& Held() {
+  static Notation notation = Notation::Card;
+  return notation;
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+Notation ShownNotation() {
+  return Held();
+}
+
+void TakeStoredNotation() {
+  Held() = StoredSettings().ChosenNotation.value_or(Notation::Card);
+}
+
+void SetShownNotation(Notation notation) {
+  Held() = notation;
+  ChangeSettings([notation](ProgramSettings& settings) { settings.ChosenNotation = notation; });
+  emit NotationSwitch::Instance().Switched();
+}
+
+NotationSwitch& NotationSwitch::Instance() {
+  static NotationSwitch instance;
+  return instance;
+}
+
+QString ShownAnswerText(const Answer& answer) {
+  const Notation notation = ShownNotation();
+  if (notation == Notation::Card) return QString::fromStdString(AnswerText(answer, UiLanguage()));
+  return QString::fromStdString(AnswerIn(answer, notation));
+}
+
+QStringList ShownAnswerParts(const Answer& answer) {
+  if (answer.Kind != AnswerKind::Disjunction) return {ShownAnswerText(answer)};
+  const Notation notation = ShownNotation();
+  QStringList parts;
+  for (const Conjunction& c : answer.Conjunctions) {
+    parts << QString::fromStdString(
+        notation == Notation::Card
+            ? TermText(answer.Form, c.Mask, c.Row, TopBitOf(answer))
+            : AnswerIn({AnswerKind::Disjunction, answer.VarCount, {c}, answer.Form}, notation));
+  }
+  return parts;
+}
+
+QString ShownTermSeparator(NormalForm form) {
+  return FromUtf8(TermSeparator(ShownNotation(), form));
+}
+
+LatexSigns ShownLatexSigns() {
+  return LatexSignsOf(ShownNotation());
+}
+
+}  // namespace mincard

@@ -1,7 +1,8 @@
 // The WebAssembly engine lists byte for byte what mincard-cli lists: every four-variable
 // function in both forms, the five-variable set of the answer benchmark and the traces of
-// its sample, each step's card included.
+// its sample, each step's card included, eight-variable functions among them.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { before, describe, test } from 'node:test';
 
 import { maskLetters, rowBits, valueSign } from '../src/card';
@@ -95,6 +96,20 @@ describe('each step of the method as mincard-cli --trace prints it', () => {
     for (let vars = 1; vars <= 8; ++vars) {
       session.useSample(vars);
       assert.equal(traceOf(session), cli(['--vars', String(vars), '--trace']), `${vars} variables`);
+    }
+  });
+  test('the first three eight-variable functions of the benchmark set', () => {
+    const set = process.env.MINCARD_EIGHT_SET;
+    if (!set) throw new Error('MINCARD_EIGHT_SET names no file of eight-variable functions');
+    const columns = readFileSync(set, 'utf8')
+      .split('\n')
+      .filter((line) => line !== '' && !line.startsWith('#'))
+      .slice(0, 3);
+    assert.equal(columns.length, 3);
+    const session = new engine.PageSession();
+    for (const column of columns) {
+      assert.equal(session.readFunction(column, 8), null);
+      assert.equal(traceOf(session), cli(['--column', column, '--trace', '--time-limit', '0']), column);
     }
   });
 });

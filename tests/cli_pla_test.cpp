@@ -56,7 +56,15 @@ TEST(CliPla, RefusesWhatItCannotRead) {
   const std::string bad = WriteFile("bad.pla", ".i 2\n.o 1\n01 1\n1x 1\n");
   const std::string big = WriteFile("big.pla", "");
   ASSERT_EQ(truncate(big.c_str(), (1 << 24) + 1), 0);
-  const std::string fifoPath = ::testing::TempDir() + std::to_string(getpid()) + "_fifo.pla";
+  // In a folder of its own, removed after the FIFO: one that an earlier process of the
+  // same number left in the shared folder would be there already.
+  struct OwnFolder {
+    std::string path = ::testing::TempDir() + "mincard_pla_XXXXXX";
+    bool made = mkdtemp(path.data()) != nullptr;
+    ~OwnFolder() { ::rmdir(path.c_str()); }
+  } folder;
+  ASSERT_TRUE(folder.made);
+  const std::string fifoPath = folder.path + "/fifo.pla";
   FifoGuard fifo(fifoPath);
   ASSERT_TRUE(fifo.Made());
   const struct {

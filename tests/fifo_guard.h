@@ -30,9 +30,12 @@ class FifoGuard {
       }
     });
   }
+  // The FIFO goes with the guard: one left behind would make a later guard of the same
+  // name fail.
   ~FifoGuard() {
     stop_ = true;
     knocker_.join();
+    if (made_) ::unlink(path_.c_str());
   }
   FifoGuard(const FifoGuard&) = delete;
   FifoGuard& operator=(const FifoGuard&) = delete;

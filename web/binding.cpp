@@ -11,6 +11,7 @@
 
 #include "display/conjunction_colours.h"
 #include "display/legends.h"
+#include "engine/answer_latex.h"
 #include "engine/answer_text.h"
 #include "engine/column_order.h"
 #include "engine/mark_step.h"
@@ -21,7 +22,10 @@
 #include "session/session.h"
 #include "texts/answer_phrases.h"
 #include "texts/mark_phrases.h"
+#include "web/check_value.h"
 #include "web/function_box.h"
+#include "web/map_value.h"
+#include "web/message_value.h"
 
 namespace mincard {
 namespace {
@@ -41,13 +45,6 @@ NormalForm FormNamed(bool cnf) {
 // A copy of the bytes, which the worker hands on to the page.
 val Bytes(const std::uint8_t* bytes, std::size_t count) {
   return val::global("Uint8Array").new_(emscripten::typed_memory_view(count, bytes));
-}
-
-val MessageValue(const Message& message) {
-  val value = val::object();
-  value.set("ru", message.Russian);
-  value.set("en", message.English);
-  return value;
 }
 
 // The page's session: the user's operations, and what the page draws after them.
@@ -95,6 +92,14 @@ class PageSession {
   // Answer number index (from 0) framed on the card, or none for -1.
   void ChooseAnswer(int index) { session_.ChooseAnswer(index); }
 
+  // The answers as a LaTeX block, as the window copies them.
+  std::string AnswersLatexBlock() const { return AnswersLatex(session_.Answers()); }
+
+  // Judges the text as the student's answer; a blank text clears the check.
+  void Check(const std::string& text) {
+    Run([&] { session_.Check(text); });
+  }
+
   val View() const {
     const BooleanFunction& function = session_.Function();
     const int rows = function.RowCount();
@@ -126,11 +131,14 @@ class PageSession {
       view.set("answersFound",
                MessageValue(Fill(kAnswersFound, {std::to_string(session_.Answers().size())})));
       val notes = val::array();
-      for (const Message& note : session_.SearchNotes()) notes.call<void>("push", MessageValue(note));
+      for (const Message& note : session_.SearchNotes())
+        notes.call<void>("push", MessageValue(note));
       view.set("searchNotes", notes);
     }
     view.set("chosen", session_.ChosenAnswer());
     view.set("frames", Frames());
+    view.set("map", MapValue(session_));
+    view.set("check", CheckValue(session_));
     return view;
   }
 
@@ -300,6 +308,8 @@ EMSCRIPTEN_BINDINGS(mincard) {
       .function("setForm", &PageSession::SetForm)
       .function("goTo", &PageSession::GoTo)
       .function("chooseAnswer", &PageSession::ChooseAnswer)
+      .function("check", &PageSession::Check)
+      .function("answersLatex", &PageSession::AnswersLatexBlock)
       .function("view", &PageSession::View);
   function("batchAnswers", &mincard::BatchAnswers);
   function("defaultLegends", &mincard::DefaultLegends);

@@ -7,10 +7,14 @@
 // shows that the loop goes on from one into the other.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "app/map/map_layout.h"
+#include "engine/answer.h"
+#include "engine/masks.h"
 
 namespace mincard {
 
@@ -44,5 +48,24 @@ std::vector<LoopPiece> LoopPieces(const MapShape& shape, std::uint8_t mask, std:
 
 // The links of the conjunction between neighbouring maps that both hold its pieces.
 std::vector<LoopLink> LoopLinks(const MapShape& shape, std::uint8_t mask, std::uint8_t row);
+
+// Loops on the same cells stand one level further in each, up to this many levels.
+inline constexpr int kLoopLevels = 4;
+
+// The level of loop `index` of the list: the loops before it that go round some row of
+// it, modulo kLoopLevels. valueOf gives a loop's conjunction.
+template <class Loop, class ValueOf>
+int LoopLevel(std::span<const Loop> loops, std::size_t index, ValueOf valueOf) {
+  const Conjunction& own = valueOf(loops[index]);
+  int level = 0;
+  for (std::size_t k = 0; k < index; ++k) {
+    const Conjunction& other = valueOf(loops[k]);
+    // Two conjunctions share a row unless a variable of both is plain in one and
+    // negated in the other.
+    const auto common = static_cast<std::uint8_t>(own.Mask & other.Mask);
+    level += SameConjunction(common, own.Row, other.Row);
+  }
+  return level % kLoopLevels;
+}
 
 }  // namespace mincard

@@ -19,20 +19,6 @@ int LoopInset(int cell, int level) {
   return kLoopInset + level * step;
 }
 
-// The loops that go round some row of this one before it: drawn one level further in.
-int LevelOf(const std::vector<MapLoop>& loops, std::size_t index) {
-  const Conjunction& own = loops[index].Value;
-  int level = 0;
-  for (std::size_t k = 0; k < index; ++k) {
-    const Conjunction& other = loops[k].Value;
-    // Two conjunctions share a row unless a variable of both is plain in one and
-    // negated in the other.
-    const auto common = static_cast<std::uint8_t>(own.Mask & other.Mask);
-    level += SameConjunction(common, own.Row, other.Row);
-  }
-  return level % kLoopLevels;
-}
-
 QString Latin(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -160,7 +146,8 @@ MapPicture DrawnMap(const MapContent& content, const MapPlacement& placement, co
     AddCell(picture, content, placement, row, colours);
   for (std::size_t k = 0; k < content.Loops.size(); ++k) {
     const MapLoop& loop = content.Loops[k];
-    const int level = LevelOf(content.Loops, k);
+    const int level = LoopLevel(std::span<const MapLoop>(content.Loops), k,
+                                [](const MapLoop& l) -> const Conjunction& { return l.Value; });
     for (const LoopPiece& piece : LoopPieces(shape, loop.Value.Mask, loop.Value.Row)) {
       for (const QRect& band : PieceBands(placement, piece, level)) {
         picture.Bands.push_back({band, loop.Colour, !loop.Solid});

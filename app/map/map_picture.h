@@ -23,7 +23,6 @@ namespace mincard {
 inline constexpr int kLoopWidth = 3;
 inline constexpr int kLoopInset = 3;
 inline constexpr int kLoopStep = 4;
-inline constexpr int kLoopLevels = 4;
 
 struct MapColours {
   QColor Background;  // round the map and under the labels

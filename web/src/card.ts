@@ -24,16 +24,23 @@ export function valueSign(value: number): string {
   return valueSigns[value] ?? '?';
 }
 
-// A cell's conjunction as HTML: the column's letters, each with a bar where its variable
-// is 0 on the row; a CNF's clause letters the other way round.
+// A cell's conjunction: "ĀB", a negated letter with a bar (a CNF's clause letters the
+// other way round), in characters that a screen reader names as they are seen.
 function cellLetters(mask: number, row: number, vars: number, cnf: boolean): string {
   const bits = cnf ? ~row : row;
-  let html = '';
+  let text = '';
   for (let k = 0; k < vars; ++k) {
     const bit = 1 << (vars - 1 - k);
-    if (mask & bit) html += bits & bit ? letters[k] : `<span class="bar">${letters[k]}</span>`;
+    if (mask & bit) text += bits & bit ? letters[k] : letters[k] + '\u0304';
   }
-  return html;
+  return text.normalize('NFC');
+}
+
+// The place of a cell state's caption among the categories: the marks 1 to 8, then the
+// don't-care rows.
+const dontCareState = 10;
+function captionIndex(state: number): number {
+  return state === dontCareState ? 8 : state - 1;
 }
 
 export interface CardCallbacks {
@@ -52,13 +59,25 @@ export class CardView {
   private rowHeads: HTMLTableCellElement[] = [];
   private columnHeads: HTMLTableCellElement[] = [];
   private framed: HTMLElement[] = [];
+  private marked: HTMLElement[] = [];
   private idle = 0;
+  // The cells' conjunctions, and the captions of the marks, for their names.
+  private spoken: string[] = [];
+  private captions: readonly string[] = [];
 
   constructor(
     private readonly truth: HTMLTableElement,
     private readonly card: HTMLTableElement,
     private readonly callbacks: CardCallbacks,
-  ) {}
+  ) {
+    card.addEventListener('keydown', (event) => this.moveFocus(event));
+  }
+
+  // The captions of the categories, in the legends' order, for the cells' names.
+  setCaptions(captions: readonly string[]) {
+    this.captions = captions;
+    this.cardShape = '';
+  }
 
   show(view: View, lang: Language) {
     cancelIdleCallback(this.idle);
@@ -70,6 +89,7 @@ export class CardView {
       this.showStates(view);
       this.showNotes(view, lang);
       this.showFrames(view.frames);
+      this.showDiffering(view.check && 'differing' in view.check ? view.check.differing : []);
     } else {
       this.showTruthTable(view, lang);
       this.idle = requestIdleCallback(() => this.buildCard(view, lang));
@@ -128,17 +148,25 @@ export class CardView {
     html += '</colgroup><thead><tr><th scope="col"></th>';
     for (let c = 1; c < size; ++c) html += `<th scope="col">${maskLetters(masks[c], view.vars).join('')}</th>`;
     html += '</tr></thead><tbody>';
+    this.spoken = [];
     for (let r = 0; r < size; ++r) {
-      html += `<tr><th scope="row" data-s="0">${rowBits(r, view.vars)} ${valueSign(view.values[r])}</th>`;
-      for (let c = 1; c < size; ++c) html += `<td data-s="0">${cellLetters(masks[c], r, view.vars, view.cnf)}</td>`;
+      html += `<tr><th scope="row" data-s="0" tabindex="-1">${rowBits(r, view.vars)} ${valueSign(view.values[r])}</th>`;
+      for (let c = 1; c < size; ++c) {
+        const letters = cellLetters(masks[c], r, view.vars, view.cnf);
+        this.spoken.push(letters);
+        html += `<td data-s="0" tabindex="-1">${letters}</td>`;
+      }
       html += '</tr>';
     }
     this.card.innerHTML = html + '</tbody>';
+    this.card.setAttribute('role', 'grid');
     const body = this.card.tBodies[0];
     this.rowHeads = Array.from(body.rows, (tr) => tr.cells[0]);
     this.columnHeads = Array.from(this.card.tHead!.rows[0].cells);
     this.cells = Array.from(body.querySelectorAll('td'));
     this.framed = [];
+    const first = this.cells[0] ?? this.rowHeads[0];
+    first?.setAttribute('tabindex', '0');
   }
 
   // Each marked cell says, as a tooltip, what its mark is and which step made it.
@@ -180,19 +208,80 @@ export class CardView {
     }
   }
 
+  // The rows where a student's answer is another function, marked on the card; the
+  // first brought into view when a check finds them anew.
+  private differing: readonly number[] = [];
+  private showDiffering(rows: readonly number[]) {
+    for (const cell of this.rowHeads) cell.classList.remove('differs');
+    for (const row of rows) this.rowHeads[row]?.classList.add('differs');
+    const fresh = rows.join() !== this.differing.join();
+    this.differing = rows;
+    if (fresh && rows.length > 0) this.rowHeads[rows[0]]?.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  }
+
+  // The row under the pointer on the map, marked on the card; -1 for none.
+  markRow(row: number) {
+    for (const cell of this.marked) cell.classList.remove('hovered');
+    this.marked = [];
+    const heads = this.truth.hidden ? this.rowHeads : Array.from(this.truth.tBodies[0]?.rows ?? [], (tr) => tr.cells[0]);
+    const head = heads[row];
+    if (!head) return;
+    head.classList.add('hovered');
+    this.marked.push(head);
+  }
+
   private showStates(view: View) {
     const size = 1 << view.vars;
     const states = view.states!;
     for (let r = 0; r < size; ++r) {
       setState(this.rowHeads[r], states[r * size]);
-      for (let c = 1; c < size; ++c) setState(this.cells[r * (size - 1) + c - 1], states[r * size + c]);
+      for (let c = 1; c < size; ++c) {
+        const k = r * (size - 1) + c - 1;
+        if (setState(this.cells[k], states[r * size + c])) this.name(k, states[r * size + c]);
+      }
     }
+  }
+
+  // A cell's name: its letters, and its mark's caption where it has one.
+  private name(k: number, state: number) {
+    const caption = state === 0 ? undefined : this.captions[captionIndex(state)];
+    if (caption) this.cells[k].setAttribute('aria-label', `${this.spoken[k]}, ${caption}`);
+    else this.cells[k].removeAttribute('aria-label');
+  }
+
+  // The arrow keys, Home and End move the focus over the card's cells, the row heads
+  // included; only the cell last focused is in the page's tab order.
+  moveFocus(event: KeyboardEvent) {
+    const cell = (event.target as HTMLElement).closest('td, tbody th') as HTMLTableCellElement | null;
+    if (!cell) return;
+    const tr = cell.parentElement as HTMLTableRowElement;
+    const rows = this.card.tBodies[0].rows;
+    let row = tr.sectionRowIndex;
+    let column = cell.cellIndex;
+    const last = tr.cells.length - 1;
+    switch (event.key) {
+      case 'ArrowLeft': column = Math.max(0, column - 1); break;
+      case 'ArrowRight': column = Math.min(last, column + 1); break;
+      case 'ArrowUp': row = Math.max(0, row - 1); break;
+      case 'ArrowDown': row = Math.min(rows.length - 1, row + 1); break;
+      case 'Home': column = 0; break;
+      case 'End': column = last; break;
+      default: return;
+    }
+    event.preventDefault();
+    const next = rows[row].cells[column];
+    cell.setAttribute('tabindex', '-1');
+    next.setAttribute('tabindex', '0');
+    next.focus();
   }
 }
 
-function setState(cell: HTMLElement, state: number) {
+// True when the state changed.
+function setState(cell: HTMLElement, state: number): boolean {
   const text = String(state);
-  if (cell.getAttribute('data-s') !== text) cell.setAttribute('data-s', text);
+  if (cell.getAttribute('data-s') === text) return false;
+  cell.setAttribute('data-s', text);
+  return true;
 }
 
 function th(text: string, scope: 'col' | 'row'): HTMLTableCellElement {

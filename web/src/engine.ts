@@ -1,5 +1,5 @@
 // The WebAssembly module's interface as the binding declares it.
-import type { LegendEntry, Refusal, View } from './protocol';
+import type { LegendEntry, LegendLook, Refusal, Sheet, View } from './protocol';
 
 export interface PageSession {
   readFunction(text: string, vars: number): Refusal | null;
@@ -9,13 +9,18 @@ export interface PageSession {
   goTo(step: number): void;
   // From 0; -1 for none.
   chooseAnswer(index: number): void;
+  check(text: string): void;
   view(): View;
+  answersLatex(): string;
 }
 
 export interface Engine {
   PageSession: new () => PageSession;
   batchAnswers(vars: number, from: number, to: number, cnf: boolean): string[];
   defaultLegends(): LegendEntry[];
+  exerciseSheet(count: number, vars: number, dontCares: boolean, cnf: boolean, seed: number, lang: string): Sheet;
+  encodeSettings(legends: LegendLook[]): Uint8Array;
+  decodeSettings(bytes: Uint8Array): LegendLook[] | null;
 }
 
 export type CreateEngine = (options?: { wasmBinary?: Uint8Array }) => Promise<Engine>;

@@ -3,6 +3,7 @@
 // reason, and then the link as a whole, so that a link opens as its author meant or not
 // at all.
 import type { Language } from './protocol';
+import { maxSeed, maxSheet, minSheetVars } from './sheet';
 import { caption, type Caption } from './texts';
 
 export const maxVars = 5;
@@ -17,10 +18,15 @@ export interface PageState {
   // The chosen answer, 1 for the first; 0 for none.
   answer: number;
   lang: Language;
+  // The exercise sheet shown: its number of functions (0 for none), its seed, and
+  // whether its functions have don't-care rows (dc=1).
+  sheet: number;
+  seed: number;
+  dontCares: boolean;
 }
 
 export function defaultState(lang: Language): PageState {
-  return { vars: 4, f: '', cnf: false, step: 0, answer: 0, lang };
+  return { vars: 4, f: '', cnf: false, step: 0, answer: 0, lang, sheet: 0, seed: 0, dontCares: false };
 }
 
 // The language of the browser: Russian where its first language is, English otherwise.
@@ -73,7 +79,7 @@ export function readLink(search: string, browser: Language): LinkReading {
   const params = parameters(search);
   const state = defaultState(browser);
   const faults: LinkFault[] = [];
-  const known = new Set(['vars', 'f', 'form', 'step', 'answer', 'lang']);
+  const known = new Set(['vars', 'f', 'form', 'step', 'answer', 'lang', 'sheet', 'seed', 'dc']);
   for (const { name, value, readable } of params) {
     if (!readable) {
       faults.push({ caption: 'badEscape', name, value });
@@ -117,7 +123,26 @@ export function readLink(search: string, browser: Language): LinkReading {
         if (value === 'ru' || value === 'en') state.lang = value;
         else faults.push({ caption: 'badLanguage', name, value });
         break;
+      case 'sheet': {
+        const sheet = wholeNumber(value, 1, maxSheet);
+        if (sheet === null) faults.push({ caption: 'badSheet', name, value });
+        else state.sheet = sheet;
+        break;
+      }
+      case 'dc':
+        if (value === '1' || value === '0') state.dontCares = value === '1';
+        else faults.push({ caption: 'badDontCares', name, value });
+        break;
+      case 'seed': {
+        const seed = /^\d{1,10}$/.test(value) ? Number(value) : maxSeed + 1;
+        if (seed > maxSeed) faults.push({ caption: 'badSeed', name, value });
+        else state.seed = seed;
+        break;
+      }
     }
+  }
+  if (state.sheet > 0 && (state.vars < minSheetVars || !params.some((p) => p.name === 'seed'))) {
+    faults.push({ caption: 'badSheetLink', name: 'sheet', value: String(state.sheet) });
   }
   if (state.answer > 0 && state.step !== lastStep && !faults.some((f) => f.name === 'step')) {
     faults.push({ caption: 'answerBeforeEnd', name: 'answer', value: String(state.answer) });
@@ -138,6 +163,8 @@ export function linkOf(state: PageState): string {
   params.push(['form', state.cnf ? 'cnf' : 'dnf'], ['step', String(state.step)]);
   if (state.answer > 0) params.push(['answer', String(state.answer)]);
   params.push(['lang', state.lang]);
+  if (state.sheet > 0) params.push(['sheet', String(state.sheet)], ['seed', String(state.seed)]);
+  if (state.sheet > 0 && state.dontCares) params.push(['dc', '1']);
   return '?' + params.map(([name, value]) => `${name}=${escaped(value)}`).join('&');
 }
 

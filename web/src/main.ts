@@ -5,7 +5,7 @@ import workerSource from 'mincard-worker';
 
 import { AnswerList } from './answers';
 import { CardView } from './card';
-import { legendStyle, showLegend } from './legend';
+import { cssColour, legendStyle, showLegend } from './legend';
 import {
   browserLanguage,
   defaultState,
@@ -16,7 +16,24 @@ import {
   readLink,
   type PageState,
 } from './link';
-import type { AnswerPage, Language, LegendEntry, Operation, Ready, Refusal, Reply, View } from './protocol';
+import { keepLegends, keptLegends, savedLooks, settingsFileName, SettingsTable, withLooks } from './settings';
+import { mapSvg, MapPane, type MapColours } from './map';
+import { cardSvg, download, pngOf } from './pictures';
+import { freshSeed, maxSeed, maxSheet, minSheetVars, SheetPane } from './sheet';
+import type {
+  AnswerPage,
+  Language,
+  LegendEntry,
+  LegendLook,
+  Operation,
+  Ready,
+  Refusal,
+  Reply,
+  Sheet,
+  ToolCall,
+  ToolReply,
+  View,
+} from './protocol';
 import { caption, type Caption } from './texts';
 
 // A request that takes longer than this says that the page is at work.
@@ -46,6 +63,20 @@ const ui = {
   answersHeading: element('answers-heading'),
   answers: element<HTMLOListElement>('answers'),
   answersFound: element('answers-found'),
+  yourAnswer: element<HTMLInputElement>('your-answer'),
+  check: element<HTMLButtonElement>('check'),
+  verdict: element('verdict'),
+  exercises: element<HTMLInputElement>('exercises'),
+  seed: element<HTMLInputElement>('seed'),
+  dontCares: element<HTMLInputElement>('dont-cares'),
+  makeSheet: element<HTMLButtonElement>('make-sheet'),
+  printSheet: element<HTMLButtonElement>('print-sheet'),
+  printCard: element<HTMLButtonElement>('print-card'),
+  sheetLink: element<HTMLAnchorElement>('sheet-link'),
+  sheetNote: element('sheet-note'),
+  copied: element('copied'),
+  settingsFile: element<HTMLInputElement>('settings-file'),
+  settingsNote: element('settings-note'),
 };
 
 const worker = new Worker(URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' })));
@@ -70,6 +101,23 @@ let autoTimer = 0;
 const pending = new Map<number, (reply: Reply) => void>();
 
 const cardView = new CardView(element('truth'), element('card'), { cycleRow });
+const mapPane = new MapPane(element('map-pane'), { cycleRow, hoverRow: (row) => cardView.markRow(row) });
+// The language and form whose captions name the card's cells.
+let shownCaptions = '';
+let defaultLegends: LegendEntry[] = [];
+const legendSheet = document.createElement('style');
+const settingsTable = new SettingsTable(element<HTMLTableElement>('settings').tBodies[0], (edited) => useLegends(edited, false));
+// The student's answer last checked; judged again with every function and form.
+let checked = '';
+const sheetPane = new SheetPane(element('sheet-problems'), element('sheet-key'), ui.sheetNote);
+// What the engine's tools are to do with their results.
+const tools = new Map<number, (value: ToolReply['value']) => void>();
+
+function callTool(call: ToolCall): Promise<ToolReply['value']> {
+  const id = ++lastRequest;
+  worker.postMessage({ id, call });
+  return new Promise((resolve) => tools.set(id, resolve));
+}
 const answerList = new AnswerList(ui.answers, (answer) =>
   change([{ op: 'answer', answer }], { ...state, answer }),
 );
@@ -88,14 +136,18 @@ worker.onerror = () => {
   ui.status.textContent = caption('engineFailed', state.lang);
 };
 
-worker.onmessage = (event: MessageEvent<Ready | Reply | AnswerPage>) => {
+worker.onmessage = (event: MessageEvent<Ready | Reply | AnswerPage | ToolReply>) => {
   const message = event.data;
+  if (message.kind === 'tool') {
+    tools.get(message.id)?.(message.value);
+    tools.delete(message.id);
+    return;
+  }
   if (message.kind === 'ready') {
-    legends = message.legends;
-    const style = document.createElement('style');
-    style.textContent = legendStyle(legends);
-    document.head.append(style);
-    showLegendOf(state);
+    document.head.append(legendSheet);
+    defaultLegends = message.legends;
+    useLegends(keptLegends(defaultLegends) ?? defaultLegends, true);
+    if (view) showState();
     return;
   }
   if (message.kind === 'answers') {
@@ -118,7 +170,8 @@ worker.onmessage = (event: MessageEvent<Ready | Reply | AnswerPage>) => {
 function operationsOf(s: PageState): Operation[] {
   const start: Operation[] = [{ op: 'sample', vars: s.vars }];
   if (s.f !== '') start.push({ op: 'function', vars: s.vars, text: s.f });
-  return [...start, { op: 'form', cnf: s.cnf }, { op: 'step', step: s.step }, { op: 'answer', answer: s.answer }];
+  const rest: Operation[] = [{ op: 'form', cnf: s.cnf }, { op: 'step', step: s.step }, { op: 'answer', answer: s.answer }];
+  return [...start, ...rest, { op: 'check', text: checked }];
 }
 
 // Shows what the worker made of a state asked for: the state follows the view (the
@@ -139,9 +192,16 @@ function showState() {
   if (!refusal) ui.functionBox.value = state.f;
   for (const radio of ui.forms) radio.checked = (radio.value === 'cnf') === state.cnf;
   showRefusal();
+  const captionsKey = `${lang} ${state.cnf}`;
+  if (captionsKey !== shownCaptions && legends.length > 0) {
+    shownCaptions = captionsKey;
+    cardView.setCaptions(legends.map((entry) => entry[state.cnf ? 'cnf' : 'dnf'][lang]));
+  }
   if (view) {
     cardView.show(view, lang);
+    mapPane.show(view.map, view.values, view.vars, view.step, lang, mapColours());
     showStep(view, lang);
+    showVerdict(view, lang);
   }
   showLegendOf(state);
   if (faults.length === 0) writeAddress(linkOf(state));
@@ -177,6 +237,146 @@ function showStep(v: View, lang: Language) {
   ui.answersFound.textContent = v.answersFound?.[lang] ?? '';
   if (answers) answerList.show(answers, v.answerCount ?? answers.length, state.answer);
   else answerList.clear();
+}
+
+// The verdict on the student's answer: mincard-cli --check's first line, then its notes;
+// or where and why the answer could not be read.
+function showVerdict(v: View, lang: Language) {
+  const check = v.check;
+  if (!check) {
+    ui.verdict.replaceChildren();
+    ui.yourAnswer.removeAttribute('aria-invalid');
+    return;
+  }
+  if ('error' in check) {
+    ui.verdict.replaceChildren(paragraph(check.error[lang], 'error'));
+    ui.yourAnswer.setAttribute('aria-invalid', 'true');
+    return;
+  }
+  ui.yourAnswer.setAttribute('aria-invalid', 'false');
+  const notes = check.notes[lang].split('\n').filter((line) => line !== '');
+  ui.verdict.replaceChildren(paragraph(check.line), ...notes.map((line) => paragraph(line)));
+}
+
+function checkAnswer() {
+  checked = ui.yourAnswer.value;
+  send([{ op: 'check', text: checked }], (reply) => settle(state, reply));
+}
+
+// The map's colours: those of the page's scheme, and the unique conjunctions' category
+// colour of the legend.
+function mapColours(): MapColours {
+  const dark = window.matchMedia?.('(prefers-color-scheme: dark)').matches ?? false;
+  const unique = legends.find((entry) => entry.state === 4);
+  const base = dark
+    ? { text: '#eeeeee', greyedText: '#b0b0b0', cell: '#1e1e1e', greyed: '#4a4a4a', differing: '#6b2a2a', line: '#8a8a8a', background: '#121212' }
+    : { text: '#111111', greyedText: '#595959', cell: '#ffffff', greyed: '#d8d8d8', differing: '#ffcdcd', line: '#808080', background: '#ffffff' };
+  return { ...base, unique: unique ? cssColour(unique.color) : '#0000ff' };
+}
+
+// The sheet of the controls: for its count, seed and don't-care rows, of the page's
+// variables and form. A blank seed draws one.
+async function makeSheet() {
+  const count = Math.round(Number(ui.exercises.value));
+  if (!(count >= 1 && count <= maxSheet)) {
+    ui.sheetNote.textContent = caption('badSheet', state.lang, 'sheet', ui.exercises.value);
+    return;
+  }
+  if (ui.seed.value.trim() === '') ui.seed.value = String(freshSeed());
+  const seedText = ui.seed.value.trim();
+  const seed = /^\d{1,10}$/.test(seedText) ? Number(seedText) : maxSeed + 1;
+  if (seed > maxSeed) {
+    ui.sheetNote.textContent = caption('badSeed', state.lang, 'seed', seedText);
+    return;
+  }
+  if (state.vars < minSheetVars) {
+    ui.sheetNote.textContent = caption('sheetVars', state.lang);
+    return;
+  }
+  const asked = { vars: state.vars, cnf: state.cnf, lang: state.lang };
+  const sheet = (await callTool({ tool: 'sheet', count, seed, dontCares: ui.dontCares.checked, ...asked })) as Sheet;
+  if (state.vars !== asked.vars || state.cnf !== asked.cnf || state.lang !== asked.lang) return;
+  sheetPane.show(sheet, count, state.vars, state.lang);
+  const dontCares = ui.dontCares.checked;
+  state = { ...state, sheet: count, seed, dontCares };
+  ahead = { ...ahead, sheet: count, seed, dontCares };
+  showSheetLink();
+  if (faults.length === 0) writeAddress(linkOf(state));
+}
+
+function showSheetLink() {
+  ui.sheetLink.hidden = state.sheet === 0;
+  const { vars, cnf, sheet, seed, dontCares } = state;
+  ui.sheetLink.href = linkOf({ ...defaultState(state.lang), vars, cnf, sheet, seed, dontCares });
+}
+
+function clearSheet() {
+  if (state.sheet === 0) return;
+  sheetPane.clear();
+  state = { ...state, sheet: 0, seed: 0, dontCares: false };
+  ahead = { ...ahead, sheet: 0, seed: 0, dontCares: false };
+  showSheetLink();
+}
+
+// The legends the card and the map draw with, kept in the browser; the table shows them
+// again unless they came from it.
+function useLegends(next: LegendEntry[], showTable: boolean) {
+  legends = next.map((entry) => ({ ...entry }));
+  legendSheet.textContent = legendStyle(legends);
+  keepLegends(legends);
+  if (showTable) showSettings();
+  legendShown = '';
+  showLegendOf(state);
+  if (view) mapPane.show(view.map, view.values, view.vars, view.step, state.lang, mapColours());
+}
+
+function showSettings() {
+  if (legends.length > 0) settingsTable.show(legends, state.cnf, state.lang);
+}
+
+async function saveSettings() {
+  const bytes = (await callTool({ tool: 'encodeSettings', legends })) as Uint8Array<ArrayBuffer>;
+  download(new Blob([bytes], { type: 'application/octet-stream' }), settingsFileName);
+}
+
+// The answers as the list shows them, one a line, or as the window copies them in LaTeX.
+async function copyAnswers(latex: boolean) {
+  const answers = view?.answers?.[state.lang];
+  if (!answers) return;
+  const text = latex ? ((await callTool({ tool: 'answersLatex' })) as string) : answers.map((a) => a + '\n').join('');
+  await navigator.clipboard.writeText(text);
+  ui.copied.textContent = caption('copied', state.lang);
+  window.setTimeout(() => (ui.copied.textContent = ''), 2000);
+}
+
+// The card, or the map, as it is drawn now, as a file.
+async function savePicture(what: 'card' | 'map', png: boolean) {
+  if (!view) return;
+  const svg =
+    what === 'card'
+      ? cardSvg(view.step > 0 ? element<HTMLTableElement>('card') : element<HTMLTableElement>('truth'), legends)
+      : view.map && mapSvg(view.map, view.values, view.vars, state.lang, mapColours());
+  if (!svg) return;
+  const name = `mincard-${what}.${png ? 'png' : 'svg'}`;
+  download(png ? await pngOf(svg) : new Blob([svg], { type: 'image/svg+xml' }), name);
+}
+
+// A file as the window reads it: 45 bytes, or 40 from before the don't-care rows had a
+// category, with nothing in them that no saved table holds.
+async function loadSettings(file: File) {
+  ui.settingsNote.textContent = '';
+  const bytes = new Uint8Array(await file.slice(0, 46).arrayBuffer());
+  const read = (await callTool({ tool: 'decodeSettings', bytes })) as LegendLook[] | null;
+  if (read === null || !savedLooks(read, defaultLegends)) {
+    ui.settingsNote.textContent = caption('badSettingsFile', state.lang, file.name);
+    return;
+  }
+  useLegends(withLooks(defaultLegends, read), true);
+}
+
+function print(what: 'card' | 'sheet') {
+  document.body.classList.toggle('print-card', what === 'card');
+  window.print();
 }
 
 function paragraph(text: string, className = ''): HTMLParagraphElement {
@@ -226,6 +426,28 @@ function showCaptions() {
   set('pause-caption', 'pause');
   ui.step.setAttribute('aria-label', caption('step', lang));
   ui.answers.setAttribute('aria-label', caption('answers', lang));
+  set('your-answer-caption', 'yourAnswer');
+  set('sheet-heading', 'sheetHeading');
+  set('exercises-caption', 'exercises');
+  set('seed-caption', 'seed');
+  set('dont-cares-caption', 'dontCares');
+  set('make-sheet', 'makeSheet');
+  set('print-sheet', 'printSheet');
+  set('print-card', 'printCard');
+  set('sheet-link', 'sheetLink');
+  set('copy-text', 'copyText');
+  set('copy-latex', 'copyLatex');
+  set('card-svg', 'cardSvg');
+  set('card-png', 'cardPng');
+  set('map-svg', 'mapSvg');
+  set('map-png', 'mapPng');
+  set('settings-heading', 'settingsHeading');
+  set('load-settings', 'loadSettings');
+  set('save-settings', 'saveSettings');
+  set('default-settings', 'defaultSettings');
+  showSettings();
+  set('check', 'check');
+  ui.verdict.setAttribute('aria-label', caption('verdict', lang));
   element('card-pane').setAttribute('aria-label', caption('card', lang));
 }
 
@@ -314,10 +536,33 @@ function setAuto(on: boolean) {
 function wire() {
   ui.language.addEventListener('change', () => {
     state = { ...state, lang: ui.language.value as Language };
+    ahead = { ...ahead, lang: state.lang };
     showCaptions();
     showState();
+    if (state.sheet > 0) void makeSheet();
   });
-  ui.variables.addEventListener('change', () => setVars(Number(ui.variables.value)));
+  ui.makeSheet.addEventListener('click', () => void makeSheet());
+  element('copy-text').addEventListener('click', () => void copyAnswers(false));
+  element('copy-latex').addEventListener('click', () => void copyAnswers(true));
+  element('card-svg').addEventListener('click', () => void savePicture('card', false));
+  element('card-png').addEventListener('click', () => void savePicture('card', true));
+  element('map-svg').addEventListener('click', () => void savePicture('map', false));
+  element('map-png').addEventListener('click', () => void savePicture('map', true));
+  element('load-settings').addEventListener('click', () => ui.settingsFile.click());
+  ui.settingsFile.addEventListener('change', () => {
+    const file = ui.settingsFile.files?.[0];
+    ui.settingsFile.value = '';
+    if (file) void loadSettings(file);
+  });
+  element('save-settings').addEventListener('click', () => void saveSettings());
+  element('default-settings').addEventListener('click', () => useLegends(defaultLegends, true));
+  ui.printSheet.addEventListener('click', () => print('sheet'));
+  ui.printCard.addEventListener('click', () => print('card'));
+  window.addEventListener('afterprint', () => document.body.classList.remove('print-card'));
+  ui.variables.addEventListener('change', () => {
+    clearSheet();
+    setVars(Number(ui.variables.value));
+  });
   ui.functionBox.addEventListener('change', readBox);
   ui.functionBox.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') {
@@ -327,7 +572,10 @@ function wire() {
   });
   for (const radio of ui.forms) {
     radio.addEventListener('change', () => {
+      clearSheet();
       const cnf = radio.value === 'cnf';
+      state = { ...state, cnf };
+      showSettings();
       change([{ op: 'form', cnf }, { op: 'step', step: state.step }], { ...state, cnf, answer: 0 });
     });
   }
@@ -337,6 +585,13 @@ function wire() {
   ui.auto.addEventListener('change', () => setAuto(ui.auto.checked));
   ui.pause.addEventListener('change', () => setAuto(ui.auto.checked));
   element('controls').addEventListener('submit', (event) => event.preventDefault());
+  ui.check.addEventListener('click', checkAnswer);
+  ui.yourAnswer.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      checkAnswer();
+    }
+  });
 }
 
 // Opens the link; one that cannot be read leaves the page as a fresh one, with the
@@ -368,7 +623,19 @@ function start() {
       return;
     }
     settle(wanted, reply);
+    if (wanted.sheet > 0) {
+      ui.exercises.value = String(wanted.sheet);
+      ui.seed.value = String(wanted.seed);
+      ui.dontCares.checked = wanted.dontCares;
+      void makeSheet();
+    }
   });
+}
+
+// Served over http(s), the page keeps its files for the next time it is offline; from the
+// disk there is nothing to keep.
+if ((location.protocol === 'http:' || location.protocol === 'https:') && 'serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js').catch(() => undefined);
 }
 
 wire();

@@ -9,3 +9,9 @@ declare module 'mincard-worker' {
   const source: string;
   export default source;
 }
+
+// The engine's WebAssembly, gzipped, in base64.
+declare module 'mincard-wasm' {
+  const packed: string;
+  export default packed;
+}

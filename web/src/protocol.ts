@@ -50,7 +50,66 @@ export interface View {
   // The cells that the chosen answer frames, in its conjunctions' colours (0xRRGGBB);
   // solid for a conjunction that every answer holds.
   frames: Frame[];
+  // The map of the function; null past five variables.
+  map: MapView | null;
+  // The last check of a student's answer; null when nothing was judged.
+  check: CheckView | null;
 }
+
+// The map as the window draws it: Gray-code labels, each row's cell, the rows struck on
+// the card and those where a student's answer differs, and the loops.
+export interface MapView {
+  // Five variables take two maps side by side (A = 0 and 1), each of the rest.
+  maps: number;
+  mapRows: number;
+  mapColumns: number;
+  rows: number;
+  columns: number;
+  corner: string;
+  rowValues: string[];
+  columnValues: string[];
+  titles: string[];
+  // Per row of the truth table: its cell's map, row and column (three bytes a row),
+  // whether it is struck, whether the student's answer differs there (1 or 0).
+  cells: Uint8Array;
+  struck: Uint8Array;
+  differing: Uint8Array;
+  loops: MapLoop[];
+}
+
+// A conjunction drawn round its cells: its colour 0xRRGGBB, or -1 for the unique
+// conjunctions' category (the legend's colour); solid when every answer holds it; one
+// level further in for each loop before it on the same cells; its blocks of cells.
+export interface MapLoop {
+  mask: number;
+  row: number;
+  colour: number;
+  solid: boolean;
+  level: number;
+  pieces: LoopPiece[];
+  // Where the loop goes on from a map into its neighbour: a band across the gap.
+  links: { from: number; to: number; sideBySide: boolean; piece: LoopPiece }[];
+}
+
+// Rows top .. bottom - 1 and columns left .. right - 1 of one map; an open side goes on
+// across the map's edge.
+export interface LoopPiece {
+  map: number;
+  top: number;
+  left: number;
+  bottom: number;
+  right: number;
+  openTop: boolean;
+  openBottom: boolean;
+  openLeft: boolean;
+  openRight: boolean;
+}
+
+// A verdict: mincard-cli --check's first line, the notes for the student, the rows where
+// the answer is another function; or why the answer could not be read.
+export type CheckView =
+  | { line: string; notes: Bilingual; differing: number[] }
+  | { error: Bilingual; position: number };
 
 export interface Frame {
   row: number;
@@ -75,11 +134,42 @@ export type Operation =
   | { op: 'form'; cnf: boolean }
   | { op: 'step'; step: number }
   // The answer to frame, from 1; 0 for none.
-  | { op: 'answer'; answer: number };
+  | { op: 'answer'; answer: number }
+  // The student's answer to judge; blank clears the check.
+  | { op: 'check'; text: string };
 
 export interface Request {
   id: number;
   operations: Operation[];
+}
+
+// What the engine makes apart from the session: a sheet, the settings file's bytes.
+export type ToolCall =
+  | { tool: 'sheet'; count: number; vars: number; dontCares: boolean; cnf: boolean; seed: number; lang: Language }
+  | { tool: 'encodeSettings'; legends: LegendLook[] }
+  | { tool: 'decodeSettings'; bytes: Uint8Array }
+  // The session's answers as a LaTeX block, as the window copies them.
+  | { tool: 'answersLatex' };
+
+export interface ToolRequest {
+  id: number;
+  call: ToolCall;
+}
+
+export interface Sheet {
+  text: string;
+  // The text before the key.
+  problems: string;
+  latex: string;
+  drawn: number;
+}
+
+export interface ToolReply {
+  kind: 'tool';
+  id: number;
+  // A Sheet, the file's bytes, or the legends read from them (null for bytes of a length
+  // the window does not read).
+  value: Sheet | Uint8Array | LegendLook[] | string | null;
 }
 
 // A category of the card's marks: its cell state, its colour and figures, and its
@@ -97,6 +187,9 @@ export interface Ready {
   kind: 'ready';
   legends: LegendEntry[];
 }
+
+// What the settings file holds of a category.
+export type LegendLook = Pick<LegendEntry, 'state' | 'color' | 'figures'>;
 
 export interface Reply {
   kind: 'reply';

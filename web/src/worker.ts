@@ -1,9 +1,21 @@
 // The worker: the engine runs here, so that no search holds the page. It applies each
 // request's operations in order and answers with the view they lead to.
 import createEngine from 'mincard-engine';
+import packedWasm from 'mincard-wasm';
 
-import type { CreateEngine, PageSession } from './engine';
-import type { AnswerPage, Language, Operation, Ready, Refusal, Reply, Request } from './protocol';
+import type { CreateEngine, Engine, PageSession } from './engine';
+import type {
+  AnswerPage,
+  Language,
+  Operation,
+  Ready,
+  Refusal,
+  Reply,
+  Request,
+  ToolCall,
+  ToolReply,
+  ToolRequest,
+} from './protocol';
 
 // The answers that come with the view, and then in each page.
 const firstAnswers = 1000;
@@ -28,17 +40,46 @@ function apply(session: PageSession, operation: Operation): Refusal | null {
     case 'answer':
       session.chooseAnswer(operation.answer - 1);
       return null;
+    case 'check':
+      session.check(operation.text);
+      return null;
   }
 }
 
-const started = (createEngine as CreateEngine)().then((engine) => {
+function tool(engine: Engine, session: PageSession, call: ToolCall): ToolReply['value'] {
+  switch (call.tool) {
+    case 'sheet':
+      return engine.exerciseSheet(call.count, call.vars, call.dontCares, call.cnf, call.seed, call.lang);
+    case 'encodeSettings':
+      return engine.encodeSettings(call.legends);
+    case 'decodeSettings':
+      return engine.decodeSettings(call.bytes);
+    case 'answersLatex':
+      return session.answersLatex();
+  }
+}
+
+// The engine's bytes, inflated by the browser.
+async function wasmBinary(): Promise<Uint8Array> {
+  const packed = Uint8Array.from(atob(packedWasm), (c) => c.charCodeAt(0));
+  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+const started = wasmBinary().then(async (bytes) => {
+  const engine = await (createEngine as CreateEngine)({ wasmBinary: bytes });
   const ready: Ready = { kind: 'ready', legends: engine.defaultLegends() };
   postMessage(ready);
-  return new engine.PageSession();
+  return { engine, session: new engine.PageSession() };
 });
 
-onmessage = async (event: MessageEvent<Request>) => {
-  const session = await started;
+onmessage = async (event: MessageEvent<Request | ToolRequest>) => {
+  const { engine, session } = await started;
+  if ('call' in event.data) {
+    const reply: ToolReply = { kind: 'tool', id: event.data.id, value: tool(engine, session, event.data.call) };
+    postMessage(reply);
+    return;
+  }
   const begin = performance.now();
   let refusal: Refusal | null = null;
   for (const operation of event.data.operations) {

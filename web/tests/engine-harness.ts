@@ -1,12 +1,16 @@
 // The engine's module as node loads it for the tests, and the output of mincard-cli.
 import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
 
 import createEngine from 'mincard-engine';
 
 import type { CreateEngine, Engine } from '../src/engine';
 
+// Where the build found the engine's bytes.
+declare const MINCARD_WASM: string;
+
 export function loadEngine(): Promise<Engine> {
-  return (createEngine as CreateEngine)();
+  return (createEngine as CreateEngine)({ wasmBinary: fs.readFileSync(MINCARD_WASM) });
 }
 
 // What mincard-cli prints for the arguments and the input; it must succeed.

@@ -84,6 +84,23 @@ describe('figures', () => {
     assert.ok(Math.max(...best) < 16, best.join(', '));
   });
 
+  test('the map of five variables drawn within a frame at each step and answer', async () => {
+    await open(page, fileUrl('?vars=5&f=858980599&lang=en'));
+    for (let step = 1; step <= 10; ++step) {
+      await page.getByRole('button', { name: 'Next' }).click();
+      await page.getByRole('heading', { name: `Step ${step} of 10` }).waitFor();
+    }
+    const answers = page.getByRole('list', { name: 'Answers' }).getByRole('button');
+    for (let k = 0; k < Math.min(5, await answers.count()); ++k) {
+      await answers.nth(k).click();
+      await page.locator(`#answers button[aria-pressed="true"]`).nth(0).waitFor();
+    }
+    const times = await page.evaluate(() => performance.getEntriesByName('mincard-map').map((entry) => entry.duration));
+    assert.ok(times.length >= 5, `${times.length} drawings`);
+    report('drawing the map of 858980599', `median ${median(times).toFixed(1)} ms, longest ${Math.max(...times).toFixed(1)} ms, ${times.length} drawings`);
+    assert.ok(median(times) < 16, times.join(', '));
+  });
+
   test('the search of 25,434 answers never holds the main thread 50 ms', async () => {
     const longest: number[] = [];
     for (let run = 0; run < 3; ++run) {

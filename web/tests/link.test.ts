@@ -9,8 +9,18 @@ import { caption } from '../src/texts';
 describe('reading a link', () => {
   test('the example of a posted link', () => {
     assert.deepEqual(readLink('?vars=4&f=m(1,3,5)+d(0)&form=cnf&step=10&answer=2&lang=en', 'ru'), {
-      state: { vars: 4, f: 'm(1,3,5)+d(0)', cnf: true, step: 10, answer: 2, lang: 'en' },
+      state: { vars: 4, f: 'm(1,3,5)+d(0)', cnf: true, step: 10, answer: 2, lang: 'en', sheet: 0, seed: 0, dontCares: false },
       faults: [],
+    });
+  });
+
+  test('a sheet for a class', () => {
+    assert.deepEqual(readLink('?vars=3&sheet=8&seed=0042&form=cnf', 'en').state, {
+      ...defaultState('en'),
+      vars: 3,
+      cnf: true,
+      sheet: 8,
+      seed: 42,
     });
   });
 
@@ -40,6 +50,13 @@ describe('reading a link', () => {
     ['?f=%E0%A4', ['badEscape']],
     ['?vars=3&vars=4', ['repeatedParameter']],
     ['?colour=red&vars=9&step=x', ['unknownParameter', 'badVars', 'badStep']],
+    ['?sheet=0&seed=1', ['badSheet']],
+    ['?sheet=101&seed=1', ['badSheet']],
+    ['?sheet=10&seed=4294967296', ['badSeed']],
+    ['?sheet=10&seed=-1', ['badSeed']],
+    ['?sheet=10', ['badSheetLink']],
+    ['?sheet=10&seed=1&dc=yes', ['badDontCares']],
+    ['?sheet=10&seed=5&vars=2', ['badSheetLink']],
   ];
   for (const [query, captions] of refused) {
     test(`${query} is refused as a whole`, () => {
@@ -67,10 +84,12 @@ describe('reading a link', () => {
 describe('writing a link', () => {
   const states: PageState[] = [
     defaultState('ru'),
-    { vars: 4, f: 'm(1,3,5)+d(0)', cnf: true, step: 10, answer: 2, lang: 'en' },
-    { vars: 5, f: 'A & B v ^C # 100%', cnf: false, step: 3, answer: 0, lang: 'ru' },
-    { vars: 2, f: 'Σm(0, 1) + ∑d(3)', cnf: false, step: 0, answer: 0, lang: 'en' },
-    { vars: 3, f: 'a=b?c&f=2', cnf: false, step: 1, answer: 0, lang: 'en' },
+    { vars: 4, f: 'm(1,3,5)+d(0)', cnf: true, step: 10, answer: 2, lang: 'en', sheet: 0, seed: 0, dontCares: false },
+    { vars: 5, f: 'A & B v ^C # 100%', cnf: false, step: 3, answer: 0, lang: 'ru', sheet: 0, seed: 0, dontCares: false },
+    { vars: 2, f: 'Σm(0, 1) + ∑d(3)', cnf: false, step: 0, answer: 0, lang: 'en', sheet: 0, seed: 0, dontCares: false },
+    { vars: 3, f: 'a=b?c&f=2', cnf: false, step: 1, answer: 0, lang: 'en', sheet: 0, seed: 0, dontCares: false },
+    { vars: 5, f: '', cnf: true, step: 0, answer: 0, lang: 'en', sheet: 12, seed: 4294967295, dontCares: true },
+    { vars: 3, f: '', cnf: false, step: 0, answer: 0, lang: 'ru', sheet: 1, seed: 0, dontCares: false },
   ];
   for (const state of states) {
     test(`reads back as itself: ${state.f || 'the sample'}`, () => {

@@ -58,7 +58,7 @@ CellBars BarsOf(const Session& shown, int cardRow, int column) {
   const Card& card = shown.GetCard();
   const std::uint8_t mask = card.ColumnOrder[column].Mask;
   const bool dnf = shown.Form() == NormalForm::Dnf;
-  CellBars bars;
+  CellBars bars{.Clause = !dnf};
   for (std::uint8_t bit = card.TopBit; bit != 0; bit >>= 1) {
     if (!(mask & bit)) continue;
     const bool plain = (cardRow & bit) != 0;

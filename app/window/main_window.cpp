@@ -154,7 +154,7 @@ void MainWindow::ConnectSignals() {
   connect(ui_->answerPanel, &AnswerPanel::AnswerCopyRequested, this, &MainWindow::CopyAnswer);
   connect(session_, &WindowSession::Changed, this, &MainWindow::ShowChanges);
   files_ = new FileCommands(*this, *ui_->fileMenu, *session_,
-                            [this] { return ui_->varCountBox->maximum(); });
+                            [this] { return ui_->varCountBox->UpperLimit(); });
   connect(files_, &FileCommands::Opened, this, &MainWindow::ShowOpened);
   AddHistoryCommands(*this, *ui_->fileMenu, *session_);
   AddNotationMenu(*this, *ui_->viewMenu);
@@ -177,7 +177,8 @@ void MainWindow::SetCellDelegate(QAbstractItemDelegate* delegate) {
 
 std::uint8_t MainWindow::ShowVarCount(std::uint8_t n) {
   SpinEdit* box = ui_->varCountBox;
-  const auto count = static_cast<std::uint8_t>(std::clamp<int>(n, box->minimum(), box->maximum()));
+  const auto count =
+      static_cast<std::uint8_t>(std::clamp<int>(n, box->LowerLimit(), box->UpperLimit()));
   {
     // The box shows the count that the window takes; its change signal would take the
     // count again.
@@ -416,7 +417,7 @@ void MainWindow::ChooseForm(NormalForm form) {
 }
 
 void MainWindow::TakeVarCountFromBox() {
-  SetVarCount(static_cast<std::uint8_t>(ui_->varCountBox->Value()));
+  SetVarCount(static_cast<std::uint8_t>(ui_->varCountBox->value()));
 }
 
 void MainWindow::TakeVarCountFromMenu(QObject* sender) {
@@ -449,7 +450,7 @@ void MainWindow::SetAutoAdvance(QObject* sender) {
 }
 
 void MainWindow::TakePauseLength() {
-  const int seconds = ui_->pauseBox->Value();
+  const int seconds = ui_->pauseBox->value();
   session_->SetPause(seconds);
   ShowPauseLength();
 }

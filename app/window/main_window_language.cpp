@@ -66,7 +66,7 @@ void MainWindow::NameControls() {
 }
 
 void MainWindow::ShowPauseLength() {
-  ui_->pauseAction->setText(tr("&Пауза %1 сек").arg(ui_->pauseBox->Value()));
+  ui_->pauseAction->setText(tr("&Пауза %1 сек").arg(ui_->pauseBox->value()));
 }
 
 }  // namespace mincard

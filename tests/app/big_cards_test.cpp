@@ -102,29 +102,29 @@ class BigCardsTest : public QObject {
       QVERIFY(!option->isChecked());
       QVERIFY(!Action(*window, "vars6Action")->isEnabled());
       QVERIFY(!Action(*window, "vars7Action")->isEnabled());
-      QCOMPARE(box->maximum(), 5);
+      QCOMPARE(box->UpperLimit(), 5);
       option->trigger();
       QVERIFY(Action(*window, "vars6Action")->isEnabled());
       QVERIFY(Action(*window, "vars7Action")->isEnabled());
-      QCOMPARE(box->maximum(), 7);
+      QCOMPARE(box->UpperLimit(), 7);
       QCOMPARE(StoredSettings().LargeCards, std::optional<bool>(true));
       Action(*window, "vars7Action")->trigger();
       QCOMPARE(window->GetCard().VarCount, 7);
-      QCOMPARE(box->Value(), 7);
+      QCOMPARE(box->value(), 7);
       Type(box, QStringLiteral("6"));
       QCOMPARE(window->GetCard().VarCount, 6);
       QVERIFY(Action(*window, "vars6Action")->isChecked());
       // Off at six variables: five again.
       option->trigger();
       QCOMPARE(window->GetCard().VarCount, 5);
-      QCOMPARE(box->maximum(), 5);
+      QCOMPARE(box->UpperLimit(), 5);
       QVERIFY(Action(*window, "vars5Action")->isChecked());
       QCOMPARE(StoredSettings().LargeCards, std::optional<bool>(false));
       option->trigger();
     }
     ShownWindow again;
     QVERIFY(Action(*again, "largeCardsAction")->isChecked());
-    QCOMPARE(Child<SpinEdit>(*again, "varCountBox")->maximum(), 7);
+    QCOMPARE(Child<SpinEdit>(*again, "varCountBox")->UpperLimit(), 7);
   }
 
   // The window with the option off, fresh or after the option was turned on and off

@@ -95,15 +95,21 @@ int AnswerCost(const Answer& answer) {
   return 3 * LetterCount(answer) + 2 * static_cast<int>(answer.Conjunctions.size());
 }
 
-AnswerVerdict CheckAnswer(const BooleanFunction& function, const Answer& answer,
-                          std::span<const Answer> shortest) {
-  AnswerVerdict verdict;
+std::vector<DifferingRow> DifferingRowsOf(const BooleanFunction& function, const Answer& answer) {
+  std::vector<DifferingRow> rows;
   for (int row = 0; row < function.RowCount(); ++row) {
     if (function.IsDontCare(row)) continue;
     if (ValueOnRow(answer, static_cast<unsigned>(row)) != function.IsOne(row)) {
-      verdict.DifferingRows.push_back({row, function.IsOne(row)});
+      rows.push_back({row, function.IsOne(row)});
     }
   }
+  return rows;
+}
+
+AnswerVerdict CheckAnswer(const BooleanFunction& function, const Answer& answer,
+                          std::span<const Answer> shortest) {
+  AnswerVerdict verdict;
+  verdict.DifferingRows = DifferingRowsOf(function, answer);
   if (!verdict.DifferingRows.empty()) return verdict;
   const auto same = [&answer](const Answer& a) { return SameForm(a, answer); };
   if (const auto it = std::find_if(shortest.begin(), shortest.end(), same); it != shortest.end()) {

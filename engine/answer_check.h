@@ -49,6 +49,10 @@ struct AnswerVerdict {
   std::vector<DifferingRow> DifferingRows;  // Differs: ascending; no don't-care row
 };
 
+// The rows where the function is defined and the answer has the other value, ascending:
+// whether the answer is another function needs no shortest form.
+std::vector<DifferingRow> DifferingRowsOf(const BooleanFunction& function, const Answer& answer);
+
 // Judges the answer, of the function's variables, against the program's shortest forms
 // of its form (not empty). Terms and their letters count as sets: order does not matter.
 AnswerVerdict CheckAnswer(const BooleanFunction& function, const Answer& answer,

@@ -35,10 +35,10 @@ std::string RowBits(int row, int varCount) {
   return bits;
 }
 
-Message Longer(const AnswerVerdict& verdict, const Answer& answer) {
+// The terms that can lose a letter or be left out; empty when none can.
+Message SpareParts(const AnswerVerdict& verdict, const Answer& answer) {
   const VerdictPhrases& phrases = PhrasesOf(answer.Form);
-  Message out =
-      Fill(phrases.Longer, {std::to_string(verdict.Cost), std::to_string(verdict.LeastCost)});
+  Message out;
   for (const ShorterTerm& shorter : verdict.ShorterTerms) {
     out +=
         Fill(phrases.ShorterTerm, {TermOf(answer, shorter.Term), Letters(shorter.Letters, answer)});
@@ -49,10 +49,15 @@ Message Longer(const AnswerVerdict& verdict, const Answer& answer) {
   for (const std::size_t term : verdict.DontCareTerms) {
     out += Fill(phrases.DontCareTerm, {TermOf(answer, term)});
   }
-  if (verdict.ShorterTerms.empty() && verdict.RedundantTerms.empty() &&
-      verdict.DontCareTerms.empty()) {
-    out += phrases.NoneRedundant;
-  }
+  return out;
+}
+
+Message Longer(const AnswerVerdict& verdict, const Answer& answer) {
+  const VerdictPhrases& phrases = PhrasesOf(answer.Form);
+  Message out =
+      Fill(phrases.Longer, {std::to_string(verdict.Cost), std::to_string(verdict.LeastCost)});
+  const Message spare = SpareParts(verdict, answer);
+  out += spare.Empty() ? Message(phrases.NoneRedundant) : spare;
   return out;
 }
 
@@ -96,6 +101,20 @@ Message VerdictNotes(const AnswerVerdict& verdict, const Answer& answer, std::si
     out += Fill(kDifferingRow, {std::to_string(row.Row), RowBits(row.Row, answer.VarCount),
                                 row.FunctionValue ? "1" : "0", row.FunctionValue ? "0" : "1"});
   }
+  return out;
+}
+
+Message UnprovenVerdictNotes(const AnswerVerdict& verdict, const Answer& answer) {
+  if (verdict.Kind == VerdictKind::Differs) return VerdictNotes(verdict, answer, 0, false);
+  const int cost = AnswerCost(answer);
+  if (verdict.Kind == VerdictKind::Longer && cost > verdict.LeastCost) {
+    Message out = Fill(PhrasesOf(answer.Form).LongerThanFound,
+                       {std::to_string(cost), std::to_string(verdict.LeastCost)});
+    out += SpareParts(verdict, answer);
+    return out;
+  }
+  Message out = Fill(kAsShortAsFound, {std::to_string(cost)});
+  if (verdict.Kind == VerdictKind::Longer) out += SpareParts(verdict, answer);
   return out;
 }
 

@@ -21,4 +21,9 @@ void AppendVerdictLine(std::string& out, const AnswerVerdict& verdict);
 Message VerdictNotes(const AnswerVerdict& verdict, const Answer& answer, std::size_t shortestCount,
                      bool revealPlace);
 
+// The notes on a verdict against the forms that a search found before a limit or a
+// cancel stopped it: their least cost is not proven, so an answer that is the function is
+// said to be longer than the shortest found, or no longer than them.
+Message UnprovenVerdictNotes(const AnswerVerdict& verdict, const Answer& answer);
+
 }  // namespace mincard

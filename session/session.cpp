@@ -11,6 +11,7 @@
 #include "entry/sample_function.h"
 #include "texts/mark_phrases.h"
 #include "texts/step_phrases.h"
+#include "texts/verdict_phrases.h"
 
 namespace mincard {
 
@@ -124,7 +125,7 @@ Changes Session::StartWith(const BooleanFunction& function) {
 
 Changes Session::Begin(const BooleanFunction& function) {
   if (function.VarCount() != function_.VarCount() || function != function_) {
-    checkShortestValid_ = false;
+    ForgetCheckShortest();
   }
   function_ = function;
   method_.Restart(static_cast<std::uint8_t>(function.VarCount()));
@@ -146,14 +147,14 @@ Changes Session::SetRowValue(int row, RowValue value) {
   if (function_.Value(row) == value) return {};
   history_.Replaced(function_);
   function_.SetValue(row, value);
-  checkShortestValid_ = false;
+  ForgetCheckShortest();
   Changes changes = Judge();
   changes.Function = true;
   return changes;
 }
 
 Changes Session::SetForm(NormalForm form) {
-  if (form != Form()) checkShortestValid_ = false;
+  if (form != Form()) ForgetCheckShortest();
   method_.SetForm(form);
   return Begin(function_);
 }
@@ -332,6 +333,9 @@ Changes Session::Judge() {
   check.Error = {};
   check.Verdict.reset();
   check.DifferingRows.reset();
+  check.Judging = false;
+  check.Incomplete = false;
+  check.Unproven = false;
   Changes changes;
   // A blank text judges nothing: only a check that showed something changes.
   const bool blank = check.Text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
@@ -343,30 +347,71 @@ Changes Session::Judge() {
     check.Error = std::move(reading.Error);
     return changes;
   }
-  if (!checkShortestValid_) {
-    if (Finished() && Outcome().Complete()) {
-      checkShortest_.assign(answers_.begin(), answers_.end());
-    } else {
-      // A search of its own, so that the session's stays at its step; within the
-      // session's time and count, and with no answer when they stop it.
-      Method own;
-      own.UseExactSearch({.Seconds = limits_.Seconds, .MaxAnswers = limits_.MaxAnswers});
-      checkShortest_ = ShortestAnswers(own, function_, Form());
-      if (!own.Outcome().Complete()) checkShortest_.clear();
-    }
+  check.Form = std::move(reading.Form);
+  if (Finished()) {
+    // The place of a shortest answer is its place in the list shown.
+    checkShortest_.assign(answers_.begin(), answers_.end());
+    checkComplete_ = Outcome().Complete();
+    checkLeastKnown_ = Outcome().Complete() || Outcome().LeastLengthKnown;
     checkShortestValid_ = true;
   }
-  check.Form = std::move(reading.Form);
-  if (checkShortest_.empty()) return changes;
-  check.Verdict = CheckAnswer(function_, *check.Form, checkShortest_);
-  for (const DifferingRow& row : check.Verdict->DifferingRows) {
-    check.DifferingRows.set(static_cast<std::size_t>(row.Row));
+  if (checkShortestValid_ && !checkShortest_.empty()) {
+    check.Verdict = CheckAnswer(function_, *check.Form, checkShortest_);
+  } else if (std::vector<DifferingRow> rows = DifferingRowsOf(function_, *check.Form);
+             !rows.empty()) {
+    // Another function is told from the rows alone.
+    check.Verdict.emplace().DifferingRows = std::move(rows);  // a verdict is Differs at first
+  } else {
+    check.Judging = !checkShortestValid_;
+  }
+  check.Incomplete = checkShortestValid_ && !checkComplete_;
+  check.Unproven = check.Incomplete && !checkLeastKnown_;
+  if (check.Verdict) {
+    for (const DifferingRow& row : check.Verdict->DifferingRows) {
+      check.DifferingRows.set(static_cast<std::size_t>(row.Row));
+    }
   }
   return changes;
 }
 
+void Session::ForgetCheckShortest() {
+  checkShortestValid_ = false;
+  ++checkState_;
+}
+
+std::unique_ptr<AnswerSearch> Session::StartCheckSearch() const {
+  if (!check_.Judging) return nullptr;
+  if (!Finished() && StepAfter(CurrentStep()) == kLastStep) {
+    return std::make_unique<AnswerSearch>(GetCard(), Form(), limits_, checkState_);
+  }
+  Method own;
+  own.Restart(static_cast<std::uint8_t>(VarCount()));
+  own.SetForm(Form());
+  own.SetFunction(function_);
+  for (Step k = Step::BuildCard; k != kLastStep; k = StepAfter(k)) own.RunStep(k);
+  return std::make_unique<AnswerSearch>(own.GetCard(), Form(), limits_, checkState_);
+}
+
+Changes Session::FinishCheckSearch(AnswerSearch& search) {
+  if (!CheckSearchFits(search) || checkShortestValid_) return {};
+  const AnswerList& list = search.Outcome().List;
+  checkShortest_.resize(list.Size());
+  for (std::size_t i = 0; i < list.Size(); ++i) list.Read(i, checkShortest_[i]);
+  checkComplete_ = search.Outcome().Complete();
+  checkLeastKnown_ = checkComplete_ || search.Outcome().LeastLengthKnown;
+  checkShortestValid_ = true;
+  return Judge();
+}
+
 Message Session::CheckNotes() const {
-  if (!check_.Verdict) return {};
+  if (check_.Judging) return kJudging;
+  if (!check_.Verdict) return check_.Form ? Message(kNoneFound) : Message();
+  if (check_.Unproven) return UnprovenVerdictNotes(*check_.Verdict, *check_.Form);
+  const AnswerVerdict& verdict = *check_.Verdict;
+  if (check_.Incomplete && verdict.Kind == VerdictKind::Longer &&
+      verdict.Cost == verdict.LeastCost) {
+    return Fill(kShortestUnlisted, {std::to_string(verdict.Cost)});
+  }
   return VerdictNotes(*check_.Verdict, *check_.Form, checkShortest_.size(), Finished());
 }
 

@@ -100,6 +100,14 @@ struct StudentCheck {
   TextError Error;             // why it could not be read, when Form is empty
   std::optional<AnswerVerdict> Verdict;
   BooleanFunction::Rows DifferingRows;  // where the answer is another function
+  // The answer is the function, and its verdict waits for the shortest forms, which the
+  // session's check search gives.
+  bool Judging = false;
+  // The verdict compares with forms that a search found before a limit or a cancel stopped
+  // it: Incomplete, not every shortest form; Unproven, their least cost not proven
+  // either. An answer that is the function has no verdict when that search found none.
+  bool Incomplete = false;
+  bool Unproven = false;
 };
 
 // The conjunctions that each of the answers holds, in the order of the first, into the
@@ -157,7 +165,7 @@ class Session {
 
   // The limits of the last step's search (kSessionSearchLimits until set), and a control
   // through which another thread may cancel the search that Next runs; kept until set
-  // again. The check of a student's answer searches within the same time and count.
+  // again. The check's search runs within the same time and count.
   void SetSearchLimits(const SearchLimits& limits);
 
   // The last step off the front end's thread. At the step before the last, StartSearch
@@ -167,6 +175,17 @@ class Session {
   // does nothing otherwise (Back, another function, ... went on meanwhile).
   std::unique_ptr<AnswerSearch> StartSearch() const;
   Changes FinishSearch(AnswerSearch& search);
+  // The check's search, off the front end's thread as well: while a check is Judging,
+  // StartCheckSearch gives the search of the function's shortest forms (null otherwise),
+  // CheckSearchFits tells whether one made before still serves the session's function
+  // and form, and FinishCheckSearch judges the check with what it found (nothing when it
+  // no longer fits). Before the last step the check compares with these forms, at the
+  // last step with the list shown.
+  std::unique_ptr<AnswerSearch> StartCheckSearch() const;
+  bool CheckSearchFits(const AnswerSearch& search) const {
+    return search.SessionState() == checkState_;
+  }
+  Changes FinishCheckSearch(AnswerSearch& search);
   // The DNF's explanation of a step in a language, from a message file; a step given no
   // line keeps its text.
   void ReplaceStepText(Language language, Step step, std::vector<std::string> lines) {
@@ -241,6 +260,7 @@ class Session {
   Changes StepRanForward(Step step);
   void ClearAnswers();
   Changes Judge();
+  void ForgetCheckShortest();
 
   Method method_;
   SearchLimits limits_ = kSessionSearchLimits;
@@ -259,10 +279,14 @@ class Session {
   std::vector<FramedConjunction> framed_;
   std::vector<FramedConjunction> uniqueLoops_;
   StudentCheck check_;
-  // The shortest forms that a check compares with, found by a method of its own so that
-  // the session's stays at its step; made again when the function or the form changes.
+  // The shortest forms that a check compares with, found by a search of its own so that
+  // the session's stays at its step; searched again when the function or the form
+  // changes, which checkState_ counts.
   std::vector<Answer> checkShortest_;
   bool checkShortestValid_ = false;
+  bool checkComplete_ = true;    // checkShortest_ are all the shortest forms
+  bool checkLeastKnown_ = true;  // checkShortest_ are of the least cost
+  std::uint64_t checkState_ = 0;
   bool hadCheck_ = false;  // the last check judged a text
 };
 

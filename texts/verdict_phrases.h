@@ -15,6 +15,7 @@ struct VerdictPhrases {
   Phrase RedundantTerm;
   Phrase DontCareTerm;  // %1 the term, on don't-care rows alone
   Phrase NoneRedundant;
+  Phrase LongerThanFound;  // %1 the cost, %2 the least cost that a stopped search found
 };
 
 inline constexpr VerdictPhrases kDnfVerdictPhrases{
@@ -35,6 +36,10 @@ inline constexpr VerdictPhrases kDnfVerdictPhrases{
      "don't-care rows.\n"},
     {"Ни одна буква и ни одна конъюнкция не лишние, но другой их выбор короче.\n",
      "No letter and no conjunction is redundant, but another choice of them is shorter.\n"},
+    {"Ответ равен функции, но длиннее кратчайших найденных ДНФ: стоимость %1, у найденных %2 (3 "
+     "за букву, 2 за конъюнкцию).\n",
+     "The answer is the function, but longer than the shortest DNFs found: it costs %1, those "
+     "found %2 (3 per letter, 2 per conjunction).\n"},
 };
 
 inline constexpr VerdictPhrases kCnfVerdictPhrases{
@@ -55,7 +60,33 @@ inline constexpr VerdictPhrases kCnfVerdictPhrases{
      "don't-care rows.\n"},
     {"Ни одна буква и ни одна дизъюнкция не лишние, но другой их выбор короче.\n",
      "No letter and no clause is redundant, but another choice of them is shorter.\n"},
+    {"Ответ равен функции, но длиннее кратчайших найденных КНФ: стоимость %1, у найденных %2 (3 "
+     "за букву, 2 за дизъюнкцию).\n",
+     "The answer is the function, but longer than the shortest CNFs found: it costs %1, those "
+     "found %2 (3 per letter, 2 per clause).\n"},
 };
+
+// While the shortest forms that the answer is compared with are being searched for.
+inline constexpr Phrase kJudging{"Ответ равен функции; ищу кратчайшие формы, чтобы сравнить…\n",
+                                 "The answer is the function; searching for the shortest forms "
+                                 "to compare it with…\n"};
+
+// After a search that stopped before it proved the least cost. %1 the answer's cost
+inline constexpr Phrase kAsShortAsFound{
+    "Ответ равен функции и не длиннее кратчайших найденных форм (стоимость %1), но поиск "
+    "остановлен раньше, чем доказал, что короче нет.\n",
+    "The answer is the function and no longer than the shortest forms found (it costs %1), but "
+    "the search stopped before it proved that none is shorter.\n"};
+// After a search that a limit or a cancel stopped once it knew the least cost. %1 the cost
+inline constexpr Phrase kShortestUnlisted{
+    "Ответ — одна из кратчайших форм (стоимость %1), но её нет среди тех, что поиск успел найти.\n",
+    "The answer is one of the shortest forms (it costs %1), though not among those the search "
+    "found before it stopped.\n"};
+inline constexpr Phrase kNoneFound{
+    "Ответ равен функции; поиск остановлен раньше, чем нашёл хоть одну кратчайшую форму, и длина "
+    "ответа не оценена.\n",
+    "The answer is the function; the search stopped before it found any shortest form, so the "
+    "answer's length is not judged.\n"};
 
 inline constexpr Phrase kQuotedTerm{"«%1»", "“%1”"};
 

@@ -50,10 +50,11 @@ val Bytes(const std::uint8_t* bytes, std::size_t count) {
 // The page's session: the user's operations, and what the page draws after them.
 class PageSession {
  public:
-  // Reads the function box for a table of vars variables and starts again with its
-  // function; null when it reads, or else why not: {ru, en, position}, and nothing changes.
-  val ReadFunction(const std::string& text, int vars) {
-    const FunctionBoxReading reading = ReadFunctionBox(text, vars);
+  // Reads the function box for a table of vars variables, of at most maxVars, and starts
+  // again with its function; null when it reads, or else why not: {ru, en, position}, and
+  // nothing changes.
+  val ReadFunction(const std::string& text, int vars, int maxVars) {
+    const FunctionBoxReading reading = ReadFunctionBox(text, vars, maxVars);
     if (!reading.Function) {
       val error = MessageValue(reading.Error);
       error.set("position",

@@ -15,9 +15,6 @@ namespace mincard {
 
 namespace {
 
-// The most variables the page's table has.
-constexpr int kPageMaxVars = 5;
-
 std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n";
   const std::size_t first = text.find_first_not_of(kBlanks);
@@ -57,16 +54,16 @@ FunctionBoxReading ReadNumber(std::string_view number, int vars) {
 
 }  // namespace
 
-FunctionBoxReading ReadFunctionBox(std::string_view text, int vars) {
+FunctionBoxReading ReadFunctionBox(std::string_view text, int vars, int maxVars) {
   const std::string_view line = Trimmed(text);
   const std::size_t rows = std::size_t{1} << vars;
   if (OnlyColumnSigns(line) && line.size() == rows) return ReadColumn(line, std::nullopt);
   if (OnlyDigits(line)) return ReadNumber(line, vars);
   if (OnlyColumnSigns(line) && std::has_single_bit(line.size()) && line.size() > 1) {
-    const bool fits = line.size() <= (std::size_t{1} << kPageMaxVars);
+    const bool fits = line.size() <= (std::size_t{1} << maxVars);
     return ReadColumn(line, fits ? std::nullopt : std::optional(vars));
   }
-  const FunctionTextResult result = ParseFunctionText(text, kPageMaxVars, vars);
+  const FunctionTextResult result = ParseFunctionText(text, maxVars, vars);
   FunctionBoxReading reading;
   if (!result.Function) {
     reading.Error = result.Error.Message;

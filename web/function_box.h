@@ -19,14 +19,15 @@ struct FunctionBoxReading {
   std::optional<std::size_t> Position;
 };
 
-// The text of the box for a table of `vars` variables (1 to 5):
+// The text of the box for a table of `vars` variables, of at most maxVars (5, or 7 with
+// large cards):
 // - only 0, 1 and the don't-care signs, 2^vars of them: the function column;
 // - only decimal digits (a sign in front allowed): the function's number;
-// - only 0, 1 and don't-care signs, 2^n of them for another n from 1 to 5: the column of
-//   n variables;
-// - anything else: a formula or a row list of up to five variables, and at least vars.
+// - only 0, 1 and don't-care signs, 2^n of them for another n from 1 to maxVars: the
+//   column of n variables;
+// - anything else: a formula or a row list of up to maxVars variables, and at least vars.
 // So 2^vars binary digits are the column even where they would also be a number in range
 // ("0010" of two variables): a student who writes one digit a row means the column.
-FunctionBoxReading ReadFunctionBox(std::string_view text, int vars);
+FunctionBoxReading ReadFunctionBox(std::string_view text, int vars, int maxVars);
 
 }  // namespace mincard

@@ -15,6 +15,7 @@ constexpr char kLegendShownKey[] = "legendShown";
 constexpr char kMapShownKey[] = "mapShown";
 constexpr char kLargeCardsKey[] = "largeCards";
 constexpr char kNotationKey[] = "notation";
+constexpr char kZoomKey[] = "zoom";
 constexpr char kFiles[] = "files";
 constexpr char kRecentKey[] = "recent";  // recent1 to recent8
 
@@ -92,6 +93,10 @@ std::optional<ProgramSettings> ReadSettingsText(QByteArrayView text) {
     } else if (section == kView && key == kNotationKey) {
       const auto notation = NotationNamed(std::string_view(value.constData(), value.size()));
       if (notation) settings.ChosenNotation = notation;
+    } else if (section == kView && key == kZoomKey) {
+      bool number = false;
+      const int percent = value.toInt(&number);
+      if (number && percent >= 10 && percent <= 1000) settings.ZoomPercent = percent;
     } else if (const auto place = RecentPlace(key); section == kFiles && place) {
       recent[static_cast<std::size_t>(*place)] =
           QString::fromUtf8(QByteArray::fromPercentEncoding(value));
@@ -109,7 +114,8 @@ QByteArray SettingsText(const ProgramSettings& settings) {
     text +=
         QByteArray("[") + kGeneral + "]\n" + Line(kLanguageKey, CodeOf(*settings.ChosenLanguage));
   }
-  if (settings.LegendShown || settings.MapShown || settings.LargeCards || settings.ChosenNotation) {
+  if (settings.LegendShown || settings.MapShown || settings.LargeCards || settings.ChosenNotation ||
+      settings.ZoomPercent) {
     if (!text.isEmpty()) text += '\n';
     text += QByteArray("[") + kView + "]\n";
     if (settings.LegendShown)
@@ -122,6 +128,7 @@ QByteArray SettingsText(const ProgramSettings& settings) {
       const std::string_view name = NameOf(*settings.ChosenNotation);
       text += Line(kNotationKey, QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
     }
+    if (settings.ZoomPercent) text += Line(kZoomKey, QByteArray::number(*settings.ZoomPercent));
   }
   if (!settings.RecentFiles.isEmpty()) {
     if (!text.isEmpty()) text += '\n';

@@ -20,7 +20,9 @@ struct ProgramSettings {
   std::optional<bool> MapShown;            // the Karnaugh map beside the card
   std::optional<bool> LargeCards;          // six and seven variables offered
   std::optional<Notation> ChosenNotation;  // the notation of the answers, menu "Вид"
-  QStringList RecentFiles;                 // the function files opened or saved, the last first
+  std::optional<int> ZoomPercent;  // the scale of the window's views, menu "Вид"  // the notation
+                                   // of the answers, menu "Вид"
+  QStringList RecentFiles;  // the function files opened or saved, the last first
 
   friend bool operator==(const ProgramSettings&, const ProgramSettings&) = default;
 };

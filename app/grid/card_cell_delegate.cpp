@@ -70,7 +70,8 @@ void CardCellDelegate::AddMarksLook(CellLookKey& key, const QModelIndex& index, 
     key.AddNumber(index.column() == 0);
   }
   const CellBars bars = index.data(CellBarsRole).value<CellBars>();
-  key.AddNumber(static_cast<quint32>(bars.Letters) << 8 | bars.Barred);
+  key.AddNumber(static_cast<quint32>(bars.Clause) << 16 | static_cast<quint32>(bars.Letters) << 8 |
+                bars.Barred);
   if (state.Fixed) {
     key.AddNumber(item.palette.color(QPalette::Light).rgba());
     key.AddNumber(item.palette.color(QPalette::Dark).rgba());
@@ -104,26 +105,16 @@ void CardCellDelegate::DrawCell(QPainter& painter, const QModelIndex& index, Edg
     }
   }
 
-  // Each letter takes the width of an A; what stands between letters (the "or" of a
-  // clause) its own width.
+  // Each letter takes the width of an A; the "or" between a clause's letters its own width.
   const QFontMetrics metrics(font);
   const int w = metrics.horizontalAdvance(QLatin1Char('A'));
   const CellBars bars = index.data(CellBarsRole).value<CellBars>();
+  const int between = bars.Clause ? metrics.horizontalAdvance(kClauseOr) : 0;
   const int barCount = std::min(static_cast<int>(bars.Letters), kMaxBars);
   SetMarkPen(painter, state.Selected && !state.Focused ? ToQColor(clWhite) : ToQColor(clBlack));
   const int y = rect.Top + TextDrop(rect.Bottom - rect.Top, font) + 3;
-  const QString text = index.data(Qt::DisplayRole).toString();
-  int x = rect.Left + 3;
-  int letter = 0;
-  for (const QChar c : text) {
-    if (letter == barCount) break;
-    if (c < QLatin1Char('A') || c > QLatin1Char('H')) {
-      x += metrics.horizontalAdvance(c);
-      continue;
-    }
+  for (int letter = 0, x = rect.Left + 3; letter < barCount; ++letter, x += w + between) {
     if (bars.IsBarred(letter)) DrawLine(painter, {x + 1, y}, {x + w - 2, y});
-    x += w;
-    ++letter;
   }
 }
 

@@ -11,8 +11,8 @@ namespace mincard {
 // Where the figures stand in a card cell of a conjunction's column.
 inline constexpr FigureInsets kCardInsets{2, 4, 0};
 
-// Reads each cell's state and row pattern from its index; the legends are read anew at
-// every paint, so a repaint shows their current content.
+// Reads each cell's state and bars from its index, never its text, to place its marks; the legends
+// are read anew at every paint, so a repaint shows their current content.
 //
 // The rectangle that the marks are placed in is the cell's option rect, the grid line
 // excluded: Left = rect.left(), Top = rect.top(), Right = Left + rect.width() and

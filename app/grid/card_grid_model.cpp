@@ -3,6 +3,7 @@
 #include <QColor>
 #include <optional>
 
+#include "app/grid/cell_names.h"
 #include "app/language/window_language.h"
 #include "app/session/window_session.h"
 #include "engine/masks.h"
@@ -57,7 +58,7 @@ CellBars BarsOf(const Session& shown, int cardRow, int column) {
   const Card& card = shown.GetCard();
   const std::uint8_t mask = card.ColumnOrder[column].Mask;
   const bool dnf = shown.Form() == NormalForm::Dnf;
-  CellBars bars;
+  CellBars bars{.Clause = !dnf};
   for (std::uint8_t bit = card.TopBit; bit != 0; bit >>= 1) {
     if (!(mask & bit)) continue;
     const bool plain = (cardRow & bit) != 0;
@@ -250,6 +251,11 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
       const std::string note = shown.MarkNote(row - 1, column, UiLanguage());
       if (note.empty()) return {};
       return QString::fromStdString(note);
+    }
+    case Qt::AccessibleTextRole: {
+      const QString name = AccessibleCellName(shown, row, column, UiLanguage());
+      if (name.isEmpty()) return {};
+      return name;
     }
     case RowMarkRole:
       return row > 0 && row == markedRow_ + 1;

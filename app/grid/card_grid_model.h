@@ -29,9 +29,6 @@ QString FunctionNumberText(const BooleanFunction& function);
 // in the window's language, with the noun in the form that the number takes.
 QString DontCareRowsText(int count);
 
-// What joins the letters of a clause on the card: "or".
-inline constexpr QChar kClauseOr{0x2228};
-
 // Row 0 holds the headers. In the truth table columns 0 .. n-1 hold the variables and
 // column n the function's values, which the user may edit; on the card column 0 holds
 // the function's values as labels and column c the conjunction of ColumnOrder[c] (for a

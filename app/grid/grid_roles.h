@@ -1,6 +1,7 @@
 // What the grid's cells tell their delegates besides their text.
 #pragma once
 
+#include <QChar>
 #include <QMetaType>
 #include <QRgb>
 #include <Qt>
@@ -12,11 +13,16 @@ namespace mincard {
 // and on the map: a pale red that the marks and texts stay clear on.
 inline constexpr QRgb kDifferingRowGround = 0xFFFFCDCD;
 
+// What joins the letters of a clause on the card: "or".
+inline constexpr QChar kClauseOr{0x2228};
+
 // The bars over a card cell's letters: the letters of its column, A first, and of them
-// those negated in the cell's term (bit k for the k-th letter from the left).
+// those negated in the cell's term (bit k for the k-th letter from the left); a clause's
+// letters stand with an "or" between each two, a conjunction's side by side.
 struct CellBars {
   std::uint8_t Letters = 0;
   std::uint8_t Barred = 0;
+  bool Clause = false;
   bool IsBarred(int k) const { return (Barred >> k & 1) != 0; }
   friend bool operator==(const CellBars&, const CellBars&) = default;
 };

@@ -15,6 +15,16 @@ int PauseInterval(int seconds) {
   return seconds * 1000 + 1;
 }
 
+// Ends a search that no longer counts: cancelled, its thread waited for (a cancelled
+// search ends within milliseconds) and gone, with nothing more heard from it.
+void DropThread(QThread*& thread, AnswerSearch& search, QObject& listener) {
+  QObject::disconnect(thread, nullptr, &listener, nullptr);
+  search.Cancel();
+  thread->wait();
+  delete thread;
+  thread = nullptr;
+}
+
 }  // namespace
 
 WindowSession::WindowSession(QObject* parent) : QObject(parent), timer_(new QTimer(this)) {
@@ -31,10 +41,15 @@ WindowSession::WindowSession(QObject* parent) : QObject(parent), timer_(new QTim
 }
 
 WindowSession::~WindowSession() {
+  // Gone with the window, whose views are gone already: they hear nothing more.
+  blockSignals(true);
   DropSearch();
+  DropCheckSearch();
 }
 
-void WindowSession::Tell(const Changes& changes) {
+void WindowSession::Tell(const Changes& told) {
+  Changes changes = told;
+  changes |= FollowCheck();
   if (!changes.Any()) return;
   telling_ = true;
   emit Changed(changes);
@@ -140,13 +155,44 @@ void WindowSession::TakeSearch() {
 void WindowSession::DropSearch() {
   if (!search_) return;
   progressTimer_->stop();
-  disconnect(searchThread_, nullptr, this, nullptr);
-  search_->Cancel();
-  searchThread_->wait();  // a cancelled search ends within milliseconds
-  delete searchThread_;
-  searchThread_ = nullptr;
+  DropThread(searchThread_, *search_, *this);
   search_.reset();
   emit SearchEnded();
+}
+
+Changes WindowSession::FollowCheck() {
+  if (checkSearch_ && (!session_.LastCheck().Judging || !session_.CheckSearchFits(*checkSearch_))) {
+    DropCheckSearch();
+  }
+  if (checkSearch_) return {};
+  std::unique_ptr<AnswerSearch> search = session_.StartCheckSearch();
+  if (!search) return {};
+  if (session_.VarCount() < kSearchApartVars) {
+    search->Run();
+    return session_.FinishCheckSearch(*search);
+  }
+  checkSearch_ = std::move(search);
+  AnswerSearch* running = checkSearch_.get();
+  checkThread_ = QThread::create([running] { running->Run(); });
+  connect(checkThread_, &QThread::finished, this, &WindowSession::TakeCheckSearch);
+  checkThread_->start();
+  return {};
+}
+
+// The check's search has ended: the session judges the check with what it found.
+void WindowSession::TakeCheckSearch() {
+  if (!checkSearch_) return;
+  checkThread_->wait();
+  delete checkThread_;
+  checkThread_ = nullptr;
+  const std::unique_ptr<AnswerSearch> done = std::move(checkSearch_);
+  Tell(session_.FinishCheckSearch(*done));
+}
+
+void WindowSession::DropCheckSearch() {
+  if (!checkSearch_) return;
+  DropThread(checkThread_, *checkSearch_, *this);
+  checkSearch_.reset();
 }
 
 void WindowSession::SetAutoAdvance(bool on) {

@@ -9,6 +9,12 @@
 // before, SearchProgressed tells how far the search has got, CancelSearch ends it with
 // the answers it found, and any other command (Back, another function, closing the
 // window) drops it at once.
+//
+// The check of a student's answer, when it needs the function's shortest forms before
+// the last step has listed them, searches for them on a thread of its own as well (from
+// six variables on; a smaller function's search is quick): the check says it is judging
+// meanwhile, a newer text of the same function keeps the search, and another function or
+// form, or clearing the check, drops it.
 #pragma once
 
 #include <QElapsedTimer>
@@ -99,6 +105,11 @@ class WindowSession : public QObject {
   // Drops the search under way, whose outcome no longer counts: the command that called
   // this changes the session.
   void DropSearch();
+  // Starts, runs or drops the check's search as the session's check needs; gives what a
+  // search run here changed.
+  Changes FollowCheck();
+  void TakeCheckSearch();
+  void DropCheckSearch();
 
   Session session_;
   QTimer* timer_;
@@ -107,6 +118,8 @@ class WindowSession : public QObject {
   QThread* searchThread_ = nullptr;
   QTimer* progressTimer_;
   QElapsedTimer searchClock_;
+  std::unique_ptr<AnswerSearch> checkSearch_;
+  QThread* checkThread_ = nullptr;
 };
 
 }  // namespace mincard

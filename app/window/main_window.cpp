@@ -38,16 +38,6 @@ namespace mincard {
 
 namespace {
 
-// The layout names fonts that Linux seldom has; Qt then takes a near family.
-QFont PixelFont(int pixelSize, bool bold) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
-}
-
-constexpr int kDefaultColumnWidth = 40;
-constexpr int kTopPanelHeight = 92;
 constexpr int kLeftPanelWidth = 164;
 constexpr int kAnswerPanelHeight = 170;
 constexpr std::size_t kMemoAnswers = 1000;
@@ -97,10 +87,8 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::SetUpControls() {
-  setFont(PixelFont(11, false));
+  setFont(LayoutFont(11, false));
   setPalette(WithOneLook(palette()));
-  ui_->stepText->setFont(PixelFont(13, true));
-  ui_->grid->setFont(PixelFont(16, true));
   SetAutoAdvance(nullptr);  // the pause box starts disabled, with the button face behind it
   ui_->pauseBox->SetValue(kDefaultPauseSeconds);
   TakePauseLength();  // the timer and the menu entry take what the box shows
@@ -119,12 +107,12 @@ void MainWindow::SetUpControls() {
   ui_->cardMapSplitter->setStretchFactor(1, 0);
 
   FixedCellsTable* grid = ui_->grid;
-  grid->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
-  grid->verticalHeader()->setDefaultSectionSize(CardRowHeight(grid->font()));
   grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ShowLegendByChoice(*ui_->legendAction, *ui_->markLegend);
   SetUpLanguageMenu();
+  SetUpZoom();
+  NameControls();
 }
 
 void MainWindow::ConnectSignals() {
@@ -166,7 +154,7 @@ void MainWindow::ConnectSignals() {
   connect(ui_->answerPanel, &AnswerPanel::AnswerCopyRequested, this, &MainWindow::CopyAnswer);
   connect(session_, &WindowSession::Changed, this, &MainWindow::ShowChanges);
   files_ = new FileCommands(*this, *ui_->fileMenu, *session_,
-                            [this] { return ui_->varCountBox->maximum(); });
+                            [this] { return ui_->varCountBox->UpperLimit(); });
   connect(files_, &FileCommands::Opened, this, &MainWindow::ShowOpened);
   AddHistoryCommands(*this, *ui_->fileMenu, *session_);
   AddNotationMenu(*this, *ui_->viewMenu);
@@ -189,7 +177,8 @@ void MainWindow::SetCellDelegate(QAbstractItemDelegate* delegate) {
 
 std::uint8_t MainWindow::ShowVarCount(std::uint8_t n) {
   SpinEdit* box = ui_->varCountBox;
-  const auto count = static_cast<std::uint8_t>(std::clamp<int>(n, box->minimum(), box->maximum()));
+  const auto count =
+      static_cast<std::uint8_t>(std::clamp<int>(n, box->LowerLimit(), box->UpperLimit()));
   {
     // The box shows the count that the window takes; its change signal would take the
     // count again.
@@ -428,7 +417,7 @@ void MainWindow::ChooseForm(NormalForm form) {
 }
 
 void MainWindow::TakeVarCountFromBox() {
-  SetVarCount(static_cast<std::uint8_t>(ui_->varCountBox->Value()));
+  SetVarCount(static_cast<std::uint8_t>(ui_->varCountBox->value()));
 }
 
 void MainWindow::TakeVarCountFromMenu(QObject* sender) {
@@ -461,7 +450,7 @@ void MainWindow::SetAutoAdvance(QObject* sender) {
 }
 
 void MainWindow::TakePauseLength() {
-  const int seconds = ui_->pauseBox->Value();
+  const int seconds = ui_->pauseBox->value();
   session_->SetPause(seconds);
   ShowPauseLength();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
@@ -34,6 +35,10 @@ class DigitEditDelegate;
 class FileCommands;
 class MapBinding;
 class SettingsDialog;
+
+// The layout's font of the pixel size at the scale in percent. The layout names a font
+// that Linux seldom has; Qt then takes a near family.
+QFont LayoutFont(int pixelSize, bool bold, int percent = 100);
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -68,13 +73,28 @@ class MainWindow : public QMainWindow {
   void changeEvent(QEvent* event) override;
   // A change to the function's file that is not saved is asked about first.
   void closeEvent(QCloseEvent* event) override;
+  // Ctrl and the wheel over the card scale the window's views.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The grid's column width at 100 %, and the step text's height.
+  static constexpr int kDefaultColumnWidth = 40;
+  static constexpr int kTopPanelHeight = 92;
+  static constexpr int kMinZoom = 50;
+  static constexpr int kMaxZoom = 300;
+
   void SetUpControls();
+  // The entries of the scale and of the full screen in the menu "Вид", at the scale kept.
+  void SetUpZoom();
+  // The scale in percent, kept within its bounds and for the next start.
+  void ZoomTo(int percent);
+  // The card, the map, the step texts and the answers at the scale.
+  void ShowZoom(int percent);
   // The menu "Язык / Language": its entries follow the window's language and switch it.
   void SetUpLanguageMenu();
   // Every text of the window in the language now: the form's and those set in code.
   void ShowTexts();
+  void NameControls();
   // The spin box and the menu show n variables, limited to what they offer, and the
   // controller restarts with that count; step 0 is still to run.
   std::uint8_t ShowVarCount(std::uint8_t n);
@@ -148,8 +168,11 @@ class MainWindow : public QMainWindow {
   SettingsDialog* settingsDialog_ = nullptr;  // the display settings window, hidden until used
   MapBinding* map_ = nullptr;
   FileCommands* files_ = nullptr;
-  QString lastFormula_;      // the text of the last function set by formula
-  QString lastPictureName_;  // where the last picture (of the grid or the map) was saved
+  int zoom_ = 0;                     // the scale of the views in percent; 0 before the first
+  int wheelZoom_ = 0;                // the part of a wheel notch not yet taken
+  std::optional<QFont> answerFont_;  // the answer list's font at 100 %
+  QString lastFormula_;              // the text of the last function set by formula
+  QString lastPictureName_;          // where the last picture (of the grid or the map) was saved
 };
 
 }  // namespace mincard

@@ -40,10 +40,33 @@ void MainWindow::ShowTexts() {
   ShowFunctionNumber();
   if (session_->Get().Finished()) ShowAnswerMemo();
   ShowStepText();
+  NameControls();
+}
+
+// The names that a screen reader says of the controls that show no caption of their own.
+void MainWindow::NameControls() {
+  ui_->grid->setAccessibleName(tr("Таблица истинности или карта"));
+  const struct {
+    const char* view;
+    const char* name;
+  } parts[] = {{"topRowsView", QT_TR_NOOP("Заголовок: конъюнкции столбцов")},
+               {"leftColumnsView", QT_TR_NOOP("Строки: наборы значений переменных")},
+               {"cornerView", QT_TR_NOOP("Угол таблицы")}};
+  for (const auto& part : parts) {
+    if (auto* view = ui_->grid->findChild<QWidget*>(QString::fromLatin1(part.view))) {
+      view->setAccessibleName(tr(part.name));
+    }
+  }
+  ui_->stepText->setAccessibleName(tr("Пояснение шага"));
+  ui_->varCountBox->setAccessibleName(tr("Число переменных"));
+  ui_->pauseBox->setAccessibleName(tr("Пауза, секунд"));
+  if (auto* answers = ui_->answerPanel->findChild<QWidget*>(QStringLiteral("answerList"))) {
+    answers->setAccessibleName(tr("Список ответов"));
+  }
 }
 
 void MainWindow::ShowPauseLength() {
-  ui_->pauseAction->setText(tr("&Пауза %1 сек").arg(ui_->pauseBox->Value()));
+  ui_->pauseAction->setText(tr("&Пауза %1 сек").arg(ui_->pauseBox->value()));
 }
 
 }  // namespace mincard

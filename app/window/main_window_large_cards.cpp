@@ -3,8 +3,8 @@
 // room of five; while it is on, the entries of six and seven variables and the spin box
 // go to seven. Turning it off at six or seven variables goes back to five. The choice is kept for
 // the next start.
-#include "app/session/window_session.h"
 #include "app/files/settings_store.h"
+#include "app/session/window_session.h"
 #include "app/window/main_window.h"
 #include "engine/mark_step.h"
 #include "ui_main_window.h"
@@ -34,7 +34,7 @@ void MainWindow::ShowLargeCards() {
   const bool on = ui_->largeCardsAction->isChecked();
   ui_->vars6Action->setEnabled(on);
   ui_->vars7Action->setEnabled(on);
-  ui_->varCountBox->setMaximum(on ? kLargeCardVars : kSmallCardVars);
+  ui_->varCountBox->SetUpperLimit(on ? kLargeCardVars : kSmallCardVars);
 }
 
 // A step of a large card marks cells far apart: the view goes to the first of them

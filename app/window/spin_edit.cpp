@@ -10,15 +10,32 @@ namespace {
 
 // Enough digits to type a value past the limits, few enough that no product overflows.
 constexpr int kMaxDigits = 5;
+constexpr int kMaxTyped = 99999;
 
 }  // namespace
 
 SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
+  setRange(0, kMaxTyped);
+  // The base class takes the edited text as its value first: it connected to the
+  // editor before this.
   connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::changed);
 }
 
-int SpinEdit::Value() const {
-  return valueFromText(lineEdit()->text());
+void SpinEdit::SetLowerLimit(int limit) {
+  lower_ = limit;
+  upper_ = std::max(upper_, limit);
+  KeepWithinLimits();
+}
+
+void SpinEdit::SetUpperLimit(int limit) {
+  upper_ = limit;
+  lower_ = std::min(lower_, limit);
+  KeepWithinLimits();
+}
+
+void SpinEdit::KeepWithinLimits() {
+  const QSignalBlocker quiet(lineEdit());
+  setValue(std::clamp(value(), lower_, upper_));
 }
 
 template <class Change>
@@ -32,7 +49,7 @@ void SpinEdit::NotifyTextChange(Change change) {
 }
 
 void SpinEdit::SetValue(int value) {
-  const int limited = std::clamp(value, minimum(), maximum());
+  const int limited = std::clamp(value, lower_, upper_);
   NotifyTextChange([this, limited] {
     setValue(limited);
     lineEdit()->setText(textFromValue(limited));
@@ -40,7 +57,10 @@ void SpinEdit::SetValue(int value) {
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
-  NotifyTextChange([this, event] { QSpinBox::focusOutEvent(event); });
+  NotifyTextChange([this, event] {
+    QSpinBox::focusOutEvent(event);
+    setValue(std::clamp(value(), lower_, upper_));
+  });
 }
 
 void SpinEdit::keyPressEvent(QKeyEvent* event) {
@@ -48,11 +68,14 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     QSpinBox::keyPressEvent(event);
     return;
   }
-  NotifyTextChange([this, event] { QSpinBox::keyPressEvent(event); });
+  NotifyTextChange([this, event] {
+    QSpinBox::keyPressEvent(event);
+    setValue(std::clamp(value(), lower_, upper_));
+  });
 }
 
 void SpinEdit::stepBy(int steps) {
-  SetValue(Value() + steps);
+  SetValue(value() + steps);
 }
 
 QValidator::State SpinEdit::validate(QString& input, int&) const {
@@ -64,17 +87,16 @@ QValidator::State SpinEdit::validate(QString& input, int&) const {
 }
 
 QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
-  const int value = Value();
   StepEnabled enabled = StepNone;
-  if (value < maximum()) enabled |= StepUpEnabled;
-  if (value > minimum()) enabled |= StepDownEnabled;
+  if (value() < upper_) enabled |= StepUpEnabled;
+  if (value() > lower_) enabled |= StepDownEnabled;
   return enabled;
 }
 
 int SpinEdit::valueFromText(const QString& text) const {
   bool isNumber = false;
   const int value = text.toInt(&isNumber, 10);
-  return isNumber ? value : minimum();
+  return isNumber ? value : lower_;
 }
 
 }  // namespace mincard

@@ -1,6 +1,7 @@
-// A spin box whose value is the text it shows: a text that is not a number reads as the
-// lower limit, and a number typed outside the limits reads as typed until the box loses
-// the focus, when the box writes it back limited.
+// A spin box whose limits hold for what it shows, not for what is being typed: a text
+// that is not a number reads as the lower limit, and a number typed outside the limits
+// reads as typed until the box loses the focus or takes Enter, when the box writes it
+// back limited. Its value is the QSpinBox's own, whose range is what may be typed.
 #pragma once
 
 #include <QSpinBox>
@@ -9,12 +10,18 @@ namespace mincard {
 
 class SpinEdit : public QSpinBox {
   Q_OBJECT
+  Q_PROPERTY(int lowerLimit READ LowerLimit WRITE SetLowerLimit)
+  Q_PROPERTY(int upperLimit READ UpperLimit WRITE SetUpperLimit)
 
  public:
   explicit SpinEdit(QWidget* parent = nullptr);
 
-  // The shown text as a decimal number, or the lower limit when it is none.
-  int Value() const;
+  int LowerLimit() const { return lower_; }
+  int UpperLimit() const { return upper_; }
+  // A new limit writes the value back within the limits, with no changed(), as a
+  // QSpinBox's own range does.
+  void SetLowerLimit(int limit);
+  void SetUpperLimit(int limit);
   // Shows the value limited to the limits; changed() follows when the text changes.
   void SetValue(int value);
 
@@ -22,7 +29,7 @@ class SpinEdit : public QSpinBox {
   QValidator::State validate(QString& input, int& pos) const override;
 
  signals:
-  // The shown text changed, by the user, the arrows or SetValue.
+  // The shown text changed, by the user, the arrows or SetValue; value() is its value.
   void changed();
 
  protected:
@@ -37,6 +44,10 @@ class SpinEdit : public QSpinBox {
   // rewrites the text with the editor's signals blocked.
   template <class Change>
   void NotifyTextChange(Change change);
+  void KeepWithinLimits();
+
+  int lower_ = 0;
+  int upper_ = 99;
 };
 
 }  // namespace mincard

@@ -653,6 +653,54 @@ as many variables as now (%1), or more where a number needs them.</translation>
         <source>Поиск ответов: ветвей %1, ответов %2</source>
         <translation>Searching for answers: %1 branches, %2 answers</translation>
     </message>
+    <message>
+        <source>Таблица истинности или карта</source>
+        <translation>The truth table or the card</translation>
+    </message>
+    <message>
+        <source>Заголовок: конъюнкции столбцов</source>
+        <translation>Header: the conjunctions of the columns</translation>
+    </message>
+    <message>
+        <source>Строки: наборы значений переменных</source>
+        <translation>Rows: the combinations of the variables&apos; values</translation>
+    </message>
+    <message>
+        <source>Угол таблицы</source>
+        <translation>The corner of the table</translation>
+    </message>
+    <message>
+        <source>Пояснение шага</source>
+        <translation>The step&apos;s explanation</translation>
+    </message>
+    <message>
+        <source>Число переменных</source>
+        <translation>Number of variables</translation>
+    </message>
+    <message>
+        <source>Пауза, секунд</source>
+        <translation>Pause, seconds</translation>
+    </message>
+    <message>
+        <source>Кр&amp;упнее</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>&amp;Мельче</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Обычный размер</source>
+        <translation>&amp;Actual size</translation>
+    </message>
+    <message>
+        <source>Во весь &amp;экран</source>
+        <translation>&amp;Full screen</translation>
+    </message>
+    <message>
+        <source>Список ответов</source>
+        <translation>The list of answers</translation>
+    </message>
 </context>
 <context>
     <name>mincard::MarkLegend</name>

@@ -15,6 +15,7 @@
 #include "app/export/picture_saving.h"
 #include "app/files/settings_store.h"
 #include "app/grid/fixed_cells_table.h"
+#include "app/session/window_session.h"
 #include "app/window/answer_check_dialog.h"
 #include "engine/answer_text.h"
 #include "engine/mark_step.h"
@@ -50,6 +51,17 @@ BooleanFunction LongSearch() {
     column += ones == 3 || ones == 4 ? '1' : '0';
   }
   return *ReadFunctionColumn(column).Function;
+}
+
+// The function as the disjunction of its one rows, each with every letter.
+Answer OneRows(const BooleanFunction& function) {
+  Answer answer;
+  answer.VarCount = static_cast<std::uint8_t>(function.VarCount());
+  const auto every = static_cast<std::uint8_t>((1u << function.VarCount()) - 1);
+  for (int row = 0; row < function.RowCount(); ++row) {
+    if (function.IsOne(row)) answer.Conjunctions.push_back({static_cast<std::uint8_t>(row), every});
+  }
+  return answer;
 }
 
 // The window at the step before the last with the function.
@@ -90,29 +102,29 @@ class BigCardsTest : public QObject {
       QVERIFY(!option->isChecked());
       QVERIFY(!Action(*window, "vars6Action")->isEnabled());
       QVERIFY(!Action(*window, "vars7Action")->isEnabled());
-      QCOMPARE(box->maximum(), 5);
+      QCOMPARE(box->UpperLimit(), 5);
       option->trigger();
       QVERIFY(Action(*window, "vars6Action")->isEnabled());
       QVERIFY(Action(*window, "vars7Action")->isEnabled());
-      QCOMPARE(box->maximum(), 7);
+      QCOMPARE(box->UpperLimit(), 7);
       QCOMPARE(StoredSettings().LargeCards, std::optional<bool>(true));
       Action(*window, "vars7Action")->trigger();
       QCOMPARE(window->GetCard().VarCount, 7);
-      QCOMPARE(box->Value(), 7);
+      QCOMPARE(box->value(), 7);
       Type(box, QStringLiteral("6"));
       QCOMPARE(window->GetCard().VarCount, 6);
       QVERIFY(Action(*window, "vars6Action")->isChecked());
       // Off at six variables: five again.
       option->trigger();
       QCOMPARE(window->GetCard().VarCount, 5);
-      QCOMPARE(box->maximum(), 5);
+      QCOMPARE(box->UpperLimit(), 5);
       QVERIFY(Action(*window, "vars5Action")->isChecked());
       QCOMPARE(StoredSettings().LargeCards, std::optional<bool>(false));
       option->trigger();
     }
     ShownWindow again;
     QVERIFY(Action(*again, "largeCardsAction")->isChecked());
-    QCOMPARE(Child<SpinEdit>(*again, "varCountBox")->maximum(), 7);
+    QCOMPARE(Child<SpinEdit>(*again, "varCountBox")->UpperLimit(), 7);
   }
 
   // The window with the option off, fresh or after the option was turned on and off
@@ -264,6 +276,57 @@ class BigCardsTest : public QObject {
                  .arg(answers.size()));
     edit->setText(QString::fromStdString(AnswerText(shorter, Language::Russian)));
     QVERIFY2(verdict->text().startsWith(QStringLiteral("Ответ задаёт другую функцию.")),
+             qPrintable(verdict->text()));
+    dialog->close();
+  }
+
+  // The check of an answer that is the function, before the list is shown, searches for
+  // the shortest forms off the window's thread: the dialog says it is judging at once, the
+  // window handles a timer and keys meanwhile, closing the dialog drops the search, and
+  // the verdict comes when a search within the limits ends. Another function is told from
+  // the rows at once.
+  void theCheckSearchesOffTheWindowsThread() {
+    ShownWindow window;
+    Action(*window, "largeCardsAction")->trigger();
+    window->StartWith(LongSearch());
+    Action(*window, "checkAnswerAction")->trigger();
+    auto* dialog = window->findChild<AnswerCheckDialog*>();
+    QVERIFY(dialog && dialog->isVisible());
+    auto* edit = Child<QLineEdit>(*dialog, "answerEdit");
+    auto* verdict = Child<QLabel>(*dialog, "verdictLabel");
+    edit->setText(QStringLiteral("A"));
+    QVERIFY2(verdict->text().startsWith(QStringLiteral("Ответ задаёт другую функцию.")),
+             qPrintable(verdict->text()));
+    const QString judging =
+        QStringLiteral("Ответ равен функции; ищу кратчайшие формы, чтобы сравнить…");
+    const QString rows =
+        QString::fromStdString(AnswerText(OneRows(LongSearch()), Language::Russian));
+    edit->setText(rows);  // a search of minutes
+    QCOMPARE(verdict->text(), judging);
+    bool ticked = false;
+    QTimer::singleShot(0, &*window, [&ticked] { ticked = true; });
+    QTRY_VERIFY(ticked);
+    QTest::keyClick(edit, Qt::Key_Space);
+    QCOMPARE(edit->text(), rows + u' ');
+    QCOMPARE(verdict->text(), judging);
+    QPointer<AnswerCheckDialog> closed = dialog;
+    dialog->close();
+    QTRY_VERIFY(closed.isNull());  // gone, with its search
+
+    // Within a count of answers the search ends soon, once it knows the least cost.
+    Child<WindowSession>(*window, "windowSession")
+        ->SetSearchLimits({.Seconds = 60, .MaxAnswers = 2, .KeepFound = true});
+    Action(*window, "checkAnswerAction")->trigger();
+    dialog = window->findChild<AnswerCheckDialog*>();
+    QVERIFY(dialog && dialog->isVisible());
+    edit = Child<QLineEdit>(*dialog, "answerEdit");
+    verdict = Child<QLabel>(*dialog, "verdictLabel");
+    edit->setText(rows);
+    QCOMPARE(verdict->text(), judging);
+    QTRY_VERIFY_WITH_TIMEOUT(verdict->text() != judging, 60000);
+    QVERIFY2(verdict->text().startsWith(
+                 QStringLiteral("Ответ равен функции, но это не кратчайшая ДНФ: стоимость 1610, у "
+                                "кратчайших 700")),
              qPrintable(verdict->text()));
     dialog->close();
   }

@@ -189,8 +189,8 @@ class CardGridModelTest : public QObject {
     QCOMPARE((QStringList{Text(model, 0, 1), Text(model, 0, 2), Text(model, 0, 3)}),
              (QStringList{"A", "B", "AB"}));
     // Row 01 on column AB: A is 0 and B is 1.
-    QCOMPARE(model.index(2, 3).data(CellBarsRole).value<CellBars>(), (CellBars{2, 0b01}));
-    QCOMPARE(model.index(4, 1).data(CellBarsRole).value<CellBars>(), (CellBars{1, 0}));
+    QCOMPARE(model.index(2, 3).data(CellBarsRole).value<CellBars>(), (CellBars{2, 0b01, false}));
+    QCOMPARE(model.index(4, 1).data(CellBarsRole).value<CellBars>(), (CellBars{1, 0, false}));
     QVERIFY(!model.index(0, 3).data(CellBarsRole).isValid());
     for (int row = 1; row < 5; ++row) {
       for (int column = 0; column < 4; ++column) {

@@ -89,7 +89,7 @@ class CnfWindowTest : public QObject {
     while (card.ColumnOrder[columnAC].Mask != 0b1010) ++columnAC;
     QCOMPARE(
         grid.index(1 + 0b0110, columnAC).data(mincard::CellBarsRole).value<mincard::CellBars>(),
-        (mincard::CellBars{2, 0b10}));
+        (mincard::CellBars{2, 0b10, true}));
     // Its letters are joined by "or", in the header and in every cell of the column, so
     // that it does not read as a conjunction; the window fits the column to them.
     const QString clauseAC = QStringLiteral("A\u2228C");

@@ -150,6 +150,9 @@ class SettingsStoreTest : public QObject {
     QTest::newRow("the notation: a name it does not know is passed over")
         << QByteArray("[view]\nnotation=bar\nnotation=Prime\nnotation=\n") << true
         << QByteArray("[view]\nnotation=bar\n");
+    QTest::newRow("the scale: a whole number of percent within bounds")
+        << QByteArray("[view]\nzoom=150\nzoom=5000\nzoom=1.5\nzoom=\n") << true
+        << QByteArray("[view]\nzoom=150\n");
     QTest::newRow("a key outside its section")
         << QByteArray("language=en\nmapShown=false\n") << true << QByteArray();
     QTest::newRow("random bytes") << RandomBytes(kSettingsFileMaxBytes) << false << QByteArray();

@@ -192,6 +192,7 @@ class StepControlTest : public QObject {
     auto* spin = Child<QSpinBox>(*window, "varCountBox");
     Type(spin, typed);
     QCOMPARE(spin->text(), shown);
+    QCOMPARE(spin->value(), varCount);
     QCOMPARE(window->GetCard().VarCount, varCount);
     QCOMPARE(Child<FixedCellsTable>(*window, "grid")->model()->rowCount(), (1 << varCount) + 1);
     QVERIFY(Child<QAction>(*window, "vars5Action")->isChecked());
@@ -241,9 +242,11 @@ class StepControlTest : public QObject {
     Child<QCheckBox>(*window, "pauseCheck")->setChecked(true);
     Type(pauseBox, typed);
     QCOMPARE(timer->interval(), interval);
+    QCOMPARE(pauseBox->value(), interval / 1000);  // the box's own value, as typed
     QVERIFY(timer->isActive());
     Child<QPushButton>(*window, "restartButton")->setFocus();
     QCOMPARE(timer->interval(), afterFocusLoss);
+    QCOMPARE(pauseBox->value(), afterFocusLoss / 1000);
   }
 
   // Switching the advance off while a pause past the limit is still being typed: the

@@ -3,7 +3,9 @@
 #include <QColorDialog>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QtTest>
 #include <array>
 
@@ -113,6 +115,8 @@ class CardDrawingTest : public QObject {
   void bars();
   void clauseBars_data();
   void clauseBars();
+  void barsComeFromTheCellsBarsNotItsText_data();
+  void barsComeFromTheCellsBarsNotItsText();
   void selectedCellsOutsideTheFocusGetWhiteBars_data();
   void selectedCellsOutsideTheFocusGetWhiteBars();
   void tallRowKeepsLettersAmongTheirMarks_data();
@@ -261,6 +265,44 @@ void CardDrawingTest::clauseBars() {
   const EdgeRect cell = card.CellRect(row, column);
   const int w = LetterWidth(card.Grid());
   const int stride = w + QFontMetrics(card.Grid().font()).horizontalAdvance(QChar(0x2228));
+  QCOMPARE(BarRowPixels(image, cell, Qt::black), BarPixels(cell, w, letters, stride));
+}
+
+// The bars stand where the cell's bars say, whatever text the cell shows: a cell that
+// shows no letters at all still gets them.
+void CardDrawingTest::barsComeFromTheCellsBarsNotItsText_data() {
+  QTest::addColumn<CellBars>("bars");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QList<int>>("letters");
+  QTest::newRow("conjunction, no text") << CellBars{3, 0b101, false} << "" << QList<int>{1, 3};
+  QTest::newRow("clause, no text") << CellBars{3, 0b110, true} << "" << QList<int>{2, 3};
+  QTest::newRow("conjunction under a clause's text")
+      << CellBars{2, 0b10, false} << "A\u2228B" << QList<int>{2};
+  QTest::newRow("no letters under letters") << CellBars{} << "ABC" << QList<int>{};
+}
+
+void CardDrawingTest::barsComeFromTheCellsBarsNotItsText() {
+  QFETCH(CellBars, bars);
+  QFETCH(QString, text);
+  QFETCH(QList<int>, letters);
+  QStandardItemModel model(1, 1);
+  auto* item = new QStandardItem;
+  model.setItem(0, 0, item);
+  item->setData(text, Qt::DisplayRole);
+  item->setData(0, CellStateRole);  // no category: no figures
+  item->setData(QVariant::fromValue(bars), CellBarsRole);
+  const QFont font = QApplication::font();
+  const QFontMetrics metrics(font);
+  const EdgeRect cell{0, 0, 12 * metrics.horizontalAdvance(QLatin1Char('A')), CardRowHeight(font)};
+  QImage image(cell.Right, cell.Bottom, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    const LegendTable legends;
+    CardCellDelegate(legends).DrawCell(painter, model.index(0, 0), cell, {}, font, Qt::white);
+  }
+  const int w = metrics.horizontalAdvance(QLatin1Char('A'));
+  const int stride = w + (bars.Clause ? metrics.horizontalAdvance(kClauseOr) : 0);
   QCOMPARE(BarRowPixels(image, cell, Qt::black), BarPixels(cell, w, letters, stride));
 }
 

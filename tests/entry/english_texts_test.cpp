@@ -191,6 +191,55 @@ TEST(EnglishTexts, VerdictNotesInBothLanguages) {
   }
 }
 
+// Against the forms that a stopped search found, whose least cost is not proven: an
+// answer is longer than them, or no longer; another function is told as always.
+TEST(EnglishTexts, UnprovenVerdictNotesInBothLanguages) {
+  const BooleanFunction f = *ReadFunctionColumn("11100111").Function;
+  const Answer shortest = Shortest(f).front();
+  const Answer longer =
+      *ParseNormalFormText("^A&^B&C v ^A&^B v B&^C v A&C", NormalForm::Dnf, 3).Form;
+  const struct {
+    const char* answer;
+    const Answer& found;
+    const char* russian;
+    const char* english;
+  } cases[] = {
+      {"^A&^B&C v ^A&^B v B&^C v A&C", shortest,
+       "Ответ равен функции, но длиннее кратчайших найденных ДНФ: стоимость 35, у найденных 24 (3 "
+       "за букву, 2 за конъюнкцию).\n"
+       "Конъюнкция «^A&^B& C» обходится без буквы A или C.\n"
+       "Конъюнкцию «^A&^B& C» можно опустить: её единицы покрыты остальными.\n",
+       "The answer is the function, but longer than the shortest DNFs found: it costs 35, those "
+       "found 24 (3 per letter, 2 per conjunction).\n"
+       "The conjunction “^A&^B& C” does without the letter A or C.\n"
+       "The conjunction “^A&^B& C” can be left out: its ones are covered by the others.\n"},
+      {"^A&^C v ^B&C v A&B", longer,
+       "Ответ равен функции и не длиннее кратчайших найденных форм (стоимость 24), но поиск "
+       "остановлен раньше, чем доказал, что короче нет.\n",
+       "The answer is the function and no longer than the shortest forms found (it costs 24), but "
+       "the search stopped before it proved that none is shorter.\n"},
+      {"A&B v ^B&C v ^A&^C", shortest,
+       "Ответ равен функции и не длиннее кратчайших найденных форм (стоимость 24), но поиск "
+       "остановлен раньше, чем доказал, что короче нет.\n",
+       "The answer is the function and no longer than the shortest forms found (it costs 24), but "
+       "the search stopped before it proved that none is shorter.\n"},
+      {"B&^C", shortest,
+       "Ответ задаёт другую функцию.\nСтрока 0 (000): функция 1, ответ 0.\n"
+       "Строка 1 (001): функция 1, ответ 0.\nСтрока 5 (101): функция 1, ответ 0.\n"
+       "Строка 7 (111): функция 1, ответ 0.\n",
+       "The answer is another function.\nRow 0 (000): the function is 1, the answer 0.\n"
+       "Row 1 (001): the function is 1, the answer 0.\nRow 5 (101): the function is 1, the "
+       "answer 0.\nRow 7 (111): the function is 1, the answer 0.\n"},
+  };
+  for (const auto& c : cases) {
+    const Answer answer = *ParseNormalFormText(c.answer, NormalForm::Dnf, 3).Form;
+    const Message notes =
+        UnprovenVerdictNotes(CheckAnswer(f, answer, std::span(&c.found, 1)), answer);
+    EXPECT_EQ(notes.Russian, c.russian) << c.answer;
+    EXPECT_EQ(notes.English, c.english) << c.answer;
+  }
+}
+
 // A term on don't-care rows alone is said to be one, not to have its rows covered.
 TEST(EnglishTexts, NoteOfATermOnDontCareRowsAloneInBothLanguages) {
   const BooleanFunction f = *ReadFunctionColumn("0111--10").Function;

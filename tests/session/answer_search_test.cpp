@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/answer_check.h"
 #include "engine/answer_text.h"
@@ -158,6 +160,73 @@ TEST(AnswerSearch, ALimitKeepsTheAnswersFoundAndSaysWhy) {
   bare.Next();
   EXPECT_TRUE(bare.Outcome().TooManyAnswers);
   EXPECT_TRUE(bare.Answers().empty());
+}
+
+// The function as the disjunction of its one rows, "A'B'C + ...".
+std::string RowsDnf(const BooleanFunction& function) {
+  std::string text;
+  for (int row = 0; row < function.RowCount(); ++row) {
+    if (!function.IsOne(row)) continue;
+    if (!text.empty()) text += " + ";
+    for (int k = 0; k < function.VarCount(); ++k) {
+      text += static_cast<char>('A' + k);
+      if (!(row >> (function.VarCount() - 1 - k) & 1)) text += '\'';
+    }
+  }
+  return text;
+}
+
+std::vector<Answer> Found(AnswerSearch& search) {
+  std::vector<Answer> answers(search.Outcome().List.Size());
+  for (std::size_t i = 0; i < answers.size(); ++i) search.Outcome().List.Read(i, answers[i]);
+  return answers;
+}
+
+// The check's search stopped by the count of answers, once it knew the least cost: an
+// answer found is one of the shortest, a shortest form that it did not find is told as
+// one all the same, a longer answer is longer, and another function is told at once.
+TEST(AnswerSearch, ACheckAfterAStoppedSearchSaysWhatItCan) {
+  const BooleanFunction many = Symmetric(6, {1, 2});
+  Session wider;
+  wider.SetSearchLimits({.Seconds = 0, .MaxAnswers = 3, .KeepFound = true});
+  wider.SetFunction(many);
+  wider.Check(RowsDnf(many));
+  const std::unique_ptr<AnswerSearch> three = wider.StartCheckSearch();
+  three->Run();
+
+  Session session;
+  session.SetSearchLimits({.Seconds = 0, .MaxAnswers = 2, .KeepFound = true});
+  session.SetFunction(many);
+  session.Check(RowsDnf(many));
+  const std::unique_ptr<AnswerSearch> search = session.StartCheckSearch();
+  ASSERT_NE(search, nullptr);
+  search->Run();
+  ASSERT_TRUE(search->Outcome().TooManyAnswers);
+  ASSERT_TRUE(search->Outcome().LeastLengthKnown);
+  const std::vector<Answer> found = Found(*search);
+  EXPECT_TRUE(session.FinishCheckSearch(*search).Checked);
+  EXPECT_TRUE(session.LastCheck().Incomplete);
+  EXPECT_FALSE(session.LastCheck().Unproven);
+  const std::string longer = session.CheckNotes().English;
+  EXPECT_TRUE(longer.starts_with("The answer is the function, but not a shortest DNF: it costs "))
+      << longer;
+
+  session.Check(AnswerText(found.back(), Language::English));
+  EXPECT_EQ(session.CheckNotes().English,
+            "The answer is one of the shortest DNFs; its place in the list shows at step 10.\n");
+  const std::vector<Answer> more = Found(*three);
+  const auto unlisted = std::find_if(more.begin(), more.end(), [&](const Answer& a) {
+    return CheckAnswer(many, a, found).Kind != VerdictKind::Shortest;
+  });
+  ASSERT_NE(unlisted, more.end());
+  session.Check(AnswerText(*unlisted, Language::English));
+  EXPECT_EQ(session.CheckNotes().English,
+            "The answer is one of the shortest forms (it costs " +
+                std::to_string(AnswerCost(*unlisted)) +
+                "), though not among those the search found before it stopped.\n");
+  session.Check("A");
+  EXPECT_EQ(session.LastCheck().Verdict->Kind, VerdictKind::Differs);
+  EXPECT_FALSE(session.LastCheck().Judging);
 }
 
 }  // namespace

@@ -25,6 +25,19 @@ void Walk(Session& session, Step to) {
   while (session.CurrentStep() != to) ASSERT_TRUE(session.Next().StepRan);
 }
 
+// The check as a front end runs it: the check's search, if the verdict waits for one, at
+// once.
+Changes CheckNow(Session& session, std::string_view text) {
+  Changes changes = session.Check(text);
+  if (const std::unique_ptr<AnswerSearch> search = session.StartCheckSearch()) {
+    EXPECT_TRUE(session.LastCheck().Judging);
+    search->Run();
+    changes |= session.FinishCheckSearch(*search);
+  }
+  EXPECT_FALSE(session.LastCheck().Judging);
+  return changes;
+}
+
 // The bytes of the card's cells, its label column included.
 std::vector<std::uint8_t> CardBytes(const Session& session) {
   const Card& card = session.GetCard();
@@ -369,7 +382,7 @@ TEST(Session, ChecksJudgeTheTextForTheFunctionAndTheForm) {
     Session session;
     session.SetForm(c.Form);
     session.SetVarCount(3);
-    EXPECT_TRUE(session.Check(c.Text).Checked);
+    EXPECT_TRUE(CheckNow(session, c.Text).Checked);
     const StudentCheck& check = session.LastCheck();
     EXPECT_EQ(check.Text, c.Text);
     EXPECT_EQ(check.Verdict.has_value(), c.Kind.has_value()) << c.Text;
@@ -387,7 +400,7 @@ TEST(Session, ChecksJudgeTheTextForTheFunctionAndTheForm) {
 TEST(Session, ChecksFollowTheSession) {
   Session session;
   session.SetVarCount(3);
-  session.Check("B'C + BC' + A'C'");
+  CheckNow(session, "B'C + BC' + A'C'");
   EXPECT_EQ(session.CheckNotes().Russian,
             "Ответ — одна из кратчайших ДНФ; её место в списке видно на шаге 10.\n");
   Walk(session, kLastStep);
@@ -403,6 +416,39 @@ TEST(Session, ChecksFollowTheSession) {
   session.Check("  ");
   EXPECT_FALSE(session.LastCheck().Verdict.has_value());
   EXPECT_TRUE(session.CheckNotes().Empty());
+}
+
+// Before the last step a check that needs the shortest forms waits for the check's own
+// search; another function is told from the rows at once, and a search made for a
+// function since changed gives nothing.
+TEST(Session, ChecksWaitForTheirSearchUnlessTheRowsDecide) {
+  Session session;
+  session.SetVarCount(3);
+  EXPECT_EQ(session.StartCheckSearch(), nullptr);
+  session.Check("B v C");
+  EXPECT_EQ(session.LastCheck().Verdict->Kind, VerdictKind::Differs);
+  EXPECT_EQ(session.StartCheckSearch(), nullptr);
+  session.Check("B'C + BC' + A'C'");
+  EXPECT_TRUE(session.LastCheck().Judging);
+  EXPECT_FALSE(session.LastCheck().Verdict.has_value());
+  EXPECT_EQ(session.CheckNotes().English,
+            "The answer is the function; searching for the shortest forms to compare it with…\n");
+  const std::unique_ptr<AnswerSearch> stale = session.StartCheckSearch();
+  ASSERT_NE(stale, nullptr);
+  stale->Run();
+  session.SetForm(NormalForm::Cnf);
+  session.SetForm(NormalForm::Dnf);
+  EXPECT_FALSE(session.CheckSearchFits(*stale));
+  EXPECT_FALSE(session.FinishCheckSearch(*stale).Any());
+  EXPECT_TRUE(session.LastCheck().Judging);
+  // The same function's search serves every text checked meanwhile.
+  const std::unique_ptr<AnswerSearch> search = session.StartCheckSearch();
+  session.Check("^B&C v B&^C v ^A&^B&^C");
+  EXPECT_TRUE(session.CheckSearchFits(*search));
+  search->Run();
+  EXPECT_TRUE(session.FinishCheckSearch(*search).Checked);
+  EXPECT_EQ(session.LastCheck().Verdict->Kind, VerdictKind::Longer);
+  EXPECT_EQ(session.StartCheckSearch(), nullptr);
 }
 
 }  // namespace

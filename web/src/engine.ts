@@ -2,7 +2,8 @@
 import type { LegendEntry, LegendLook, Refusal, Sheet, View } from './protocol';
 
 export interface PageSession {
-  readFunction(text: string, vars: number): Refusal | null;
+  // Of at most maxVars variables: 5, or 7 with large cards.
+  readFunction(text: string, vars: number, maxVars: number): Refusal | null;
   useSample(vars: number): void;
   setRow(row: number, value: number): void;
   setForm(cnf: boolean): void;

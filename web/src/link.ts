@@ -2,11 +2,11 @@
 // Each parameter may be left out; a parameter that cannot be read is refused with its
 // reason, and then the link as a whole, so that a link opens as its author meant or not
 // at all.
+import { largeCardVars } from './large-cards';
 import type { Language } from './protocol';
 import { maxSeed, maxSheet, minSheetVars } from './sheet';
 import { caption, type Caption } from './texts';
 
-export const maxVars = 5;
 export const lastStep = 10;
 
 export interface PageState {
@@ -95,7 +95,7 @@ export function readLink(search: string, browser: Language): LinkReading {
     }
     switch (name) {
       case 'vars': {
-        const vars = wholeNumber(value, 1, maxVars);
+        const vars = wholeNumber(value, 1, largeCardVars);
         if (vars === null) faults.push({ caption: 'badVars', name, value });
         else state.vars = vars;
         break;

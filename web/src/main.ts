@@ -5,6 +5,7 @@ import workerSource from 'mincard-worker';
 
 import { AnswerList } from './answers';
 import { CardView } from './card';
+import { keepLargeCards, keptLargeCards, mostVars, smallCardVars } from './large-cards';
 import { cssColour, legendStyle, showLegend } from './legend';
 import {
   browserLanguage,
@@ -47,6 +48,9 @@ const ui = {
   language: element<HTMLSelectElement>('language'),
   linkFaults: element('link-faults'),
   variables: element<HTMLInputElement>('variables'),
+  largeCards: element<HTMLInputElement>('large-cards'),
+  searching: element('searching'),
+  cancel: element<HTMLButtonElement>('cancel'),
   functionBox: element<HTMLInputElement>('function'),
   functionError: element('function-error'),
   forms: Array.from(document.querySelectorAll<HTMLInputElement>('input[name="form"]')),
@@ -79,7 +83,11 @@ const ui = {
   settingsNote: element('settings-note'),
 };
 
-const worker = new Worker(URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' })));
+const workerAddress = URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' }));
+// Cancel ends a search by ending its worker: another takes its place, started while the
+// search runs, so that its engine is ready by then.
+let worker = startWorker();
+let spare: Worker | null = null;
 
 let state: PageState = defaultState(browserLanguage(navigator.languages));
 let view: View | null = null;
@@ -99,6 +107,8 @@ let busyTimer = 0;
 let autoTimer = 0;
 // What each reply is to do once it comes.
 const pending = new Map<number, (reply: Reply) => void>();
+// The request that brought the page back after a Cancel, whose view says so.
+let cancelledRequest = 0;
 
 const cardView = new CardView(element('truth'), element('card'), { cycleRow });
 const mapPane = new MapPane(element('map-pane'), { cycleRow, hoverRow: (row) => cardView.markRow(row) });
@@ -127,16 +137,30 @@ function send(operations: Operation[], then: (reply: Reply) => void) {
   pending.set(id, then);
   ui.step.setAttribute('aria-busy', 'true');
   window.clearTimeout(busyTimer);
-  busyTimer = window.setTimeout(() => (ui.status.textContent = caption('working', state.lang)), busyAfter);
+  busyTimer = window.setTimeout(() => {
+    ui.status.textContent = caption('working', state.lang);
+    ui.searching.hidden = false;
+    spare ??= startWorker();
+  }, busyAfter);
   worker.postMessage({ id, operations });
 }
 
 // A browser without WebAssembly, or one that refuses the worker, gets a plain word.
-worker.onerror = () => {
+function workerFailed() {
   ui.status.textContent = caption('engineFailed', state.lang);
-};
+}
 
-worker.onmessage = (event: MessageEvent<Ready | Reply | AnswerPage | ToolReply>) => {
+function startWorker(): Worker {
+  const started = new Worker(workerAddress);
+  started.onerror = workerFailed;
+  started.onmessage = workerMessage;
+  return started;
+}
+
+function workerMessage(event: MessageEvent<Ready | Reply | AnswerPage | ToolReply>) {
+  // The spare speaks once it replaces the worker; a cancelled worker's last words are
+  // old news.
+  if (event.target !== worker) return;
   const message = event.data;
   if (message.kind === 'tool') {
     tools.get(message.id)?.(message.value);
@@ -144,6 +168,8 @@ worker.onmessage = (event: MessageEvent<Ready | Reply | AnswerPage | ToolReply>)
     return;
   }
   if (message.kind === 'ready') {
+    // A worker that replaces a cancelled one brings the same legends.
+    if (defaultLegends.length > 0) return;
     document.head.append(legendSheet);
     defaultLegends = message.legends;
     useLegends(keptLegends(defaultLegends) ?? defaultLegends, true);
@@ -158,20 +184,58 @@ worker.onmessage = (event: MessageEvent<Ready | Reply | AnswerPage | ToolReply>)
   }
   const then = pending.get(message.id);
   pending.delete(message.id);
-  if (pending.size === 0) {
-    ui.step.removeAttribute('aria-busy');
-    window.clearTimeout(busyTimer);
-    ui.status.textContent = '';
-  }
+  if (pending.size === 0) notBusy();
   then?.(message);
-};
+}
+
+function notBusy() {
+  ui.step.removeAttribute('aria-busy');
+  window.clearTimeout(busyTimer);
+  ui.status.textContent = '';
+  ui.searching.hidden = true;
+}
+
+// Ends the worker's search at once and brings a new worker to the state the page was
+// going to, at the step before the last, whose search was the long one.
+function cancelSearch() {
+  worker.terminate();
+  worker = spare ?? startWorker();
+  spare = null;
+  pending.clear();
+  notBusy();
+  ui.auto.checked = false;
+  setAuto(false);
+  const wanted = { ...ahead, step: Math.min(ahead.step, lastStep - 1), answer: 0 };
+  faults = [];
+  ahead = wanted;
+  send(operationsOf(wanted), (reply) => {
+    cancelledRequest = reply.id;
+    refusal = reply.refusal;
+    settle(reply.refusal ? { ...wanted, f: '' } : wanted, reply);
+  });
+}
+
+// Off, the page offers one to five variables; turning it off at six or seven goes back
+// to five.
+function setLargeCards(on: boolean) {
+  ui.largeCards.checked = on;
+  ui.variables.max = String(mostVars(on));
+  keepLargeCards(on);
+  if (!on && ahead.vars > smallCardVars) setVars(smallCardVars);
+}
 
 // The operations that bring the worker to the state from any other.
 function operationsOf(s: PageState): Operation[] {
   const start: Operation[] = [{ op: 'sample', vars: s.vars }];
-  if (s.f !== '') start.push({ op: 'function', vars: s.vars, text: s.f });
+  if (s.f !== '') start.push(functionOperation(s.vars, s.f));
   const rest: Operation[] = [{ op: 'form', cnf: s.cnf }, { op: 'step', step: s.step }, { op: 'answer', answer: s.answer }];
   return [...start, ...rest, { op: 'check', text: checked }];
+}
+
+// The function box's text for a table of vars variables: of up to seven with large cards,
+// or where the table has six or seven already (a link's), else of up to five.
+function functionOperation(vars: number, text: string): Operation {
+  return { op: 'function', vars, text, maxVars: mostVars(ui.largeCards.checked || vars > smallCardVars) };
 }
 
 // Shows what the worker made of a state asked for: the state follows the view (the
@@ -181,6 +245,8 @@ function settle(wanted: PageState, reply: Reply) {
   shownRequest = reply.id;
   state = { ...wanted, vars: view.vars, step: view.step, answer: view.chosen + 1 };
   if (reply.id === lastRequest) ahead = state;
+  // A link, or a function typed, of six or seven variables shows them on large cards.
+  if (state.vars > smallCardVars && !ui.largeCards.checked) setLargeCards(true);
   showState();
 }
 
@@ -228,6 +294,7 @@ function showStep(v: View, lang: Language) {
   if (note) paragraphs.push(paragraph(note, 'note'));
   if (v.outOfMemory) paragraphs.push(paragraph(caption('outOfMemory', lang)));
   for (const note of v.searchNotes ?? []) paragraphs.push(paragraph(note[lang]));
+  if (shownRequest === cancelledRequest) paragraphs.push(paragraph(caption('searchCancelled', lang)));
   ui.stepText.replaceChildren(...paragraphs);
   ui.back.disabled = v.step === 0;
   ui.next.disabled = v.step >= v.lastStep;
@@ -413,6 +480,9 @@ function showCaptions() {
   document.title = caption('title', lang) + ' — mincard';
   set('language-caption', 'language');
   set('variables-caption', 'variables');
+  set('large-cards-caption', 'largeCards');
+  set('cancel', 'cancel');
+  element('search-progress').setAttribute('aria-label', caption('working', lang));
   set('function-caption', 'function');
   set('function-hint', 'functionHint');
   set('form-caption', 'form');
@@ -495,11 +565,11 @@ function cycleRow(row: number) {
 function readBox() {
   const text = ui.functionBox.value;
   const wanted = { ...state, f: text.trim() === '' ? '' : text, step: 0, answer: 0 };
-  change(wanted.f === '' ? [{ op: 'sample', vars: state.vars }] : [{ op: 'function', vars: state.vars, text }], wanted);
+  change(wanted.f === '' ? [{ op: 'sample', vars: state.vars }] : [functionOperation(state.vars, text)], wanted);
 }
 
 function setVars(vars: number) {
-  if (!Number.isInteger(vars) || vars < 1 || vars > 5 || vars === state.vars) {
+  if (!Number.isInteger(vars) || vars < 1 || vars > mostVars(ui.largeCards.checked) || vars === state.vars) {
     ui.variables.value = String(state.vars);
     return;
   }
@@ -563,6 +633,8 @@ function wire() {
     clearSheet();
     setVars(Number(ui.variables.value));
   });
+  ui.largeCards.addEventListener('change', () => setLargeCards(ui.largeCards.checked));
+  ui.cancel.addEventListener('click', cancelSearch);
   ui.functionBox.addEventListener('change', readBox);
   ui.functionBox.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') {
@@ -639,4 +711,5 @@ if ((location.protocol === 'http:' || location.protocol === 'https:') && 'servic
 }
 
 wire();
+setLargeCards(keptLargeCards());
 start();

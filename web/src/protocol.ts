@@ -128,7 +128,8 @@ export interface AnswerPage {
 }
 
 export type Operation =
-  | { op: 'function'; vars: number; text: string }
+  // A function of at most maxVars variables: 5, or 7 with large cards.
+  | { op: 'function'; vars: number; text: string; maxVars: number }
   | { op: 'sample'; vars: number }
   | { op: 'row'; row: number; value: number }
   | { op: 'form'; cnf: boolean }

@@ -34,6 +34,12 @@ export const captions = {
     en: 'The method could not start: the browser needs WebAssembly and Web Workers.',
   },
   working: { ru: 'Идёт поиск…', en: 'Working…' },
+  largeCards: { ru: 'Большие карты (6 и 7 переменных)', en: 'Large cards (6 and 7 variables)' },
+  cancel: { ru: 'Отмена', en: 'Cancel' },
+  searchCancelled: {
+    ru: 'Поиск прерван кнопкой «Отмена», ответы не перечислены.',
+    en: 'The search was cancelled; no answers were listed.',
+  },
   outOfMemory: {
     ru: 'Не хватило памяти, список ответов не составлен.',
     en: 'Out of memory, so no list of answers was made.',
@@ -43,8 +49,8 @@ export const captions = {
   unknownParameter: { ru: 'неизвестный параметр %1=%2', en: 'unknown parameter %1=%2' },
   repeatedParameter: { ru: 'параметр %1 указан дважды', en: 'parameter %1 is given twice' },
   badVars: {
-    ru: 'число переменных %2 не подходит; допустимы целые от 1 до 5',
-    en: 'the number of variables %2 does not fit; allowed are whole numbers from 1 to 5',
+    ru: 'число переменных %2 не подходит; допустимы целые от 1 до 7',
+    en: 'the number of variables %2 does not fit; allowed are whole numbers from 1 to 7',
   },
   badForm: { ru: 'форма %2 неизвестна; допустимы dnf и cnf', en: 'the form %2 is unknown; allowed are dnf and cnf' },
   badStep: {

@@ -24,7 +24,7 @@ const pageAnswers = 2000;
 function apply(session: PageSession, operation: Operation): Refusal | null {
   switch (operation.op) {
     case 'function':
-      return session.readFunction(operation.text, operation.vars);
+      return session.readFunction(operation.text, operation.vars, operation.maxVars);
     case 'sample':
       session.useSample(operation.vars);
       return null;

@@ -80,14 +80,14 @@ describe('each step of the method as mincard-cli --trace prints it', () => {
   test('four-variable functions 0, 97, 194, …', () => {
     const session = new engine.PageSession();
     for (let k = 0; k < 65536; k += 97) {
-      assert.equal(session.readFunction(String(k), 4), null);
+      assert.equal(session.readFunction(String(k), 4, 5), null);
       assert.equal(traceOf(session), cli(['--vars', '4', '--number', String(k), '--trace']), `function ${k}`);
     }
   });
   test('the first 300 five-variable functions of the set', () => {
     const session = new engine.PageSession();
     for (const k of fiveNumbers().slice(0, 300)) {
-      assert.equal(session.readFunction(String(k), 5), null);
+      assert.equal(session.readFunction(String(k), 5, 5), null);
       assert.equal(traceOf(session), cli(['--vars', '5', '--number', String(k), '--trace']), `function ${k}`);
     }
   });
@@ -108,7 +108,7 @@ describe('each step of the method as mincard-cli --trace prints it', () => {
     assert.equal(columns.length, 3);
     const session = new engine.PageSession();
     for (const column of columns) {
-      assert.equal(session.readFunction(column, 8), null);
+      assert.equal(session.readFunction(column, 8, 8), null);
       assert.equal(traceOf(session), cli(['--column', column, '--trace', '--time-limit', '0']), column);
     }
   });

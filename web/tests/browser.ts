@@ -47,6 +47,10 @@ export async function launch(options: { locale?: string; width?: number; height?
       '--disable-sync',
     ],
   });
+  // Playwright's waits end after 30 s; on a busy two-core machine a page and its worker
+  // can take longer than that to answer, so the tests wait for the effect far longer.
+  context.setDefaultTimeout(180_000);
+  context.setDefaultNavigationTimeout(180_000);
   const strayRequests: string[] = [];
   await context.route('**/*', (route) => {
     const url = route.request().url();

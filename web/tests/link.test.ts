@@ -29,6 +29,11 @@ describe('reading a link', () => {
     assert.deepEqual(readLink('?step=3', 'en').state, { ...defaultState('en'), step: 3 });
   });
 
+  test('six and seven variables, of the large cards, are read', () => {
+    assert.equal(readLink('?vars=6', 'en').state?.vars, 6);
+    assert.equal(readLink('?vars=7&step=10', 'en').state?.vars, 7);
+  });
+
   test('escapes are read, a plus is a plus', () => {
     assert.equal(readLink('?f=A%20%26%20B', 'en').state?.f, 'A & B');
     assert.equal(readLink('?f=%CE%A3m(1,3)', 'en').state?.f, 'Σm(1,3)');
@@ -37,7 +42,7 @@ describe('reading a link', () => {
 
   const refused: [string, string[]][] = [
     ['?vars=0', ['badVars']],
-    ['?vars=6', ['badVars']],
+    ['?vars=8', ['badVars']],
     ['?vars=4.0', ['badVars']],
     ['?vars=', ['badVars']],
     ['?step=11', ['badStep']],

@@ -1,0 +1,20 @@
+// What a screen reader says of a cell of the grid: its letters and its mark. A card cell
+// is its conjunction with bars (a CNF card's disjunction), then, when it is marked, the
+// mark's caption and the step that made it, as the tooltip names them: "ĀB, Conjunctions
+// on "zero" rows — step 2: …". A row's label cell is the row's combination, and its mark;
+// a cell of the truth table is its variable and value, "A = 0", or the function's,
+// "F(ĀBC̄D) = 1". The captions come from the catalogue of the method's texts.
+#pragma once
+
+#include <QString>
+
+#include "session/session.h"
+#include "texts/language.h"
+
+namespace mincard {
+
+// The cell of the grid (row 0 the header, the rows of the table below it); empty for a
+// header cell, which is named by its text.
+QString AccessibleCellName(const Session& session, int row, int column, Language language);
+
+}  // namespace mincard

@@ -132,9 +132,11 @@ TEST(Cli, BatchRefusesALineTooLongForANumber) {
   }
 }
 
+// Without a time limit: under the sanitizers on a busy machine a run may take longer than
+// the default ten seconds, and what is compared here is the answers.
 TEST(Cli, EnumerationIsTheReference) {
-  const CliRun exact = RunCli("--number 32766");
-  const CliRun all = RunCli("--number 32766 --exhaustive");
+  const CliRun exact = RunCli("--number 32766 --time-limit 0");
+  const CliRun all = RunCli("--number 32766 --exhaustive --time-limit 0");
   EXPECT_EQ(all.status, 0);
   EXPECT_EQ(all.out, exact.out);
   EXPECT_EQ(std::count(exact.out.begin(), exact.out.end(), '\n'), 6);
@@ -144,7 +146,7 @@ TEST(Cli, EnumerationIsTheReference) {
   EXPECT_EQ(tooMany.out, "");
   EXPECT_NE(tooMany.err.find("2147483647"), std::string::npos) << tooMany.err;
 
-  const CliRun exactFive = RunCli("--vars 5 --number 2147483646");
+  const CliRun exactFive = RunCli("--vars 5 --number 2147483646 --time-limit 0");
   EXPECT_EQ(exactFive.status, 0);
   EXPECT_EQ(std::count(exactFive.out.begin(), exactFive.out.end(), '\n'), 24);
 }

@@ -1,6 +1,5 @@
 // The card's cells as the main window's grid paints them: figures, bars, selection, the
-// header row, the plain truth table, and the repaints after a step and after the display
-// settings change, read back pixel by pixel from the grid.
+// header row and the plain truth table, read back pixel by pixel from the grid.
 #include <QColorDialog>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -18,6 +17,7 @@
 using namespace mincard;
 using mincard::testing::CardGrid;
 using mincard::testing::kMarkColour;
+using mincard::testing::MiddleLine;
 using mincard::testing::PixelsOf;
 
 namespace {
@@ -25,8 +25,6 @@ namespace {
 // 3 variables; after step 9 row 111 (grid row 8) is a struck zero row, in category 1 in
 // every column, with no bars.
 constexpr std::array<std::string_view, 8> kValues = {"0", "1", "1", "0", "1", "1", "1", "0"};
-// 5 variables; after step 9 its card holds categories 1, 2, 3, 4, 6, 7 and 8.
-constexpr std::string_view kFiveVariableColumn = "11010011101001100111010010110101";
 constexpr int kZeroRow = 8;
 
 // Every category marked with every figure in the one colour.
@@ -36,14 +34,6 @@ LegendTable MarkEverywhere() {
     legends[state] = {kMarkColour, kFigureBits};
   }
   return legends;
-}
-
-// The pixels of a line figure through the middle of the cell.
-QList<QPoint> MiddleLine(EdgeRect cell) {
-  const int m = (cell.Top + cell.Bottom) / 2;
-  QList<QPoint> line;
-  for (int x = cell.Left; x < cell.Right; ++x) line.append({x, m});
-  return line;
 }
 
 // The cell without its outermost pixels, where a fixed cell's edge is drawn.
@@ -136,11 +126,6 @@ class CardDrawingTest : public QObject {
   void headerRowHasNoMarks();
   void truthTableHasNoMarks_data();
   void truthTableHasNoMarks();
-  void repaintShowsTheCurrentCardAndLegends();
-  void settingsWindowRepaintsTheCardAtOnce_data();
-  void settingsWindowRepaintsTheCardAtOnce();
-  void fiveVariableCardShowsEveryCategory();
-  void cellsDrawnBeforeAreNeverShownStale();
 };
 
 void CardDrawingTest::lineFigures_data() {
@@ -479,126 +464,6 @@ void CardDrawingTest::truthTableHasNoMarks() {
   const QImage plainImage = card.Grab();
   card.Window().SetCellDelegate(windowDelegate);
   QCOMPARE(image, plainImage);
-}
-
-void CardDrawingTest::repaintShowsTheCurrentCardAndLegends() {
-  CardGrid card(3, kValues, 1);
-  const EdgeRect cell = card.CellRect(1, 2);  // column B on row 000, a zero row
-  const QList<QPoint> line = MiddleLine(cell);
-  QVERIFY(PixelsOf(card.Grab(), cell, ToQColor(clRed)).isEmpty());
-
-  QTest::mouseClick(Child<QPushButton>(card.Window(), "nextButton"), Qt::LeftButton);
-  QCOMPARE(card.Window().CurrentStep(),
-           mincard::Step::StrikeFirstZeroRow);  // step 2 strikes row 000
-  QCOMPARE(PixelsOf(card.Shown(), cell, ToQColor(clRed)), line);
-  QCOMPARE(PixelsOf(card.Grab(), cell, ToQColor(clRed)), line);
-
-  LegendTable legends = card.Legends();
-  legends[csZero].Color = kMarkColour;
-  QVERIFY(card.LoadLegends(legends));
-  QCOMPARE(PixelsOf(card.Grab(), cell, ToQColor(kMarkColour)), line);
-}
-
-void CardDrawingTest::settingsWindowRepaintsTheCardAtOnce_data() {
-  QTest::addColumn<QString>("button");
-  QTest::addColumn<BgrColour>("zeroColour");
-  QTest::newRow("OK") << "okButton" << kMarkColour;
-  QTest::newRow("Cancel") << "cancelButton" << clRed;
-}
-
-void CardDrawingTest::settingsWindowRepaintsTheCardAtOnce() {
-  QFETCH(QString, button);
-  QFETCH(BgrColour, zeroColour);
-  CardGrid card(3, kValues, 9);
-  const EdgeRect cell = card.CellRect(kZeroRow, 3);
-  const QList<QPoint> line = MiddleLine(cell);
-  QCOMPARE(PixelsOf(card.Shown(), cell, ToQColor(clRed)), line);
-
-  // Ctrl+T, a click on the zero rows' swatch, the colour chosen, then the button.
-  QObject* scope = &card.Window();
-  WhenModal(scope, [scope, button](QWidget* settings) {
-    WhenModal(scope, [](QWidget* colours) {
-      auto* dialog = qobject_cast<QColorDialog*>(colours);
-      if (!dialog) {
-        colours->close();
-        return;
-      }
-      dialog->setCurrentColor(ToQColor(kMarkColour));
-      dialog->accept();
-    });
-    QTest::mouseClick(Child<QWidget>(*settings, "zeroSwatch"), Qt::LeftButton);
-    QTest::mouseClick(Child<QPushButton>(*settings, qPrintable(button)), Qt::LeftButton);
-  });
-  QTest::keyClick(card.Window().windowHandle(), Qt::Key_T, Qt::ControlModifier);
-  QVERIFY(!QApplication::activeModalWidget());
-  QCOMPARE(card.Legends()[csZero].Color, zeroColour);
-  // Shown before anything else could paint it.
-  QCOMPARE(PixelsOf(card.Shown(), cell, ToQColor(zeroColour)), line);
-  QCOMPARE(PixelsOf(card.Grab(), cell, ToQColor(zeroColour)), line);
-}
-
-void CardDrawingTest::fiveVariableCardShowsEveryCategory() {
-  std::array<std::string_view, 32> values;
-  for (std::size_t r = 0; r < values.size(); ++r) values[r] = kFiveVariableColumn.substr(r, 1);
-  CardGrid card(5, values, 9);
-  const Card& state = card.GetCard();
-
-  constexpr int kRuns = 20;
-  QImage image = card.Grab();  // the first paint also loads the fonts
-  QElapsedTimer timer;
-  timer.start();
-  for (int run = 0; run < kRuns; ++run) image = card.Grab();
-  const double perRepaint = static_cast<double>(timer.nsecsElapsed()) / 1e6 / kRuns;
-  qInfo("full repaint of the five-variable card after step 9: %.2f ms (grab of %dx%d, mean of %d)",
-        perRepaint, image.width(), image.height(), kRuns);
-
-  QSet<int> categoriesSeen;
-  for (int row = 1; row <= state.CombCount; ++row) {
-    for (int column = 0; column < state.CombCount; ++column) {
-      const int cellState = state.CardState[row - 1][column];
-      if (!LegendTable::IsCategory(cellState)) continue;
-      const QColor color = ToQColor(card.Legends()[cellState].Color);
-      QVERIFY2(!PixelsOf(image, card.CellRect(row, column), color).isEmpty(),
-               qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
-      categoriesSeen.insert(cellState);
-    }
-  }
-  QCOMPARE(categoriesSeen, (QSet<int>{1, 2, 3, 4, 6, 7, 8}));
-}
-
-// The grid keeps the cells it drew and copies them where the same cell comes again.
-// Whatever changed in between (a step, the selection, the focus, the legends), its
-// picture stays the one that a delegate that never drew before paints.
-void CardDrawingTest::cellsDrawnBeforeAreNeverShownStale() {
-  std::array<std::string_view, 32> values;
-  for (std::size_t r = 0; r < values.size(); ++r) values[r] = kFiveVariableColumn.substr(r, 1);
-  CardGrid card(5, values, 1);
-  FixedCellsTable& grid = card.Grid();
-  QAbstractItemDelegate* windowDelegate = grid.itemDelegate();
-  const auto compareWithFreshDrawing = [&](const char* what) {
-    const QImage kept = card.Grab();
-    CardCellDelegate fresh(card.Legends());
-    card.Window().SetCellDelegate(&fresh);
-    const QImage drawnAnew = card.Grab();
-    card.Window().SetCellDelegate(windowDelegate);
-    QVERIFY2(kept == drawnAnew, what);
-  };
-  for (std::uint32_t step = 1; step <= 9; ++step) {
-    if (step > 1) card.RunStep(step);
-    compareWithFreshDrawing(qPrintable(QStringLiteral("step %1").arg(step)));
-  }
-  grid.setFocus();
-  SetCurrentCell(grid, 3, 3);
-  SelectRange(grid, 2, 2, 9, 12);
-  QVERIFY(grid.hasFocus());
-  compareWithFreshDrawing("a block selected, the current cell in it");
-  Child<QPushButton>(card.Window(), "nextButton")->setFocus();
-  compareWithFreshDrawing("the focus elsewhere");
-  LegendTable legends = card.Legends();
-  legends[csLong] = {kMarkColour, FigureBit(fgCircle) | FigureBit(fgSlash)};
-  legends[csMulti].Color = kMarkColour;
-  QVERIFY(card.LoadLegends(legends));
-  compareWithFreshDrawing("legends changed");
 }
 
 QTEST_MAIN(CardDrawingTest)

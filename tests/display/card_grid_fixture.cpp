@@ -16,6 +16,21 @@ QList<QPoint> PixelsOf(const QImage& image, EdgeRect rect, const QColor& color) 
   return pixels;
 }
 
+QList<QPoint> MiddleLine(EdgeRect cell) {
+  const int m = (cell.Top + cell.Bottom) / 2;
+  QList<QPoint> line;
+  for (int x = cell.Left; x < cell.Right; ++x) line.append({x, m});
+  return line;
+}
+
+std::array<std::string_view, 32> FiveVariableValues() {
+  std::array<std::string_view, 32> values;
+  for (std::size_t row = 0; row < values.size(); ++row) {
+    values[row] = kFiveVariableColumn.substr(row, 1);
+  }
+  return values;
+}
+
 CardGrid::CardGrid(std::uint8_t varCount, std::span<const std::string_view> values,
                    std::uint32_t lastStep)
     : grid_(Child<FixedCellsTable>(*window_, "grid")) {

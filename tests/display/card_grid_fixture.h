@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QTableView>
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -20,6 +21,14 @@ inline constexpr BgrColour kMarkColour = 0x00A000;
 
 // The pixels of the colour within the rectangle (right and bottom exclusive).
 QList<QPoint> PixelsOf(const QImage& image, EdgeRect rect, const QColor& color);
+
+// The pixels of a line figure through the middle of the cell.
+QList<QPoint> MiddleLine(EdgeRect cell);
+
+// A function of five variables whose card holds categories 1, 2, 3, 4, 6, 7 and 8 after
+// step 9, as a column and as the values of its rows.
+inline constexpr std::string_view kFiveVariableColumn = "11010011101001100111010010110101";
+std::array<std::string_view, 32> FiveVariableValues();
 
 class CardGrid {
  public:

@@ -14,10 +14,10 @@
 
 using namespace mincard;
 using mincard::testing::CardGrid;
+using mincard::testing::kFiveVariableColumn;
 
 namespace {
 
-constexpr std::string_view kFiveVariableColumn = "11010011101001100111010010110101";
 // Of the categories, in the order of LegendTable::kStates.
 constexpr std::array<const char*, LegendTable::kCount> kCategoryNames = {
     "csZero",     "csZeroDup", "csLong",  "csSingle",  "csAgain",

@@ -1,29 +1,33 @@
 // When the card is painted: once for each step, at the size at which it is shown, and
 // after the window gains or loses the activation or the grid the focus, with every cell
-// as it must look then; and what the grid's style leaves out under the cells.
+// as it must look then; what the grid's style leaves out under the cells; the repaints
+// after a step and after the display settings change, and cells drawn before never
+// shown stale.
+#include <QColorDialog>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QtTest>
 #include <array>
 
+#include "app/grid/card_cell_delegate.h"
 #include "app/grid/cell_panel_style.h"
 #include "card_grid_fixture.h"
 
 using namespace mincard;
 using mincard::testing::CardGrid;
+using mincard::testing::FiveVariableValues;
+using mincard::testing::kMarkColour;
+using mincard::testing::MiddleLine;
+using mincard::testing::PixelsOf;
 
 namespace {
 
-constexpr std::string_view kFiveVariableColumn = "11010011101001100111010010110101";
-
-std::array<std::string_view, 32> FiveVariableValues() {
-  std::array<std::string_view, 32> values;
-  for (std::size_t row = 0; row < values.size(); ++row) {
-    values[row] = kFiveVariableColumn.substr(row, 1);
-  }
-  return values;
-}
+// 3 variables; after step 9 row 111 (grid row 8) is a struck zero row, in category 1 in
+// every column, with no bars.
+constexpr std::array<std::string_view, 8> kValues = {"0", "1", "1", "0", "1", "1", "1", "0"};
+constexpr int kZeroRow = 8;
 
 // Counts the paint events that a widget receives, with the widget's size at each.
 class PaintWatch : public QObject {
@@ -49,6 +53,11 @@ class CardRepaintTest : public QObject {
   void activationAndFocusLeaveNoCellStale();
   void windowKeepsOneLookWhenThePaletteChanges();
   void cellPanelIsDrawnOnlyWhereACellFillLetsItShow();
+  void repaintShowsTheCurrentCardAndLegends();
+  void settingsWindowRepaintsTheCardAtOnce_data();
+  void settingsWindowRepaintsTheCardAtOnce();
+  void fiveVariableCardShowsEveryCategory();
+  void cellsDrawnBeforeAreNeverShownStale();
 };
 
 // The window shows the five-variable truth table whole, but the card is wider: at step
@@ -162,6 +171,122 @@ void CardRepaintTest::cellPanelIsDrawnOnlyWhereACellFillLetsItShow() {
   translucent.setColor(QPalette::Inactive, QPalette::Base, QColor(255, 255, 255, 128));
   QCOMPARE(drawn(*CellPanelStyle::Instance(), translucent),
            drawn(*QApplication::style(), translucent));
+}
+
+void CardRepaintTest::repaintShowsTheCurrentCardAndLegends() {
+  CardGrid card(3, kValues, 1);
+  const EdgeRect cell = card.CellRect(1, 2);  // column B on row 000, a zero row
+  const QList<QPoint> line = MiddleLine(cell);
+  QVERIFY(PixelsOf(card.Grab(), cell, ToQColor(clRed)).isEmpty());
+
+  QTest::mouseClick(Child<QPushButton>(card.Window(), "nextButton"), Qt::LeftButton);
+  QCOMPARE(card.Window().CurrentStep(),
+           mincard::Step::StrikeFirstZeroRow);  // step 2 strikes row 000
+  QCOMPARE(PixelsOf(card.Shown(), cell, ToQColor(clRed)), line);
+  QCOMPARE(PixelsOf(card.Grab(), cell, ToQColor(clRed)), line);
+
+  LegendTable legends = card.Legends();
+  legends[csZero].Color = kMarkColour;
+  QVERIFY(card.LoadLegends(legends));
+  QCOMPARE(PixelsOf(card.Grab(), cell, ToQColor(kMarkColour)), line);
+}
+
+void CardRepaintTest::settingsWindowRepaintsTheCardAtOnce_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<BgrColour>("zeroColour");
+  QTest::newRow("OK") << "okButton" << kMarkColour;
+  QTest::newRow("Cancel") << "cancelButton" << clRed;
+}
+
+void CardRepaintTest::settingsWindowRepaintsTheCardAtOnce() {
+  QFETCH(QString, button);
+  QFETCH(BgrColour, zeroColour);
+  CardGrid card(3, kValues, 9);
+  const EdgeRect cell = card.CellRect(kZeroRow, 3);
+  const QList<QPoint> line = MiddleLine(cell);
+  QCOMPARE(PixelsOf(card.Shown(), cell, ToQColor(clRed)), line);
+
+  // Ctrl+T, a click on the zero rows' swatch, the colour chosen, then the button.
+  QObject* scope = &card.Window();
+  WhenModal(scope, [scope, button](QWidget* settings) {
+    WhenModal(scope, [](QWidget* colours) {
+      auto* dialog = qobject_cast<QColorDialog*>(colours);
+      if (!dialog) {
+        colours->close();
+        return;
+      }
+      dialog->setCurrentColor(ToQColor(kMarkColour));
+      dialog->accept();
+    });
+    QTest::mouseClick(Child<QWidget>(*settings, "zeroSwatch"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*settings, qPrintable(button)), Qt::LeftButton);
+  });
+  QTest::keyClick(card.Window().windowHandle(), Qt::Key_T, Qt::ControlModifier);
+  QVERIFY(!QApplication::activeModalWidget());
+  QCOMPARE(card.Legends()[csZero].Color, zeroColour);
+  // Shown before anything else could paint it.
+  QCOMPARE(PixelsOf(card.Shown(), cell, ToQColor(zeroColour)), line);
+  QCOMPARE(PixelsOf(card.Grab(), cell, ToQColor(zeroColour)), line);
+}
+
+void CardRepaintTest::fiveVariableCardShowsEveryCategory() {
+  CardGrid card(5, FiveVariableValues(), 9);
+  const Card& state = card.GetCard();
+
+  constexpr int kRuns = 20;
+  QImage image = card.Grab();  // the first paint also loads the fonts
+  QElapsedTimer timer;
+  timer.start();
+  for (int run = 0; run < kRuns; ++run) image = card.Grab();
+  const double perRepaint = static_cast<double>(timer.nsecsElapsed()) / 1e6 / kRuns;
+  qInfo("full repaint of the five-variable card after step 9: %.2f ms (grab of %dx%d, mean of %d)",
+        perRepaint, image.width(), image.height(), kRuns);
+
+  QSet<int> categoriesSeen;
+  for (int row = 1; row <= state.CombCount; ++row) {
+    for (int column = 0; column < state.CombCount; ++column) {
+      const int cellState = state.CardState[row - 1][column];
+      if (!LegendTable::IsCategory(cellState)) continue;
+      const QColor color = ToQColor(card.Legends()[cellState].Color);
+      QVERIFY2(!PixelsOf(image, card.CellRect(row, column), color).isEmpty(),
+               qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+      categoriesSeen.insert(cellState);
+    }
+  }
+  QCOMPARE(categoriesSeen, (QSet<int>{1, 2, 3, 4, 6, 7, 8}));
+}
+
+// The grid keeps the cells it drew and copies them where the same cell comes again.
+// Whatever changed in between (a step, the selection, the focus, the legends), its
+// picture stays the one that a delegate that never drew before paints.
+void CardRepaintTest::cellsDrawnBeforeAreNeverShownStale() {
+  CardGrid card(5, FiveVariableValues(), 1);
+  FixedCellsTable& grid = card.Grid();
+  QAbstractItemDelegate* windowDelegate = grid.itemDelegate();
+  const auto compareWithFreshDrawing = [&](const char* what) {
+    const QImage kept = card.Grab();
+    CardCellDelegate fresh(card.Legends());
+    card.Window().SetCellDelegate(&fresh);
+    const QImage drawnAnew = card.Grab();
+    card.Window().SetCellDelegate(windowDelegate);
+    QVERIFY2(kept == drawnAnew, what);
+  };
+  for (std::uint32_t step = 1; step <= 9; ++step) {
+    if (step > 1) card.RunStep(step);
+    compareWithFreshDrawing(qPrintable(QStringLiteral("step %1").arg(step)));
+  }
+  grid.setFocus();
+  SetCurrentCell(grid, 3, 3);
+  SelectRange(grid, 2, 2, 9, 12);
+  QVERIFY(grid.hasFocus());
+  compareWithFreshDrawing("a block selected, the current cell in it");
+  Child<QPushButton>(card.Window(), "nextButton")->setFocus();
+  compareWithFreshDrawing("the focus elsewhere");
+  LegendTable legends = card.Legends();
+  legends[csLong] = {kMarkColour, FigureBit(fgCircle) | FigureBit(fgSlash)};
+  legends[csMulti].Color = kMarkColour;
+  QVERIFY(card.LoadLegends(legends));
+  compareWithFreshDrawing("legends changed");
 }
 
 QTEST_MAIN(CardRepaintTest)

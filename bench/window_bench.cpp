@@ -20,11 +20,11 @@
 #include <memory>
 #include <optional>
 
+#include "app/files/settings_store.h"
 #include "app/grid/card_grid_model.h"
 #include "app/map/map_view.h"
 #include "app/map/shown_map.h"
 #include "app/session/window_session.h"
-#include "app/files/settings_store.h"
 #include "app/window/answer_list_model.h"
 #include "app/window/answer_panel.h"
 #include "app/window/main_window.h"

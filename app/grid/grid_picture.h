@@ -28,10 +28,10 @@ QImage GridImage(const QTableView& grid, qreal devicePixelRatio);
 
 // What a PNG file holds: the grid as its screen shows it, every pixel doubled without
 // smoothing (unless the doubled picture would pass 16 million pixels, as a card of six or
-// seven variables would: that keeps its pixels). The marks are one-pixel lines drawn point by point with a cosmetic pen,
-// so drawn at twice the scale they would come out dotted and thinner than on screen;
-// doubled, they stay the solid lines the grid shows. The resolution is twice the
-// screen's, so that the picture keeps the grid's size in a document.
+// seven variables would: that keeps its pixels). The marks are one-pixel lines drawn point by point
+// with a cosmetic pen, so drawn at twice the scale they would come out dotted and thinner than on
+// screen; doubled, they stay the solid lines the grid shows. The resolution is twice the screen's,
+// so that the picture keeps the grid's size in a document.
 QImage GridPng(const QTableView& grid);
 
 }  // namespace mincard

@@ -117,16 +117,25 @@ const std::vector<Walk>& Walks() {
   static const std::vector<Walk> walks = {
       {"v3-dnf",
        [](MainWindow& window) {
+         Named<QAction>(window, "russianAction")->trigger();
          Named<QAction>(window, "dnfAction")->trigger();
          window.SetVarCount(3);
        }},
       {"v4-cnf-dontcare",
        [](MainWindow& window) {
+         Named<QAction>(window, "russianAction")->trigger();
          Named<QAction>(window, "cnfAction")->trigger();
          window.StartWith(Column("10-1011-0110-01-"));
        }},
+      {"v4-dnf-english",
+       [](MainWindow& window) {
+         Named<QAction>(window, "englishAction")->trigger();
+         Named<QAction>(window, "dnfAction")->trigger();
+         window.SetVarCount(4);
+       }},
       {"v5-dnf",
        [](MainWindow& window) {
+         Named<QAction>(window, "russianAction")->trigger();
          Named<QAction>(window, "dnfAction")->trigger();
          window.SetVarCount(5);
        }},
@@ -180,6 +189,9 @@ std::map<QString, QImage> TakePictures(const QString& messages, Layout& layout) 
     window.show();
     Activate(window);
     walk.start(window);
+    // A new language reaches the widgets by posted events.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     AddLayout(window, walk.name, layout);
     AddPicture(*Named<QWidget>(window, "menuBar"), QStringLiteral("%1-menuBar").arg(walk.name),
                pictures);
@@ -356,7 +368,8 @@ int main(int argc, char* argv[]) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(12);
   QApplication::setFont(font);
-  QTemporaryDir messages;  // no messages.txt: the built-in step texts
+  QApplication::setCursorFlashTime(0);  // a caret that blinks would be there or not
+  QTemporaryDir messages;               // no messages.txt: the built-in step texts
   if (!messages.isValid()) qFatal("no temporary folder");
 
   const QDir dir(QString::fromLocal8Bit(argv[2]));

@@ -8,6 +8,7 @@
 #include "app/files/file_dialog.h"
 #include "app/grid/card_cell_delegate.h"
 #include "app/grid/digit_edit_delegate.h"
+#include "app/grid/header_row_model.h"
 #include "app/language/window_language.h"
 #include "app/map/map_binding.h"
 #include "app/texts/answer_memo.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow(const QStringList& messageFolders, QWidget* parent)
       ui_(std::make_unique<Ui::MainWindow>()),
       session_(new WindowSession(this)),
       gridModel_(new CardGridModel(*session_, this)),
+      gridCells_(new HeaderRowModel(*gridModel_, this)),
       answerModel_(new AnswerListModel(*session_, this)),
       truthTableDelegate_(new DigitEditDelegate(FunctionValueCharacters(), this)),
       cardDelegate_(new CardCellDelegate(legends_, this)) {
@@ -56,7 +58,7 @@ MainWindow::MainWindow(const QStringList& messageFolders, QWidget* parent)
   move(508, 41);
   varMenuItems_ = {ui_->vars3Action, ui_->vars4Action, ui_->vars5Action, ui_->vars6Action,
                    ui_->vars7Action};
-  ui_->grid->setModel(gridModel_);
+  ui_->grid->setModel(gridCells_);
   SetUpControls();
   ConnectSignals();
 
@@ -153,6 +155,7 @@ void MainWindow::ConnectSignals() {
   connect(ui_->answerPanel, &AnswerPanel::AnswerChosen, session_, &WindowSession::ChooseAnswer);
   connect(ui_->answerPanel, &AnswerPanel::AnswerCopyRequested, this, &MainWindow::CopyAnswer);
   connect(session_, &WindowSession::Changed, this, &MainWindow::ShowChanges);
+  connect(gridModel_, &CardGridModel::RowValueTyped, session_, &WindowSession::SetRowValue);
   files_ = new FileCommands(*this, *ui_->fileMenu, *session_,
                             [this] { return ui_->varCountBox->UpperLimit(); });
   connect(files_, &FileCommands::Opened, this, &MainWindow::ShowOpened);
@@ -347,10 +350,9 @@ void MainWindow::BuildTable(TableMode mode) {
 void MainWindow::FitColumnWidths() {
   FixedCellsTable* grid = ui_->grid;
   const QFontMetrics metrics(grid->font());
-  const QAbstractItemModel* model = grid->model();
   QList<int> widths;
-  for (int column = 0; column < model->columnCount(); ++column) {
-    const QString header = model->index(0, column).data().toString();
+  for (int column = 0; column < gridModel_->columnCount(); ++column) {
+    const QString header = gridModel_->headerData(column, Qt::Horizontal).toString();
     widths.append(metrics.horizontalAdvance(header + QStringLiteral("  ")));
   }
   grid->SetColumnWidths(widths);

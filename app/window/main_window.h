@@ -33,6 +33,7 @@ class AnswerListModel;
 class CardCellDelegate;
 class DigitEditDelegate;
 class FileCommands;
+class HeaderRowModel;
 class MapBinding;
 class SettingsDialog;
 
@@ -160,6 +161,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Ui::MainWindow> ui_;
   WindowSession* session_;
   CardGridModel* gridModel_;
+  HeaderRowModel* gridCells_;  // what the grid draws: the model's headers as its first row
   AnswerListModel* answerModel_;
   std::array<QAction*, 5> varMenuItems_{};  // the radio entries of 3 to 7 variables
   DigitEditDelegate* truthTableDelegate_;

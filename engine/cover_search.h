@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -185,7 +186,7 @@ class CoverSearch {
         }
       }
       total += p_->Cost[best];
-      result_->Covers.Members.push_back(static_cast<std::uint16_t>(best));
+      result_->Covers.Push(static_cast<std::uint16_t>(best));
       uncovered = Without<Words>(uncovered, covers_[best]);
     }
     result_->Cost = total;
@@ -513,10 +514,7 @@ class CoverSearch {
       TooMany(sink_.Covers->Count() + 1);
       return;
     }
-    for (std::size_t m = sink_.Base; m < chosen_.size(); ++m) {
-      sink_.Covers->Members.push_back(chosen_[m]);
-    }
-    sink_.Covers->EndCover();
+    sink_.Covers->AddCover(std::span(chosen_).subspan(sink_.Base));
   }
 
   const CoverProblem<Words>* p_ = nullptr;

@@ -1,0 +1,38 @@
+#include "engine/cover_store.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace mincard {
+
+void CoverStore::Clear() {
+  block_ = 0;
+  used_ = 0;
+  starts_.assign(1, 0);
+}
+
+void CoverStore::Swap(CoverStore& other) noexcept {
+  blocks_.swap(other.blocks_);
+  std::swap(block_, other.block_);
+  std::swap(used_, other.used_);
+  starts_.swap(other.starts_);
+}
+
+void CoverStore::MoveToNextBlock() {
+  const std::uint32_t start = starts_.back() & kPlaceMask;  // of the cover being built
+  blocks_[block_].End = start;
+  if (block_ + 1 == blocks_.size()) {
+    // From a few hundred members, each block twice the one before, up to the most.
+    Block next;
+    next.Capacity = std::clamp<std::uint32_t>(2 * blocks_[block_].Capacity, 256, kMostMembers);
+    next.Members = std::make_unique_for_overwrite<std::uint16_t[]>(next.Capacity);
+    blocks_.push_back(std::move(next));
+  }
+  const std::uint16_t* from = blocks_[block_].Members.get();
+  ++block_;
+  std::copy(from + start, from + used_, blocks_[block_].Members.get());
+  used_ -= start;
+  starts_.back() = PlaceOf(block_, 0);
+}
+
+}  // namespace mincard

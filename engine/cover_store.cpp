@@ -23,14 +23,13 @@ void CoverStore::MoveToNextBlock() {
   blocks_[block_].End = start;
   if (block_ + 1 == blocks_.size()) {
     // From a few hundred members, each block twice the one before, up to the most.
-    Block next;
-    next.Capacity = std::clamp<std::uint32_t>(2 * blocks_[block_].Capacity, 256, kMostMembers);
-    next.Members = std::make_unique_for_overwrite<std::uint16_t[]>(next.Capacity);
-    blocks_.push_back(std::move(next));
+    const auto size = static_cast<std::uint32_t>(blocks_[block_].Members.size());
+    blocks_.push_back(
+        {std::vector<std::uint16_t>(std::clamp<std::uint32_t>(2 * size, 256, kMostMembers))});
   }
-  const std::uint16_t* from = blocks_[block_].Members.get();
+  const std::uint16_t* from = blocks_[block_].Members.data();
   ++block_;
-  std::copy(from + start, from + used_, blocks_[block_].Members.get());
+  std::copy(from + start, from + used_, blocks_[block_].Members.data());
   used_ -= start;
   starts_.back() = PlaceOf(block_, 0);
 }

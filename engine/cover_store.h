@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -18,12 +17,18 @@ namespace mincard {
 class CoverStore {
  public:
   std::size_t Count() const { return starts_.size() - 1; }
-  std::span<std::uint16_t> Cover(std::size_t i) { return Span(i); }
-  std::span<const std::uint16_t> Cover(std::size_t i) const { return Span(i); }
+  std::span<std::uint16_t> Cover(std::size_t i) {
+    const Where where = Find(i);
+    return {blocks_[where.Block].Members.data() + where.First, where.Size};
+  }
+  std::span<const std::uint16_t> Cover(std::size_t i) const {
+    const Where where = Find(i);
+    return {blocks_[where.Block].Members.data() + where.First, where.Size};
+  }
 
   // Adds a member to the cover being built.
   void Push(std::uint16_t member) {
-    if (used_ == blocks_[block_].Capacity) [[unlikely]]
+    if (used_ == blocks_[block_].Members.size()) [[unlikely]]
       MoveToNextBlock();
     blocks_[block_].Members[used_++] = member;
   }
@@ -31,9 +36,9 @@ class CoverStore {
   void EndCover() { starts_.push_back(PlaceOf(block_, used_)); }
   // Adds a cover whole, when none is being built.
   void AddCover(std::span<const std::uint16_t> members) {
-    if (blocks_[block_].Capacity - used_ < members.size()) [[unlikely]]
+    if (blocks_[block_].Members.size() - used_ < members.size()) [[unlikely]]
       MoveToNextBlock();
-    std::copy(members.begin(), members.end(), blocks_[block_].Members.get() + used_);
+    std::copy(members.begin(), members.end(), blocks_[block_].Members.data() + used_);
     used_ += static_cast<std::uint32_t>(members.size());
     EndCover();
   }
@@ -50,8 +55,7 @@ class CoverStore {
   static constexpr std::uint32_t kMostMembers = kPlaceMask;
 
   struct Block {
-    std::unique_ptr<std::uint16_t[]> Members;
-    std::uint32_t Capacity = 0;
+    std::vector<std::uint16_t> Members;  // its size is the block's, once and for all
     std::uint32_t End = 0;  // where its last cover ends, once the covers went on in the next
   };
 
@@ -59,12 +63,17 @@ class CoverStore {
     return static_cast<std::uint32_t>(block) << kPlaceBits | member;
   }
 
-  std::span<std::uint16_t> Span(std::size_t i) const {
+  // Where cover i lies: its block, its first member there, its size.
+  struct Where {
+    std::uint32_t Block, First, Size;
+  };
+  Where Find(std::size_t i) const {
     const std::uint32_t start = starts_[i], next = starts_[i + 1];
-    const Block& block = blocks_[start >> kPlaceBits];
+    const std::uint32_t block = start >> kPlaceBits, first = start & kPlaceMask;
     // The next cover begins in another block when this one is the last of its block.
-    const std::uint32_t end = (next ^ start) >> kPlaceBits == 0 ? next & kPlaceMask : block.End;
-    return {block.Members.get() + (start & kPlaceMask), end - (start & kPlaceMask)};
+    const std::uint32_t end =
+        (next ^ start) >> kPlaceBits == 0 ? next & kPlaceMask : blocks_[block].End;
+    return {block, first, end - first};
   }
 
   // Goes on in the next block, taking the cover being built there.

@@ -504,8 +504,10 @@ class CoverSearch {
     overflowedAt_ = std::max(overflowedAt_, found);
   }
 
-  // The covers go to a list that keeps no more.
-  bool SinkFull() const { return keepFound_ && sink_.Covers->Count() >= maxCovers_; }
+  // The covers go to a list that keeps no more, and more covers than may be kept are
+  // known: what is left below adds nothing. A full list alone does not stop the search,
+  // which would then not know that it has not every cover.
+  bool SinkFull() const { return keepFound_ && overflowed_ && sink_.Covers->Count() >= maxCovers_; }
 
   // Keeps the cover just chosen; the search stops when the covers are too many.
   void Record() {

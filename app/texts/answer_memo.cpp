@@ -25,8 +25,12 @@ QString AnswerMemoText(std::span<const Answer> answers, std::span<const Message>
   return lines.join(QChar('\n'));
 }
 
+bool AnswersListed(const AnswerOutcome& outcome) {
+  return !outcome.TooManyAnswers || outcome.List.Size() > 0;
+}
+
 QString UnlistedAnswersText(const AnswerOutcome& outcome) {
-  if (outcome.TooManyAnswers && outcome.List.Size() == 0) {
+  if (!AnswersListed(outcome)) {
     return QString::fromStdString(Message(kTooManyAnswers).In(UiLanguage()));
   }
   return {};

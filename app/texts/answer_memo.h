@@ -18,6 +18,9 @@ namespace mincard {
 QString AnswerMemoText(std::span<const Answer> answers, std::span<const Message> notes = {},
                        std::size_t most = SIZE_MAX);
 
+// Whether step 10 listed its answers: all of them, or as many as its search kept.
+bool AnswersListed(const AnswerOutcome& outcome);
+
 // Why step 10 listed no answer: more shortest answers than a search that keeps none of
 // them may list; empty when it listed them.
 QString UnlistedAnswersText(const AnswerOutcome& outcome);

@@ -13,6 +13,7 @@
 #include "app/files/settings_file.h"
 #include "app/grid/card_grid_model.h"
 #include "app/grid/grid_svg.h"
+#include "app/grid/header_row_model.h"
 #include "app/language/window_language.h"
 #include "app/map/map_picture_files.h"
 #include "app/map/map_view.h"
@@ -88,12 +89,13 @@ QString CatalogueMemo(mincard::NormalForm form, mincard::Step step, mincard::Lan
 struct Shown {
   mincard::WindowSession controller;
   mincard::CardGridModel model{controller};
+  mincard::HeaderRowModel cells{model};
   mincard::AnswerListModel answers{controller};
   QTableView grid;
   mincard::MapView map;
 
   Shown(const QString& column, mincard::NormalForm form, int lastStep) {
-    grid.setModel(&model);
+    grid.setModel(&cells);
     controller.SetForm(form);
     controller.StartWith(*mincard::ReadFunctionColumn(column.toStdString()).Function);
     while (mincard::StepNumber(controller.Get().CurrentStep()) < lastStep) controller.Next();

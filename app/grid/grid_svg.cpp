@@ -14,9 +14,6 @@ namespace mincard {
 
 namespace {
 
-const QString kSvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
-const QString kXlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
-
 // The names of the card's categories, in the order of LegendTable::kStates.
 constexpr std::array<const char*, LegendTable::kCount> kCategoryNames = {
     "csZero",     "csZeroDup", "csLong",  "csSingle",  "csAgain",

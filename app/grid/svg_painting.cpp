@@ -12,9 +12,6 @@ namespace mincard {
 
 namespace {
 
-const QString kSvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
-const QString kXlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
-
 QString Number(qreal value) {
   return QString::number(value, 'g', 8);
 }

@@ -7,6 +7,7 @@
 
 #include <QPaintDevice>
 #include <QSize>
+#include <QString>
 #include <memory>
 
 class QXmlStreamWriter;
@@ -14,6 +15,10 @@ class QXmlStreamWriter;
 namespace mincard {
 
 class SvgPaintEngine;
+
+// The namespaces of an SVG document and of its links.
+inline const QString kSvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
+inline const QString kXlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
 
 class SvgPainting : public QPaintDevice {
  public:

@@ -79,8 +79,8 @@ QString FunctionNumberText(const BooleanFunction& function) {
   return number ? QString::number(*number) : QString();
 }
 
-QString DontCareRowsText(int count) {
-  return QString::fromStdString(Counted(kDontCareRowsCount, count).In(UiLanguage()));
+QString DontCareRowsText(int count, Language language) {
+  return QString::fromStdString(Counted(kDontCareRowsCount, count).In(language));
 }
 
 CardGridModel::CardGridModel(const WindowSession& session, QObject* parent)

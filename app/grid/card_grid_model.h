@@ -9,6 +9,7 @@
 #include "app/grid/answer_highlight.h"
 #include "app/grid/grid_roles.h"
 #include "engine/boolean_function.h"
+#include "texts/language.h"
 
 namespace mincard {
 
@@ -26,8 +27,8 @@ QString FunctionValueCharacters();
 // The function's number as the window shows it; empty for a function without one.
 QString FunctionNumberText(const BooleanFunction& function);
 // "3 безразличные строки", "3 don't-care rows": the count of a function's don't-care rows
-// in the window's language, with the noun in the form that the number takes.
-QString DontCareRowsText(int count);
+// in the language, with the noun in the form that the number takes.
+QString DontCareRowsText(int count, Language language);
 
 // In the truth table columns 0 .. n-1 hold the variables and column n the function's
 // values, which the user may edit; on the card column 0 holds the function's values as

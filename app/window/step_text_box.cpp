@@ -53,10 +53,12 @@ void StepTextBox::ShowStep() {
 
 void StepTextBox::ShowAnswerMemo() {
   const Session& shown = session_->Get();
-  const QString unlisted = UnlistedAnswersText(shown.Outcome());
+  const Language language = UiLanguage();
+  const QString unlisted = UnlistedAnswersText(shown.Outcome(), language);
   const std::size_t most = shown.VarCount() >= kSearchApartVars ? kMemoAnswers : SIZE_MAX;
-  setPlainText(unlisted.isEmpty() ? AnswerMemoText(shown.Answers(), shown.SearchNotes(), most)
-                                  : unlisted);
+  setPlainText(unlisted.isEmpty()
+                   ? AnswerMemoText(shown.Answers(), language, shown.SearchNotes(), most)
+                   : unlisted);
 }
 
 }  // namespace mincard

@@ -175,7 +175,7 @@ class CardGridModelTest : public QObject {
   void dontCareRowsText() {
     QFETCH(int, count);
     QFETCH(QString, text);
-    QCOMPARE(DontCareRowsText(count), text);
+    QCOMPARE(DontCareRowsText(count, Language::Russian), text);
   }
 
   // The card's labels are the values of the function that step 1 read; the card's

@@ -50,9 +50,14 @@ constexpr const char* kParts[] = {"grid",       "stepText",    "answerPanel", "m
 constexpr int kCardWidth = 700;
 constexpr int kMapWidth = 376;
 
+// A walk from step 0 to the last step: the window's language and form by their menu
+// entries, then the sample function of the count of variables, or the column.
 struct Walk {
   const char* name;
-  std::function<void(MainWindow&)> start;
+  const char* language;
+  const char* form;
+  std::uint8_t varCount;
+  const char* column;
 };
 
 template <class T>
@@ -113,34 +118,21 @@ BooleanFunction Column(const char* text) {
   return *reading.Function;
 }
 
-const std::vector<Walk>& Walks() {
-  static const std::vector<Walk> walks = {
-      {"v3-dnf",
-       [](MainWindow& window) {
-         Named<QAction>(window, "russianAction")->trigger();
-         Named<QAction>(window, "dnfAction")->trigger();
-         window.SetVarCount(3);
-       }},
-      {"v4-cnf-dontcare",
-       [](MainWindow& window) {
-         Named<QAction>(window, "russianAction")->trigger();
-         Named<QAction>(window, "cnfAction")->trigger();
-         window.StartWith(Column("10-1011-0110-01-"));
-       }},
-      {"v4-dnf-english",
-       [](MainWindow& window) {
-         Named<QAction>(window, "englishAction")->trigger();
-         Named<QAction>(window, "dnfAction")->trigger();
-         window.SetVarCount(4);
-       }},
-      {"v5-dnf",
-       [](MainWindow& window) {
-         Named<QAction>(window, "russianAction")->trigger();
-         Named<QAction>(window, "dnfAction")->trigger();
-         window.SetVarCount(5);
-       }},
-  };
-  return walks;
+constexpr Walk kWalks[] = {
+    {"v3-dnf", "russianAction", "dnfAction", 3, nullptr},
+    {"v4-cnf-dontcare", "russianAction", "cnfAction", 4, "10-1011-0110-01-"},
+    {"v4-dnf-english", "englishAction", "dnfAction", 4, nullptr},
+    {"v5-dnf", "russianAction", "dnfAction", 5, nullptr},
+};
+
+void Start(MainWindow& window, const Walk& walk) {
+  Named<QAction>(window, walk.language)->trigger();
+  Named<QAction>(window, walk.form)->trigger();
+  if (walk.column) {
+    window.StartWith(Column(walk.column));
+  } else {
+    window.SetVarCount(walk.varCount);
+  }
 }
 
 // What is not a picture, by a key of its own: the parts' sizes as the window lays them
@@ -180,7 +172,7 @@ void AddPicture(QWidget& widget, const QString& name, std::map<QString, QImage>&
 // Every picture by its file name.
 std::map<QString, QImage> TakePictures(const QString& messages, Layout& layout) {
   std::map<QString, QImage> pictures;
-  for (const Walk& walk : Walks()) {
+  for (const Walk& walk : kWalks) {
     QTemporaryDir settings;  // each window as at its first start
     if (!settings.isValid()) qFatal("no temporary folder");
     SetSettingsFolder(settings.path());
@@ -188,7 +180,7 @@ std::map<QString, QImage> TakePictures(const QString& messages, Layout& layout) 
     window.resize(1280, 900);
     window.show();
     Activate(window);
-    walk.start(window);
+    Start(window, walk);
     // A new language reaches the widgets by posted events.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -215,7 +207,7 @@ std::map<QString, QImage> TakePictures(const QString& messages, Layout& layout) 
 
 // A walk that leaves a part the same throughout took no real pictures of it.
 void CheckEveryPartChanges(const std::map<QString, QImage>& taken) {
-  for (const Walk& walk : Walks()) {
+  for (const Walk& walk : kWalks) {
     for (const char* part : kParts) {
       if (std::string_view(part) == "leftPanel") continue;  // the same at every step
       const QString prefix = QString::fromLatin1(walk.name) + u'-';

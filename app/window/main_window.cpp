@@ -196,12 +196,13 @@ void MainWindow::SetVarCount(std::uint8_t n) {
     ShowVarCount(static_cast<std::uint8_t>(session_->Get().VarCount()));  // the box as it was
     return;
   }
-  files_->Detach();
   session_->SetVarCount(ShowVarCount(n));
+  files_->TakeFresh();  // the program's sample or random function
 }
 
 void MainWindow::StartWith(const BooleanFunction& function) {
-  if (files_->LetGo()) TakeFunction(function);
+  TakeFunction(function);
+  files_->TakeFresh();
 }
 
 void MainWindow::TakeFunction(const BooleanFunction& function) {
@@ -401,11 +402,10 @@ void MainWindow::ShowChosenAnswer(int index) {
 // anew.
 void MainWindow::StartOver() {
   // A random start function is a new function.
-  if (ui_->randomAction->isChecked() || ui_->randomDontCareAction->isChecked()) {
-    if (!files_->LetGo()) return;
-    files_->Detach();
-  }
+  const bool drawn = ui_->randomAction->isChecked() || ui_->randomDontCareAction->isChecked();
+  if (drawn && !files_->LetGo()) return;
   session_->Restart();
+  if (drawn) files_->TakeFresh();
 }
 
 // The same function as StartOver would take, even a random one: the form is what changes.

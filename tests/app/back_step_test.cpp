@@ -234,7 +234,7 @@ class BackStepTest : public QObject {
       QVERIFY2(session.Get().Function() == function, qPrintable(column));
       QVERIFY(session.Next());
       QString labels;
-      for (int row = 1; row <= 16; ++row) labels += grid.index(row, 0).data().toString().trimmed();
+      for (int row = 0; row < 16; ++row) labels += grid.index(row, 0).data().toString().trimmed();
       QCOMPARE(labels, column);
       QVERIFY(session.Back());
       QVERIFY2(session.Get().Function() == function, qPrintable(column));

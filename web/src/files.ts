@@ -1,0 +1,36 @@
+// What leaves the page: the answers copied, the card and the map as pictures, printing.
+import { mapColours } from './legend-control';
+import { mapSvg } from './map';
+import { page } from './page-state';
+import { cardSvg, download, pngOf } from './pictures';
+import { caption } from './texts';
+import { element, ui } from './ui';
+import { callTool } from './worker-link';
+
+// The answers as the list shows them, one a line, or as the window copies them in LaTeX.
+export async function copyAnswers(latex: boolean) {
+  const answers = page.view?.answers?.[page.state.lang];
+  if (!answers) return;
+  const text = latex ? ((await callTool({ tool: 'answersLatex' })) as string) : answers.map((a) => a + '\n').join('');
+  await navigator.clipboard.writeText(text);
+  ui.copied.textContent = caption('copied', page.state.lang);
+  window.setTimeout(() => (ui.copied.textContent = ''), 2000);
+}
+
+// The card, or the map, as it is drawn now, as a file.
+export async function savePicture(what: 'card' | 'map', png: boolean) {
+  const view = page.view;
+  if (!view) return;
+  const svg =
+    what === 'card'
+      ? cardSvg(view.step > 0 ? element<HTMLTableElement>('card') : element<HTMLTableElement>('truth'), page.legends)
+      : view.map && mapSvg(view.map, view.values, view.vars, page.state.lang, mapColours());
+  if (!svg) return;
+  const name = `mincard-${what}.${png ? 'png' : 'svg'}`;
+  download(png ? await pngOf(svg) : new Blob([svg], { type: 'image/svg+xml' }), name);
+}
+
+export function print(what: 'card' | 'sheet') {
+  document.body.classList.toggle('print-card', what === 'card');
+  window.print();
+}

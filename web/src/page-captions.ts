@@ -1,0 +1,53 @@
+// The page's captions in its language.
+import { showSettings } from './legend-control';
+import { page } from './page-state';
+import { caption, type Caption } from './texts';
+import { element, ui } from './ui';
+
+export function showCaptions() {
+  const lang = page.state.lang;
+  const set = (id: string, key: Caption) => (element(id).textContent = caption(key, lang));
+  set('title', 'title');
+  document.title = caption('title', lang) + ' — mincard';
+  set('language-caption', 'language');
+  set('variables-caption', 'variables');
+  set('large-cards-caption', 'largeCards');
+  set('cancel', 'cancel');
+  element('search-progress').setAttribute('aria-label', caption('working', lang));
+  set('function-caption', 'function');
+  set('function-hint', 'functionHint');
+  set('form-caption', 'form');
+  set('dnf-caption', 'dnf');
+  set('cnf-caption', 'cnf');
+  set('back', 'back');
+  set('next', 'next');
+  set('restart', 'restart');
+  set('auto-caption', 'auto');
+  set('legend-heading', 'legend');
+  set('pause-caption', 'pause');
+  ui.step.setAttribute('aria-label', caption('step', lang));
+  ui.answers.setAttribute('aria-label', caption('answers', lang));
+  set('your-answer-caption', 'yourAnswer');
+  set('sheet-heading', 'sheetHeading');
+  set('exercises-caption', 'exercises');
+  set('seed-caption', 'seed');
+  set('dont-cares-caption', 'dontCares');
+  set('make-sheet', 'makeSheet');
+  set('print-sheet', 'printSheet');
+  set('print-card', 'printCard');
+  set('sheet-link', 'sheetLink');
+  set('copy-text', 'copyText');
+  set('copy-latex', 'copyLatex');
+  set('card-svg', 'cardSvg');
+  set('card-png', 'cardPng');
+  set('map-svg', 'mapSvg');
+  set('map-png', 'mapPng');
+  set('settings-heading', 'settingsHeading');
+  set('load-settings', 'loadSettings');
+  set('save-settings', 'saveSettings');
+  set('default-settings', 'defaultSettings');
+  showSettings();
+  set('check', 'check');
+  ui.verdict.setAttribute('aria-label', caption('verdict', lang));
+  element('card-pane').setAttribute('aria-label', caption('card', lang));
+}

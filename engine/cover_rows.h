@@ -131,17 +131,11 @@ class CoverRows {
   // of the cost of its cheapest candidate, and so no candidate's rows take more than its
   // cost. kNone when some row has no candidate left.
   int LowerBound(const Rows& rows) {
-    // Held in locals, since the compiler cannot know that what the bound writes leaves
-    // them alone.
-    const std::uint32_t epoch = ++epoch_;
-    int* const residual = residual_.data();
-    std::uint32_t* const stamp = stamp_.data();
-    const int* const cost = p_->Cost.data();
-    const auto left = [&](int c) { return stamp[c] == epoch ? residual[c] : cost[c]; };
+    ++epoch_;
     int total = 0;
     ForEachWhile<Words>(rows, [&](int r) {
       int least = kNone;
-      ForEachAvailable(r, [&](int c) { least = std::min(least, left(c)); });
+      ForEachAvailable(r, [&](int c) { least = std::min(least, Residual(c)); });
       if (least == kNone) {
         total = kNone;
         return false;
@@ -149,8 +143,8 @@ class CoverRows {
       if (least > 0) {
         total += least;
         ForEachAvailable(r, [&](int c) {
-          residual[c] = left(c) - least;
-          stamp[c] = epoch;
+          residual_[c] = Residual(c) - least;
+          stamp_[c] = epoch_;
         });
       }
       return true;
@@ -241,6 +235,9 @@ class CoverRows {
               [&](int a, int b) { return shared[a] != shared[b] ? shared[a] < shared[b] : a < b; });
     return order;
   }
+
+  // What the bound being summed has left of the candidate's cost.
+  int Residual(int c) const { return stamp_[c] == epoch_ ? residual_[c] : p_->Cost[c]; }
 
   const CoverProblem<Words>* p_ = nullptr;
   Rows all_;

@@ -201,11 +201,10 @@ void MainWindow::GoBack() {
 // anew.
 void MainWindow::StartOver() {
   // A random start function is a new function.
-  if (ui_->randomAction->isChecked() || ui_->randomDontCareAction->isChecked()) {
-    if (!files_->LetGo()) return;
-    files_->Detach();
-  }
+  const bool drawn = ui_->randomAction->isChecked() || ui_->randomDontCareAction->isChecked();
+  if (drawn && !files_->LetGo()) return;
   session_->Restart();
+  if (drawn) files_->TakeFresh();
 }
 
 void MainWindow::SetAutoAdvance(bool advance) {

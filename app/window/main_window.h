@@ -62,17 +62,18 @@ class MainWindow : public QMainWindow {
   // Installs the delegate that draws (and edits) the grid's cells, fixed cells included.
   void SetCellDelegate(QAbstractItemDelegate* delegate);
 
-  // Takes n variables and restarts at step 0.
+  // Takes n variables and restarts at step 0 with the program's function of that count;
+  // asks first about a change to the function that is not saved.
   void SetVarCount(std::uint8_t n);
-  // Takes the function's variables and restarts at step 0 with that function. Both ask
-  // first about a change to the function's file that is not saved.
+  // Starts afresh with the function, as the program starts with its own: at step 0, in
+  // the place of what was shown without asking, and with nothing of it unsaved.
   void StartWith(const BooleanFunction& function);
   // Opens the function's file, as the command line names it; false when nothing opened.
   bool OpenFile(const QString& fileName);
 
  protected:
   void changeEvent(QEvent* event) override;
-  // A change to the function's file that is not saved is asked about first.
+  // A change to the function that is not saved is asked about first.
   void closeEvent(QCloseEvent* event) override;
   // Ctrl and the wheel over the card scale the window's views.
   bool eventFilter(QObject* watched, QEvent* event) override;

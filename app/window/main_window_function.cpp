@@ -35,12 +35,13 @@ void MainWindow::SetVarCount(std::uint8_t n) {
     ShowVarCount(static_cast<std::uint8_t>(session_->Get().VarCount()));  // the box as it was
     return;
   }
-  files_->Detach();
   session_->SetVarCount(ShowVarCount(n));
+  files_->TakeFresh();  // the program's sample or random function
 }
 
 void MainWindow::StartWith(const BooleanFunction& function) {
-  if (files_->LetGo()) TakeFunction(function);
+  TakeFunction(function);
+  files_->TakeFresh();
 }
 
 void MainWindow::TakeFunction(const BooleanFunction& function) {

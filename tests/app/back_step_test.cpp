@@ -203,7 +203,9 @@ class BackStepTest : public QObject {
     QCOMPARE(window->GetTableMode(), mincard::TableMode::TruthTable);
     QCOMPARE(ColumnText(grid, 4), column);
     QCOMPARE(CellText(*grid, 1, 4), typed);
-    QTest::mouseClick(Child<QPushButton>(*window, "restartButton"), Qt::LeftButton);
+    Discarding([&window] {
+      QTest::mouseClick(Child<QPushButton>(*window, "restartButton"), Qt::LeftButton);
+    });
 
     ShownWindow straight;
     Child<QAction>(*straight, "randomAction")->trigger();

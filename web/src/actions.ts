@@ -1,12 +1,12 @@
 // The user's changes: each goes to the worker as operations, and the view that comes back
 // is shown with the state it leads to.
 import { keepLargeCards, mostVars, smallCardVars } from './large-cards';
-import { lastStep, type PageState } from './link';
+import type { PageState } from './link';
 import { page } from './page-state';
 import type { Operation, Refusal, Reply } from './protocol';
 import { showState } from './show';
 import { ui } from './ui';
-import { isLatest, replaceWorker, send } from './worker-link';
+import { askToCancel, isLatest, send } from './worker-link';
 
 let autoTimer = 0;
 
@@ -30,7 +30,6 @@ export function change(operations: Operation[], wanted: PageState) {
 export function settle(wanted: PageState, reply: Reply) {
   const view = reply.view;
   page.view = view;
-  page.shownRequest = reply.id;
   page.state = { ...wanted, vars: view.vars, step: view.step, answer: view.chosen + 1 };
   if (isLatest(reply.id)) page.ahead = page.state;
   // A link, or a function typed, of six or seven variables shows them on large cards.
@@ -141,18 +140,10 @@ export function setAuto(on: boolean) {
   }, seconds * 1000);
 }
 
-// Ends the worker's search at once and brings a new worker to the state the page was
-// going to, at the step before the last, whose search was the long one.
+// Ends the search, which lists what it found, marked as incomplete; the page does not go
+// on by itself after it.
 export function cancelSearch() {
-  replaceWorker();
   ui.auto.checked = false;
   setAuto(false);
-  const wanted = { ...page.ahead, step: Math.min(page.ahead.step, lastStep - 1), answer: 0 };
-  page.faults = [];
-  page.ahead = wanted;
-  send(operationsOf(wanted), (reply) => {
-    page.cancelledRequest = reply.id;
-    page.refusal = reply.refusal;
-    settle(reply.refusal ? { ...wanted, f: '' } : wanted, reply);
-  });
+  askToCancel();
 }

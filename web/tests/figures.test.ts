@@ -90,10 +90,10 @@ describe('figures', () => {
       await page.getByRole('button', { name: 'Next' }).click();
       await page.getByRole('heading', { name: `Step ${step} of 10` }).waitFor();
     }
-    const answers = page.getByRole('list', { name: 'Answers' }).getByRole('button');
+    const answers = page.getByRole('listbox', { name: 'Answers' }).getByRole('option');
     for (let k = 0; k < Math.min(5, await answers.count()); ++k) {
       await answers.nth(k).click();
-      await page.locator(`#answers button[aria-pressed="true"]`).nth(0).waitFor();
+      await page.locator(`#answers [aria-posinset="${k + 1}"][aria-selected="true"]`).waitFor();
     }
     const times = await page.evaluate(() => performance.getEntriesByName('mincard-map').map((entry) => entry.duration));
     assert.ok(times.length >= 5, `${times.length} drawings`);

@@ -16,6 +16,8 @@ export class AnswerList {
   private blocks = new Map<number, string[] | Promise<void>>();
   private readonly rows = document.createElement('div');
   private frame = 0;
+  // Whether the list's first answers are in sight yet.
+  private shown = false;
 
   constructor(
     private readonly box: HTMLElement,
@@ -41,6 +43,7 @@ export class AnswerList {
   show(key: string, total: number, chosen: number) {
     if (key !== this.listKey) {
       this.listKey = key;
+      this.shown = false;
       this.blocks.clear();
       this.total = total;
       this.active = Math.max(chosen - 1, 0);
@@ -82,6 +85,12 @@ export class AnswerList {
       if (Array.isArray(block)) options.push(this.option(this.active, block[this.active % blockSize]));
     }
     this.rows.replaceChildren(...options);
+    // For the tests and for a look at the page's speed: when a list's first answers came
+    // into sight.
+    if (!this.shown && options.length > 0) {
+      this.shown = true;
+      performance.mark('mincard-answers-shown');
+    }
     this.box.setAttribute('aria-busy', String(waiting));
     if (this.total > 0 && this.blocks.has(Math.floor(this.active / blockSize))) {
       this.box.setAttribute('aria-activedescendant', `answer-${this.active}`);

@@ -21,6 +21,7 @@ const workerAddress = URL.createObjectURL(new Blob([workerSource], { type: 'text
 let listeners: Listeners;
 let worker: Worker;
 let lastRequest = 0;
+let lastTool = 0;
 let busyTimer = 0;
 // What each reply is to do once it comes.
 const pending = new Map<number, (reply: Reply) => void>();
@@ -44,13 +45,17 @@ export function send(operations: Operation[], then: (reply: Reply) => void) {
   window.clearTimeout(busyTimer);
   busyTimer = window.setTimeout(() => {
     ui.status.textContent = caption('working', page.state.lang);
+    // Until a search says how far it got, the bar only says that the page is at work.
+    ui.searchText.textContent = '';
+    ui.searchProgress.removeAttribute('value');
     ui.searching.hidden = false;
   }, busyAfter);
   worker.postMessage({ id, operations });
 }
 
+// The tools count their calls apart from the requests, whose last one they do not change.
 export function callTool(call: ToolCall): Promise<ToolReply['value']> {
-  const id = ++lastRequest;
+  const id = ++lastTool;
   worker.postMessage({ id, call });
   return new Promise((resolve) => tools.set(id, resolve));
 }

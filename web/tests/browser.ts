@@ -122,14 +122,30 @@ export async function open(page: Page, url: string) {
   await page.waitForSelector('body[data-ready]');
 }
 
+// Clicks the button and waits until the page says that it copied (a wait for the
+// clipboard to change would end at once, its promise taken for true); the note is
+// watched from before the click, so that its going again two seconds later hides nothing.
+export async function copyBy(page: Page, button: string | RegExp) {
+  await page.evaluate(() => {
+    const note = document.getElementById('copied')!;
+    (window as { copiedNote?: Promise<void> }).copiedNote = new Promise((resolve) =>
+      new MutationObserver((_, observer) => {
+        if (note.textContent === '') return;
+        observer.disconnect();
+        resolve();
+      }).observe(note, { childList: true, characterData: true, subtree: true }),
+    );
+  });
+  await page.getByRole('button', { name: button }).click();
+  await page.evaluate(() => (window as { copiedNote?: Promise<void> }).copiedNote);
+}
+
 // The answers the page lists: all of them as Copy the answers gives them, each option in
 // sight at its place among them, and as many as the list tells a screen reader.
 export async function listedAnswers(page: Page): Promise<string[]> {
   await page.waitForSelector('#answers[aria-busy="false"]', { state: 'attached' });
   await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
-  await page.evaluate(() => navigator.clipboard.writeText(''));
-  await page.getByRole('button', { name: /^(Copy the answers|Копировать ответы)$/ }).click();
-  await page.waitForFunction(async () => (await navigator.clipboard.readText()) !== '');
+  await copyBy(page, /^(Copy the answers|Копировать ответы)$/);
   const answers = (await page.evaluate(() => navigator.clipboard.readText())).split('\n').slice(0, -1);
   const shown = await page
     .getByRole('listbox', { name: /Answers|Ответы/ })

@@ -114,7 +114,7 @@ async function snapshot(): Promise<string> {
 
 async function stepShown(step: number) {
   await page.waitForFunction((k) => document.getElementById('step-heading')!.textContent!.startsWith(`Step ${k} `), step);
-  await listedAnswers(page);
+  await page.waitForSelector('#answers[aria-busy="false"]', { state: 'attached' });
 }
 
 describe('walking the method', () => {

@@ -130,7 +130,7 @@ void BuildCardModel(benchmark::State& state) {
     session.Next();
   }
   if (session.Get().CurrentStep() != mincard::Step::BuildCard ||
-      model.Mode() != mincard::TableMode::Card || model.rowCount() != 33) {
+      model.Mode() != mincard::TableMode::Card || model.rowCount() != 32) {
     state.SkipWithError("step 1 did not build the card");
   }
 }

@@ -20,15 +20,12 @@ void AnswerList::ResetConstant(AnswerKind constant, std::uint8_t varCount) {
 }
 
 void AnswerList::AddNewAnswer(std::span<const std::uint16_t> members) {
-  store_.Members.insert(store_.Members.end(), members.begin(), members.end());
-  store_.EndCover();
+  store_.AddCover(members);
   if (!order_.empty()) order_.push_back(static_cast<std::uint32_t>(Size() - 1));
 }
 
 void AnswerList::TakeAnswers(CoverStore& store, std::vector<std::uint32_t>& order) {
-  // Swapped member by member: a deque moved whole takes new memory for the one left.
-  store_.Members.swap(store.Members);
-  store_.Starts.swap(store.Starts);
+  store_.Swap(store);
   order_.swap(order);
   store.Clear();
   order.clear();

@@ -13,8 +13,8 @@
 
 namespace mincard {
 
-// The most answers a list holds: an answer has fewer than 256 members, so the members
-// of all of them are still counted in 32 bits.
+// The most answers a list holds: an answer has fewer than 256 members, so the places of
+// all their members in the blocks of a store are still counted in 32 bits.
 inline constexpr std::size_t kMaxListedAnswers = std::size_t{1} << 24;
 
 class AnswerList {

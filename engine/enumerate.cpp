@@ -149,7 +149,8 @@ AnswerOutcome ListAnswersExhaustive(const Card& card, const SearchLimits& limits
     }
   }
   const bool tried = shortest != std::numeric_limits<int>::max();
-  outcome.Progress = {index, tried ? shortest : 0, list.Size()};
+  // Past the most listed, at least one more was found.
+  outcome.Progress = {index, tried ? shortest : 0, list.Size() + (overflow ? 1 : 0)};
   const bool stopped = outcome.TimedOut || outcome.Cancelled;
   outcome.TooManyAnswers = overflow && !stopped;
   outcome.LeastLengthKnown = !stopped;

@@ -15,9 +15,14 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # them, the package test builds the package and checks it with lintian, and berkeley-abc,
 # a logic synthesis system, reads the PLA files that mincard-cli writes, to show that
 # another program takes them as the same function; shared-mime-info's update-mime-database
-# reads the installed type of the function file as the desktop will.
+# reads the installed type of the function file as the desktop will. The test of what a
+# screen reader hears reads the real program over the desktop's accessibility bus, as
+# Orca does: at-spi2-core starts that bus on a session bus of dbus-run-session (dbus-bin),
+# and Debian's Python reads it through the AT-SPI library's bindings (python3-gi,
+# gir1.2-atspi-2.0).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb openbox desktop-file-utils appstream lintian
-               berkeley-abc shared-mime-info "${PACKAGE_PACKAGES[@]}")
+               berkeley-abc shared-mime-info at-spi2-core dbus-bin python3-gi gir1.2-atspi-2.0
+               "${PACKAGE_PACKAGES[@]}")
 # scripts/run builds without the tests and benchmarks, so it needs neither GoogleTest nor
 # Google Benchmark.
 RUN_OPTIONS=(-DMINCARD_TESTS=OFF -DMINCARD_BENCH=OFF)

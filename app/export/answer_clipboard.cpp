@@ -7,10 +7,10 @@
 
 namespace mincard {
 
-QMimeData* AnswersMimeData(std::span<const Answer> answers) {
+QMimeData* AnswersMimeData(std::span<const Answer> answers, Language language) {
   QString text;
   for (const Answer& answer : answers) {
-    text += ShownAnswerText(answer) + QLatin1Char('\n');
+    text += ShownAnswerText(answer, language) + QLatin1Char('\n');
   }
   auto* data = new QMimeData;
   data->setText(text);

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/answer.h"
+#include "texts/language.h"
 
 class QMimeData;
 
@@ -17,6 +18,6 @@ inline const QString kLatexMimeType = QStringLiteral("text/x-latex");
 // The answers as the window lists them, in its notation, one a line, as text/plain, and
 // as an align* block of LaTeX in the notation's signs, one answer a line, as
 // kLatexMimeType. The caller owns the result.
-QMimeData* AnswersMimeData(std::span<const Answer> answers);
+QMimeData* AnswersMimeData(std::span<const Answer> answers, Language language);
 
 }  // namespace mincard

@@ -79,24 +79,20 @@ QString FunctionNumberText(const BooleanFunction& function) {
   return number ? QString::number(*number) : QString();
 }
 
-QString DontCareRowsText(int count) {
-  return QString::fromStdString(Counted(kDontCareRowsCount, count).In(UiLanguage()));
+QString DontCareRowsText(int count, Language language) {
+  return QString::fromStdString(Counted(kDontCareRowsCount, count).In(language));
 }
 
-CardGridModel::CardGridModel(WindowSession& session, QObject* parent)
-    : QAbstractTableModel(parent), session_(session) {
-  connect(&session_, &WindowSession::Changed, this, &CardGridModel::Show);
+CardGridModel::CardGridModel(const WindowSession& session, QObject* parent)
+    : QAbstractTableModel(parent), shown_(session.Get()) {
+  connect(&session, &WindowSession::Changed, this, &CardGridModel::Show);
   // The tooltips name the marks and the steps in the window's language.
   connect(&LanguageSwitch::Instance(), &LanguageSwitch::Switched, this, [this] { AllChanged(); });
   Show(Changes{.Table = true});
 }
 
-const Session& CardGridModel::Shown() const {
-  return session_.Get();
-}
-
 TableMode CardGridModel::Mode() const {
-  return Shown().ShowsCard() ? TableMode::Card : TableMode::TruthTable;
+  return shown_.ShowsCard() ? TableMode::Card : TableMode::TruthTable;
 }
 
 void CardGridModel::AllChanged(const QList<int>& roles) {
@@ -105,33 +101,36 @@ void CardGridModel::AllChanged(const QList<int>& roles) {
 }
 
 void CardGridModel::Show(const Changes& changes) {
-  const Session& shown = Shown();
-  const Card& card = shown.GetCard();
+  const Card& card = shown_.GetCard();
   if (changes.Table || changes.Function)
-    minimized_ = MinimizedFunction(shown.Function(), shown.Form());
+    minimized_ = MinimizedFunction(shown_.Function(), shown_.Form());
   if (changes.Table) {
     columnLetters_.clear();
-    if (shown.ShowsCard()) {
+    if (shown_.ShowsCard()) {
       columnLetters_.append(QStringLiteral("Func"));
       for (int column = 1; column < card.CombCount; ++column) {
-        columnLetters_.append(ColumnHeader(shown, column));
+        columnLetters_.append(ColumnHeader(shown_, column));
       }
-      Reshape(card.CombCount + 1, card.CombCount);
+      Reshape(card.CombCount, card.CombCount);
     } else {
-      Reshape(card.CombCount + 1, card.VarCount + 1);
+      Reshape(card.CombCount, card.VarCount + 1);
     }
     return;
   }
-  if (changes.Function && rows_ > 1) {
-    emit dataChanged(index(1, columns_ - 1), index(rows_ - 1, columns_ - 1),
+  if (rows_ == 0 || columns_ == 0) return;
+  if (changes.Function) {
+    emit dataChanged(index(0, columns_ - 1), index(rows_ - 1, columns_ - 1),
                      {Qt::DisplayRole, Qt::EditRole});
   }
-  if (changes.Cells && shown.ShowsCard() && rows_ > 1) {
-    emit dataChanged(index(1, 0), index(rows_ - 1, columns_ - 1), {CellStateRole});
+  if (changes.Cells && shown_.ShowsCard()) {
+    emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {CellStateRole});
   }
-  if (changes.Chosen) AllChanged({CoverFrameRole, ColumnHighlightRole});
-  if (changes.Checked && rows_ > 1) {
-    emit dataChanged(index(1, 0), index(rows_ - 1, columns_ - 1), {Qt::BackgroundRole});
+  if (changes.Chosen) {
+    AllChanged({CoverFrameRole});
+    emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
+  }
+  if (changes.Checked) {
+    emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {Qt::BackgroundRole});
   }
 }
 
@@ -156,6 +155,7 @@ void CardGridModel::Reshape(int rows, int columns) {
     rows_ = rows;
     endInsertRows();
   }
+  if (columns_ > 0) emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
   AllChanged();
 }
 
@@ -164,19 +164,18 @@ void CardGridModel::MarkRow(int row) {
   const int old = markedRow_;
   markedRow_ = row;
   for (const int changed : {old, row}) {
-    if (changed >= 0 && changed + 1 < rows_ && columns_ > 0) {
-      emit dataChanged(index(changed + 1, 0), index(changed + 1, columns_ - 1), {RowMarkRole});
+    if (changed >= 0 && changed < rows_ && columns_ > 0) {
+      emit dataChanged(index(changed, 0), index(changed, columns_ - 1), {RowMarkRole});
     }
   }
 }
 
 QVariant CardGridModel::CoverMarkOf(int row, int column) const {
   // The rows to cover: where the function is 1, for a CNF where it is 0.
-  if (!minimized_.IsOne(row - 1)) return {};
-  for (const FramedConjunction& framed : Shown().Framed()) {
+  if (!minimized_.IsOne(row)) return {};
+  for (const FramedConjunction& framed : shown_.Framed()) {
     const Conjunction& c = framed.Value;
-    if (framed.Column == column &&
-        SameConjunction(c.Mask, static_cast<std::uint8_t>(row - 1), c.Row)) {
+    if (framed.Column == column && SameConjunction(c.Mask, static_cast<std::uint8_t>(row), c.Row)) {
       return QVariant::fromValue(CoverMark{ConjunctionColour(framed.Colour), framed.InEveryAnswer});
     }
   }
@@ -185,7 +184,7 @@ QVariant CardGridModel::CoverMarkOf(int row, int column) const {
 
 QVariant CardGridModel::ColumnColoursOf(int column) const {
   QList<QColor> colours;
-  for (const FramedConjunction& framed : Shown().Framed()) {
+  for (const FramedConjunction& framed : shown_.Framed()) {
     if (framed.Column == column) colours.append(ConjunctionColour(framed.Colour));
   }
   if (colours.isEmpty()) return {};
@@ -200,71 +199,83 @@ int CardGridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : columns_;
 }
 
-bool CardGridModel::IsFixed(int row, int column) const {
-  return row == 0 || column < (Shown().ShowsCard() ? 1 : Shown().VarCount());
+bool CardGridModel::IsFixed(int column) const {
+  return column < (shown_.ShowsCard() ? 1 : shown_.VarCount());
 }
 
 bool CardGridModel::IsFunctionCell(int row, int column) const {
-  return !Shown().ShowsCard() && row >= 1 && row <= Shown().Function().RowCount() &&
-         column == Shown().VarCount();
+  return !shown_.ShowsCard() && row >= 0 && row < shown_.Function().RowCount() &&
+         column == shown_.VarCount();
+}
+
+QString CardGridModel::HeaderText(int column) const {
+  if (shown_.ShowsCard()) return columnLetters_.value(column);
+  return column == shown_.VarCount() ? QStringLiteral("Func") : QString(QChar('A' + column));
 }
 
 QString CardGridModel::Text(int row, int column) const {
-  const Session& shown = Shown();
-  const BooleanFunction& function = shown.Function();
-  if (!shown.ShowsCard()) {
-    if (column == shown.VarCount()) {
-      return row == 0 ? QStringLiteral("Func") : ValueText(function.Value(row - 1));
-    }
-    if (row == 0) return QString(QChar('A' + column));
-    return (row - 1) & (shown.GetCard().TopBit >> column) ? QStringLiteral("1")
-                                                          : QStringLiteral("0");
+  const BooleanFunction& function = shown_.Function();
+  if (!shown_.ShowsCard()) {
+    if (column == shown_.VarCount()) return ValueText(function.Value(row));
+    return row & (shown_.GetCard().TopBit >> column) ? QStringLiteral("1") : QStringLiteral("0");
   }
-  if (column == 0 && row > 0) return QStringLiteral("   ") + ValueText(function.Value(row - 1));
+  if (column == 0) return QStringLiteral("   ") + ValueText(function.Value(row));
   return columnLetters_.value(column);
 }
 
+QVariant CardGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= columns_) {
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+  switch (role) {
+    case Qt::DisplayRole:
+      return HeaderText(section);
+    case FixedCellRole:
+      return true;
+    case ColumnHighlightRole:
+      if (!shown_.ShowsCard()) return {};
+      return ColumnColoursOf(section);
+    default:
+      return {};
+  }
+}
+
 QVariant CardGridModel::data(const QModelIndex& index, int role) const {
-  const Session& shown = Shown();
   // The views ask only within the table that the model last told them of.
   if (!index.isValid() || index.row() >= rows_ || index.column() >= columns_) return {};
   const int row = index.row();
   const int column = index.column();
-  const bool cardCell = shown.ShowsCard() && row > 0;
+  const bool card = shown_.ShowsCard();
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
       return Text(row, column);
     case FixedCellRole:
-      return IsFixed(row, column);
+      return IsFixed(column);
     case CellStateRole:
-      if (!cardCell) return {};
-      return int{shown.GetCard().CardState[row - 1][column]};
+      if (!card) return {};
+      return int{shown_.GetCard().CardState[row][column]};
     case CellBarsRole:
-      if (!cardCell) return {};
-      return QVariant::fromValue(BarsOf(shown, row - 1, column));
+      if (!card) return {};
+      return QVariant::fromValue(BarsOf(shown_, row, column));
     case CoverFrameRole:
-      if (!cardCell) return {};
+      if (!card) return {};
       return CoverMarkOf(row, column);
     case Qt::ToolTipRole: {
-      if (!cardCell) return {};
-      const std::string note = shown.MarkNote(row - 1, column, UiLanguage());
+      if (!card) return {};
+      const std::string note = shown_.MarkNote(row, column, UiLanguage());
       if (note.empty()) return {};
       return QString::fromStdString(note);
     }
     case Qt::AccessibleTextRole: {
-      const QString name = AccessibleCellName(shown, row, column, UiLanguage());
+      const QString name = AccessibleCellName(shown_, row, column, UiLanguage());
       if (name.isEmpty()) return {};
       return name;
     }
     case RowMarkRole:
-      return row > 0 && row == markedRow_ + 1;
-    case ColumnHighlightRole:
-      if (!shown.ShowsCard() || row != 0) return {};
-      return ColumnColoursOf(column);
+      return row == markedRow_;
     case Qt::BackgroundRole:
-      if (row == 0 || !shown.LastCheck().DifferingRows[static_cast<std::size_t>(row - 1)])
-        return {};
+      if (!shown_.LastCheck().DifferingRows[static_cast<std::size_t>(row)]) return {};
       return QColor::fromRgba(kDifferingRowGround);
     default:
       return {};
@@ -276,12 +287,12 @@ bool CardGridModel::setData(const QModelIndex& index, const QVariant& value, int
   const std::optional<RowValue> rowValue = ValueOfText(value.toString());
   if (!rowValue) return false;
   // The same value typed again changes nothing, and is taken all the same.
-  session_.SetRowValue(index.row() - 1, *rowValue);
+  emit RowValueTyped(index.row(), *rowValue);
   return true;
 }
 
 Qt::ItemFlags CardGridModel::flags(const QModelIndex& index) const {
-  if (!index.isValid() || IsFixed(index.row(), index.column())) return Qt::ItemIsEnabled;
+  if (!index.isValid() || IsFixed(index.column())) return Qt::ItemIsEnabled;
   if (IsFunctionCell(index.row(), index.column())) {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
   }

@@ -9,6 +9,7 @@
 #include "app/grid/answer_highlight.h"
 #include "app/grid/grid_roles.h"
 #include "engine/boolean_function.h"
+#include "texts/language.h"
 
 namespace mincard {
 
@@ -26,26 +27,29 @@ QString FunctionValueCharacters();
 // The function's number as the window shows it; empty for a function without one.
 QString FunctionNumberText(const BooleanFunction& function);
 // "3 безразличные строки", "3 don't-care rows": the count of a function's don't-care rows
-// in the window's language, with the noun in the form that the number takes.
-QString DontCareRowsText(int count);
+// in the language, with the noun in the form that the number takes.
+QString DontCareRowsText(int count, Language language);
 
-// Row 0 holds the headers. In the truth table columns 0 .. n-1 hold the variables and
-// column n the function's values, which the user may edit; on the card column 0 holds
-// the function's values as labels and column c the conjunction of ColumnOrder[c] (for a
-// CNF the disjunction of its letters inverted, "A∨B", the card being that of the
-// negation). A new
-// table keeps the rows and columns that it shares with the old one, with the sizes that
-// the user gave them. A marked cell of the card, its label included, names its mark and
-// the step that made it in its tooltip, in the window's language: the views are told that
-// every cell changed when the language switches. The chosen answer's conjunctions frame
-// the cells where they cover a row of the function (CoverFrameRole) and band their
-// columns' headers (ColumnHighlightRole); the rows where a checked answer differs have a
-// coloured ground (Qt::BackgroundRole).
+// In the truth table columns 0 .. n-1 hold the variables and column n the function's
+// values, which the user may edit; on the card column 0 holds the function's values as
+// labels and column c the conjunction of ColumnOrder[c] (for a CNF the disjunction of its
+// letters inverted, "A∨B", the card being that of the negation). Row r is the table's
+// row r; the columns' headers come from headerData. A new table keeps the rows and columns
+// that it shares with the old one, with the sizes that the user gave them. A marked cell
+// of the card, its label included, names its mark and the step that made it in its
+// tooltip, in the window's language: the views are told that every cell changed when the
+// language switches. The chosen answer's conjunctions frame the cells where they cover a
+// row of the function (CoverFrameRole) and band their columns' headers
+// (ColumnHighlightRole); the rows where a checked answer differs have a coloured ground
+// (Qt::BackgroundRole).
+//
+// The model only reads the session; a value typed into the function column is handed on
+// as RowValueTyped, for the session to take.
 class CardGridModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  explicit CardGridModel(WindowSession& session, QObject* parent = nullptr);
+  explicit CardGridModel(const WindowSession& session, QObject* parent = nullptr);
 
   TableMode Mode() const;
 
@@ -56,26 +60,34 @@ class CardGridModel : public QAbstractTableModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  // A column's header: its text, FixedCellRole and, on the card, ColumnHighlightRole.
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
   // A cell of the truth table's function column takes a text of one of the
   // FunctionValueCharacters() (a don't-care mark makes the row a don't-care row), as the
-  // user types it; it refuses any other value, and every other cell.
+  // user types it, and tells it by RowValueTyped; it refuses any other value, and every
+  // other cell.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+ signals:
+  // The user typed the value of a row of the truth table.
+  void RowValueTyped(int row, mincard::RowValue value);
+
  private:
-  const Session& Shown() const;
   void Show(const Changes& changes);
   // Takes the new number of rows and columns, inserting and removing at the end, and
-  // tells the views that every cell changed.
+  // tells the views that every cell and header changed.
   void Reshape(int rows, int columns);
   void AllChanged(const QList<int>& roles = {});
   QString Text(int row, int column) const;
-  bool IsFixed(int row, int column) const;
+  QString HeaderText(int column) const;
+  bool IsFixed(int column) const;
   bool IsFunctionCell(int row, int column) const;
   QVariant CoverMarkOf(int row, int column) const;
   QVariant ColumnColoursOf(int column) const;
 
-  WindowSession& session_;
+  const Session& shown_;
   int rows_ = 0;
   int columns_ = 0;
   QStringList columnLetters_;  // the card's column headers

@@ -24,9 +24,8 @@ QChar ValueSign(RowValue value) {
 
 }  // namespace
 
-QString AccessibleCellName(const Session& session, int row, int column, Language language) {
-  if (row <= 0) return {};
-  const int tableRow = row - 1;
+QString AccessibleCellName(const Session& session, int tableRow, int column, Language language) {
+  if (tableRow < 0) return {};
   const int vars = session.VarCount();
   const auto all = static_cast<std::uint8_t>((1u << vars) - 1);
   if (!session.ShowsCard()) {

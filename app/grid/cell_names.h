@@ -13,8 +13,7 @@
 
 namespace mincard {
 
-// The cell of the grid (row 0 the header, the rows of the table below it); empty for a
-// header cell, which is named by its text.
-QString AccessibleCellName(const Session& session, int row, int column, Language language);
+// The cell of the table's row and column (the headers are named by their text).
+QString AccessibleCellName(const Session& session, int tableRow, int column, Language language);
 
 }  // namespace mincard

@@ -209,7 +209,8 @@ QStringList AnswerLines(const PrintedAnswer& answer, const QFontMetricsF& metric
   return lines;
 }
 
-PrintedCard DescribeCard(const Session& session, const QTableView& grid, const QImage& map) {
+PrintedCard DescribeCard(const Session& session, const QTableView& grid, Language language,
+                         const QImage& map) {
   const BooleanFunction& function = session.Function();
   const int varCount = function.VarCount();
 
@@ -217,13 +218,13 @@ PrintedCard DescribeCard(const Session& session, const QTableView& grid, const Q
   static constexpr CountedPhrase kVariables{"от %1 переменной", "от %1 переменных",
                                             "от %1 переменных", "of %1 variable",
                                             "of %1 variables"};
-  const QString variables = QString::fromStdString(Counted(kVariables, varCount).In(UiLanguage()));
+  const QString variables = QString::fromStdString(Counted(kVariables, varCount).In(language));
   // A function with don't-care rows has no number.
   const auto dontCares = static_cast<int>(function.DontCares().count());
   card.Heading = dontCares == 0 ? QCoreApplication::translate("CardPrinting", "Функция № %1 %2")
                                       .arg(FunctionNumberText(function), variables)
                                 : QCoreApplication::translate("CardPrinting", "Функция %1, %2")
-                                      .arg(variables, DontCareRowsText(dontCares));
+                                      .arg(variables, DontCareRowsText(dontCares, language));
   card.Values =
       (dontCares == 0
            ? QCoreApplication::translate("CardPrinting", "Значения на строках 0–%1: %2")
@@ -243,15 +244,16 @@ PrintedCard DescribeCard(const Session& session, const QTableView& grid, const Q
     card.AnswersHeading = QCoreApplication::translate(
                               "CardPrinting", "Ответы будут получены на шаге 10; сейчас шаг %1.")
                               .arg(StepNumber(session.CurrentStep()));
-  } else if (const QString unlisted = UnlistedAnswersText(session.Outcome()); !unlisted.isEmpty()) {
+  } else if (const QString unlisted = UnlistedAnswersText(session.Outcome(), language);
+             !unlisted.isEmpty()) {
     card.AnswersHeading = unlisted;
   } else {
     const std::span<const Answer> answers = session.Answers();
     card.AnswersHeading =
         QCoreApplication::translate("CardPrinting", "Варианты ответов (%1):").arg(answers.size());
     for (const Answer& answer : answers) {
-      card.Answers.push_back(
-          {static_cast<int>(card.Answers.size()) + 1, ShownAnswerParts(answer), answer.Form});
+      card.Answers.push_back({static_cast<int>(card.Answers.size()) + 1,
+                              ShownAnswerParts(answer, language), answer.Form});
     }
     if (const int shown = session.ChosenAnswer(); shown >= 0 && shown < std::ssize(answers)) {
       card.Framed =
@@ -300,7 +302,7 @@ void PrintCardWithDialog(QWidget* parent, const Session& session, const QTableVi
   RefuseSpecialPrintFiles(dialog);
   if (dialog.exec() != QDialog::Accepted) return;
   // The document as the window shows it now: the timer may have run steps meanwhile.
-  const PrintedCard card = DescribeCard(session, grid, map ? map() : QImage());
+  const PrintedCard card = DescribeCard(session, grid, UiLanguage(), map ? map() : QImage());
   QString error;
   if (PrintWhereChosen(
           printer, [&card](QPagedPaintDevice& device) { return PrintCard(device, card); }, error))

@@ -11,6 +11,7 @@
 
 #include "engine/answer.h"
 #include "engine/normal_form.h"
+#include "texts/language.h"
 
 class QFontMetricsF;
 class QPagedPaintDevice;
@@ -54,9 +55,10 @@ QStringList AnswerPieces(const PrintedAnswer& answer);
 // width.
 QStringList AnswerLines(const PrintedAnswer& answer, const QFontMetricsF& metrics, double width);
 
-// The document of what the window shows now; the map's picture, when the window shows
-// one.
-PrintedCard DescribeCard(const Session& session, const QTableView& grid, const QImage& map = {});
+// The document of what the window shows now, its texts from the catalogue in the
+// language; the map's picture, when the window shows one.
+PrintedCard DescribeCard(const Session& session, const QTableView& grid, Language language,
+                         const QImage& map = {});
 
 // Lays the document out on the device's pages, top down: the heading, the values, the
 // grid as wide as the page (smaller when that would be taller than a page; when that

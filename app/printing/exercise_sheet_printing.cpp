@@ -10,7 +10,6 @@
 #include <QPrinter>
 #include <algorithm>
 
-#include "app/language/window_language.h"
 #include "app/printing/card_printing.h"
 #include "app/printing/line_breaking.h"
 #include "app/printing/print_output.h"
@@ -42,11 +41,11 @@ QStringList ProblemLines(const QString& line, const QFontMetricsF& metrics, doub
 }
 
 // "3." and the function's answers, each broken only between two of its terms.
-QStringList KeyLines(std::size_t number, const Exercise& exercise, const QFontMetricsF& metrics,
-                     double width) {
+QStringList KeyLines(std::size_t number, const Exercise& exercise, Language language,
+                     const QFontMetricsF& metrics, double width) {
   QStringList lines{QStringLiteral("%1.").arg(number)};
   for (const Answer& answer : exercise.Answers) {
-    QStringList pieces = AnswerPieces({0, ShownAnswerParts(answer), answer.Form});
+    QStringList pieces = AnswerPieces({0, ShownAnswerParts(answer, language), answer.Form});
     pieces.front().prepend(QString(kAnswerIndent, QLatin1Char(' ')));
     lines << RunOn(pieces, kRunOnIndent, metrics, width);
   }
@@ -81,41 +80,41 @@ class Pages {
 };
 
 // The sheet laid out on a device; a document always can be.
-PrintDocument SheetPrinting(const ExerciseSet& set) {
-  return [&set](QPagedPaintDevice& device) {
-    PrintExerciseSheet(set, device);
+PrintDocument SheetPrinting(const ExerciseSet& set, Language language) {
+  return [&set, language](QPagedPaintDevice& device) {
+    PrintExerciseSheet(set, language, device);
     return true;
   };
 }
 
 }  // namespace
 
-std::vector<QStringList> SheetPages(const ExerciseSet& set, const QFontMetricsF& metrics,
-                                    double width, int linesPerPage) {
+std::vector<QStringList> SheetPages(const ExerciseSet& set, Language language,
+                                    const QFontMetricsF& metrics, double width, int linesPerPage) {
   Pages pages(linesPerPage);
   QStringList lines =
-      QString::fromStdString(ExerciseProblemsText(set, UiLanguage())).split(QLatin1Char('\n'));
+      QString::fromStdString(ExerciseProblemsText(set, language)).split(QLatin1Char('\n'));
   lines.removeLast();  // after the last line's end
   for (const QString& line : lines) {
     pages.Add(ProblemLines(line, metrics, width));
   }
   pages.Break();
-  pages.Add({QString::fromStdString(ExerciseKeyHeading().In(UiLanguage()))});
+  pages.Add({QString::fromStdString(ExerciseKeyHeading().In(language))});
   for (std::size_t i = 0; i < set.Exercises.size(); ++i) {
-    pages.Add(QStringList{QString()} + KeyLines(i + 1, set.Exercises[i], metrics, width));
+    pages.Add(QStringList{QString()} + KeyLines(i + 1, set.Exercises[i], language, metrics, width));
   }
   return pages.Taken();
 }
 
-void PrintExerciseSheet(const ExerciseSet& set, QPagedPaintDevice& device) {
+void PrintExerciseSheet(const ExerciseSet& set, Language language, QPagedPaintDevice& device) {
   QPainter painter;
   if (!painter.begin(&device)) return;
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPointSizeF(kSheetPoints);
   painter.setFont(font);
   const int height = QFontMetrics(font, &device).lineSpacing();
-  const std::vector<QStringList> pages =
-      SheetPages(set, QFontMetricsF(font, &device), device.width(), device.height() / height);
+  const std::vector<QStringList> pages = SheetPages(set, language, QFontMetricsF(font, &device),
+                                                    device.width(), device.height() / height);
   for (std::size_t page = 0; page < pages.size(); ++page) {
     if (page > 0) device.newPage();
     for (qsizetype line = 0; line < pages[page].size(); ++line) {
@@ -126,14 +125,15 @@ void PrintExerciseSheet(const ExerciseSet& set, QPagedPaintDevice& device) {
   painter.end();
 }
 
-bool SaveExerciseSheetPdf(const ExerciseSet& set, const QString& path, QString& error) {
+bool SaveExerciseSheetPdf(const ExerciseSet& set, Language language, const QString& path,
+                          QString& error) {
   const auto titled = [](QPdfWriter& writer) {
     writer.setTitle(QCoreApplication::translate("ExerciseSheetPrinting", "Листок заданий"));
   };
-  return SavePdfWhole(path, titled, SheetPrinting(set), error);
+  return SavePdfWhole(path, titled, SheetPrinting(set, language), error);
 }
 
-bool PrintExerciseSheetWithDialog(const ExerciseSet& set, QWidget* parent) {
+bool PrintExerciseSheetWithDialog(const ExerciseSet& set, Language language, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(
@@ -141,7 +141,7 @@ bool PrintExerciseSheetWithDialog(const ExerciseSet& set, QWidget* parent) {
   RefuseSpecialPrintFiles(dialog);
   if (dialog.exec() != QDialog::Accepted) return false;
   QString error;
-  if (!PrintWhereChosen(printer, SheetPrinting(set), error)) {
+  if (!PrintWhereChosen(printer, SheetPrinting(set, language), error)) {
     QMessageBox::warning(
         parent, dialog.windowTitle(),
         QCoreApplication::translate("ExerciseSheetPrinting", "Листок не напечатан: %1.")

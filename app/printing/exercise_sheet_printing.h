@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entry/exercise_set.h"
+#include "texts/language.h"
 
 class QFontMetricsF;
 class QPagedPaintDevice;
@@ -16,20 +17,21 @@ class QWidget;
 
 namespace mincard {
 
-// The sheet's lines page by page, in the window's language: each at most the width wide,
-// at most linesPerPage (at least 1) on a page.
-std::vector<QStringList> SheetPages(const ExerciseSet& set, const QFontMetricsF& metrics,
-                                    double width, int linesPerPage);
+// The sheet's lines page by page, in the language: each at most the width wide, at most
+// linesPerPage (at least 1) on a page.
+std::vector<QStringList> SheetPages(const ExerciseSet& set, Language language,
+                                    const QFontMetricsF& metrics, double width, int linesPerPage);
 
 // Lays the sheet out on the device's pages.
-void PrintExerciseSheet(const ExerciseSet& set, QPagedPaintDevice& device);
+void PrintExerciseSheet(const ExerciseSet& set, Language language, QPagedPaintDevice& device);
 
 // Writes the sheet as a PDF file, whole or not at all, and only over a regular file (see
 // SavePdfWhole); false, with why in error, when it cannot be saved.
-bool SaveExerciseSheetPdf(const ExerciseSet& set, const QString& path, QString& error);
+bool SaveExerciseSheetPdf(const ExerciseSet& set, Language language, const QString& path,
+                          QString& error);
 
 // Asks for a printer or a file and prints the sheet there, a failure reported in a message
 // box; false when the user cancels.
-bool PrintExerciseSheetWithDialog(const ExerciseSet& set, QWidget* parent);
+bool PrintExerciseSheetWithDialog(const ExerciseSet& set, Language language, QWidget* parent);
 
 }  // namespace mincard

@@ -1,6 +1,5 @@
 #include "app/texts/answer_memo.h"
 
-#include "app/language/window_language.h"
 #include "app/texts/shown_notation.h"
 
 #include <QStringList>
@@ -10,14 +9,14 @@
 
 namespace mincard {
 
-QString AnswerMemoText(std::span<const Answer> answers, std::span<const Message> notes,
-                       std::size_t most) {
-  const Language language = UiLanguage();
+QString AnswerMemoText(std::span<const Answer> answers, Language language,
+                       std::span<const Message> notes, std::size_t most) {
   QStringList lines;
   for (const Message& note : notes) lines << QString::fromStdString(note.In(language));
   lines << QString::fromStdString(
       Message(notes.empty() ? kAnswersHeading : kIncompleteHeading).In(language));
-  for (std::size_t i = 0; i < answers.size() && i < most; ++i) lines << ShownAnswerText(answers[i]);
+  for (std::size_t i = 0; i < answers.size() && i < most; ++i)
+    lines << ShownAnswerText(answers[i], language);
   if (answers.size() > most) {
     lines << QString::fromStdString(
         Fill(kMoreAnswersInList, {std::to_string(answers.size() - most)}).In(language));
@@ -25,9 +24,13 @@ QString AnswerMemoText(std::span<const Answer> answers, std::span<const Message>
   return lines.join(QChar('\n'));
 }
 
-QString UnlistedAnswersText(const AnswerOutcome& outcome) {
-  if (outcome.TooManyAnswers && outcome.List.Size() == 0) {
-    return QString::fromStdString(Message(kTooManyAnswers).In(UiLanguage()));
+bool AnswersListed(const AnswerOutcome& outcome) {
+  return !outcome.TooManyAnswers || outcome.List.Size() > 0;
+}
+
+QString UnlistedAnswersText(const AnswerOutcome& outcome, Language language) {
+  if (!AnswersListed(outcome)) {
+    return QString::fromStdString(Message(kTooManyAnswers).In(language));
   }
   return {};
 }

@@ -1,7 +1,6 @@
 #include "app/texts/shown_notation.h"
 
 #include "app/files/settings_store.h"
-#include "app/language/window_language.h"
 #include "engine/answer_text.h"
 
 namespace mincard {
@@ -38,14 +37,14 @@ NotationSwitch& NotationSwitch::Instance() {
   return instance;
 }
 
-QString ShownAnswerText(const Answer& answer) {
+QString ShownAnswerText(const Answer& answer, Language language) {
   const Notation notation = ShownNotation();
-  if (notation == Notation::Card) return QString::fromStdString(AnswerText(answer, UiLanguage()));
+  if (notation == Notation::Card) return QString::fromStdString(AnswerText(answer, language));
   return QString::fromStdString(AnswerIn(answer, notation));
 }
 
-QStringList ShownAnswerParts(const Answer& answer) {
-  if (answer.Kind != AnswerKind::Disjunction) return {ShownAnswerText(answer)};
+QStringList ShownAnswerParts(const Answer& answer, Language language) {
+  if (answer.Kind != AnswerKind::Disjunction) return {ShownAnswerText(answer, language)};
   const Notation notation = ShownNotation();
   QStringList parts;
   for (const Conjunction& c : answer.Conjunctions) {

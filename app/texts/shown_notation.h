@@ -12,6 +12,7 @@
 #include "engine/answer.h"
 #include "engine/answer_latex.h"
 #include "entry/answer_notation.h"
+#include "texts/language.h"
 
 namespace mincard {
 
@@ -35,11 +36,11 @@ class NotationSwitch : public QObject {
 };
 
 // The answer in the notation now; in the card's notation a constant is its sentence in
-// the window's language.
-QString ShownAnswerText(const Answer& answer);
+// the language.
+QString ShownAnswerText(const Answer& answer, Language language);
 // The answer's conjunctions (a CNF's clauses) each in the notation now, in the answer's
 // order, and what stands between two of them; a constant is one part.
-QStringList ShownAnswerParts(const Answer& answer);
+QStringList ShownAnswerParts(const Answer& answer, Language language);
 QString ShownTermSeparator(NormalForm form);
 // The signs of LaTeX that go with the notation now.
 LatexSigns ShownLatexSigns();

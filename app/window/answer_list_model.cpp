@@ -42,7 +42,8 @@ QVariant AnswerListModel::data(const QModelIndex& index, int role) const {
     return {};
   }
   const Answer& answer = answers[static_cast<std::size_t>(index.row())];
-  QString text = QStringLiteral("%1.  %2").arg(index.row() + 1).arg(ShownAnswerText(answer));
+  QString text =
+      QStringLiteral("%1.  %2").arg(index.row() + 1).arg(ShownAnswerText(answer, UiLanguage()));
   // A constant answer has no letter.
   if (answer.Kind == AnswerKind::Disjunction) {
     text += QStringLiteral("   (%1)").arg(LettersText(LetterCount(answer)));

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/grid/answer_highlight.h"
+#include "app/session/window_session.h"
 #include "app/window/answer_list_model.h"
 #include "engine/answer_text.h"
 
@@ -100,6 +101,26 @@ void AnswerPanel::ShowTexts() {
   if (legendShown_) {
     const LegendState legend = *legendShown_;
     ShowLegend(legend.Index, legend.Shown, legend.Top, legend.Form);
+  }
+}
+
+void AnswerPanel::Follow(const WindowSession& session) {
+  session_ = &session;
+  connect(&session, &WindowSession::Changed, this, &AnswerPanel::Show);
+}
+
+// A step shows how the answers are framed, none chosen; the last step counts them.
+void AnswerPanel::Show(const Changes& changes) {
+  const Session& shown = session_->Get();
+  const std::uint8_t top = shown.GetCard().TopBit;
+  if (changes.StepRan) {
+    if (shown.CurrentStep() == kLastStep) {
+      const auto count = static_cast<int>(shown.Answers().size());
+      ShowCount(count, count > 0);
+    }
+    ShowLegend(-1, {}, top, shown.Form());
+  } else if (changes.Chosen) {
+    ShowLegend(shown.ChosenAnswer(), shown.Framed(), top, shown.Form());
   }
 }
 

@@ -20,6 +20,7 @@ class QListView;
 namespace mincard {
 
 class AnswerListModel;
+class WindowSession;
 
 class AnswerPanel : public QFrame {
   Q_OBJECT
@@ -28,6 +29,8 @@ class AnswerPanel : public QFrame {
   explicit AnswerPanel(QWidget* parent = nullptr);
 
   void SetModel(AnswerListModel* model);
+  // Shows the count and the legend of the session's answers from now on.
+  void Follow(const WindowSession& session);
   QListView* List() const { return list_; }
 
   // The count line: how many answers the list holds, or that none could be listed.
@@ -57,6 +60,9 @@ class AnswerPanel : public QFrame {
   };
 
   void ShowTexts();
+  void Show(const Changes& changes);
+
+  const WindowSession* session_ = nullptr;
 
   std::optional<std::pair<int, bool>> countShown_;  // the count and whether it was listed
   std::optional<LegendState> legendShown_;

@@ -14,6 +14,7 @@
 #include <charconv>
 
 #include "app/files/file_dialog.h"
+#include "app/language/window_language.h"
 #include "app/printing/exercise_sheet_printing.h"
 
 namespace mincard {
@@ -131,7 +132,7 @@ bool ExerciseSheetDialog::SaveAsPdf(const QString& path) {
   const std::optional<ExerciseSet> set = Sheet();
   if (!set) return false;
   QString error;
-  if (!SaveExerciseSheetPdf(*set, path, error)) {
+  if (!SaveExerciseSheetPdf(*set, UiLanguage(), path, error)) {
     ShowMessage([path, error] { return tr("Не удалось сохранить %1: %2").arg(path, error); });
     return false;
   }
@@ -139,7 +140,8 @@ bool ExerciseSheetDialog::SaveAsPdf(const QString& path) {
 }
 
 void ExerciseSheetDialog::PrintSheet() {
-  if (const std::optional<ExerciseSet> set = Sheet()) PrintExerciseSheetWithDialog(*set, this);
+  if (const std::optional<ExerciseSet> set = Sheet())
+    PrintExerciseSheetWithDialog(*set, UiLanguage(), this);
 }
 
 void ExerciseSheetDialog::AskAndSavePdf() {

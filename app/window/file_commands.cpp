@@ -125,12 +125,15 @@ void FileCommands::Refuse(const QString& title, const QString& reason) {
 }
 
 bool FileCommands::LetGo() {
-  if (fileName_.isEmpty() || !session_.Get().Unsaved()) return true;
-  QMessageBox box(
-      QMessageBox::Question, SaveTitle(),
-      FileCommands::tr("Функция изменилась после сохранения в файле «%1». Сохранить изменения?")
-          .arg(QFileInfo(fileName_).fileName()),
-      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
+  if (!session_.Get().Unsaved()) return true;
+  const QString question =
+      fileName_.isEmpty()
+          ? FileCommands::tr("Функция изменена и не сохранена в файле. Сохранить её?")
+          : FileCommands::tr(
+                "Функция изменилась после сохранения в файле «%1». Сохранить изменения?")
+                .arg(QFileInfo(fileName_).fileName());
+  QMessageBox box(QMessageBox::Question, SaveTitle(), question,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
   box.setObjectName(QStringLiteral("unsavedBox"));
   box.button(QMessageBox::Save)->setText(FileCommands::tr("&Сохранить"));
   box.button(QMessageBox::Discard)->setText(FileCommands::tr("&Не сохранять"));
@@ -139,6 +142,11 @@ bool FileCommands::LetGo() {
   box.exec();
   if (box.clickedButton() == box.button(QMessageBox::Save)) return Save();
   return box.clickedButton() == box.button(QMessageBox::Discard);
+}
+
+void FileCommands::TakeFresh() {
+  fileName_.clear();
+  session_.MarkSaved();
 }
 
 void FileCommands::AskOpen() {

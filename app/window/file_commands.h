@@ -4,9 +4,11 @@
 // window's own save. A file holds the function and its form, in the program's own format
 // (*.mincard) or as a PLA (*.pla), by its name's extension. A file that cannot be read is
 // refused with its reason and its line, the function shown unchanged; a PLA of several
-// outputs asks for one. Once a function has a file, a change to it that is not saved is
-// asked about before it is lost: before the window closes, another file opens or a new
-// function takes its place.
+// outputs asks for one. A change to the function that is not saved, whether it has a
+// file or not, is asked about before it is lost: before the window closes, another file
+// opens or a new function takes its place. The function that the program gives by
+// itself (the one it starts with, the sample or a random one drawn for a count of
+// variables or a restart) holds nothing of the user's, and is not asked about.
 #pragma once
 
 #include <QObject>
@@ -42,6 +44,9 @@ class FileCommands : public QObject {
   bool LetGo();
   // A new function has taken the place of the file's: it has no file until saved.
   void Detach() { fileName_.clear(); }
+  // The function shown now is the program's own, a new one without a file: nothing of
+  // it is unsaved until it changes.
+  void TakeFresh();
   // The file of the function shown, empty until one is opened or saved.
   const QString& FileName() const { return fileName_; }
 

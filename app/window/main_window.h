@@ -33,6 +33,7 @@ class AnswerListModel;
 class CardCellDelegate;
 class DigitEditDelegate;
 class FileCommands;
+class HeaderRowModel;
 class MapBinding;
 class SettingsDialog;
 
@@ -61,17 +62,18 @@ class MainWindow : public QMainWindow {
   // Installs the delegate that draws (and edits) the grid's cells, fixed cells included.
   void SetCellDelegate(QAbstractItemDelegate* delegate);
 
-  // Takes n variables and restarts at step 0.
+  // Takes n variables and restarts at step 0 with the program's function of that count;
+  // asks first about a change to the function that is not saved.
   void SetVarCount(std::uint8_t n);
-  // Takes the function's variables and restarts at step 0 with that function. Both ask
-  // first about a change to the function's file that is not saved.
+  // Starts afresh with the function, as the program starts with its own: at step 0, in
+  // the place of what was shown without asking, and with nothing of it unsaved.
   void StartWith(const BooleanFunction& function);
   // Opens the function's file, as the command line names it; false when nothing opened.
   bool OpenFile(const QString& fileName);
 
  protected:
   void changeEvent(QEvent* event) override;
-  // A change to the function's file that is not saved is asked about first.
+  // A change to the function that is not saved is asked about first.
   void closeEvent(QCloseEvent* event) override;
   // Ctrl and the wheel over the card scale the window's views.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,8 +92,7 @@ class MainWindow : public QMainWindow {
   void ZoomTo(int percent);
   // The card, the map, the step texts and the answers at the scale.
   void ShowZoom(int percent);
-  // The menu "Язык / Language": its entries follow the window's language and switch it.
-  void SetUpLanguageMenu();
+  void ShowZoomTexts();
   // Every text of the window in the language now: the form's and those set in code.
   void ShowTexts();
   void NameControls();
@@ -100,20 +101,23 @@ class MainWindow : public QMainWindow {
   std::uint8_t ShowVarCount(std::uint8_t n);
   void ConnectSignals();
 
-  // Handlers of the controls and menu entries.
+  // Handlers of the controls and menu entries, one for each command.
   void Quit();
   void GoNext();
   void GoBack();
   void StartOver();
   void TakeVarCountFromBox();
-  void TakeVarCountFromMenu(QObject* sender);
+  void TakeVarCountFromMenu(QAction* item);
   // A new function in the place of the one shown, without asking; it has no file.
   void TakeFunction(const BooleanFunction& function);
   // The function of a file just opened, in its form when it names one.
   void ShowOpened(const BooleanFunction& function, std::optional<NormalForm> form);
   // The form to build, DNF or CNF: step 0 again with the same function.
   void ChooseForm(NormalForm form);
-  void SetAutoAdvance(QObject* sender);
+  void ChooseDnf();
+  void ChooseCnf();
+  // The check box and the menu entry switch the automatic advance, each showing it.
+  void SetAutoAdvance(bool advance);
   void TakePauseLength();
   // Step 0 draws what the random function entries ask for, or shows the sample.
   void TakeStartFunction();
@@ -126,19 +130,22 @@ class MainWindow : public QMainWindow {
   void CopyAnswers();
   void Print();
   void CopyAnswer(int index);
+  // The menu "Язык / Language": its two entries switch the language and keep the choice;
+  // they show the language now, whatever switched it.
+  void ChooseRussian();
+  void ChooseEnglish();
+  void ShowLanguageChecked();
+  void ZoomIn();
+  void ZoomOut();
+  void ZoomReset();
+  void ShowFullScreen(bool on);
 
   // What the window shows of the session's changes.
   void ShowChanges(const Changes& changes);
   void BuildTable(TableMode mode);
   void ShowStep(Step step);
-  // The memo after the last step: the answers, or why none were listed; true when listed.
-  bool ShowAnswerMemo();
-  // The memo shows the step's text, when it has one.
-  void ShowStepText();
   // The menu entry names the pause that the box shows.
   void ShowPauseLength();
-  void ShowChosenAnswer(int index);
-  void ShowMemoText(const QString& text);
   void FitColumnWidths();
   void ShowFunctionNumber();
   void ShowAnswerPanel(bool shown);
@@ -160,8 +167,13 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Ui::MainWindow> ui_;
   WindowSession* session_;
   CardGridModel* gridModel_;
+  HeaderRowModel* gridCells_;  // what the grid draws: the model's headers as its first row
   AnswerListModel* answerModel_;
   std::array<QAction*, 5> varMenuItems_{};  // the radio entries of 3 to 7 variables
+  QAction* zoomInAction_ = nullptr;
+  QAction* zoomOutAction_ = nullptr;
+  QAction* zoomResetAction_ = nullptr;
+  QAction* fullScreenAction_ = nullptr;
   DigitEditDelegate* truthTableDelegate_;
   CardCellDelegate* cardDelegate_;
   LegendTable legends_;

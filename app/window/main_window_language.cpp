@@ -4,7 +4,6 @@
 // the language changes.
 #include "app/language/window_language.h"
 #include "app/texts/form_title.h"
-#include "app/window/language_keys.h"
 #include "app/window/main_window.h"
 #include "ui_main_window.h"
 
@@ -19,17 +18,16 @@ void Choose(Language language) {
 
 }  // namespace
 
-// The entries start checked as the language is now, and follow it when something else
-// switches it.
-void MainWindow::SetUpLanguageMenu() {
-  const auto showChecked = [this] {
-    (UiLanguage() == Language::Russian ? ui_->russianAction : ui_->englishAction)->setChecked(true);
-  };
-  showChecked();
-  connect(ui_->russianAction, &QAction::triggered, this, [] { Choose(Language::Russian); });
-  connect(ui_->englishAction, &QAction::triggered, this, [] { Choose(Language::English); });
-  connect(&LanguageSwitch::Instance(), &LanguageSwitch::Switched, this, showChecked);
-  new LanguageKeys({ui_->russianAction, ui_->englishAction}, this);
+void MainWindow::ChooseRussian() {
+  Choose(Language::Russian);
+}
+
+void MainWindow::ChooseEnglish() {
+  Choose(Language::English);
+}
+
+void MainWindow::ShowLanguageChecked() {
+  (UiLanguage() == Language::Russian ? ui_->russianAction : ui_->englishAction)->setChecked(true);
 }
 
 // The form's texts, then those that the window's state decides.
@@ -38,8 +36,7 @@ void MainWindow::ShowTexts() {
   setWindowTitle(FormTitle(session_->Get().Form()));
   ShowPauseLength();
   ShowFunctionNumber();
-  if (session_->Get().Finished()) ShowAnswerMemo();
-  ShowStepText();
+  ShowZoomTexts();
   NameControls();
 }
 

@@ -4,6 +4,7 @@
 // go to seven. Turning it off at six or seven variables goes back to five. The choice is kept for
 // the next start.
 #include "app/files/settings_store.h"
+#include "app/grid/header_row_model.h"
 #include "app/session/window_session.h"
 #include "app/window/main_window.h"
 #include "engine/mark_step.h"
@@ -50,7 +51,7 @@ void MainWindow::KeepStepInSight() {
   for (int row = 0; row < card.CombCount; ++row) {
     for (int column = 0; column < card.CombCount; ++column) {
       if (StepOfMark(card, row, column) != step) continue;
-      const QModelIndex index = gridModel_->index(row + 1, column);
+      const QModelIndex index = gridCells_->index(row + 1, column);
       if (view.intersects(grid->visualRect(index))) return;
       if (!first.isValid()) first = index;
     }

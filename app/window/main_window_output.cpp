@@ -7,6 +7,7 @@
 
 #include "app/export/answer_clipboard.h"
 #include "app/export/picture_saving.h"
+#include "app/language/window_language.h"
 #include "app/map/map_binding.h"
 #include "app/printing/card_printing.h"
 #include "app/window/main_window.h"
@@ -48,13 +49,13 @@ void MainWindow::SaveMapPicture() {
 
 void MainWindow::CopyAnswers() {
   if (!session_->Get().Finished() || Answers().empty()) return;
-  QGuiApplication::clipboard()->setMimeData(AnswersMimeData(Answers()));
+  QGuiApplication::clipboard()->setMimeData(AnswersMimeData(Answers(), UiLanguage()));
 }
 
 void MainWindow::CopyAnswer(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= Answers().size()) return;
   QGuiApplication::clipboard()->setMimeData(
-      AnswersMimeData(Answers().subspan(static_cast<std::size_t>(index), 1)));
+      AnswersMimeData(Answers().subspan(static_cast<std::size_t>(index), 1), UiLanguage()));
 }
 
 void MainWindow::Print() {

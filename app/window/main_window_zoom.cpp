@@ -33,47 +33,56 @@ QFont LayoutFont(int pixelSize, bool bold, int percent) {
 }
 
 void MainWindow::SetUpZoom() {
-  auto* zoomIn = new QAction(this);
-  zoomIn->setObjectName(QStringLiteral("zoomInAction"));
+  zoomInAction_ = new QAction(this);
+  zoomInAction_->setObjectName(QStringLiteral("zoomInAction"));
   // Ctrl and the plus of the main keyboard, with or without Shift, and of the keypad.
-  zoomIn->setShortcuts(
+  zoomInAction_->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  auto* zoomOut = new QAction(this);
-  zoomOut->setObjectName(QStringLiteral("zoomOutAction"));
-  zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-  auto* zoomReset = new QAction(this);
-  zoomReset->setObjectName(QStringLiteral("zoomResetAction"));
-  zoomReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-  auto* fullScreen = new QAction(this);
-  fullScreen->setObjectName(QStringLiteral("fullScreenAction"));
-  fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
-  fullScreen->setCheckable(true);
+  zoomOutAction_ = new QAction(this);
+  zoomOutAction_->setObjectName(QStringLiteral("zoomOutAction"));
+  zoomOutAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  zoomResetAction_ = new QAction(this);
+  zoomResetAction_->setObjectName(QStringLiteral("zoomResetAction"));
+  zoomResetAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  fullScreenAction_ = new QAction(this);
+  fullScreenAction_->setObjectName(QStringLiteral("fullScreenAction"));
+  fullScreenAction_->setShortcut(QKeySequence(Qt::Key_F11));
+  fullScreenAction_->setCheckable(true);
   QMenu* view = ui_->viewMenu;
   view->addSeparator();
-  view->addActions({zoomIn, zoomOut, zoomReset});
+  view->addActions({zoomInAction_, zoomOutAction_, zoomResetAction_});
   view->addSeparator();
-  view->addAction(fullScreen);
-  const auto showTexts = [zoomIn, zoomOut, zoomReset, fullScreen] {
-    zoomIn->setText(tr("Кр&упнее"));
-    zoomOut->setText(tr("&Мельче"));
-    zoomReset->setText(tr("&Обычный размер"));
-    fullScreen->setText(tr("Во весь &экран"));
-  };
-  showTexts();
-  connect(&LanguageSwitch::Instance(), &LanguageSwitch::Switched, this, showTexts);
-  connect(zoomIn, &QAction::triggered, this, [this] { ZoomTo(zoom_ + kZoomStep); });
-  connect(zoomOut, &QAction::triggered, this, [this] { ZoomTo(zoom_ - kZoomStep); });
-  connect(zoomReset, &QAction::triggered, this, [this] { ZoomTo(100); });
-  connect(fullScreen, &QAction::toggled, this, [this](bool on) {
-    setWindowState(on ? windowState() | Qt::WindowFullScreen
-                      : windowState() & ~Qt::WindowFullScreen);
-  });
+  view->addAction(fullScreenAction_);
+  ShowZoomTexts();
   // Ctrl and the wheel over the card, its fixed rows and columns included.
   ui_->grid->viewport()->installEventFilter(this);
   for (QAbstractItemView* part : ui_->grid->findChildren<QAbstractItemView*>()) {
     part->viewport()->installEventFilter(this);
   }
   ShowZoom(std::clamp(StoredSettings().ZoomPercent.value_or(100), kMinZoom, kMaxZoom));
+}
+
+void MainWindow::ShowZoomTexts() {
+  zoomInAction_->setText(tr("Кр&упнее"));
+  zoomOutAction_->setText(tr("&Мельче"));
+  zoomResetAction_->setText(tr("&Обычный размер"));
+  fullScreenAction_->setText(tr("Во весь &экран"));
+}
+
+void MainWindow::ZoomIn() {
+  ZoomTo(zoom_ + kZoomStep);
+}
+
+void MainWindow::ZoomOut() {
+  ZoomTo(zoom_ - kZoomStep);
+}
+
+void MainWindow::ZoomReset() {
+  ZoomTo(100);
+}
+
+void MainWindow::ShowFullScreen(bool on) {
+  setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

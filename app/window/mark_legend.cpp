@@ -6,6 +6,7 @@
 
 #include "app/grid/card_cell_delegate.h"
 #include "app/language/window_language.h"
+#include "app/session/window_session.h"
 #include "app/window/legend_widgets.h"
 #include "display/category_captions.h"
 
@@ -64,6 +65,17 @@ void MarkLegend::ShowLegends(const LegendTable& legends) {
 void MarkLegend::ShowForm(NormalForm form) {
   form_ = form;
   ShowTexts();
+}
+
+void MarkLegend::Follow(const WindowSession& session) {
+  session_ = &session;
+  connect(&session, &WindowSession::Changed, this, &MarkLegend::Show);
+}
+
+// A card of the other form is a new table.
+void MarkLegend::Show(const Changes& changes) {
+  const NormalForm form = session_->Get().Form();
+  if (changes.Table && form != form_) ShowForm(form);
 }
 
 void MarkLegend::changeEvent(QEvent* event) {

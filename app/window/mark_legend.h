@@ -14,6 +14,8 @@ class QLabel;
 namespace mincard {
 
 class PreviewBox;
+class WindowSession;
+struct Changes;
 
 class MarkLegend : public QScrollArea {
   Q_OBJECT
@@ -25,6 +27,8 @@ class MarkLegend : public QScrollArea {
   void ShowLegends(const LegendTable& legends);
   // Names the categories as the form's card has them: conjunctions or disjunctions.
   void ShowForm(NormalForm form);
+  // Names the categories as the card of the session's form has them from now on.
+  void Follow(const WindowSession& session);
 
  protected:
   // A new language: the heading and the captions are written again in it.
@@ -32,6 +36,9 @@ class MarkLegend : public QScrollArea {
 
  private:
   void ShowTexts();
+  void Show(const Changes& changes);
+
+  const WindowSession* session_ = nullptr;
 
   NormalForm form_ = NormalForm::Dnf;
   QLabel* heading_;

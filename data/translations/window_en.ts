@@ -584,6 +584,10 @@ Range of values: 0 to %2</translation>
         <source>Сохранить к&amp;ак…</source>
         <translation>Save &amp;as…</translation>
     </message>
+    <message>
+        <source>Функция изменена и не сохранена в файле. Сохранить её?</source>
+        <translation>The function has changed and is not saved in a file. Save it?</translation>
+    </message>
 </context>
 <context>
     <name>mincard::FormulaDialog</name>

@@ -62,7 +62,7 @@ void CheckCovers(ShownSession& shown, const QString& name, int every = 1) {
     for (int row = 0; row < card.CombCount; ++row) {
       int frames = 0;
       for (int column = 0; column < card.CombCount; ++column) {
-        const QVariant mark = grid.index(row + 1, column).data(mincard::CoverFrameRole);
+        const QVariant mark = grid.index(row, column).data(mincard::CoverFrameRole);
         // The conjunction of the answer that is 1 on this row in this column, if any.
         int expected = -1;
         for (std::size_t k = 0; k < conjunctions.size(); ++k) {
@@ -86,8 +86,8 @@ void CheckCovers(ShownSession& shown, const QString& name, int every = 1) {
         }
         QVERIFY2(!isUnique || inEveryAnswer, qPrintable(where));
         QVERIFY2(count != 1 || inEveryAnswer, qPrintable(where));
-        const auto band =
-            grid.index(0, column).data(mincard::ColumnHighlightRole).value<QList<QColor>>();
+        const auto band = grid.headerData(column, Qt::Horizontal, mincard::ColumnHighlightRole)
+                              .value<QList<QColor>>();
         QVERIFY2(band.contains(mincard::ConjunctionColour(expected)), qPrintable(where));
       }
       QVERIFY2(frames > 0 || !one(row),

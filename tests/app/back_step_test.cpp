@@ -203,7 +203,9 @@ class BackStepTest : public QObject {
     QCOMPARE(window->GetTableMode(), mincard::TableMode::TruthTable);
     QCOMPARE(ColumnText(grid, 4), column);
     QCOMPARE(CellText(*grid, 1, 4), typed);
-    QTest::mouseClick(Child<QPushButton>(*window, "restartButton"), Qt::LeftButton);
+    Discarding([&window] {
+      QTest::mouseClick(Child<QPushButton>(*window, "restartButton"), Qt::LeftButton);
+    });
 
     ShownWindow straight;
     Child<QAction>(*straight, "randomAction")->trigger();
@@ -232,7 +234,7 @@ class BackStepTest : public QObject {
       QVERIFY2(session.Get().Function() == function, qPrintable(column));
       QVERIFY(session.Next());
       QString labels;
-      for (int row = 1; row <= 16; ++row) labels += grid.index(row, 0).data().toString().trimmed();
+      for (int row = 0; row < 16; ++row) labels += grid.index(row, 0).data().toString().trimmed();
       QCOMPARE(labels, column);
       QVERIFY(session.Back());
       QVERIFY2(session.Get().Function() == function, qPrintable(column));

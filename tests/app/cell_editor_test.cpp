@@ -59,35 +59,39 @@ class CellEditorTest : public QObject {
     QTest::addColumn<bool>("returnPressed");
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("random");
+    QTest::addColumn<bool>("replaces");
     struct Command {
       const char* Name;
       const char* Action;
-      bool Random;  // a random function at the restart
+      bool Random;    // a random function at the restart
+      bool Replaces;  // a new function in the place of the one typed into
     };
     const Command commands[] = {
-        {"restart", "restartAction", false},
-        {"restart with a random function", "restartAction", true},
-        {"three variables", "vars3Action", false},
-        {"five variables", "vars5Action", false},
-        {"CNF", "cnfAction", false},
-        {"DNF", "dnfAction", false},
-        {"English", "englishAction", false},
-        {"next step", "nextAction", false},
+        {"restart", "restartAction", false, false},
+        {"restart with a random function", "restartAction", true, true},
+        {"three variables", "vars3Action", false, true},
+        {"five variables", "vars5Action", false, true},
+        {"CNF", "cnfAction", false, false},
+        {"DNF", "dnfAction", false, false},
+        {"English", "englishAction", false, false},
+        {"next step", "nextAction", false, false},
     };
     for (const Command& command : commands) {
       for (const bool returnPressed : {false, true}) {
         QTest::addRow("%s, %s", command.Name, returnPressed ? "just after Return" : "editor open")
-            << returnPressed << command.Action << command.Random;
+            << returnPressed << command.Action << command.Random << command.Replaces;
       }
     }
   }
 
   // Just after Return, the command comes before the events that Return left queued, as
-  // when the keys come in one burst.
+  // when the keys come in one burst. A command that replaces the function asks first
+  // about the digit typed, which is let go.
   void commandsWhileEditing() {
     QFETCH(bool, returnPressed);
     QFETCH(QString, action);
     QFETCH(bool, random);
+    QFETCH(bool, replaces);
     ShownWindow window;
     window->SetVarCount(4);
     Child<QAction>(*window, "randomAction")->setChecked(random);
@@ -97,6 +101,8 @@ class CellEditorTest : public QObject {
     QCOMPARE(CellText(grid, kEditedRow, kFunctionColumn),
              one ? QStringLiteral("1") : QStringLiteral("0"));  // taken as typed
     QAction* command = Child<QAction>(*window, action.toLatin1().constData());
+    QObject scope;
+    const ModalWait asked = WhenModal(&scope, DiscardChanges);
     if (returnPressed) {
       for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QCoreApplication::postEvent(editor, new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier));
@@ -106,6 +112,7 @@ class CellEditorTest : public QObject {
       command->trigger();
     }
     QCoreApplication::processEvents();
+    QCOMPARE(asked.Answered(), replaces);
     const QString shown = ColumnText(&grid, grid.model()->columnCount() - 1);
 
     // An editor still open holds the cell's text, and leaving it changes nothing.

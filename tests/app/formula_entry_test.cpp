@@ -22,29 +22,37 @@ struct DialogSeen {
 };
 
 enum class Answer { Ok, Cancel };
+// Whether the function shown is the user's own, given since the start: the window then
+// asks first about it, and it is let go.
+enum class Before { Unchanged, Changed };
 
 // Opens the dialog by its shortcut, replaces the line's text by the given one and
 // presses Return (OK) or Escape (Cancel); a dialog still open after that is cancelled.
 // The test stops when the dialog did not open.
-DialogSeen EnterFormula(MainWindow& window, const QString& text, Answer answer) {
+DialogSeen EnterFormula(MainWindow& window, const QString& text, Answer answer,
+                        Before before = Before::Unchanged) {
   DialogSeen seen;
-  AnswerModal(
-      "the formula dialog", [&window] { PressShortcut(window, Qt::Key_F, Qt::ControlModifier); },
-      [&seen, text, answer](QWidget* modal) {
-        auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("functionText"));
-        auto* error = modal->findChild<QLabel*>(QStringLiteral("functionError"));
-        if (!edit || !error) qFatal("the formula dialog is not the window that opened");
-        seen.startText = edit->text();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        edit->insert(text);  // as typed or pasted; keyClicks would split a surrogate pair
-        QTest::keyClick(edit, answer == Answer::Ok ? Qt::Key_Return : Qt::Key_Escape);
-        seen.stayedOpen = modal->isVisible() && QApplication::activeModalWidget() == modal;
-        seen.textAfter = edit->text();
-        seen.selected = edit->selectedText();
-        seen.selectionStart = edit->selectionStart();
-        seen.message = error->text();
-      });
+  const auto open = [&window] { PressShortcut(window, Qt::Key_F, Qt::ControlModifier); };
+  const auto fill = [&seen, text, answer](QWidget* modal) {
+    auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("functionText"));
+    auto* error = modal->findChild<QLabel*>(QStringLiteral("functionError"));
+    if (!edit || !error) qFatal("the formula dialog is not the window that opened");
+    seen.startText = edit->text();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    edit->insert(text);  // as typed or pasted; keyClicks would split a surrogate pair
+    QTest::keyClick(edit, answer == Answer::Ok ? Qt::Key_Return : Qt::Key_Escape);
+    seen.stayedOpen = modal->isVisible() && QApplication::activeModalWidget() == modal;
+    seen.textAfter = edit->text();
+    seen.selected = edit->selectedText();
+    seen.selectionStart = edit->selectionStart();
+    seen.message = error->text();
+  };
+  if (before == Before::Changed) {
+    AnswerModalAfterDiscarding("the formula dialog", open, fill);
+  } else {
+    AnswerModal("the formula dialog", open, fill);
+  }
   return seen;
 }
 
@@ -178,9 +186,9 @@ class FormulaEntryTest : public QObject {
   void lineStartsWithTheLastFunction() {
     ShownWindow window;
     QCOMPARE(EnterFormula(*window, QStringLiteral("A & B"), Answer::Ok).startText, QString());
-    EnterFormula(*window, QStringLiteral("A & ("), Answer::Ok);
-    EnterFormula(*window, QStringLiteral("C"), Answer::Cancel);
-    QCOMPARE(EnterFormula(*window, QStringLiteral("C"), Answer::Cancel).startText,
+    EnterFormula(*window, QStringLiteral("A & ("), Answer::Ok, Before::Changed);
+    EnterFormula(*window, QStringLiteral("C"), Answer::Cancel, Before::Changed);
+    QCOMPARE(EnterFormula(*window, QStringLiteral("C"), Answer::Cancel, Before::Changed).startText,
              QStringLiteral("A & B"));
   }
 

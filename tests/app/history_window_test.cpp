@@ -20,6 +20,8 @@ class HistoryWindowTest : public QObject {
   }
 
   static void TypeInto(MainWindow& window, int row, Qt::Key key) {
+    window.activateWindow();  // the offscreen platform leaves it inactive after a dialog
+    if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
     auto* grid = Child<FixedCellsTable>(window, "grid");
     const int vars = Child<QSpinBox>(window, "varCountBox")->value();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellRect(*grid, row, vars).center());
@@ -51,7 +53,7 @@ class HistoryWindowTest : public QObject {
     states << Shown(*window);
     TypeInto(*window, 3, Qt::Key_Minus);
     states << Shown(*window);
-    Type(Child<QSpinBox>(*window, "varCountBox"), QStringLiteral("3"));
+    Discarding([&window] { Type(Child<QSpinBox>(*window, "varCountBox"), QStringLiteral("3")); });
     states << Shown(*window);
     TypeInto(*window, 2, Qt::Key_Minus);
     states << Shown(*window);

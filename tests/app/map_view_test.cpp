@@ -322,7 +322,8 @@ class MapViewTest : public QObject {
     const QImage map = MapImage(Map(*window).PictureToSave(), 1);
     QTemporaryDir dir;
     const auto images = [&](const QImage& shown) {
-      const PrintedCard card = DescribeCard(SessionOf(*window), grid, shown);
+      const PrintedCard card =
+          DescribeCard(SessionOf(*window), grid, mincard::Language::Russian, shown);
       const QString name = dir.filePath(QStringLiteral("card%1.pdf").arg(shown.isNull()));
       QPrinter printer(QPrinter::HighResolution);
       printer.setOutputFormat(QPrinter::PdfFormat);

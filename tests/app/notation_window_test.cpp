@@ -77,9 +77,10 @@ class NotationWindowTest : public QObject {
     QCOMPARE(latex.contains(QStringLiteral("\\lor")), latexOr == QStringLiteral("\\lor"));
     // The printout breaks the answer between the same terms.
     const mincard::Answer& answer = window->Answers().front();
-    QCOMPARE(
-        mincard::AnswerPieces({1, mincard::ShownAnswerParts(answer), answer.Form}).join(QString()),
-        first);
+    QCOMPARE(mincard::AnswerPieces(
+                 {1, mincard::ShownAnswerParts(answer, mincard::Language::Russian), answer.Form})
+                 .join(QString()),
+             first);
   }
 
   void theChoiceIsKeptForTheNextStart() {

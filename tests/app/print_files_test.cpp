@@ -91,7 +91,7 @@ class PrintFilesTest : public QObject {
       QString error;
       bool saved = false;
       if (isSheet) {
-        saved = mincard::SaveExerciseSheetPdf(sheet, name, error);
+        saved = mincard::SaveExerciseSheetPdf(sheet, mincard::Language::Russian, name, error);
       } else {
         QPrinter printer(QPrinter::HighResolution);
         PrintToPdf(printer, name);

@@ -131,7 +131,8 @@ class PrintingTest : public QObject {
     RunTo(*window, lastStep);
     if (chosen >= 0) ClickAnswer(*Child<QListView>(*window, "answerList"), chosen);
     const auto& grid = *Child<FixedCellsTable>(*window, "grid");
-    const mincard::PrintedCard card = mincard::DescribeCard(SessionOf(*window), grid);
+    const mincard::PrintedCard card =
+        mincard::DescribeCard(SessionOf(*window), grid, mincard::Language::Russian);
     QCOMPARE(card.Heading, heading);
     QCOMPARE(card.Values, values);
     QCOMPARE(card.AnswersHeading, answersHeading);
@@ -200,7 +201,8 @@ class PrintingTest : public QObject {
     window->SetVarCount(7);
     RunTo(*window, 9);
     const auto& grid = *Child<FixedCellsTable>(*window, "grid");
-    const mincard::PrintedCard card = mincard::DescribeCard(SessionOf(*window), grid);
+    const mincard::PrintedCard card =
+        mincard::DescribeCard(SessionOf(*window), grid, mincard::Language::Russian);
     QCOMPARE(card.ColumnEnds.size(), std::size_t{128});
     QCOMPARE(card.RowEnds.size(), std::size_t{129});
     const QSizeF picture = card.Grid.deviceIndependentSize();
@@ -277,7 +279,7 @@ class PrintingTest : public QObject {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
     QString error;
-    QVERIFY(mincard::SaveExerciseSheetPdf(set, pdf, error));
+    QVERIFY(mincard::SaveExerciseSheetPdf(set, mincard::Language::Russian, pdf, error));
     const PdfPages pages = PagesOf(pdf);
     QCOMPARE(pages.objects, pages.count);
     QVERIFY2(pages.count >= fewest && pages.count <= most,
@@ -286,7 +288,7 @@ class PrintingTest : public QObject {
     const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     PrintToPdf(printer, printed);
-    mincard::PrintExerciseSheet(set, printer);
+    mincard::PrintExerciseSheet(set, mincard::Language::Russian, printer);
     const int printedPages = PagesOf(printed).count;
     QVERIFY2(printedPages >= fewest && printedPages <= most,
              qPrintable(QString::number(printedPages)));
@@ -313,10 +315,10 @@ class PrintingTest : public QObject {
     font.setPointSizeF(10);
     const QFontMetricsF metrics(font);
     const double width = metrics.horizontalAdvance(QString(70, QLatin1Char('0')));
-    const std::vector<QStringList> pages = mincard::SheetPages(set, metrics, width, 60);
-    QVERIFY2(pages.size() == 2 || pages.size() == 3, qPrintable(QString::number(pages.size())));
     const mincard::Language shown =
         english ? mincard::Language::English : mincard::Language::Russian;
+    const std::vector<QStringList> pages = mincard::SheetPages(set, shown, metrics, width, 60);
+    QVERIFY2(pages.size() == 2 || pages.size() == 3, qPrintable(QString::number(pages.size())));
     const QString problems =
         QString::fromStdString(mincard::ExerciseProblemsText(set, shown)).simplified();
     QCOMPARE(pages[0].join(QLatin1Char(' ')).simplified(), problems);

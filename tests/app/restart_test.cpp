@@ -96,10 +96,10 @@ class RestartTest : public QObject {
     EnterFunction(*window, FunctionDialog::Number, QStringLiteral("6"));
     const FunctionShown given = ReadFunction(*window);
     Child<QAction>(*window, "randomAction")->trigger();
-    Restart(*window);
+    Discarding([&window] { Restart(*window); });  // the number typed is let go
     const FunctionShown first = ReadFunction(*window);
     QVERIFY(first != given);
-    Restart(*window);
+    Restart(*window);  // the program's own function goes without a question
     QVERIFY(ReadFunction(*window) != first);
   }
 
@@ -108,7 +108,7 @@ class RestartTest : public QObject {
     ShownWindow window;
     Type(Child<QSpinBox>(*window, "varCountBox"), QStringLiteral("5"));
     EnterFunction(*window, FunctionDialog::Number, QStringLiteral("123456789"));
-    Type(Child<QSpinBox>(*window, "varCountBox"), QStringLiteral("4"));
+    Discarding([&window] { Type(Child<QSpinBox>(*window, "varCountBox"), QStringLiteral("4")); });
     const FunctionShown sample{4, QStringLiteral("1110110000110111"), QStringLiteral("60471")};
     QCOMPARE(ReadFunction(*window), sample);
     Restart(*window);

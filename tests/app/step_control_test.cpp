@@ -427,10 +427,10 @@ class StepControlTest : public QObject {
   // of listing some of them.
   void unlistedAnswers() {
     mincard::AnswerOutcome outcome;
-    QCOMPARE(mincard::UnlistedAnswersText(outcome), QString());
+    QCOMPARE(mincard::UnlistedAnswersText(outcome, mincard::Language::Russian), QString());
     outcome.TooManyAnswers = true;
     QCOMPARE(
-        mincard::UnlistedAnswersText(outcome),
+        mincard::UnlistedAnswersText(outcome, mincard::Language::Russian),
         QStringLiteral("Кратчайших ответов больше, чем можно перечислить. Ответы не получены."));
   }
 

@@ -13,6 +13,7 @@
 #include "app/files/settings_file.h"
 #include "app/grid/card_grid_model.h"
 #include "app/grid/grid_svg.h"
+#include "app/grid/header_row_model.h"
 #include "app/language/window_language.h"
 #include "app/map/map_picture_files.h"
 #include "app/map/map_view.h"
@@ -88,12 +89,13 @@ QString CatalogueMemo(mincard::NormalForm form, mincard::Step step, mincard::Lan
 struct Shown {
   mincard::WindowSession controller;
   mincard::CardGridModel model{controller};
+  mincard::HeaderRowModel cells{model};
   mincard::AnswerListModel answers{controller};
   QTableView grid;
   mincard::MapView map;
 
   Shown(const QString& column, mincard::NormalForm form, int lastStep) {
-    grid.setModel(&model);
+    grid.setModel(&cells);
     controller.SetForm(form);
     controller.StartWith(*mincard::ReadFunctionColumn(column.toStdString()).Function);
     while (mincard::StepNumber(controller.Get().CurrentStep()) < lastStep) controller.Next();
@@ -109,8 +111,9 @@ struct Shown {
       return CatalogueMemo(session.Form(), step, mincard::UiLanguage(),
                            session.Function().DontCares().any());
     }
-    const QString unlisted = mincard::UnlistedAnswersText(session.Outcome());
-    return unlisted.isEmpty() ? mincard::AnswerMemoText(session.Answers()) : unlisted;
+    const Language language = mincard::UiLanguage();
+    const QString unlisted = mincard::UnlistedAnswersText(session.Outcome(), language);
+    return unlisted.isEmpty() ? mincard::AnswerMemoText(session.Answers(), language) : unlisted;
   }
 
   // What the user reads of it: the models, the memo, the title, the printout, the map's
@@ -120,7 +123,8 @@ struct Shown {
     AddModelTexts(shown, model);
     AddModelTexts(shown, answers);
     shown << Memo() << mincard::FormTitle(controller.Get().Form());
-    const mincard::PrintedCard card = mincard::DescribeCard(controller.Get(), grid);
+    const mincard::PrintedCard card =
+        mincard::DescribeCard(controller.Get(), grid, mincard::UiLanguage());
     shown << card.Heading << card.Values << card.AnswersHeading << card.Framed;
     for (const mincard::PrintedAnswer& answer : card.Answers) shown << answer.Parts;
     for (int row = 0; row < 1 << map.Content().VarCount; ++row) shown << map.RowDescription(row);
@@ -236,7 +240,8 @@ class ViewsLanguageTest : public QObject {
         QStringLiteral("Don't-care rows"));
     QCOMPARE(mincard::LettersText(1), QStringLiteral("1 letter"));
     QCOMPARE(mincard::LettersText(3), QStringLiteral("3 letters"));
-    QCOMPARE(mincard::DontCareRowsText(21), QStringLiteral("21 don't-care rows"));
+    QCOMPARE(mincard::DontCareRowsText(21, Language::English),
+             QStringLiteral("21 don't-care rows"));
   }
 
   // The files' messages: a picture of a name it cannot take, a settings file that is

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace mincard::testing {
 
@@ -14,6 +15,20 @@ QList<QPoint> PixelsOf(const QImage& image, EdgeRect rect, const QColor& color) 
     }
   }
   return pixels;
+}
+
+QList<QPoint> Sorted(QList<QPoint> points) {
+  std::sort(points.begin(), points.end(),
+            [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+  return points;
+}
+
+QList<int> BarRowPixels(const QImage& image, EdgeRect r, const QColor& color) {
+  QList<int> xs;
+  for (int x = r.Left + 1; x < r.Right - 1; ++x) {
+    if (image.pixelColor(x, r.Top + 3) == color) xs.append(x);
+  }
+  return xs;
 }
 
 QList<QPoint> MiddleLine(EdgeRect cell) {

@@ -19,8 +19,22 @@ namespace mincard::testing {
 // A mark's colour that no cell text or fill uses.
 inline constexpr BgrColour kMarkColour = 0x00A000;
 
+// A function of 3 variables; after step 9 row 111 (grid row 8) is a struck zero row, in
+// category 1 in every column, with no bars.
+inline constexpr std::array<std::string_view, 8> kThreeVariableValues = {"0", "1", "1", "0",
+                                                                         "1", "1", "1", "0"};
+inline constexpr int kStruckZeroRow = 8;
+
 // The pixels of the colour within the rectangle (right and bottom exclusive).
 QList<QPoint> PixelsOf(const QImage& image, EdgeRect rect, const QColor& color);
+
+// The points by row, then by column.
+QList<QPoint> Sorted(QList<QPoint> points);
+
+// The pixels of pixel row Top + 3, where the bars over the letters are drawn, that are in
+// the colour, leaving out the cell's first and last columns, where the focus frame and a
+// fixed cell's edge are drawn.
+QList<int> BarRowPixels(const QImage& image, EdgeRect r, const QColor& color);
 
 // The pixels of a line figure through the middle of the cell.
 QList<QPoint> MiddleLine(EdgeRect cell);

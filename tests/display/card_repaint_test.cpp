@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QtTest>
-#include <array>
 
 #include "app/grid/card_cell_delegate.h"
 #include "app/grid/cell_panel_style.h"
@@ -19,15 +18,12 @@ using namespace mincard;
 using mincard::testing::CardGrid;
 using mincard::testing::FiveVariableValues;
 using mincard::testing::kMarkColour;
+using mincard::testing::kStruckZeroRow;
+using mincard::testing::kThreeVariableValues;
 using mincard::testing::MiddleLine;
 using mincard::testing::PixelsOf;
 
 namespace {
-
-// 3 variables; after step 9 row 111 (grid row 8) is a struck zero row, in category 1 in
-// every column, with no bars.
-constexpr std::array<std::string_view, 8> kValues = {"0", "1", "1", "0", "1", "1", "1", "0"};
-constexpr int kZeroRow = 8;
 
 // Counts the paint events that a widget receives, with the widget's size at each.
 class PaintWatch : public QObject {
@@ -174,7 +170,7 @@ void CardRepaintTest::cellPanelIsDrawnOnlyWhereACellFillLetsItShow() {
 }
 
 void CardRepaintTest::repaintShowsTheCurrentCardAndLegends() {
-  CardGrid card(3, kValues, 1);
+  CardGrid card(3, kThreeVariableValues, 1);
   const EdgeRect cell = card.CellRect(1, 2);  // column B on row 000, a zero row
   const QList<QPoint> line = MiddleLine(cell);
   QVERIFY(PixelsOf(card.Grab(), cell, ToQColor(clRed)).isEmpty());
@@ -201,8 +197,8 @@ void CardRepaintTest::settingsWindowRepaintsTheCardAtOnce_data() {
 void CardRepaintTest::settingsWindowRepaintsTheCardAtOnce() {
   QFETCH(QString, button);
   QFETCH(BgrColour, zeroColour);
-  CardGrid card(3, kValues, 9);
-  const EdgeRect cell = card.CellRect(kZeroRow, 3);
+  CardGrid card(3, kThreeVariableValues, 9);
+  const EdgeRect cell = card.CellRect(kStruckZeroRow, 3);
   const QList<QPoint> line = MiddleLine(cell);
   QCOMPARE(PixelsOf(card.Shown(), cell, ToQColor(clRed)), line);
 

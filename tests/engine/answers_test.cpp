@@ -166,13 +166,15 @@ TEST(Answers, ListMakesAnswersFromMembers) {
 
   // A store taken over is listed in the given order of its places.
   CoverStore store;
-  store.Members = {0, 1, 2};
-  store.Starts = {0, 1, 3};
+  for (std::uint16_t member : {0, 1, 2}) {
+    store.Push(member);
+    if (member != 1) store.EndCover();
+  }
   AnswerList taken(4, {}, chosen);
   std::vector<std::uint32_t> order = {1, 0};
   taken.TakeAnswers(store, order);
-  EXPECT_EQ(store.Starts, std::vector<std::uint32_t>{0}) << "the store is left empty";
-  EXPECT_TRUE(store.Members.empty() && order.empty());
+  EXPECT_EQ(store.Count(), 0u) << "the store is left empty";
+  EXPECT_TRUE(order.empty());
   EXPECT_EQ(AnswerTexts(taken), (Answers{"^A&^D v  C& D", " B"}));
   taken.AddNewAnswer(second);
   EXPECT_EQ(AnswerTexts(taken), (Answers{"^A&^D v  C& D", " B", "^A&^D"}));

@@ -15,6 +15,7 @@
 #include "engine/answer_check.h"
 #include "engine/answer_text.h"
 #include "entry/function_column.h"
+#include "entry/sample_function.h"
 #include "session/session.h"
 
 namespace mincard {
@@ -178,6 +179,16 @@ TEST(AnswerSearch, ALimitKeepsTheAnswersFoundAndSaysWhy) {
   ASSERT_FALSE(timed.Answers().empty());
   ExpectFormsOfTheFunction(timed);
   EXPECT_NE(NoteIn(timed, Language::English).find("took more than 0.2 s"), std::string::npos);
+
+  // The two answers of the three-variable sample, held to one.
+  Session one;
+  WalkToSearch(one, SampleFunction(3), {.Seconds = 0, .MaxAnswers = 1, .KeepFound = true});
+  one.Next();
+  EXPECT_TRUE(one.Outcome().TooManyAnswers);
+  EXPECT_EQ(one.Answers().size(), 1u);
+  EXPECT_EQ(NoteIn(one, Language::English),
+            "There are more shortest answers than the list holds (1).\n"
+            "1 answer found; the list is incomplete.\n");
 
   // Without keeping what it found, as mincard-cli searches, a stopped search lists nothing.
   Session bare;

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -59,6 +60,15 @@ void ForgetSettings() {
 void Accept(QDialog& dialog, const char* name) {
   dialog.accept();
   if (dialog.isVisible()) qFatal("%s refused its input and stayed open", name);
+}
+
+void DiscardChanges(QWidget* modal) {
+  auto* box = qobject_cast<QMessageBox*>(modal);
+  if (!box || box->objectName() != QStringLiteral("unsavedBox")) {
+    qFatal("the window that opened is not the question about the unsaved function");
+  }
+  QTest::mouseClick(box->button(QMessageBox::Discard), Qt::LeftButton);
+  if (box->isVisible()) qFatal("the question about the unsaved function stayed open");
 }
 
 void ChooseFile(QWidget* modal, const QString& name) {

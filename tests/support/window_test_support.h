@@ -93,6 +93,34 @@ void AnswerModal(const char* window, Command command, Action action) {
   if (!wait.Answered()) qFatal("%s did not open", window);
 }
 
+// Answers the window's question about a change to the function that is not saved with
+// "Не сохранять"; the test stops when the window is not that question, or it stayed open.
+void DiscardChanges(QWidget* modal);
+
+// Runs the command, which replaces or closes a function the user changed: the window
+// asks first whether to save it, and the test lets it go. The test stops when the window
+// did not ask.
+template <typename Command>
+void Discarding(Command command) {
+  AnswerModal("the question about the unsaved function", command, DiscardChanges);
+}
+
+// Runs the command, which asks first about the changed function and then opens a window:
+// the question is let go, and the action runs on the window that opens after it. The
+// test stops when the question or that window did not come.
+template <typename Command, typename Action>
+void AnswerModalAfterDiscarding(const char* window, Command command, Action action) {
+  QObject scope;
+  ModalWait next;
+  const ModalWait asked = WhenModal(&scope, [&scope, &next, action](QWidget* modal) {
+    DiscardChanges(modal);
+    next = WhenModal(&scope, action);
+  });
+  command();
+  if (!asked.Answered()) qFatal("the window did not ask about the unsaved function");
+  if (!next.Answered()) qFatal("%s did not open", window);
+}
+
 // Presses OK, as Return does; the test stops, naming the dialog, when the dialog refused
 // what it was given and stayed open.
 void Accept(QDialog& dialog, const char* name);

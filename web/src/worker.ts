@@ -6,9 +6,8 @@ import createEngine from 'mincard-engine';
 import packedWasm from 'mincard-wasm';
 
 import type { CreateEngine, Engine, PageSession } from './engine';
+import { lastStep } from './link';
 import type { Cancel, Operation, Progress, Ready, Refusal, Reply, Request, ToolCall, ToolReply, ToolRequest } from './protocol';
-
-const lastStep = 10;
 
 function apply(session: PageSession, operation: Operation): Refusal | null {
   switch (operation.op) {

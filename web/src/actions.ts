@@ -62,7 +62,10 @@ function refuseBox(reason: Refusal) {
   }
 }
 
+// Where the page is going already, it asks nothing again: a second Next while the last
+// step's search runs leaves the search alone.
 export function goToStep(step: number) {
+  if (step === page.ahead.step) return;
   change([{ op: 'step', step }], { ...page.ahead, step, answer: 0 });
 }
 
@@ -130,8 +133,9 @@ export function setAuto(on: boolean) {
   if (!on) return;
   const seconds = Math.min(60, Math.max(1, Math.round(Number(ui.pause.value)) || 5));
   autoTimer = window.setTimeout(() => {
+    // Once the last step is asked for, the page waits for its search, not the pause.
     const view = page.view;
-    if (!view || view.step >= view.lastStep) {
+    if (!view || page.ahead.step >= view.lastStep) {
       ui.auto.checked = false;
       return;
     }

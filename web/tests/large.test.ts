@@ -157,6 +157,14 @@ describe('a long search of seven variables', () => {
     );
     assert.equal(await bar.getAttribute('max'), '60000');
     assert.ok(Number(await bar.evaluate((e: HTMLProgressElement) => e.value)) > 0);
+    // A second Next leaves the search running.
+    await page.getByRole('button', { name: 'Next' }).click();
+    const later = branches(await page.locator('#search-text').textContent());
+    await page.waitForFunction(
+      (n) => Number(/(\d+) branches/.exec(document.getElementById('search-text')!.textContent!)![1]) > n,
+      later,
+    );
+    assert.equal(await page.locator('#step-heading').textContent(), 'Step 9 of 10');
     // The page answers meanwhile: its language changes at once.
     await page.getByRole('combobox', { name: 'Language' }).selectOption('ru');
     await page.getByRole('button', { name: 'Отмена' }).waitFor();

@@ -134,6 +134,47 @@ describe('a list cut short by the session\'s limits', () => {
   });
 });
 
+describe('the search in slices', () => {
+  // The engine in node, as the worker runs it: between two slices the search reports how
+  // far it got, and a cancel then ends it with what it found.
+  const progress = globalThis as { mincardSearchProgress?: (nodes: number, found: number) => void };
+
+  test('lists what the search in place lists; a cancel between slices, what it found', async () => {
+    const engine = await loadEngine();
+    const session = new engine.PageSession();
+    let reports = 0;
+    progress.mincardSearchProgress = () => ++reports;
+    assert.equal(session.readFunction(symmetric(1, 2), 7, 7), null);
+    session.goTo(10);
+    const inPlace = session.answersText(false);
+    session.goTo(9);
+    assert.equal(session.startSearch(), true);
+    await engine.ccall('mincard_run_search', null, [], [], { async: true });
+    session.finishSearch();
+    assert.equal(session.step(), 10);
+    assert.equal(session.answersText(false), inPlace);
+    assert.equal(session.startSearch(), false, 'only at the step before the last');
+
+    assert.equal(session.readFunction(symmetric(3, 4), 7, 7), null);
+    session.goTo(9);
+    reports = 0;
+    progress.mincardSearchProgress = (nodes, found) => {
+      if (++reports === 3 && nodes > 0 && found > 0) setTimeout(() => engine._mincard_cancel_search());
+    };
+    assert.equal(session.startSearch(), true);
+    await engine.ccall('mincard_run_search', null, [], [], { async: true });
+    session.finishSearch();
+    const view = session.view();
+    assert.equal(view.step, 10);
+    assert.ok(reports >= 3, `${reports} reports`);
+    assert.deepEqual(
+      view.searchNotes!.map((note) => note.en),
+      ['The search was cancelled.', `${view.answerCount} answers found; the list is incomplete.`],
+    );
+    assert.ok(view.answerCount! > 0);
+  });
+});
+
 describe('a long search of seven variables', () => {
   const branches = (text: string | null) => Number(/(\d+) branches/.exec(text ?? '')?.[1] ?? 0);
 

@@ -129,47 +129,22 @@ class NotationWindowTest : public QObject {
     QVERIFY2(latex.contains(latexJoin), qPrintable(latex));
     QCOMPARE(latex.contains(QStringLiteral("\\lor")),
              action != QStringLiteral("notationPrimeAction"));
-    // The printout breaks the answer between the same terms.
+    // The printout breaks the answer between the same terms, and the printed card, as the
+    // print command lays it out on the printer, numbers the answers in the notation.
     const mincard::Answer& answer = window->Answers().front();
     QCOMPARE(mincard::AnswerPieces(
                  {1, mincard::ShownAnswerParts(answer, mincard::Language::Russian), answer.Form})
                  .join(QString()),
              first);
-  }
-
-  // The printed card, as the print command lays it out on the printer, numbers the answers
-  // in the notation; the card's own texts are gone from it.
-  void thePrintedCardWritesTheNotation_data() {
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<bool>("cnf");
-    QTest::addColumn<QString>("first");
-    QTest::newRow("card") << "notationCardAction" << false
-                          << "1.  ^A&^C v  A& C v ^A&^B&^D v  A& B& D";
-    QTest::newRow("prime") << "notationPrimeAction" << false << "1.  A'C' + AC + A'B'D' + ABD";
-    QTest::newRow("logic") << "notationLogicAction" << false
-                           << "1.  ¬A∧¬C ∨ A∧C ∨ ¬A∧¬B∧¬D ∨ A∧B∧D";
-    QTest::newRow("bar, CNF") << "notationBarAction" << true
-                              << "1.  (A ∨ C̄ ∨ D̄)(A ∨ B̄ ∨ C̄)(Ā ∨ B ∨ C)(Ā ∨ C ∨ D)";
-    QTest::newRow("c, CNF") << "notationCAction" << true
-                            << "1.  (A | !C | !D) & (A | !B | !C) & (!A | B | C) & (!A | C | D)";
-  }
-  void thePrintedCardWritesTheNotation() {
-    QFETCH(QString, action);
-    QFETCH(bool, cnf);
-    QFETCH(QString, first);
-    ShownWindow window;
-    if (cnf) Child<QAction>(*window, "cnfAction")->trigger();
-    Child<QAction>(*window, action.toLatin1().constData())->trigger();
-    RunToTheAnswers(*window);
     PrintedText printer;
     QVERIFY(mincard::PrintCard(
         printer, mincard::DescribeCard(SessionOf(*window), *Child<FixedCellsTable>(*window, "grid"),
                                        mincard::Language::Russian)));
     const QString printed = printer.All();
     QVERIFY2(printed.contains(QStringLiteral("Варианты ответов")), qPrintable(printed));
-    QVERIFY2(printed.contains(first), qPrintable(printed));
-    const bool card = action == QStringLiteral("notationCardAction");
-    QCOMPARE(printed.contains(QStringLiteral("^A")), card);
+    QVERIFY2(printed.contains(QStringLiteral("1.  ") + first), qPrintable(printed));
+    QCOMPARE(printed.contains(QStringLiteral("^A")),
+             action == QStringLiteral("notationCardAction"));
   }
 
   // The key of a printed exercise sheet holds every answer of every function in the

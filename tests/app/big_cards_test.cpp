@@ -43,17 +43,6 @@ QStringList CliAnswers(const std::string& column, NormalForm form) {
   return QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-// The symmetric function of seven variables that is 1 where three or four of them are:
-// its search runs for minutes.
-BooleanFunction LongSearch() {
-  std::string column;
-  for (int row = 0; row < 128; ++row) {
-    const int ones = std::popcount(static_cast<unsigned>(row));
-    column += ones == 3 || ones == 4 ? '1' : '0';
-  }
-  return *ReadFunctionColumn(column).Function;
-}
-
 // The letters of an answer as mincard-cli writes it, each variable a capital letter.
 int LetterCount(const QString& answer) {
   return static_cast<int>(
@@ -71,18 +60,7 @@ Answer OneRows(const BooleanFunction& function) {
   return answer;
 }
 
-// The window at the step before the last with the function.
-void WalkToTheSearch(MainWindow& window, const BooleanFunction& function) {
-  window.StartWith(function);
-  while (StepAfter(window.CurrentStep()) != kLastStep) PressNext(window);
-}
-
 // The window as it looks when it is the active one.
-// Next by its button, where the step searches on its own thread: no box comes at once.
-void ClickNext(MainWindow& window) {
-  QTest::mouseClick(Child<QPushButton>(window, "nextButton"), Qt::LeftButton);
-}
-
 QImage Grabbed(MainWindow& window) {
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");

@@ -15,7 +15,7 @@ namespace mincard {
 namespace {
 
 void ShowText(QAction& entry) {
-  entry.setText(QCoreApplication::translate("SearchLimits", "&Пределы поиска…"));
+  entry.setText(QCoreApplication::translate("SearchLimits", "Пределы по&иска…"));
   entry.setStatusTip(QCoreApplication::translate(
       "SearchLimits", "Сколько может длиться поиск ответов и сколько ответов он перечисляет"));
 }

@@ -309,8 +309,8 @@ Range of values: 0 to %2</translation>
 <context>
     <name>SearchLimits</name>
     <message>
-        <source>&amp;Пределы поиска…</source>
-        <translation>&amp;Search limits…</translation>
+        <source>Пределы по&amp;иска…</source>
+        <translation>Search li&amp;mits…</translation>
     </message>
     <message>
         <source>Сколько может длиться поиск ответов и сколько ответов он перечисляет</source>

@@ -26,6 +26,9 @@ class SpinEdit : public QSpinBox {
   void SetValue(int value);
 
   void stepBy(int steps) override;
+  // As wide as the limits need, not as wide as what may be typed.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
   QValidator::State validate(QString& input, int& pos) const override;
 
  signals:
@@ -45,6 +48,9 @@ class SpinEdit : public QSpinBox {
   template <class Change>
   void NotifyTextChange(Change change);
   void KeepWithinLimits();
+  // The base class's hint, which makes room for the widest text of its range, for the
+  // widest text within the limits.
+  QSize HintWithinLimits(QSize hint) const;
 
   int lower_ = 0;
   int upper_ = 99;

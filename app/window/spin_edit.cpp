@@ -75,6 +75,17 @@ void SpinEdit::SetValue(int value) {
   });
 }
 
+bool SpinEdit::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+      event->ignore();  // the window's shortcut takes it
+      return true;
+    }
+  }
+  return QSpinBox::event(event);
+}
+
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
   NotifyTextChange([this, event] {
     QSpinBox::focusOutEvent(event);

@@ -1,7 +1,9 @@
 // A spin box whose limits hold for what it shows, not for what is being typed: a text
 // that is not a number reads as the lower limit, and a number typed outside the limits
 // reads as typed until the box loses the focus or takes Enter, when the box writes it
-// back limited. Its value is the QSpinBox's own, whose range is what may be typed.
+// back limited. Its value is the QSpinBox's own, whose range is what may be typed. A value
+// typed takes effect at once, so Ctrl+Z and Ctrl+Shift+Z go to the window's undo and redo
+// of what it changed, not to the box's own undo of its text.
 #pragma once
 
 #include <QSpinBox>
@@ -36,6 +38,7 @@ class SpinEdit : public QSpinBox {
   void changed();
 
  protected:
+  bool event(QEvent* event) override;
   // Leaving the box or pressing Enter writes a typed value back limited.
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -56,6 +56,7 @@ MainWindow::MainWindow(const QStringList& messageFolders, QWidget* parent)
   ui_->answerPanel->Follow(*session_);
   ui_->markLegend->Follow(*session_);
   const ProgramSettings stored = StoredSettings();
+  session_->SetSearchLimits(SearchLimitsOf(stored));
   SetUpControls(stored);
   ConnectSignals();
 

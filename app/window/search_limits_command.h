@@ -19,7 +19,8 @@ class WindowSession;
 // The limits that the settings give.
 SearchLimits SearchLimitsOf(const ProgramSettings& settings);
 
-// Adds the entry to the menu after `after`, and gives the session the limits kept.
+// Adds the entry to the menu after `after`; the session is to have the limits kept
+// (SearchLimitsOf the settings) from the start.
 void AddSearchLimitsCommand(QMainWindow& window, QMenu& menu, QAction& after,
                             WindowSession& session);
 

@@ -56,7 +56,6 @@ MainWindow::MainWindow(const QStringList& messageFolders, QWidget* parent)
   ui_->answerPanel->Follow(*session_);
   ui_->markLegend->Follow(*session_);
   const ProgramSettings stored = StoredSettings();
-  session_->SetSearchLimits(SearchLimitsOf(stored));
   SetUpControls(stored);
   ConnectSignals();
 
@@ -67,6 +66,7 @@ MainWindow::MainWindow(const QStringList& messageFolders, QWidget* parent)
                         *ui_->mapAction, stored.MapShown.value_or(true), this);
   LoadStepTexts(*session_, messageFolders);
   SetUpLargeCards(stored);
+  session_->SetSearchLimits(SearchLimitsOf(stored));
   SetVarCount(4);
   NoteSettingsTrouble(*this);
   ListQtsFileModelsWithoutReading();

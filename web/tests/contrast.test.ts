@@ -8,6 +8,7 @@ import { describe, test } from 'node:test';
 
 import { casingFor, contrast } from '../src/contrast';
 import { browserForTests, fileUrl, open } from './browser';
+import { markStrokes } from './marks';
 
 const { page } = browserForTests();
 const least = 4.5;
@@ -62,15 +63,6 @@ function readShown(): Shown {
   };
 }
 
-// The strokes of a mark's picture, beneath first.
-function strokes(image: string): { colour: string; width: number }[] {
-  const svg = decodeURIComponent(/url\("data:image\/svg\+xml,(.*)"\)/.exec(image)?.[1] ?? '');
-  return Array.from(svg.matchAll(/<g stroke="(#[0-9a-f]{6})" stroke-width="(\d+)"/g), (m) => ({
-    colour: m[1],
-    width: Number(m[2]),
-  }));
-}
-
 // The colours of a computed text-shadow or box-shadow list.
 const shadowColours = (shadows: string) => shadows.match(/rgba?\([^)]*\)/g) ?? [];
 const same = (a: string, b: string) => contrast(a, b) === 1;
@@ -89,7 +81,7 @@ describe('contrast of at least 4.5:1', () => {
         assert.equal(shown.marks.length, 9, 'the legend shows the nine categories');
         const pictures = new Map<string, string>();
         for (const { state, image } of shown.marks) {
-          const [casing, mark] = strokes(image);
+          const [casing, mark] = markStrokes(image);
           assert.ok(casing && mark, `category ${state} has a mark on a casing: ${image.slice(0, 80)}`);
           assert.equal(casing.width, 2 * mark.width);
           const ratio = contrast(mark.colour, casing.colour);

@@ -191,6 +191,11 @@ QVariant CardGridModel::ColumnColoursOf(int column) const {
   return QVariant::fromValue(colours);
 }
 
+QModelIndex CardGridModel::index(int row, int column, const QModelIndex& parent) const {
+  if (parent.isValid() || row < 0 || row >= rows_ || column < 0 || column >= columns_) return {};
+  return createIndex(row, column);
+}
+
 int CardGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : rows_;
 }

@@ -57,6 +57,8 @@ class CardGridModel : public QAbstractTableModel {
   // points at on the map; -1 marks none.
   void MarkRow(int row);
 
+  // Made from the counts that the model last told the views of, as each cell's paint asks.
+  QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -19,20 +19,46 @@ HeaderRowModel::HeaderRowModel(QAbstractItemModel& table, QObject* parent)
           [this](const QModelIndex&, int first, int last) {
             beginInsertRows({}, first + 1, last + 1);
           });
-  connect(&table_, &Model::rowsInserted, this, [this] { endInsertRows(); });
+  connect(&table_, &Model::rowsInserted, this, [this] {
+    TakeCounts();
+    endInsertRows();
+  });
   connect(&table_, &Model::rowsAboutToBeRemoved, this,
           [this](const QModelIndex&, int first, int last) {
             beginRemoveRows({}, first + 1, last + 1);
           });
-  connect(&table_, &Model::rowsRemoved, this, [this] { endRemoveRows(); });
+  connect(&table_, &Model::rowsRemoved, this, [this] {
+    TakeCounts();
+    endRemoveRows();
+  });
   connect(&table_, &Model::columnsAboutToBeInserted, this,
           [this](const QModelIndex&, int first, int last) { beginInsertColumns({}, first, last); });
-  connect(&table_, &Model::columnsInserted, this, [this] { endInsertColumns(); });
+  connect(&table_, &Model::columnsInserted, this, [this] {
+    TakeCounts();
+    endInsertColumns();
+  });
   connect(&table_, &Model::columnsAboutToBeRemoved, this,
           [this](const QModelIndex&, int first, int last) { beginRemoveColumns({}, first, last); });
-  connect(&table_, &Model::columnsRemoved, this, [this] { endRemoveColumns(); });
+  connect(&table_, &Model::columnsRemoved, this, [this] {
+    TakeCounts();
+    endRemoveColumns();
+  });
   connect(&table_, &Model::modelAboutToBeReset, this, [this] { beginResetModel(); });
-  connect(&table_, &Model::modelReset, this, [this] { endResetModel(); });
+  connect(&table_, &Model::modelReset, this, [this] {
+    TakeCounts();
+    endResetModel();
+  });
+  TakeCounts();
+}
+
+void HeaderRowModel::TakeCounts() {
+  rows_ = table_.rowCount() + 1;
+  columns_ = table_.columnCount();
+}
+
+QModelIndex HeaderRowModel::index(int row, int column, const QModelIndex& parent) const {
+  if (parent.isValid() || row < 0 || row >= rows_ || column < 0 || column >= columns_) return {};
+  return createIndex(row, column);
 }
 
 QModelIndex HeaderRowModel::TableIndex(const QModelIndex& index) const {
@@ -45,11 +71,11 @@ QModelIndex HeaderRowModel::FromTable(const QModelIndex& index) const {
 }
 
 int HeaderRowModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : table_.rowCount() + 1;
+  return parent.isValid() ? 0 : rows_;
 }
 
 int HeaderRowModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : table_.columnCount();
+  return parent.isValid() ? 0 : columns_;
 }
 
 QVariant HeaderRowModel::data(const QModelIndex& index, int role) const {

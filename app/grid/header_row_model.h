@@ -19,6 +19,9 @@ class HeaderRowModel : public QAbstractTableModel {
   // The table's index of a cell of row 1 on; an invalid index for the header row.
   QModelIndex TableIndex(const QModelIndex& index) const;
 
+  // The views ask for an index of every cell they paint: it is made from the counts
+  // this model keeps, without asking the table.
+  QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   // Row 0 gives the table's horizontal headerData, each role as the header gives it.
@@ -28,8 +31,11 @@ class HeaderRowModel : public QAbstractTableModel {
 
  private:
   QModelIndex FromTable(const QModelIndex& index) const;
+  void TakeCounts();
 
   QAbstractItemModel& table_;
+  int rows_ = 1;  // the header row and the table's rows
+  int columns_ = 0;
 };
 
 }  // namespace mincard

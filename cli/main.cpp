@@ -271,7 +271,9 @@ int RunOne(const Options& options, Output& output) {
   if (latex) output.Pending() += kLatexListBegin;
   // The answers hold for the defined rows alone: the block says first which rows those are.
   if (latex && options.Function->DontCares().any()) {
-    output.Pending() += "F &= " + RowListLatex(*options.Function) + " \\\\\n";
+    output.Pending() += "F &= ";
+    AppendRowListRows(output.Pending(), *options.Function);
+    output.Pending() += " \\\\\n";
   }
   AnswerTextWriter writer;
   writer.SetCommonStart(list.Unique());

@@ -1,5 +1,7 @@
 #include "engine/answer_latex.h"
 
+#include "engine/latex_rows.h"
+
 namespace mincard {
 
 namespace {
@@ -45,36 +47,69 @@ void AppendClauseLatex(std::string& out, const Conjunction& conjunction, std::ui
   out += ')';
 }
 
+// The answer's term i: a conjunction of a DNF, a clause of a CNF.
+void AppendTermLatex(std::string& out, const Answer& answer, std::size_t i,
+                     std::string_view orSign) {
+  if (answer.Form == NormalForm::Dnf) {
+    AppendConjunctionLatex(out, answer.Conjunctions[i], TopBitOf(answer));
+  } else {
+    AppendClauseLatex(out, answer.Conjunctions[i], TopBitOf(answer), orSign);
+  }
+}
+
+std::string_view OrSign(LatexSigns signs) {
+  return signs == LatexSigns::Logic ? " \\lor " : " + ";
+}
+
+// The sign between the answer's terms.
+std::string_view TermSign(const Answer& answer, LatexSigns signs) {
+  if (answer.Form == NormalForm::Dnf) return OrSign(signs);
+  return signs == LatexSigns::Logic ? " \\land " : " \\cdot ";
+}
+
+// "1" or "0" for a constant answer, nothing for a disjunction.
+std::string_view ConstantLatex(const Answer& answer) {
+  switch (answer.Kind) {
+    case AnswerKind::ConstantOne:
+      return "1";
+    case AnswerKind::ConstantZero:
+      return "0";
+    case AnswerKind::Disjunction:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 void AppendAnswerLatex(std::string& out, const Answer& answer, LatexSigns signs) {
-  const bool logic = signs == LatexSigns::Logic;
-  const std::string_view orSign = logic ? " \\lor " : " + ";
-  const std::string_view andSign = logic ? " \\land " : " \\cdot ";
-  switch (answer.Kind) {
-    case AnswerKind::ConstantOne:
-      out += '1';
-      return;
-    case AnswerKind::ConstantZero:
-      out += '0';
-      return;
-    case AnswerKind::Disjunction:
-      for (std::size_t i = 0; i < answer.Conjunctions.size(); ++i) {
-        if (answer.Form == NormalForm::Dnf) {
-          if (i > 0) out += orSign;
-          AppendConjunctionLatex(out, answer.Conjunctions[i], TopBitOf(answer));
-        } else {
-          if (i > 0) out += andSign;
-          AppendClauseLatex(out, answer.Conjunctions[i], TopBitOf(answer), orSign);
-        }
-      }
-      return;
+  if (answer.Kind != AnswerKind::Disjunction) {
+    out += ConstantLatex(answer);
+    return;
+  }
+  for (std::size_t i = 0; i < answer.Conjunctions.size(); ++i) {
+    if (i > 0) out += TermSign(answer, signs);
+    AppendTermLatex(out, answer, i, OrSign(signs));
   }
 }
 
 void AppendLatexListLine(std::string& out, const Answer& answer, bool last, LatexSigns signs) {
   out += "F &= ";
-  AppendAnswerLatex(out, answer, signs);
+  if (answer.Kind != AnswerKind::Disjunction) {
+    out += ConstantLatex(answer);
+  } else {
+    LatexRows rows(out);
+    std::string term;
+    for (std::size_t i = 0; i < answer.Conjunctions.size(); ++i) {
+      term.clear();
+      AppendTermLatex(term, answer, i, OrSign(signs));
+      if (i == 0) {
+        rows.Add(term);
+      } else {
+        rows.AddAfterSign(TermSign(answer, signs), term);
+      }
+    }
+  }
   out += last ? "\n" : " \\\\\n";
 }
 

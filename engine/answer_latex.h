@@ -10,7 +10,8 @@
 
 namespace mincard {
 
-// A list of answers is an align* block with one answer a line.
+// A list of answers is an align* block with one answer a line, a long one going on over
+// the rows after it.
 inline constexpr std::string_view kLatexListBegin = "\\begin{align*}\n";
 inline constexpr std::string_view kLatexListEnd = "\\end{align*}\n";
 
@@ -24,8 +25,8 @@ enum class LatexSigns { Logic, Algebra };
 void AppendAnswerLatex(std::string& out, const Answer& answer,
                        LatexSigns signs = LatexSigns::Logic);
 
-// The answer's line of the block: "F &= " and the answer, then " \\" unless it is the
-// last, and a line end.
+// The answer's line of the block: "F &= " and the answer, on as many rows as a line of
+// the page needs, then " \\" unless it is the last, and a line end.
 void AppendLatexListLine(std::string& out, const Answer& answer, bool last,
                          LatexSigns signs = LatexSigns::Logic);
 

@@ -2,22 +2,13 @@
 // why there are none, with how far the search got.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
 #include "engine/answer_list.h"
+#include "engine/search_control.h"
 
 namespace mincard {
-
-// What a front end that runs step 10 on a thread of its own shares with the search: a
-// request to stop, which the search heeds within milliseconds (as it heeds its time
-// limit), and how far the search has got, which it updates as often.
-struct SearchControl {
-  std::atomic<bool> CancelRequested{false};
-  std::atomic<std::uint64_t> Nodes{0};  // branches of the search tried so far
-  std::atomic<std::uint64_t> Found{0};  // answers of the best length found so far
-};
 
 struct SearchLimits {
   double Seconds = 0;  // 0: no limit

@@ -1,9 +1,10 @@
-// The moment when a search gives up, on the steady clock, or earlier when another thread
+// The moment when a search gives up, on the steady clock, or earlier when its control
 // asks it to stop; never by the clock when it has no limit.
 #pragma once
 
-#include <atomic>
 #include <chrono>
+
+#include "engine/search_control.h"
 
 namespace mincard {
 
@@ -11,21 +12,26 @@ class Deadline {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // From now; seconds 0 means no limit. A search given a cancel flag also stops once the
-  // flag is set.
-  explicit Deadline(double seconds, const std::atomic<bool>* cancel = nullptr)
+  // From now; seconds 0 means no limit. A search given a control also stops once its
+  // cancel is requested.
+  explicit Deadline(double seconds, SearchControl* control = nullptr)
       : limited_(seconds > 0),
         at_(Clock::now() +
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds))),
-        cancel_(cancel) {}
+        control_(control) {}
 
-  bool Passed() const { return Cancelled() || (limited_ && Clock::now() > at_); }
-  bool Cancelled() const { return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed); }
+  bool Passed() const {
+    if (control_ != nullptr && control_->Poll != nullptr) control_->Poll(*control_);
+    return Cancelled() || (limited_ && Clock::now() > at_);
+  }
+  bool Cancelled() const {
+    return control_ != nullptr && control_->CancelRequested.load(std::memory_order_relaxed);
+  }
 
  private:
   bool limited_;
   Clock::time_point at_;
-  const std::atomic<bool>* cancel_;
+  SearchControl* control_;
 };
 
 }  // namespace mincard

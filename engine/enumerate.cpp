@@ -112,8 +112,7 @@ AnswerOutcome ListAnswersExhaustive(const Card& card, const SearchLimits& limits
     outcome.TooManyCombinations = true;
     return outcome;
   }
-  const Deadline deadline(limits.Seconds,
-                          limits.Control ? &limits.Control->CancelRequested : nullptr);
+  const Deadline deadline(limits.Seconds, limits.Control);
   const std::size_t maxAnswers = std::min(limits.MaxAnswers, kMaxListedAnswers);
   const CandidateTable candidates(card);
   AnswerList& list = outcome.List;

@@ -86,7 +86,7 @@ void ExactSearch::Memory::Search(const Card& card, const SearchLimits& limits,
   if (ListFewCombinations(Table, uniqueCost, maxAnswers, outcome.List, outcome.Progress)) return;
   MakeProblem<Words>(Table, memory.Problem);
   SearchControl* control = limits.Control;
-  const Deadline deadline(limits.Seconds, control ? &control->CancelRequested : nullptr);
+  const Deadline deadline(limits.Seconds, control);
   memory.Search.Run(memory.Problem, {&deadline, maxAnswers, limits.KeepFound, control}, Covers);
 
   const int bestLength = Covers.Found == 0 ? 0 : uniqueCost + Covers.Cost - 3;

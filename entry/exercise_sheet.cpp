@@ -1,7 +1,11 @@
 #include "entry/exercise_sheet.h"
 
+#include <string_view>
+#include <vector>
+
 #include "engine/answer_latex.h"
 #include "engine/answer_text.h"
+#include "engine/latex_rows.h"
 #include "entry/function_column.h"
 #include "texts/sheet_phrases.h"
 
@@ -9,10 +13,10 @@ namespace mincard {
 
 namespace {
 
-// The rows as numbers joined by ", ", a run of three or more as a range, its ends joined
-// by the dash.
-std::string Rows(const BooleanFunction::Rows& rows, int rowCount, const char* dash = "-") {
-  std::string out;
+// The rows as numbers, a run of three or more as a range, its ends joined by the dash.
+std::vector<std::string> RowItems(const BooleanFunction::Rows& rows, int rowCount,
+                                  const std::string& dash) {
+  std::vector<std::string> items;
   for (int row = 0; row < rowCount;) {
     if (!rows[static_cast<std::size_t>(row)]) {
       ++row;
@@ -20,18 +24,33 @@ std::string Rows(const BooleanFunction::Rows& rows, int rowCount, const char* da
     }
     int last = row;
     while (last + 1 < rowCount && rows[static_cast<std::size_t>(last + 1)]) ++last;
-    if (!out.empty()) out += ", ";
-    out += std::to_string(row);
-    if (last > row) {
-      out += last == row + 1 ? ", " : dash;
-      out += std::to_string(last);
+    if (last > row + 1) {
+      items.push_back(std::to_string(row) + dash + std::to_string(last));
+    } else {
+      items.push_back(std::to_string(row));
+      if (last > row) items.push_back(std::to_string(last));
     }
     row = last + 1;
+  }
+  return items;
+}
+
+std::string Joined(const std::vector<std::string>& items, std::string_view comma) {
+  std::string out;
+  for (const std::string& item : items) {
+    if (!out.empty()) out += comma;
+    out += item;
   }
   return out;
 }
 
 constexpr const char* kLatexDash = "\\text{--}";
+// A comma of a row list in a paragraph, where the line may break.
+constexpr std::string_view kLatexBreakingComma = ",\\allowbreak ";
+// A column of values of six variables is wider than a sheet's line: it may break after
+// every so many.
+constexpr std::size_t kColumnPiece = 16;
+constexpr std::size_t kLongColumn = 32;
 
 // The text in a fixed-width font, each "-" on its own: side by side, two or three would
 // join into a dash and a column of values would print rows short.
@@ -45,6 +64,18 @@ std::string Typewriter(const std::string& text) {
     }
   }
   return out + "}";
+}
+
+// The function's column, in pieces that a line may break between when it is long.
+std::string ColumnLatex(const BooleanFunction& function) {
+  const std::string column = ColumnText(function);
+  if (column.size() <= kLongColumn) return Typewriter(column);
+  std::string out;
+  for (std::size_t at = 0; at < column.size(); at += kColumnPiece) {
+    if (at > 0) out += "\\allowbreak{}";
+    out += Typewriter(column.substr(at, kColumnPiece));
+  }
+  return out;
 }
 
 // "3 функции 4 переменных", "3 functions of 4 variables".
@@ -70,19 +101,39 @@ const Phrase& Task(const ExerciseSet& set) {
 }  // namespace
 
 std::string RowListText(const BooleanFunction& function) {
-  std::string text = "m(" + Rows(function.Ones(), function.RowCount()) + ")";
+  std::string text = "m(" + Joined(RowItems(function.Ones(), function.RowCount(), "-"), ", ") + ")";
   if (function.DontCares().any()) {
-    text += " + d(" + Rows(function.DontCares(), function.RowCount()) + ")";
+    text += " + d(" + Joined(RowItems(function.DontCares(), function.RowCount(), "-"), ", ") + ")";
   }
   return text;
 }
 
 std::string RowListLatex(const BooleanFunction& function) {
-  std::string text = "\\sum m(" + Rows(function.Ones(), function.RowCount(), kLatexDash) + ")";
-  if (function.DontCares().any()) {
-    text += " + \\sum d(" + Rows(function.DontCares(), function.RowCount(), kLatexDash) + ")";
-  }
+  const auto list = [&function](const BooleanFunction::Rows& rows) {
+    return Joined(RowItems(rows, function.RowCount(), kLatexDash), kLatexBreakingComma);
+  };
+  std::string text = "\\sum m(" + list(function.Ones()) + ")";
+  if (function.DontCares().any()) text += " + \\sum d(" + list(function.DontCares()) + ")";
   return text;
+}
+
+void AppendRowListRows(std::string& out, const BooleanFunction& function) {
+  LatexRows rows(out);
+  const auto items = [&function](const BooleanFunction::Rows& marked) {
+    return RowItems(marked, function.RowCount(), kLatexDash);
+  };
+  // A list's opening and first item stay together; the rest may go to the rows after.
+  const auto rest = [&rows](const std::vector<std::string>& list) {
+    for (std::size_t i = 1; i < list.size(); ++i) rows.AddAfterComma(list[i]);
+    rows.Add(")");
+  };
+  const std::vector<std::string> ones = items(function.Ones());
+  rows.Add("\\sum m(" + (ones.empty() ? std::string() : ones.front()));
+  rest(ones);
+  if (function.DontCares().none()) return;
+  const std::vector<std::string> dontCares = items(function.DontCares());
+  rows.AddAfterSign(" + ", "\\sum d(" + dontCares.front());
+  rest(dontCares);
 }
 
 Message ExerciseKeyHeading() {
@@ -133,7 +184,7 @@ std::string ExerciseSheetLatex(const ExerciseSet& set, Language language, LatexS
   out += "\\begin{enumerate}\n";
   for (const Exercise& exercise : set.Exercises) {
     const BooleanFunction& f = exercise.Function;
-    out += "\\item " + Typewriter(ColumnText(f)) + ", \\quad $f = " + RowListLatex(f) + "$\n";
+    out += "\\item " + ColumnLatex(f) + ", \\quad $f = " + RowListLatex(f) + "$\n";
   }
   out += "\\end{enumerate}\n\\newpage\n" + Message(kLatexKeyHeading).In(language) +
          "\\begin{enumerate}\n";

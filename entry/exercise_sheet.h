@@ -16,8 +16,11 @@ namespace mincard {
 
 // "m(1, 2, 4-6)", with " + d(0, 7)" after it when the function has don't-care rows.
 std::string RowListText(const BooleanFunction& function);
-// The same in LaTeX: "\sum m(1, 2, 4\text{--}6) + \sum d(0, 7)", for a formula.
+// The same in LaTeX: "\sum m(1, 2, 4\text{--}6) + \sum d(0, 7)", for a formula in a
+// paragraph, whose line may break after each comma.
 std::string RowListLatex(const BooleanFunction& function);
+// The same as the rows of an align* block after "F &= ", as many as the list needs.
+void AppendRowListRows(std::string& out, const BooleanFunction& function);
 
 // The sheet in the language: its headings and task, and the answers for the constants;
 // the key's answers in the notation, or in LaTeX with its signs.

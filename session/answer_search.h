@@ -27,6 +27,9 @@ class AnswerSearch {
   void Run();
   // From any thread: Run returns within milliseconds, with what it had found.
   void Cancel() { control_.CancelRequested.store(true, std::memory_order_relaxed); }
+  // For a front end with one thread: Run calls the poll as it goes, which sees how far
+  // the search got and may cancel it.
+  void PollWith(void (*poll)(SearchControl&)) { control_.Poll = poll; }
 
   // How far the search has got, from any thread while it runs: the branches tried, and
   // the answers of the best length found.

@@ -2,9 +2,11 @@
 // the answers of many functions at once for the comparison with mincard-cli. Values cross
 // as numbers, arrays and byte arrays, never as text read back.
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@
 #include "engine/method.h"
 #include "entry/function_column.h"
 #include "entry/function_number.h"
+#include "session/answer_search.h"
 #include "session/session.h"
 #include "texts/answer_phrases.h"
 #include "texts/mark_phrases.h"
@@ -45,6 +48,26 @@ NormalForm FormNamed(bool cnf) {
 // A copy of the bytes, which the worker hands on to the page.
 val Bytes(const std::uint8_t* bytes, std::size_t count) {
   return val::global("Uint8Array").new_(emscripten::typed_memory_view(count, bytes));
+}
+
+// The last step's search as the worker runs it, in slices: every 50 ms the search tells
+// the worker how far it got (the worker's mincardSearchProgress) and sleeps for a moment,
+// in which the worker's messages have their turn (a Cancel among them). One at a time.
+AnswerSearch* slicedSearch = nullptr;
+bool slicedOutOfMemory = false;
+double sliceStart = 0;
+constexpr double kSliceMilliseconds = 50;
+
+EM_JS(void, ReportSearchProgress, (double nodes, double found),
+      { mincardSearchProgress(nodes, found); });
+
+void PollSlicedSearch(SearchControl& control) {
+  const double now = emscripten_get_now();
+  if (now - sliceStart < kSliceMilliseconds) return;
+  ReportSearchProgress(static_cast<double>(control.Nodes.load()),
+                       static_cast<double>(control.Found.load()));
+  emscripten_sleep(0);
+  sliceStart = emscripten_get_now();
 }
 
 // The page's session: the user's operations, and what the page draws after them.
@@ -90,8 +113,62 @@ class PageSession {
     });
   }
 
+  // At the step before the last: makes the last step's search, which the worker runs in
+  // slices (mincard_run_search) and hands to FinishSearch; false at any other step.
+  bool StartSearch() {
+    search_ = session_.StartSearch();
+    if (!search_) return false;
+    search_->PollWith(PollSlicedSearch);
+    slicedSearch = search_.get();
+    slicedOutOfMemory = false;
+    sliceStart = emscripten_get_now();
+    return true;
+  }
+
+  // Takes what the search found as the last step, all of it or, after a limit or a
+  // Cancel, what it had; a search that ran out of memory leaves the step as it was.
+  void FinishSearch() {
+    if (!search_) return;
+    outOfMemory_ = slicedOutOfMemory;
+    if (!outOfMemory_) Run([&] { session_.FinishSearch(*search_); });
+    slicedSearch = nullptr;
+    search_.reset();
+  }
+
   // Answer number index (from 0) framed on the card, or none for -1.
   void ChooseAnswer(int index) { session_.ChooseAnswer(index); }
+
+  // count answers from number from (from 0) as the window lists them, in the language:
+  // the page asks for those it shows.
+  val AnswerTexts(int from, int count, bool russian) const {
+    const auto answers = session_.Answers();
+    const std::size_t begin = std::min(answers.size(), static_cast<std::size_t>(std::max(from, 0)));
+    const std::size_t end =
+        std::min(answers.size(), begin + static_cast<std::size_t>(std::max(count, 0)));
+    const Language language = russian ? Language::Russian : Language::English;
+    val list = val::array();
+    for (std::size_t k = begin; k < end; ++k)
+      list.call<void>("push", AnswerText(answers[k], language));
+    return list;
+  }
+
+  // Every answer, one a line, as mincard-cli writes them.
+  std::string AnswersText(bool russian) const {
+    const Language language = russian ? Language::Russian : Language::English;
+    std::string text;
+    for (const Answer& answer : session_.Answers()) text += AnswerText(answer, language) + '\n';
+    return text;
+  }
+
+  // The limits of the last step's search: {seconds, maxAnswers}.
+  val Limits() const {
+    val limits = val::object();
+    limits.set("seconds", session_.Limits().Seconds);
+    limits.set("maxAnswers", static_cast<double>(session_.Limits().MaxAnswers));
+    return limits;
+  }
+
+  int CurrentStep() const { return StepNumber(session_.CurrentStep()); }
 
   // The answers as a LaTeX block, as the window copies them.
   std::string AnswersLatexBlock() const { return AnswersLatex(session_.Answers()); }
@@ -126,7 +203,6 @@ class PageSession {
     view.set("explanation", Explanation());
     view.set("outOfMemory", outOfMemory_);
     if (session_.Finished()) {
-      view.set("answers", Answers());
       view.set("answerCount", static_cast<double>(session_.Answers().size()));
       view.set("answersHeading", MessageValue(kAnswersHeading));
       view.set("answersFound",
@@ -215,20 +291,6 @@ class PageSession {
     return texts;
   }
 
-  // The answers as the window lists them, in both languages: they differ in the
-  // constants' sentences alone.
-  val Answers() const {
-    val texts = val::object();
-    for (const Language language : kLanguages) {
-      val list = val::array();
-      for (const Answer& answer : session_.Answers()) {
-        list.call<void>("push", AnswerText(answer, language));
-      }
-      texts.set(LanguageKey(language), list);
-    }
-    return texts;
-  }
-
   // The cells that the chosen answer frames: in each conjunction's column, the rows it
   // covers that need a cover (where the minimized function is 1), with the conjunction's
   // colour (0xRRGGBB) and whether every answer holds it (a solid frame).
@@ -254,6 +316,7 @@ class PageSession {
   }
 
   Session session_;
+  std::unique_ptr<AnswerSearch> search_;
   bool outOfMemory_ = false;
 };
 
@@ -298,6 +361,23 @@ val DefaultLegends() {
 }  // namespace
 }  // namespace mincard
 
+// The search that StartSearch made, run by the worker as an asynchronous call: it
+// returns once the search has every answer, a limit stops it or it is cancelled.
+extern "C" EMSCRIPTEN_KEEPALIVE void mincard_run_search() {
+  if (mincard::slicedSearch == nullptr) return;
+  try {
+    mincard::slicedSearch->Run();
+  } catch (const std::bad_alloc&) {
+    mincard::slicedOutOfMemory = true;
+  }
+}
+
+// While the search sleeps between two slices: it stops at its next look at the deadline,
+// with what it found.
+extern "C" EMSCRIPTEN_KEEPALIVE void mincard_cancel_search() {
+  if (mincard::slicedSearch != nullptr) mincard::slicedSearch->Cancel();
+}
+
 EMSCRIPTEN_BINDINGS(mincard) {
   using namespace emscripten;
   using mincard::PageSession;
@@ -310,7 +390,13 @@ EMSCRIPTEN_BINDINGS(mincard) {
       .function("goTo", &PageSession::GoTo)
       .function("chooseAnswer", &PageSession::ChooseAnswer)
       .function("check", &PageSession::Check)
+      .function("startSearch", &PageSession::StartSearch)
+      .function("finishSearch", &PageSession::FinishSearch)
       .function("answersLatex", &PageSession::AnswersLatexBlock)
+      .function("answerTexts", &PageSession::AnswerTexts)
+      .function("answersText", &PageSession::AnswersText)
+      .function("limits", &PageSession::Limits)
+      .function("step", &PageSession::CurrentStep)
       .function("view", &PageSession::View);
   function("batchAnswers", &mincard::BatchAnswers);
   function("defaultLegends", &mincard::DefaultLegends);

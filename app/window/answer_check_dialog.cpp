@@ -90,6 +90,7 @@ void AnswerCheckDialog::Check() {
 }
 
 void AnswerCheckDialog::ShowVerdict() {
+  if (!isVisible()) return;  // closed, it judges nothing: the next dialog may
   const Session& shown = session_.Get();
   if (shown.Form() != form_) {
     form_ = shown.Form();

@@ -32,6 +32,9 @@ void ShowCheckDialog(QWidget& window, WindowSession& session, CheckedViews views
   if (!dialog) {
     dialog = new AnswerCheckDialog(session, &window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Closed, it is deleted later, when the events run; it leaves the window at once, so
+    // that the command coming before then opens a new dialog and never a dying one.
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { dialog->setParent(nullptr); });
     QAbstractItemView& grid = views.Grid;
     QObject::connect(dialog, &AnswerCheckDialog::RowsDiffer, &grid, [&grid](int row) {
       const QAbstractItemModel* model = grid.model();

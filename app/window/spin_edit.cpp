@@ -36,6 +36,25 @@ void SpinEdit::SetUpperLimit(int limit) {
 void SpinEdit::KeepWithinLimits() {
   const QSignalBlocker quiet(lineEdit());
   setValue(std::clamp(value(), lower_, upper_));
+  updateGeometry();
+}
+
+QSize SpinEdit::sizeHint() const {
+  return HintWithinLimits(QSpinBox::sizeHint());
+}
+
+QSize SpinEdit::minimumSizeHint() const {
+  return HintWithinLimits(QSpinBox::minimumSizeHint());
+}
+
+QSize SpinEdit::HintWithinLimits(QSize hint) const {
+  const QFontMetrics metrics = fontMetrics();
+  const auto width = [this, &metrics](int value) {
+    return metrics.horizontalAdvance(textFromValue(value) + prefix() + u' ');
+  };
+  hint.rwidth() -=
+      std::max(width(minimum()), width(maximum())) - std::max(width(lower_), width(upper_));
+  return hint;
 }
 
 template <class Change>
@@ -54,6 +73,17 @@ void SpinEdit::SetValue(int value) {
     setValue(limited);
     lineEdit()->setText(textFromValue(limited));
   });
+}
+
+bool SpinEdit::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+      event->ignore();  // the window's shortcut takes it
+      return true;
+    }
+  }
+  return QSpinBox::event(event);
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent* event) {

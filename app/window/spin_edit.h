@@ -1,7 +1,9 @@
 // A spin box whose limits hold for what it shows, not for what is being typed: a text
 // that is not a number reads as the lower limit, and a number typed outside the limits
 // reads as typed until the box loses the focus or takes Enter, when the box writes it
-// back limited. Its value is the QSpinBox's own, whose range is what may be typed.
+// back limited. Its value is the QSpinBox's own, whose range is what may be typed. A value
+// typed takes effect at once, so Ctrl+Z and Ctrl+Shift+Z go to the window's undo and redo
+// of what it changed, not to the box's own undo of its text.
 #pragma once
 
 #include <QSpinBox>
@@ -26,6 +28,9 @@ class SpinEdit : public QSpinBox {
   void SetValue(int value);
 
   void stepBy(int steps) override;
+  // As wide as the limits need, not as wide as what may be typed.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
   QValidator::State validate(QString& input, int& pos) const override;
 
  signals:
@@ -33,6 +38,7 @@ class SpinEdit : public QSpinBox {
   void changed();
 
  protected:
+  bool event(QEvent* event) override;
   // Leaving the box or pressing Enter writes a typed value back limited.
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -45,6 +51,9 @@ class SpinEdit : public QSpinBox {
   template <class Change>
   void NotifyTextChange(Change change);
   void KeepWithinLimits();
+  // The base class's hint, which makes room for the widest text of its range, for the
+  // widest text within the limits.
+  QSize HintWithinLimits(QSize hint) const;
 
   int lower_ = 0;
   int upper_ = 99;

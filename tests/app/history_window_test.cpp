@@ -1,6 +1,8 @@
 // Undo and redo in the window: Ctrl+Z and Ctrl+Shift+Z, or the menu "Правка", take the
-// function back and forth over typed cells, a new number of variables and a function
-// number, in any order, each at step 0, the table and the spin box showing the function.
+// function back and forth over typed cells, a new number of variables, a function number,
+// a formula, a row list and a random function, in any order, each at step 0, the table,
+// the spin box and the number's place showing the function.
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -17,6 +19,11 @@ class HistoryWindowTest : public QObject {
     const int vars = Child<QSpinBox>(window, "varCountBox")->value();
     return QString::number(vars) + QLatin1Char(':') +
            ColumnText(Child<FixedCellsTable>(window, "grid"), vars);
+  }
+
+  // The function shown and the text at the place of its number.
+  static QString ShownWithNumber(MainWindow& window) {
+    return Shown(window) + QLatin1Char(' ') + Child<QLabel>(window, "functionNumberLabel")->text();
   }
 
   static void TypeInto(MainWindow& window, int row, Qt::Key key) {
@@ -106,6 +113,92 @@ class HistoryWindowTest : public QObject {
     QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
     QCOMPARE(Shown(*window), typed);
     QVERIFY(!Child<QWidget>(*window, "answerPanel")->isVisible());
+  }
+
+  // Each way of giving a function, taken mid-method, is undone and done again, each time
+  // from a later step back to step 0.
+  void everySourceOfAFunctionIsUndone_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");  // the variables and the column; empty: drawn
+    QTest::newRow("a number") << "number"
+                              << "6"
+                              << "4:0000000000000110";
+    QTest::newRow("a row list of more variables") << "formula"
+                                                  << "m(1, 20)"
+                                                  << "5:01000000000000000000100000000000";
+    QTest::newRow("a formula of fewer variables") << "formula"
+                                                  << "A & !B"
+                                                  << "2:0010";
+    QTest::newRow("a row list with don't-care rows") << "formula"
+                                                     << "m(1,3) + d(0,7)"
+                                                     << "4:-101000-00000000";
+    QTest::newRow("a random function") << "randomAction"
+                                       << ""
+                                       << "";
+    QTest::newRow("a random function with don't-care rows") << "randomDontCareAction"
+                                                            << ""
+                                                            << "";
+  }
+  void everySourceOfAFunctionIsUndone() {
+    QFETCH(QString, source);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    ShownWindow window;
+    const QString before = ShownWithNumber(*window);
+    RunTo(*window, 5);
+    if (source == QStringLiteral("number")) {
+      EnterFunction(*window, FunctionDialog::Number, text);
+    } else if (source == QStringLiteral("formula")) {
+      EnterFunction(*window, FunctionDialog::Formula, text);
+    } else {
+      Child<QAction>(*window, source.toLatin1().constData())->trigger();
+      QTest::mouseClick(Child<QPushButton>(*window, "restartButton"), Qt::LeftButton);
+    }
+    QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
+    const QString changed = ShownWithNumber(*window);
+    if (after.isEmpty()) {
+      QVERIFY(Shown(*window) != before.section(QLatin1Char(' '), 0, 0));
+    } else {
+      QCOMPARE(Shown(*window), after);
+    }
+    auto* undo = Child<QAction>(*window, "undoAction");
+    auto* redo = Child<QAction>(*window, "redoAction");
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    for (int turn = 0; turn < 2; ++turn) {
+      RunTo(*window, 7);
+      PressShortcut(*window, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
+      QCOMPARE(ShownWithNumber(*window), before);
+      QVERIFY(!undo->isEnabled());
+      QVERIFY(redo->isEnabled());
+      RunTo(*window, 10);
+      redo->trigger();
+      QCOMPARE(window->CurrentStep(), mincard::Step::TruthTable);
+      QCOMPARE(ShownWithNumber(*window), changed);
+      QVERIFY(!Child<QWidget>(*window, "answerPanel")->isVisible());
+      QVERIFY(undo->isEnabled());
+      QVERIFY(!redo->isEnabled());
+    }
+  }
+
+  // A count typed into its box takes effect at once: the keys undo and redo it there, with
+  // the focus still in the box, as they do anywhere in the window.
+  void theKeysUndoACountInItsBox() {
+    ShownWindow window;
+    const QString sample = Shown(*window);
+    auto* box = Child<QSpinBox>(*window, "varCountBox");
+    Type(box, QStringLiteral("3"));
+    const QString three = Shown(*window);
+    QCOMPARE(three.left(2), QStringLiteral("3:"));
+    QCOMPARE(QApplication::focusWidget(), box);
+    PressShortcut(*window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Shown(*window), sample);
+    QCOMPARE(box->text(), QStringLiteral("4"));
+    PressShortcut(*window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Shown(*window), three);
+    QCOMPARE(QApplication::focusWidget(), box);
   }
 
   void theEditMenuFollowsTheFileMenu() {

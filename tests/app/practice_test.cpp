@@ -240,6 +240,62 @@ class PracticeTest : public QObject {
     QVERIFY(map.Content().Differing.none());
   }
 
+  // Keys as fast as a user's hands: the dialog closed by Escape and asked for again by
+  // Ctrl+K before the closed one is gone, with the language switched between, twice, or
+  // while it is open. Then one dialog is there, shown, judging and colouring the rows,
+  // and the closed one never comes back.
+  void theCheckAskedForWhileItCloses_data() {
+    // E Escape in the dialog; K the command of Ctrl+K, at once; L English and back.
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Escape, Ctrl+K") << QStringLiteral("EK");
+    QTest::newRow("Escape, the language, Ctrl+K") << QStringLiteral("ELK");
+    QTest::newRow("Escape, Ctrl+K, the language") << QStringLiteral("EKL");
+    QTest::newRow("Escape, Ctrl+K, Escape, Ctrl+K") << QStringLiteral("EKEK");
+    QTest::newRow("Ctrl+K while open, Escape, Ctrl+K") << QStringLiteral("KEK");
+  }
+  void theCheckAskedForWhileItCloses() {
+    QFETCH(QString, keys);
+    ShownWindow window;
+    window->SetVarCount(3);
+    RunTo(*window, 3);
+    QPointer<mincard::AnswerCheckDialog> first = &OpenCheck(*window);
+    Child<QLineEdit>(*first, "answerEdit")->setText(QStringLiteral("B v C"));
+    QCOMPARE(HighlightedRows(*window), (QList<int>{0, 3, 7}));
+    for (const QChar key : keys) {
+      if (key == u'E') {
+        auto* open = window->findChild<mincard::AnswerCheckDialog*>();
+        QVERIFY(open && open->isVisible());
+        QTest::keyClick(open, Qt::Key_Escape);
+        QVERIFY(!open->isVisible());
+        QVERIFY(HighlightedRows(*window).isEmpty());
+      } else if (key == u'K') {
+        Child<QAction>(*window, "checkAnswerAction")->trigger();
+      } else {
+        Child<QAction>(*window, "englishAction")->trigger();
+        Child<QAction>(*window, "russianAction")->trigger();
+      }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<mincard::AnswerCheckDialog*> dialogs =
+        window->findChildren<mincard::AnswerCheckDialog*>();
+    QCOMPARE(dialogs.size(), 1);
+    mincard::AnswerCheckDialog& dialog = *dialogs.front();
+    QVERIFY(dialog.isVisible());
+    QVERIFY(first.isNull());
+    auto* edit = Child<QLineEdit>(dialog, "answerEdit");
+    QVERIFY(edit->text().isEmpty());
+    edit->setText(QStringLiteral("B v C"));
+    QVERIFY2(Child<QLabel>(dialog, "verdictLabel")
+                 ->text()
+                 .startsWith(QStringLiteral("Ответ задаёт другую функцию.")),
+             qPrintable(Child<QLabel>(dialog, "verdictLabel")->text()));
+    QCOMPARE(HighlightedRows(*window), (QList<int>{0, 3, 7}));
+    dialog.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window->findChildren<mincard::AnswerCheckDialog*>().isEmpty());
+    QVERIFY(HighlightedRows(*window).isEmpty());
+  }
+
   // The window closed with the check open, rows coloured: the dialog goes with it, after
   // the controller that it coloured the rows through.
   void windowClosedWithTheCheckOpen() {

@@ -85,6 +85,31 @@ TEST(AnswerSearch, CancelEndsTheSearchAtOnceWithWhatItFound) {
   EXPECT_NE(NoteIn(session, Language::English).find("cancelled"), std::string::npos);
 }
 
+// A front end with one thread: the search calls its poll as it goes, the poll sees it
+// get on, and a cancel from the poll ends it with what it found.
+TEST(AnswerSearch, APollOnTheSearchThreadSeesItGoOnAndMayCancelIt) {
+  Session session;
+  WalkToSearch(session, Symmetric(7, {3, 4}),
+               {.Seconds = 0, .MaxAnswers = 200000, .KeepFound = true});
+  const std::unique_ptr<AnswerSearch> search = session.StartSearch();
+  ASSERT_TRUE(search);
+  static std::vector<std::uint64_t> nodesSeen;
+  nodesSeen.clear();
+  search->PollWith([](SearchControl& control) {
+    nodesSeen.push_back(control.Nodes.load());
+    if (control.Found.load() > 0 && nodesSeen.size() >= 3) control.CancelRequested.store(true);
+  });
+  search->Run();  // would take minutes without the cancel
+  ASSERT_GE(nodesSeen.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(nodesSeen.begin(), nodesSeen.end()));
+  EXPECT_GT(nodesSeen.back(), nodesSeen.front());
+  EXPECT_TRUE(search->Outcome().Cancelled);
+  session.FinishSearch(*search);
+  ASSERT_FALSE(session.Answers().empty());
+  ExpectFormsOfTheFunction(session);
+  EXPECT_NE(NoteIn(session, Language::English).find("cancelled"), std::string::npos);
+}
+
 TEST(AnswerSearch, ASessionThatWentOnTakesNoOutcomeOfAnEarlierSearch) {
   Session session;
   WalkToSearch(session, Symmetric(6, {1, 2}), kSessionSearchLimits);

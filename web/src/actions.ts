@@ -1,12 +1,12 @@
 // The user's changes: each goes to the worker as operations, and the view that comes back
 // is shown with the state it leads to.
 import { keepLargeCards, mostVars, smallCardVars } from './large-cards';
-import { lastStep, type PageState } from './link';
+import type { PageState } from './link';
 import { page } from './page-state';
 import type { Operation, Refusal, Reply } from './protocol';
 import { showState } from './show';
 import { ui } from './ui';
-import { isLatest, replaceWorker, send } from './worker-link';
+import { askToCancel, isLatest, send } from './worker-link';
 
 let autoTimer = 0;
 
@@ -30,7 +30,6 @@ export function change(operations: Operation[], wanted: PageState) {
 export function settle(wanted: PageState, reply: Reply) {
   const view = reply.view;
   page.view = view;
-  page.shownRequest = reply.id;
   page.state = { ...wanted, vars: view.vars, step: view.step, answer: view.chosen + 1 };
   if (isLatest(reply.id)) page.ahead = page.state;
   // A link, or a function typed, of six or seven variables shows them on large cards.
@@ -63,7 +62,10 @@ function refuseBox(reason: Refusal) {
   }
 }
 
+// Where the page is going already, it asks nothing again: a second Next while the last
+// step's search runs leaves the search alone.
 export function goToStep(step: number) {
+  if (step === page.ahead.step) return;
   change([{ op: 'step', step }], { ...page.ahead, step, answer: 0 });
 }
 
@@ -131,8 +133,9 @@ export function setAuto(on: boolean) {
   if (!on) return;
   const seconds = Math.min(60, Math.max(1, Math.round(Number(ui.pause.value)) || 5));
   autoTimer = window.setTimeout(() => {
+    // Once the last step is asked for, the page waits for its search, not the pause.
     const view = page.view;
-    if (!view || view.step >= view.lastStep) {
+    if (!view || page.ahead.step >= view.lastStep) {
       ui.auto.checked = false;
       return;
     }
@@ -141,18 +144,10 @@ export function setAuto(on: boolean) {
   }, seconds * 1000);
 }
 
-// Ends the worker's search at once and brings a new worker to the state the page was
-// going to, at the step before the last, whose search was the long one.
+// Ends the search, which lists what it found, marked as incomplete; the page does not go
+// on by itself after it.
 export function cancelSearch() {
-  replaceWorker();
   ui.auto.checked = false;
   setAuto(false);
-  const wanted = { ...page.ahead, step: Math.min(page.ahead.step, lastStep - 1), answer: 0 };
-  page.faults = [];
-  page.ahead = wanted;
-  send(operationsOf(wanted), (reply) => {
-    page.cancelledRequest = reply.id;
-    page.refusal = reply.refusal;
-    settle(reply.refusal ? { ...wanted, f: '' } : wanted, reply);
-  });
+  askToCancel();
 }

@@ -7,14 +7,18 @@ import { caption } from './texts';
 import { element, ui } from './ui';
 import { callTool } from './worker-link';
 
+let copiedTimer = 0;
+
 // The answers as the list shows them, one a line, or as the window copies them in LaTeX.
 export async function copyAnswers(latex: boolean) {
-  const answers = page.view?.answers?.[page.state.lang];
-  if (!answers) return;
-  const text = latex ? ((await callTool({ tool: 'answersLatex' })) as string) : answers.map((a) => a + '\n').join('');
+  if (!page.view?.answerCount) return;
+  window.clearTimeout(copiedTimer);
+  ui.copied.textContent = '';
+  const call = latex ? ({ tool: 'answersLatex' } as const) : ({ tool: 'answersText', lang: page.state.lang } as const);
+  const text = (await callTool(call)) as string;
   await navigator.clipboard.writeText(text);
   ui.copied.textContent = caption('copied', page.state.lang);
-  window.setTimeout(() => (ui.copied.textContent = ''), 2000);
+  copiedTimer = window.setTimeout(() => (ui.copied.textContent = ''), 2000);
 }
 
 // The card, or the map, as it is drawn now, as a file.

@@ -20,7 +20,7 @@ import { page } from './page-state';
 import { showCaptions } from './page-captions';
 import type { Language } from './protocol';
 import { clearSheet, makeSheet } from './sheet-controls';
-import { showMoreAnswers, showState } from './show';
+import { showLimits, showProgress, showState } from './show';
 import { caption } from './texts';
 import { element, ui } from './ui';
 import { connect, send } from './worker-link';
@@ -30,6 +30,7 @@ function wire() {
     page.state = { ...page.state, lang: ui.language.value as Language };
     page.ahead = { ...page.ahead, lang: page.state.lang };
     showCaptions();
+    showLimits();
     showState();
     if (page.state.sheet > 0) void makeSheet();
   });
@@ -112,7 +113,7 @@ function start() {
       refuse([caption('badFunction', wanted.lang, reply.refusal[wanted.lang])]);
       return;
     }
-    const count = reply.view.answers?.en.length ?? 0;
+    const count = reply.view.answerCount ?? 0;
     if (wanted.answer > count) {
       refuse([caption('missingAnswer', wanted.lang, wanted.answer, count)]);
       return;
@@ -133,7 +134,14 @@ if ((location.protocol === 'http:' || location.protocol === 'https:') && 'servic
   navigator.serviceWorker.register('sw.js').catch(() => undefined);
 }
 
-connect({ ready: useEngineLegends, answers: showMoreAnswers });
+connect({
+  ready(ready) {
+    page.limits = ready.limits;
+    showLimits();
+    useEngineLegends(ready.legends);
+  },
+  progress: showProgress,
+});
 wire();
 setLargeCards(keptLargeCards());
 start();

@@ -1,7 +1,7 @@
 // What the page is showing and where it is going: the state that its address holds, the
 // worker's last view, and what the user gave that the worker has not judged yet.
 import { browserLanguage, defaultState, type PageState } from './link';
-import type { LegendEntry, Refusal, View } from './protocol';
+import type { LegendEntry, Refusal, SearchLimits, View } from './protocol';
 
 const initial = defaultState(browserLanguage(navigator.languages));
 
@@ -11,10 +11,6 @@ export const page = {
   // way goes on from that function's step, not from the one on the screen.
   ahead: initial as PageState,
   view: null as View | null,
-  // The request whose view is shown, whose pages of answers are still to come.
-  shownRequest: 0,
-  // The request that brought the page back after a Cancel, whose view says so.
-  cancelledRequest: 0,
   // Why the function box's text was refused; it stays in the box until it is mended.
   refusal: null as Refusal | null,
   // Why the link that opened the page was refused; shown until the page moves on.
@@ -24,4 +20,6 @@ export const page = {
   // The legends the card and the map draw with, and the engine's own.
   legends: [] as LegendEntry[],
   defaultLegends: [] as LegendEntry[],
+  // Where the last step's search stops, once the worker has said.
+  limits: null as SearchLimits | null,
 };

@@ -37,14 +37,15 @@ export interface View {
   explanation: Record<Language, { lines: string[]; note: string }>;
   // Set when the search ran out of memory and listed nothing.
   outOfMemory: boolean;
-  // At the last step: the shortest answers as the window lists them (the first of them,
-  // the rest following in pages), how many there are, the heading above them, their
-  // count in words, and why the list is not all of them when a limit stopped the search.
-  answers?: Record<Language, string[]>;
+  // At the last step: how many shortest answers are listed (the page asks for those it
+  // shows), the heading above them, their count in words, and why the list is not all
+  // of them when a limit or a Cancel stopped the search.
   answerCount?: number;
   answersHeading?: Bilingual;
   answersFound?: Bilingual;
   searchNotes?: Bilingual[];
+  // Which list of answers the view shows: a view of the same number shows the same.
+  list: number;
   // The chosen answer, from 0; -1 for none.
   chosen: number;
   // The cells that the chosen answer frames, in its conjunctions' colours (0xRRGGBB);
@@ -118,13 +119,19 @@ export interface Frame {
   solid: boolean;
 }
 
-// More answers of the view of a reply, in their order, after those it or an earlier page
-// brought: a long list comes in pieces, so that the page takes no piece longer than a
-// moment.
-export interface AnswerPage {
-  kind: 'answers';
+// How far the search of the request got, between two of its slices: the branches
+// tried, the answers of the best length found, the milliseconds since it began.
+export interface Progress {
+  kind: 'progress';
   id: number;
-  answers: Record<Language, string[]>;
+  nodes: number;
+  found: number;
+  ms: number;
+}
+
+// Ends the running search, which lists what it found, marked as incomplete.
+export interface Cancel {
+  cancel: true;
 }
 
 export type Operation =
@@ -150,7 +157,11 @@ export type ToolCall =
   | { tool: 'encodeSettings'; legends: LegendLook[] }
   | { tool: 'decodeSettings'; bytes: Uint8Array }
   // The session's answers as a LaTeX block, as the window copies them.
-  | { tool: 'answersLatex' };
+  | { tool: 'answersLatex' }
+  // count answers from number from (from 0), as the list shows them.
+  | { tool: 'answers'; from: number; count: number; lang: Language }
+  // Every answer, one a line, as the list shows them.
+  | { tool: 'answersText'; lang: Language };
 
 export interface ToolRequest {
   id: number;
@@ -168,9 +179,9 @@ export interface Sheet {
 export interface ToolReply {
   kind: 'tool';
   id: number;
-  // A Sheet, the file's bytes, or the legends read from them (null for bytes of a length
-  // the window does not read).
-  value: Sheet | Uint8Array | LegendLook[] | string | null;
+  // A Sheet, the file's bytes, the legends read from them (null for bytes of a length
+  // the window does not read), answers, or a text.
+  value: Sheet | Uint8Array | LegendLook[] | string[] | string | null;
 }
 
 // A category of the card's marks: its cell state, its colour and figures, and its
@@ -187,6 +198,13 @@ export interface LegendEntry {
 export interface Ready {
   kind: 'ready';
   legends: LegendEntry[];
+  limits: SearchLimits;
+}
+
+// Where the last step's search stops: after the seconds, or at the count of answers.
+export interface SearchLimits {
+  seconds: number;
+  maxAnswers: number;
 }
 
 // What the settings file holds of a category.

@@ -4,7 +4,7 @@ import { showLegendOf, mapColours } from './legend-control';
 import { linkOf } from './link';
 import { page } from './page-state';
 import { answerList, cardView, mapPane } from './panes';
-import type { AnswerPage, Language, View } from './protocol';
+import type { Language, Progress, View } from './protocol';
 import { caption } from './texts';
 import { paragraph, ui } from './ui';
 
@@ -48,15 +48,14 @@ function showStep(v: View, lang: Language) {
   if (note) paragraphs.push(paragraph(note, 'note'));
   if (v.outOfMemory) paragraphs.push(paragraph(caption('outOfMemory', lang)));
   for (const note of v.searchNotes ?? []) paragraphs.push(paragraph(note[lang]));
-  if (page.shownRequest === page.cancelledRequest) paragraphs.push(paragraph(caption('searchCancelled', lang)));
   ui.stepText.replaceChildren(...paragraphs);
   ui.back.disabled = v.step === 0;
   ui.next.disabled = v.step >= v.lastStep;
-  const answers = v.answers?.[lang];
-  ui.answersPane.hidden = !answers || answers.length === 0;
+  const count = v.answerCount ?? 0;
+  ui.answersPane.hidden = count === 0;
   ui.answersHeading.textContent = v.answersHeading?.[lang] ?? '';
   ui.answersFound.textContent = v.answersFound?.[lang] ?? '';
-  if (answers) answerList.show(answers, v.answerCount ?? answers.length, page.state.answer);
+  if (count > 0) answerList.show(`${v.list} ${lang}`, count, page.state.answer);
   else answerList.clear();
 }
 
@@ -100,10 +99,17 @@ export function writeAddress(query: string) {
   }, 0);
 }
 
-// More answers of the view shown, which the list takes as they come.
-export function showMoreAnswers(message: AnswerPage) {
-  const answers = page.view?.answers;
-  if (message.id !== page.shownRequest || !answers) return;
-  for (const lang of ['ru', 'en'] as const) answers[lang].push(...message.answers[lang]);
-  answerList.grow();
+// How far the search has got: the time against its limit, the branches and answers.
+export function showProgress(progress: Progress) {
+  const limit = (page.limits?.seconds ?? 0) * 1000;
+  if (limit > 0) {
+    ui.searchProgress.max = limit;
+    ui.searchProgress.value = Math.min(progress.ms, limit);
+  }
+  ui.searchText.textContent = caption('searchProgress', page.state.lang, progress.nodes, progress.found);
+}
+// Where the search stops, as the worker says.
+export function showLimits() {
+  const limits = page.limits;
+  ui.searchLimits.textContent = limits ? caption('searchLimits', page.state.lang, limits.seconds, limits.maxAnswers) : '';
 }

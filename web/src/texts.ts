@@ -36,9 +36,10 @@ export const captions = {
   working: { ru: 'Идёт поиск…', en: 'Working…' },
   largeCards: { ru: 'Большие карты (6 и 7 переменных)', en: 'Large cards (6 and 7 variables)' },
   cancel: { ru: 'Отмена', en: 'Cancel' },
-  searchCancelled: {
-    ru: 'Поиск прерван кнопкой «Отмена», ответы не перечислены.',
-    en: 'The search was cancelled; no answers were listed.',
+  searchProgress: { ru: 'Поиск ответов: ветвей %1, ответов %2', en: 'Searching for answers: %1 branches, %2 answers' },
+  searchLimits: {
+    ru: 'Поиск длится не дольше %1 с и находит не больше %2 ответов; остановленный, он показывает найденное.',
+    en: 'The search takes at most %1 s and finds at most %2 answers; stopped, it lists what it found.',
   },
   outOfMemory: {
     ru: 'Не хватило памяти, список ответов не составлен.',

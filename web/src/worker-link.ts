@@ -3,27 +3,25 @@
 import workerSource from 'mincard-worker';
 
 import { page } from './page-state';
-import type { AnswerPage, LegendEntry, Operation, Ready, Reply, ToolCall, ToolReply } from './protocol';
+import type { Cancel, Operation, Progress, Ready, Reply, ToolCall, ToolReply } from './protocol';
 import { caption } from './texts';
 import { ui } from './ui';
 
 // A request that takes longer than this says that the page is at work.
 const busyAfter = 150;
 
-// What the page does with what the worker says by itself: its legends once its engine
-// has started, and the further answers of a view.
+// What the page does with what the worker says by itself: its legends and limits once
+// its engine has started, and how far a search has got.
 export interface Listeners {
-  ready(legends: LegendEntry[]): void;
-  answers(message: AnswerPage): void;
+  ready(message: Ready): void;
+  progress(message: Progress): void;
 }
 
 const workerAddress = URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' }));
 let listeners: Listeners;
 let worker: Worker;
-// Cancel ends a search by ending its worker: another takes its place, started while the
-// search runs, so that its engine is ready by then.
-let spare: Worker | null = null;
 let lastRequest = 0;
+let lastTool = 0;
 let busyTimer = 0;
 // What each reply is to do once it comes.
 const pending = new Map<number, (reply: Reply) => void>();
@@ -47,25 +45,25 @@ export function send(operations: Operation[], then: (reply: Reply) => void) {
   window.clearTimeout(busyTimer);
   busyTimer = window.setTimeout(() => {
     ui.status.textContent = caption('working', page.state.lang);
+    // Until a search says how far it got, the bar only says that the page is at work.
+    ui.searchText.textContent = '';
+    ui.searchProgress.removeAttribute('value');
     ui.searching.hidden = false;
-    spare ??= startWorker();
   }, busyAfter);
   worker.postMessage({ id, operations });
 }
 
+// The tools count their calls apart from the requests, whose last one they do not change.
 export function callTool(call: ToolCall): Promise<ToolReply['value']> {
-  const id = ++lastRequest;
+  const id = ++lastTool;
   worker.postMessage({ id, call });
   return new Promise((resolve) => tools.set(id, resolve));
 }
 
-// Ends the worker's work at once: the spare takes its place, and no reply is awaited.
-export function replaceWorker() {
-  worker.terminate();
-  worker = spare ?? startWorker();
-  spare = null;
-  pending.clear();
-  notBusy();
+// Ends the running search; its request's reply lists what it found.
+export function askToCancel() {
+  const cancel: Cancel = { cancel: true };
+  worker.postMessage(cancel);
 }
 
 // A browser without WebAssembly, or one that refuses the worker, gets a plain word.
@@ -80,10 +78,7 @@ function startWorker(): Worker {
   return started;
 }
 
-function workerMessage(event: MessageEvent<Ready | Reply | AnswerPage | ToolReply>) {
-  // The spare speaks once it replaces the worker; a cancelled worker's last words are
-  // old news.
-  if (event.target !== worker) return;
+function workerMessage(event: MessageEvent<Ready | Reply | Progress | ToolReply>) {
   const message = event.data;
   if (message.kind === 'tool') {
     tools.get(message.id)?.(message.value);
@@ -91,11 +86,11 @@ function workerMessage(event: MessageEvent<Ready | Reply | AnswerPage | ToolRepl
     return;
   }
   if (message.kind === 'ready') {
-    listeners.ready(message.legends);
+    listeners.ready(message);
     return;
   }
-  if (message.kind === 'answers') {
-    listeners.answers(message);
+  if (message.kind === 'progress') {
+    if (pending.has(message.id)) listeners.progress(message);
     return;
   }
   const then = pending.get(message.id);

@@ -1,25 +1,13 @@
 // The worker: the engine runs here, so that no search holds the page. It applies each
-// request's operations in order and answers with the view they lead to.
+// request's operations in order and answers with the view they lead to. The last step's
+// search runs in slices: between them the worker tells the page how far it got and
+// hears a Cancel, or a change that makes the search pointless.
 import createEngine from 'mincard-engine';
 import packedWasm from 'mincard-wasm';
 
 import type { CreateEngine, Engine, PageSession } from './engine';
-import type {
-  AnswerPage,
-  Language,
-  Operation,
-  Ready,
-  Refusal,
-  Reply,
-  Request,
-  ToolCall,
-  ToolReply,
-  ToolRequest,
-} from './protocol';
-
-// The answers that come with the view, and then in each page.
-const firstAnswers = 1000;
-const pageAnswers = 2000;
+import { lastStep } from './link';
+import type { Cancel, Operation, Progress, Ready, Refusal, Reply, Request, ToolCall, ToolReply, ToolRequest } from './protocol';
 
 function apply(session: PageSession, operation: Operation): Refusal | null {
   switch (operation.op) {
@@ -56,6 +44,10 @@ function tool(engine: Engine, session: PageSession, call: ToolCall): ToolReply['
       return engine.decodeSettings(call.bytes);
     case 'answersLatex':
       return session.answersLatex();
+    case 'answers':
+      return session.answerTexts(call.from, call.count, call.lang === 'ru');
+    case 'answersText':
+      return session.answersText(call.lang === 'ru');
   }
 }
 
@@ -68,34 +60,75 @@ async function wasmBinary(): Promise<Uint8Array> {
 
 const started = wasmBinary().then(async (bytes) => {
   const engine = await (createEngine as CreateEngine)({ wasmBinary: bytes });
-  const ready: Ready = { kind: 'ready', legends: engine.defaultLegends() };
+  const session = new engine.PageSession();
+  const ready: Ready = { kind: 'ready', legends: engine.defaultLegends(), limits: session.limits() };
   postMessage(ready);
-  return { engine, session: new engine.PageSession() };
+  return { engine, session };
 });
 
-onmessage = async (event: MessageEvent<Request | ToolRequest>) => {
+// The lists of answers made so far: a change of the function, the form or the step makes
+// another.
+let lists = 0;
+
+// The request whose search is running, and since when; 0 for none.
+let searching = 0;
+let searchBegin = 0;
+
+// The engine calls this between two slices of the search.
+(globalThis as { mincardSearchProgress?: (nodes: number, found: number) => void }).mincardSearchProgress = (nodes, found) => {
+  const progress: Progress = { kind: 'progress', id: searching, nodes, found, ms: performance.now() - searchBegin };
+  postMessage(progress);
+};
+
+// Goes on to the step; to the last through the search in slices.
+async function goTo(engine: Engine, session: PageSession, step: number, id: number) {
+  if (step >= lastStep && session.step() < lastStep) {
+    session.goTo(lastStep - 1);
+    if (session.startSearch()) {
+      searching = id;
+      searchBegin = performance.now();
+      await engine.ccall('mincard_run_search', null, [], [], { async: true });
+      searching = 0;
+      session.finishSearch();
+    }
+  }
+  session.goTo(step);
+}
+
+async function handle(message: Request | ToolRequest) {
   const { engine, session } = await started;
-  if ('call' in event.data) {
-    const reply: ToolReply = { kind: 'tool', id: event.data.id, value: tool(engine, session, event.data.call) };
+  if ('call' in message) {
+    const reply: ToolReply = { kind: 'tool', id: message.id, value: tool(engine, session, message.call) };
     postMessage(reply);
     return;
   }
   const begin = performance.now();
+  if (endsSearch(message)) ++lists;
   let refusal: Refusal | null = null;
-  for (const operation of event.data.operations) {
-    refusal = apply(session, operation) ?? refusal;
+  for (const operation of message.operations) {
+    if (operation.op === 'step') await goTo(engine, session, operation.step, message.id);
+    else refusal = apply(session, operation) ?? refusal;
   }
-  const view = session.view();
-  const all = view.answers;
-  const slice = (from: number, to: number) =>
-    ({ ru: all!.ru.slice(from, to), en: all!.en.slice(from, to) }) as Record<Language, string[]>;
-  if (all) view.answers = slice(0, firstAnswers);
-  const id = event.data.id;
-  const reply: Reply = { kind: 'reply', id, view, refusal, busy: performance.now() - begin };
+  const view = { ...session.view(), list: lists };
+  const reply: Reply = { kind: 'reply', id: message.id, view, refusal, busy: performance.now() - begin };
   const buffers = [view.values.buffer, view.masks.buffer, view.states?.buffer, view.notes?.cells.buffer];
   postMessage(reply, buffers.filter((buffer) => buffer !== undefined));
-  for (let from = firstAnswers; all && from < all.en.length; from += pageAnswers) {
-    const page: AnswerPage = { kind: 'answers', id, answers: slice(from, from + pageAnswers) };
-    postMessage(page);
+}
+
+// A change of the function, the form or the step ends the search; a check or a choice
+// waits for it.
+function endsSearch(message: Request | ToolRequest): boolean {
+  return 'operations' in message && message.operations.some((operation) => operation.op !== 'check' && operation.op !== 'answer');
+}
+
+// The messages are handled one after another: none while the search sleeps between two
+// slices, but a Cancel.
+let queue = Promise.resolve();
+onmessage = (event: MessageEvent<Request | ToolRequest | Cancel>) => {
+  const message = event.data;
+  if ('cancel' in message || endsSearch(message)) {
+    if (searching !== 0) void started.then(({ engine }) => engine._mincard_cancel_search());
+    if ('cancel' in message) return;
   }
+  queue = queue.then(() => handle(message)).catch((error: unknown) => reportError(error));
 };

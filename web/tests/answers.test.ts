@@ -72,7 +72,7 @@ function traceOf(session: PageSession): string {
       out += '\n';
     }
   }
-  for (const answer of session.view().answers!.ru) out += answer + '\n';
+  out += session.answersText(true);
   return out;
 }
 

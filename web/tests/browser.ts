@@ -122,8 +122,39 @@ export async function open(page: Page, url: string) {
   await page.waitForSelector('body[data-ready]');
 }
 
-// The answers the page lists, once all of them are there.
+// Clicks the button and waits until the page says that it copied (a wait for the
+// clipboard to change would end at once, its promise taken for true); the note is
+// watched from before the click, so that its going again two seconds later hides nothing.
+export async function copyBy(page: Page, button: string | RegExp) {
+  await page.evaluate(() => {
+    const note = document.getElementById('copied')!;
+    (window as { copiedNote?: Promise<void> }).copiedNote = new Promise((resolve) =>
+      new MutationObserver((_, observer) => {
+        if (note.textContent === '') return;
+        observer.disconnect();
+        resolve();
+      }).observe(note, { childList: true, characterData: true, subtree: true }),
+    );
+  });
+  await page.getByRole('button', { name: button }).click();
+  await page.evaluate(() => (window as { copiedNote?: Promise<void> }).copiedNote);
+}
+
+// The answers the page lists: all of them as Copy the answers gives them, each option in
+// sight at its place among them, and as many as the list tells a screen reader.
 export async function listedAnswers(page: Page): Promise<string[]> {
   await page.waitForSelector('#answers[aria-busy="false"]', { state: 'attached' });
-  return page.getByRole('list', { name: /Answers|Ответы/ }).locator('li').allTextContents();
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await copyBy(page, /^(Copy the answers|Копировать ответы)$/);
+  const answers = (await page.evaluate(() => navigator.clipboard.readText())).split('\n').slice(0, -1);
+  const shown = await page
+    .getByRole('listbox', { name: /Answers|Ответы/ })
+    .getByRole('option')
+    .evaluateAll((options) => options.map((o) => [o.getAttribute('aria-posinset'), o.getAttribute('aria-setsize'), o.textContent]));
+  assert.ok(shown.length > 0, 'the list shows answers');
+  for (const [place, size, text] of shown) {
+    assert.equal(Number(size), answers.length, 'the list tells how many answers there are');
+    assert.equal(text, answers[Number(place) - 1], `answer ${place} in its place`);
+  }
+  return answers;
 }

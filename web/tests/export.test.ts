@@ -5,7 +5,7 @@ import fs from 'node:fs';
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { browserForTests, fileUrl, open } from './browser';
+import { browserForTests, copyBy, fileUrl, open } from './browser';
 import { cli } from './engine-harness';
 
 const { page, context } = browserForTests();
@@ -36,8 +36,7 @@ describe('out of the page', () => {
         ['Copy as LaTeX', ['--format', 'latex']],
       ] as const) {
         await page.evaluate(() => navigator.clipboard.writeText(''));
-        await page.getByRole('button', { name: button }).click();
-        await page.waitForFunction(async () => (await navigator.clipboard.readText()) !== '');
+        await copyBy(page, button);
         assert.equal(await page.evaluate(() => navigator.clipboard.readText()), cli([...c.args, ...format]), button);
       }
     });

@@ -9,6 +9,7 @@ import { describe, test } from 'node:test';
 
 import { browserForTests, fileUrl, listedAnswers, open, serve, site } from './browser';
 import { cli } from './engine-harness';
+import { symmetric } from './functions';
 import { taskTimesOf } from './task-times';
 
 const { page, context } = browserForTests();
@@ -90,10 +91,10 @@ describe('figures', () => {
       await page.getByRole('button', { name: 'Next' }).click();
       await page.getByRole('heading', { name: `Step ${step} of 10` }).waitFor();
     }
-    const answers = page.getByRole('list', { name: 'Answers' }).getByRole('button');
+    const answers = page.getByRole('listbox', { name: 'Answers' }).getByRole('option');
     for (let k = 0; k < Math.min(5, await answers.count()); ++k) {
       await answers.nth(k).click();
-      await page.locator(`#answers button[aria-pressed="true"]`).nth(0).waitFor();
+      await page.locator(`#answers [aria-posinset="${k + 1}"][aria-selected="true"]`).waitFor();
     }
     const times = await page.evaluate(() => performance.getEntriesByName('mincard-map').map((entry) => entry.duration));
     assert.ok(times.length >= 5, `${times.length} drawings`);
@@ -120,6 +121,86 @@ describe('figures', () => {
     }
     report('the longest task of the main thread during it, each run', longest.map((ms) => ms.toFixed(1)).join(', ') + ' ms');
     assert.ok(Math.min(...longest) < 50, longest.join(', '));
+  });
+});
+
+describe('seven variables', () => {
+  // The time from the mark the test set on the click to the list's first answers in sight.
+  const sinceClick = () =>
+    page.evaluate(
+      () => performance.getEntriesByName('mincard-answers-shown').at(-1)!.startTime - performance.getEntriesByName('mincard-clicked').at(-1)!.startTime,
+    );
+  const markClick = () =>
+    page.evaluate(() => window.addEventListener('click', () => performance.mark('mincard-clicked'), { capture: true, once: true }));
+
+  test('listing 200,000 answers never holds the main thread 50 ms', async () => {
+    const first: number[] = [];
+    const step: number[] = [];
+    const longest: number[] = [];
+    for (let run = 0; run < 3; ++run) {
+      // From Next to the first answers in sight: the search, the step drawn, the list.
+      await open(page, fileUrl(`?vars=7&f=${symmetric(1, 2)}&step=9&lang=en`));
+      const drawn = await taskTimesOf(page, 'mincard-clicked', 'mincard-answers-shown', async () => {
+        await markClick();
+        await page.getByRole('button', { name: 'Next' }).click();
+        await page.waitForSelector('#answers [aria-posinset="1"]');
+      });
+      first.push(await sinceClick());
+      step.push(drawn.longestMain);
+      // Then the list alone, walked by its keys from its top to its end and back, and
+      // scrolled to its middle; the page waits for itself, so that the test's polling
+      // adds no task of its own.
+      const walked = await taskTimesOf(page, 'mincard-walk', 'mincard-walked', () =>
+        page.evaluate(async () => {
+          performance.mark('mincard-walk');
+          const box = document.getElementById('answers')!;
+          // Until the answers in sight have come, with the one the keys are on.
+          const settled = () =>
+            new Promise<void>((resolve) => {
+              const look = () => {
+                const active = box.getAttribute('aria-activedescendant');
+                if (box.getAttribute('aria-busy') === 'false' && active && document.getElementById(active)) resolve();
+                else requestAnimationFrame(look);
+              };
+              look();
+            });
+          for (const key of ['End', 'PageUp', 'Home']) {
+            box.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
+            await settled();
+          }
+          box.scrollTop = 100000 * 24;
+          await new Promise<void>((resolve) => {
+            const look = () =>
+              box.getAttribute('aria-busy') === 'false' && box.querySelector('[aria-posinset="100001"]') ? resolve() : requestAnimationFrame(look);
+            look();
+          });
+          performance.mark('mincard-walked');
+        }),
+      );
+      longest.push(walked.longestMain);
+    }
+    const ms = (values: number[]) => values.map((value) => value.toFixed(0)).join(', ') + ' ms';
+    report('from Next to the first of 200,000 answers in sight, each run', ms(first));
+    report('the longest task of the main thread meanwhile (the card of seven variables painted), each run', ms(step));
+    report('the longest task of the main thread while the list goes to its end, back and to its middle, each run', ms(longest));
+    assert.ok(Math.min(...longest) < 50, longest.join(', '));
+  });
+
+  test('Cancel lists what the search found at once', async () => {
+    const latency: number[] = [];
+    for (let run = 0; run < 3; ++run) {
+      await open(page, fileUrl(`?vars=7&f=${symmetric(3, 4)}&step=9&lang=en`));
+      await page.getByRole('button', { name: 'Next' }).click();
+      await page.waitForFunction(() => /[1-9]\d* branches/.test(document.getElementById('search-text')!.textContent!));
+      await markClick();
+      await page.getByRole('button', { name: 'Cancel' }).click();
+      await page.getByText('The search was cancelled.').waitFor();
+      await page.waitForSelector('#answers [aria-posinset="1"]');
+      latency.push(await sinceClick());
+    }
+    report('from Cancel to the answers found in sight, each run', latency.map((ms) => ms.toFixed(0)).join(', ') + ' ms');
+    // The search would go on for its minute.
+    assert.ok(Math.max(...latency) < 10_000, latency.join(', '));
   });
 });
 

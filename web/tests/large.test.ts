@@ -6,6 +6,7 @@ import { describe, test } from 'node:test';
 
 import { browserForTests, fileUrl, listedAnswers, open } from './browser';
 import { cli, loadEngine } from './engine-harness';
+import { symmetric } from './functions';
 
 const { page } = browserForTests();
 
@@ -17,11 +18,6 @@ async function typeVars(vars: number) {
   await spin().press('Enter');
 }
 
-// The column of the symmetric function of seven variables that is 1 where as many of them
-// as one of the counts are: of one or two, more than 200,000 shortest answers.
-function symmetric(...counts: number[]): string {
-  return Array.from({ length: 128 }, (_, row) => (counts.includes(row.toString(2).split('1').length - 1) ? '1' : '0')).join('');
-}
 // Its search runs for minutes.
 const symmetric34 = symmetric(3, 4);
 
@@ -138,29 +134,110 @@ describe('a list cut short by the session\'s limits', () => {
   });
 });
 
-describe('Cancel', () => {
-  test('ends a long search of seven variables at once and leaves the page usable', async (t) => {
+describe('the search in slices', () => {
+  // The engine in node, as the worker runs it: between two slices the search reports how
+  // far it got, and a cancel then ends it with what it found.
+  const progress = globalThis as { mincardSearchProgress?: (nodes: number, found: number) => void };
+
+  test('lists what the search in place lists; a cancel between slices, what it found', async () => {
+    const engine = await loadEngine();
+    const session = new engine.PageSession();
+    let reports = 0;
+    progress.mincardSearchProgress = () => ++reports;
+    assert.equal(session.readFunction(symmetric(1, 2), 7, 7), null);
+    session.goTo(10);
+    const inPlace = session.answersText(false);
+    session.goTo(9);
+    assert.equal(session.startSearch(), true);
+    await engine.ccall('mincard_run_search', null, [], [], { async: true });
+    session.finishSearch();
+    assert.equal(session.step(), 10);
+    assert.equal(session.answersText(false), inPlace);
+    assert.equal(session.startSearch(), false, 'only at the step before the last');
+
+    assert.equal(session.readFunction(symmetric(3, 4), 7, 7), null);
+    session.goTo(9);
+    reports = 0;
+    progress.mincardSearchProgress = (nodes, found) => {
+      if (++reports === 3 && nodes > 0 && found > 0) setTimeout(() => engine._mincard_cancel_search());
+    };
+    assert.equal(session.startSearch(), true);
+    await engine.ccall('mincard_run_search', null, [], [], { async: true });
+    session.finishSearch();
+    const view = session.view();
+    assert.equal(view.step, 10);
+    assert.ok(reports >= 3, `${reports} reports`);
+    assert.deepEqual(
+      view.searchNotes!.map((note) => note.en),
+      ['The search was cancelled.', `${view.answerCount} answers found; the list is incomplete.`],
+    );
+    assert.ok(view.answerCount! > 0);
+  });
+});
+
+describe('a long search of seven variables', () => {
+  const branches = (text: string | null) => Number(/(\d+) branches/.exec(text ?? '')?.[1] ?? 0);
+
+  test('shows how far it got against the limits; Cancel lists what it found, marked as incomplete', async () => {
     await open(page, fileUrl(`?vars=7&f=${symmetric34}&step=9&lang=en`));
     await page.getByRole('button', { name: 'Next' }).click();
     const cancel = page.getByRole('button', { name: 'Cancel' });
     await cancel.waitFor();
-    await page.getByRole('progressbar', { name: 'Working…' }).waitFor();
-    await page.evaluate(() => window.addEventListener('click', () => performance.mark('cancel-clicked'), { capture: true, once: true }));
-    await cancel.click();
-    await page.getByText('The search was cancelled; no answers were listed.').waitFor();
-    // How long the page took from the click to drawing step 9 again, for the notes.
-    const took = await page.evaluate(
-      () => performance.getEntriesByName('mincard-drawn').at(-1)!.startTime - performance.getEntriesByName('cancel-clicked')[0].startTime,
+    const bar = page.getByRole('progressbar', { name: 'Working…' });
+    await bar.waitFor();
+    assert.equal(
+      await page.locator('#search-limits').textContent(),
+      'The search takes at most 60 s and finds at most 200000 answers; stopped, it lists what it found.',
     );
-    t.diagnostic(`from Cancel to step 9 drawn again: ${took.toFixed(0)} ms`);
+    // The branches tried and the bar's time grow while the search goes on.
+    await page.waitForFunction(() => /: [1-9]\d* branches, \d+ answers$/.test(document.getElementById('search-text')!.textContent!));
+    const before = branches(await page.locator('#search-text').textContent());
+    await page.waitForFunction(
+      (n) => Number(/(\d+) branches/.exec(document.getElementById('search-text')!.textContent!)![1]) > n,
+      before,
+    );
+    assert.equal(await bar.getAttribute('max'), '60000');
+    assert.ok(Number(await bar.evaluate((e: HTMLProgressElement) => e.value)) > 0);
+    // A second Next leaves the search running.
+    await page.getByRole('button', { name: 'Next' }).click();
+    const later = branches(await page.locator('#search-text').textContent());
+    await page.waitForFunction(
+      (n) => Number(/(\d+) branches/.exec(document.getElementById('search-text')!.textContent!)![1]) > n,
+      later,
+    );
     assert.equal(await page.locator('#step-heading').textContent(), 'Step 9 of 10');
+    // The page answers meanwhile: its language changes at once.
+    await page.getByRole('combobox', { name: 'Language' }).selectOption('ru');
+    await page.getByRole('button', { name: 'Отмена' }).waitFor();
+    await page.getByRole('combobox', { name: 'Язык' }).selectOption('en');
+
+    await cancel.click();
+    await page.getByText('The search was cancelled.').waitFor();
+    assert.equal(await page.locator('#step-heading').textContent(), 'Step 10 of 10');
+    const found = Number(/(\d+) answers found; the list is incomplete\./.exec((await page.locator('#step-text').textContent())!)?.[1]);
+    assert.ok(found > 0, 'the answers found are listed');
+    const listed = await listedAnswers(page);
+    assert.equal(listed.length, found);
     assert.equal(await cancel.isVisible(), false);
     assert.equal(await page.locator('#status').textContent(), '');
-    assert.match(page.url(), new RegExp(`vars=7&f=${symmetric34}&form=dnf&step=9&lang=en$`));
-    // The new worker answers: Back goes to step 8, and the note goes with the view.
+    // An answer found is chosen and framed as any other.
+    await page.getByRole('option', { name: listed[1], exact: true }).click();
+    await page.waitForURL(/answer=2/);
+    assert.ok((await page.locator('#card td.framed').count()) > 0);
     await page.getByRole('button', { name: 'Back' }).click();
-    await page.waitForURL(/step=8/);
-    assert.equal(await page.getByText('The search was cancelled; no answers were listed.').count(), 0);
+    await page.waitForURL(/step=9/);
+    assert.equal(await page.getByText('The search was cancelled.').count(), 0);
     assert.equal(await page.locator('#card tbody tr').count(), 128);
+  });
+
+  test('Back while it runs ends it and stays at the step before', async () => {
+    await open(page, fileUrl(`?vars=7&f=${symmetric34}&step=9&lang=en`));
+    await page.getByRole('button', { name: 'Next' }).click();
+    await page.waitForFunction(() => /[1-9]\d* branches/.test(document.getElementById('search-text')!.textContent!));
+    await page.getByRole('button', { name: 'Back' }).click();
+    // The search ends at once, not after its minute: the page is at step 9 and idle.
+    await page.waitForFunction(() => document.getElementById('searching')!.hidden);
+    assert.equal(await page.locator('#step-heading').textContent(), 'Step 9 of 10');
+    assert.equal(await page.locator('#answers-pane').isVisible(), false);
   });
 });

@@ -61,7 +61,7 @@ describe('the chosen answer on the map', () => {
   for (const c of cases) {
     test(`${c.vars} variables, ${c.f}, answer ${c.answer}: a loop round each conjunction's cells`, async () => {
       await open(page, fileUrl(`?vars=${c.vars}&f=${encodeURIComponent(c.f)}&form=dnf&step=10&answer=${c.answer}&lang=en`));
-      const chosen = await page.getByRole('list', { name: 'Answers' }).getByRole('button', { pressed: true }).textContent();
+      const chosen = await page.getByRole('listbox', { name: 'Answers' }).getByRole('option', { selected: true }).textContent();
       const terms = chosen!.split(' v ');
       const loops = await drawnLoops(page);
       assert.deepEqual(

@@ -23,7 +23,7 @@ describe('offline and installable', () => {
     await context.setOffline(true);
     try {
       await open(page, server.url + 'index.html?vars=4&f=m(1,3,5)+d(0)&step=10&lang=en');
-      const answers = await page.getByRole('list', { name: 'Answers' }).locator('li').count();
+      const answers = await page.getByRole('listbox', { name: 'Answers' }).getByRole('option').count();
       assert.ok(answers > 0);
       await page.getByRole('button', { name: 'Back' }).click();
       await page.getByRole('heading', { name: 'Step 9 of 10' }).waitFor();

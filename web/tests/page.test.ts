@@ -79,7 +79,7 @@ describe('links to step 10', () => {
     const expected = cli(['--vars', '4', '--expr', 'm(1,3,5,7,12)+d(0)', '--form', 'cnf']).split('\n').slice(0, -1);
     assert.equal(expected.length, 4);
     assert.deepEqual(await listedAnswers(page), expected);
-    const chosen = page.getByRole('list', { name: 'Answers' }).getByRole('button', { pressed: true });
+    const chosen = page.getByRole('listbox', { name: 'Answers' }).getByRole('option', { selected: true });
     assert.equal(await chosen.textContent(), expected[1]);
     assert.ok((await page.locator('#card td.framed').count()) > 0, 'its conjunctions are framed on the card');
     assert.equal(await page.getByRole('textbox', { name: 'Function' }).inputValue(), 'm(1,3,5,7,12)+d(0)');
@@ -94,12 +94,12 @@ describe('links to step 10', () => {
 
   test('a chosen answer is kept in the address and opens again', async () => {
     await open(page, fileUrl('?vars=4&f=6000&step=10&lang=en'));
-    const answers = page.getByRole('list', { name: 'Answers' }).getByRole('button');
+    const answers = page.getByRole('listbox', { name: 'Answers' }).getByRole('option');
     assert.equal(await answers.count(), 2);
     await answers.nth(1).click();
     await page.waitForURL(/answer=2/);
     await open(page, page.url());
-    assert.equal(await answers.nth(1).getAttribute('aria-pressed'), 'true');
+    assert.equal(await answers.nth(1).getAttribute('aria-selected'), 'true');
   });
 });
 
@@ -114,7 +114,7 @@ async function snapshot(): Promise<string> {
 
 async function stepShown(step: number) {
   await page.waitForFunction((k) => document.getElementById('step-heading')!.textContent!.startsWith(`Step ${k} `), step);
-  await listedAnswers(page);
+  await page.waitForSelector('#answers[aria-busy="false"]', { state: 'attached' });
 }
 
 describe('walking the method', () => {
@@ -246,7 +246,7 @@ describe('names that tests and screen readers share', () => {
       await page.getByRole('spinbutton', { name: spin, exact: true }).waitFor();
       for (const button of [next, back, restart]) await page.getByRole('button', { name: button, exact: true }).waitFor();
       await page.getByRole('region', { name: step, exact: true }).waitFor();
-      await page.getByRole('list', { name: answers, exact: true }).waitFor();
+      await page.getByRole('listbox', { name: answers, exact: true }).waitFor();
     });
   }
 });

@@ -78,7 +78,7 @@ describe('the legend', () => {
 describe('a chosen answer', () => {
   test('frames the cells its conjunctions cover, column by column', async () => {
     await open(page, fileUrl('?vars=2&f=0111&step=10&lang=en'));
-    await page.getByRole('button', { name: ' B v  A' }).click();
+    await page.getByRole('option', { name: ' B v  A' }).click();
     await page.waitForURL(/answer=1/);
     const framed = await page.$$eval('#card tbody td.framed', (cells) =>
       (cells as HTMLTableCellElement[]).map((cell) => {
@@ -88,7 +88,7 @@ describe('a chosen answer', () => {
       }),
     );
     assert.deepEqual(framed.sort(), ['01 1 B', '10 1 A', '11 1 A', '11 1 B']);
-    await page.getByRole('button', { name: ' B v  A' }).click();
+    await page.getByRole('option', { name: ' B v  A' }).click();
     await page.waitForURL((url) => !url.search.includes('answer='));
     assert.equal(await page.locator('#card td.framed').count(), 0, 'a second click takes the choice back');
   });

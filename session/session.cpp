@@ -98,6 +98,8 @@ Changes Session::FinishSearch(AnswerSearch& search) {
     return {};
   }
   method_.TakeLastStep(std::move(search.Outcome()));
+  listedLimits_ = search.Limits();
+  listedLimits_.Control = nullptr;  // the search's own, gone with it
   return StepRanForward(kLastStep);
 }
 
@@ -180,6 +182,7 @@ Changes Session::Next() {
   if (Finished()) return {};
   const Step next = StepAfter(CurrentStep());
   if (next == Step::BuildCard) method_.SetFunction(function_);
+  if (next == kLastStep) listedLimits_ = limits_;
   method_.RunStep(next);
   return StepRanForward(next);
 }

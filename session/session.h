@@ -227,7 +227,8 @@ class Session {
   const AnswerOutcome& Outcome() const { return method_.Outcome(); }
   const SearchLimits& Limits() const { return limits_; }
   // Why the answers are not all of them, one line a Message; none for a complete list.
-  std::vector<Message> SearchNotes() const { return SearchNote(Outcome(), limits_); }
+  // The limits named are those the listed search ran with, whatever was set since.
+  std::vector<Message> SearchNotes() const { return SearchNote(Outcome(), listedLimits_); }
   // The number of the answer chosen, or -1.
   int ChosenAnswer() const { return chosen_; }
   // The conjunctions that every answer listed holds, in the order of the first; none
@@ -264,6 +265,7 @@ class Session {
 
   Method method_;
   SearchLimits limits_ = kSessionSearchLimits;
+  SearchLimits listedLimits_ = kSessionSearchLimits;  // those of the last step's search
   std::uint64_t state_ = 0;  // counts the steps done, so that a search knows its moment
   BooleanFunction function_;
   StartFunction startKind_ = StartFunction::Sample;

@@ -16,6 +16,9 @@ constexpr char kMapShownKey[] = "mapShown";
 constexpr char kLargeCardsKey[] = "largeCards";
 constexpr char kNotationKey[] = "notation";
 constexpr char kZoomKey[] = "zoom";
+constexpr char kSearch[] = "search";
+constexpr char kTimeLimitKey[] = "timeLimit";
+constexpr char kMaxAnswersKey[] = "maxAnswers";
 constexpr char kFiles[] = "files";
 constexpr char kRecentKey[] = "recent";  // recent1 to recent8
 
@@ -45,6 +48,14 @@ std::optional<bool> BoolOf(QByteArrayView text) {
   if (text == "true") return true;
   if (text == "false") return false;
   return std::nullopt;
+}
+
+// A whole number from least to most, written as such; nothing for any other text.
+std::optional<int> WholeWithin(QByteArrayView text, int least, int most) {
+  bool number = false;
+  const int value = text.toByteArray().toInt(&number);
+  if (!number || value < least || value > most) return std::nullopt;
+  return value;
 }
 
 QByteArray Line(const char* key, QByteArrayView value) {
@@ -94,9 +105,12 @@ std::optional<ProgramSettings> ReadSettingsText(QByteArrayView text) {
       const auto notation = NotationNamed(std::string_view(value.constData(), value.size()));
       if (notation) settings.ChosenNotation = notation;
     } else if (section == kView && key == kZoomKey) {
-      bool number = false;
-      const int percent = value.toInt(&number);
-      if (number && percent >= 10 && percent <= 1000) settings.ZoomPercent = percent;
+      if (const auto percent = WholeWithin(value, 10, 1000)) settings.ZoomPercent = percent;
+    } else if (section == kSearch && key == kTimeLimitKey) {
+      const auto seconds = WholeWithin(value, 0, kMostTimeLimitSeconds);
+      if (seconds) settings.TimeLimitSeconds = seconds;
+    } else if (section == kSearch && key == kMaxAnswersKey) {
+      if (const auto most = WholeWithin(value, 1, kMostMaxAnswers)) settings.MaxAnswers = most;
     } else if (const auto place = RecentPlace(key); section == kFiles && place) {
       recent[static_cast<std::size_t>(*place)] =
           QString::fromUtf8(QByteArray::fromPercentEncoding(value));
@@ -129,6 +143,14 @@ QByteArray SettingsText(const ProgramSettings& settings) {
       text += Line(kNotationKey, QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
     }
     if (settings.ZoomPercent) text += Line(kZoomKey, QByteArray::number(*settings.ZoomPercent));
+  }
+  if (settings.TimeLimitSeconds || settings.MaxAnswers) {
+    if (!text.isEmpty()) text += '\n';
+    text += QByteArray("[") + kSearch + "]\n";
+    if (settings.TimeLimitSeconds) {
+      text += Line(kTimeLimitKey, QByteArray::number(*settings.TimeLimitSeconds));
+    }
+    if (settings.MaxAnswers) text += Line(kMaxAnswersKey, QByteArray::number(*settings.MaxAnswers));
   }
   if (!settings.RecentFiles.isEmpty()) {
     if (!text.isEmpty()) text += '\n';

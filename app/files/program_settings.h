@@ -20,12 +20,20 @@ struct ProgramSettings {
   std::optional<bool> MapShown;            // the Karnaugh map beside the card
   std::optional<bool> LargeCards;          // six and seven variables offered
   std::optional<Notation> ChosenNotation;  // the notation of the answers, menu "Вид"
-  std::optional<int> ZoomPercent;  // the scale of the window's views, menu "Вид"  // the notation
-                                   // of the answers, menu "Вид"
+  std::optional<int> ZoomPercent;          // the scale of the window's views, menu "Вид"
+  // The limits of the search for the answers, menu "Параметры": its seconds (0: none) and
+  // the most answers it lists.
+  std::optional<int> TimeLimitSeconds;
+  std::optional<int> MaxAnswers;
   QStringList RecentFiles;  // the function files opened or saved, the last first
 
   friend bool operator==(const ProgramSettings&, const ProgramSettings&) = default;
 };
+
+// The bounds of the search limits that are kept: an hour, and a million answers, five
+// times the list whose memory the window was measured with.
+inline constexpr int kMostTimeLimitSeconds = 3600;
+inline constexpr int kMostMaxAnswers = 1000000;
 
 // The recent files kept, each under its own key in the percent encoding of URLs, so that a
 // name with blanks at its ends, '=' or a line end in it survives.

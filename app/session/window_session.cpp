@@ -128,6 +128,9 @@ void WindowSession::StartSearch() {
   search_ = session_.StartSearch();
   AnswerSearch* search = search_.get();
   searchThread_ = QThread::create([search] { search->Run(); });
+  // Beneath the session, by name, where the window's tests find it.
+  searchThread_->setParent(this);
+  searchThread_->setObjectName(QStringLiteral("searchThread"));
   connect(searchThread_, &QThread::finished, this, &WindowSession::TakeSearch);
   searchClock_.start();
   progressTimer_->start();

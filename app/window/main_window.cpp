@@ -21,6 +21,7 @@
 #include "app/window/notation_menu.h"
 #include "app/window/one_look_palette.h"
 #include "app/window/practice_commands.h"
+#include "app/window/search_limits_command.h"
 #include "app/window/settings_dialog.h"
 #include "app/window/settings_trouble_note.h"
 #include "app/window/step_text_box.h"
@@ -168,6 +169,7 @@ void MainWindow::ConnectSignals() {
   AddHistoryCommands(*this, *ui_->fileMenu, *session_);
   AddNotationMenu(*this, *ui_->viewMenu);
   AddMenuKey(*this);
+  AddSearchLimitsCommand(*this, *ui_->parametersMenu, *ui_->displaySettingsAction, *session_);
   AddPracticeCommands(*this, *ui_->fileMenu, *ui_->methodMenu, *session_,
                       {*ui_->grid, *ui_->mapView});
   new LanguageKeys({ui_->russianAction, ui_->englishAction}, this);

@@ -307,6 +307,44 @@ Range of values: 0 to %2</translation>
     </message>
 </context>
 <context>
+    <name>SearchLimits</name>
+    <message>
+        <source>Пределы по&amp;иска…</source>
+        <translation>Search li&amp;mits…</translation>
+    </message>
+    <message>
+        <source>Сколько может длиться поиск ответов и сколько ответов он перечисляет</source>
+        <translation>How long the search for the answers may take, and how many answers it lists</translation>
+    </message>
+</context>
+<context>
+    <name>SearchLimitsDialog</name>
+    <message>
+        <source>Пределы поиска</source>
+        <translation>Search limits</translation>
+    </message>
+    <message>
+        <source>&amp;Время поиска, не больше:</source>
+        <translation>&amp;Search time, at most:</translation>
+    </message>
+    <message>
+        <source>без ограничения</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source> с</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Ответов в списке, не больше:</source>
+        <translation>&amp;Answers in the list, at most:</translation>
+    </message>
+    <message>
+        <source>Поиск, остановленный пределом или кнопкой «Отмена», показывает найденные ответы, а список отмечен как неполный. Новые пределы действуют со следующего поиска.</source>
+        <translation>A search stopped by a limit or by the Cancel button shows the answers it found, and the list is marked as incomplete. New limits hold from the next search on.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Настройки отображения</source>

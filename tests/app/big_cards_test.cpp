@@ -17,6 +17,7 @@
 #include "app/grid/fixed_cells_table.h"
 #include "app/session/window_session.h"
 #include "app/window/answer_check_dialog.h"
+#include "app/window/answer_list_model.h"
 #include "engine/answer_text.h"
 #include "engine/mark_step.h"
 #include "entry/function_column.h"
@@ -42,15 +43,10 @@ QStringList CliAnswers(const std::string& column, NormalForm form) {
   return QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-// The symmetric function of seven variables that is 1 where three or four of them are:
-// its search runs for minutes.
-BooleanFunction LongSearch() {
-  std::string column;
-  for (int row = 0; row < 128; ++row) {
-    const int ones = std::popcount(static_cast<unsigned>(row));
-    column += ones == 3 || ones == 4 ? '1' : '0';
-  }
-  return *ReadFunctionColumn(column).Function;
+// The letters of an answer as mincard-cli writes it, each variable a capital letter.
+int LetterCount(const QString& answer) {
+  return static_cast<int>(
+      std::count_if(answer.begin(), answer.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; }));
 }
 
 // The function as the disjunction of its one rows, each with every letter.
@@ -64,18 +60,7 @@ Answer OneRows(const BooleanFunction& function) {
   return answer;
 }
 
-// The window at the step before the last with the function.
-void WalkToTheSearch(MainWindow& window, const BooleanFunction& function) {
-  window.StartWith(function);
-  while (StepAfter(window.CurrentStep()) != kLastStep) PressNext(window);
-}
-
 // The window as it looks when it is the active one.
-// Next by its button, where the step searches on its own thread: no box comes at once.
-void ClickNext(MainWindow& window) {
-  QTest::mouseClick(Child<QPushButton>(window, "nextButton"), Qt::LeftButton);
-}
-
 QImage Grabbed(MainWindow& window) {
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window)) qFatal("the main window is not active");
@@ -187,9 +172,11 @@ class BigCardsTest : public QObject {
       const QAbstractItemModel* list = Child<QListView>(*window, "answerList")->model();
       QCOMPARE(list->rowCount(), expected.size());
       for (int i = 0; i < expected.size(); ++i) {
-        const QString shown = list->index(i, 0).data().toString();
-        QVERIFY2(shown.startsWith(QStringLiteral("%1.  %2").arg(i + 1).arg(expected[i])),
-                 qPrintable(QString::fromStdString(column) + QStringLiteral(": ") + shown));
+        // Each line whole: its number, mincard-cli's answer and the count of its letters.
+        const QString line = QStringLiteral("%1.  %2   (%3)")
+                                 .arg(i + 1)
+                                 .arg(expected[i], LettersText(LetterCount(expected[i])));
+        QCOMPARE(list->index(i, 0).data().toString(), line);
       }
     }
   }
@@ -197,7 +184,9 @@ class BigCardsTest : public QObject {
   // While the search runs the window switches its language and takes Back; Cancel ends
   // the search at once, and the last step lists what it found, marked as incomplete.
   void cancelEndsTheSearchWithWhatItFound() {
-    ShownWindow window;
+    std::optional<ShownWindow> shown;
+    shown.emplace();
+    ShownWindow& window = *shown;
     Action(*window, "largeCardsAction")->trigger();
     WalkToTheSearch(*window, LongSearch());
     auto* bar = Child<QProgressBar>(*window, "searchProgress");
@@ -235,10 +224,21 @@ class BigCardsTest : public QObject {
     QCOMPARE(window->CurrentStep(), Step::DiscardCoveredRows);
     QVERIFY(!bar->isVisible());
     QVERIFY(window->Answers().empty());
-    // Closing the window while a search runs ends it.
+    // Closing the window while a search runs ends it: its thread has finished and is
+    // gone with the window.
     PressNext(*window);
     ClickNext(*window);
     QVERIFY(bar->isVisible());
+    QPointer<QThread> thread = Child<WindowSession>(*window, "windowSession")
+                                   ->findChild<QThread*>(QStringLiteral("searchThread"));
+    QVERIFY(thread && thread->isRunning());
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    connect(
+        thread, &QThread::finished, thread, [finished] { *finished = true; }, Qt::DirectConnection);
+    QVERIFY(window->close());
+    shown.reset();
+    QVERIFY(*finished);
+    QVERIFY(thread.isNull());
   }
 
   // The check of a student's answer at six and seven variables: a shortest form found

@@ -153,6 +153,11 @@ class SettingsStoreTest : public QObject {
     QTest::newRow("the scale: a whole number of percent within bounds")
         << QByteArray("[view]\nzoom=150\nzoom=5000\nzoom=1.5\nzoom=\n") << true
         << QByteArray("[view]\nzoom=150\n");
+    QTest::newRow("the search limits: whole numbers within their bounds")
+        << QByteArray(
+               "[search]\ntimeLimit=0\nmaxAnswers=1000000\ntimeLimit=3601\nmaxAnswers=0\n"
+               "[view]\nzoom=120\n")
+        << true << QByteArray("[view]\nzoom=120\n\n[search]\ntimeLimit=0\nmaxAnswers=1000000\n");
     QTest::newRow("a key outside its section")
         << QByteArray("language=en\nmapShown=false\n") << true << QByteArray();
     QTest::newRow("random bytes") << RandomBytes(kSettingsFileMaxBytes) << false << QByteArray();

@@ -1,7 +1,8 @@
 // The maps of six and seven variables as the view paints them. Six variables: four maps
 // for AB = 00, 01 above and 10, 11 below, with a chosen answer's loops read back from the
 // picture cell by cell, and a link across the gap wherever a loop goes on from one map
-// into its neighbour. Seven: no map, and the view says why.
+// into its neighbour; the screenshot is written into the build folder and read back from
+// there. Seven: no map, and the view says why.
 #include <QtTest>
 #include <set>
 #include <tuple>
@@ -103,10 +104,14 @@ class BigMapTest : public QObject {
     MapView view;
     view.resize(PlaceMap(MapShapeOf(6), view.font(), kShownMapCell).Size);
     view.SetContent(ShownMap(session, Qt::black));
-    const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (const QByteArray dir = qgetenv("MINCARD_SCREENSHOTS"); !dir.isEmpty()) {
-      image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/six-variable-map.png"));
-    }
+    // The screenshot is kept in the build folder, and what is checked is the file as
+    // written: a PNG that lost a loop's colour fails as a painting that lost it does.
+    const QString shot = QStringLiteral(MINCARD_SCREENSHOTS "/six-variable-map.png");
+    QVERIFY(QDir().mkpath(QFileInfo(shot).absolutePath()));
+    QFile::remove(shot);
+    QVERIFY(view.grab().toImage().save(shot));
+    const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), view.size());
     const MapPlacement& placement = view.Placement();
     QCOMPARE(placement.Shape.Maps, 4);
     QVERIFY(view.width() >= placement.Size.width() && view.height() >= placement.Size.height());

@@ -198,6 +198,36 @@ TEST(AnswerSearch, ALimitKeepsTheAnswersFoundAndSaysWhy) {
   EXPECT_TRUE(bare.Answers().empty());
 }
 
+// Limits set after a search began, as the window's settings may be while it runs or
+// once it is listed, leave its note naming the limit that stopped it; the next search
+// runs within them.
+TEST(AnswerSearch, TheNoteNamesTheLimitThatStoppedTheSearch) {
+  const std::string note =
+      "There are more shortest answers than the list holds (1000).\n"
+      "1000 answers found; the list is incomplete.\n";
+  const SearchLimits thousand{.Seconds = 0, .MaxAnswers = 1000, .KeepFound = true};
+  const SearchLimits five{.Seconds = 0, .MaxAnswers = 5, .KeepFound = true};
+  for (const bool apart : {false, true}) {
+    Session session;
+    WalkToSearch(session, Symmetric(6, {1, 2}), thousand);
+    if (apart) {
+      const std::unique_ptr<AnswerSearch> search = session.StartSearch();
+      session.SetSearchLimits(five);
+      search->Run();
+      session.FinishSearch(*search);
+    } else {
+      session.Next();
+    }
+    session.SetSearchLimits(five);
+    EXPECT_EQ(NoteIn(session, Language::English), note) << (apart ? "apart" : "here");
+    EXPECT_EQ(session.Limits().MaxAnswers, 5u);
+    session.Back();
+    session.Next();
+    EXPECT_EQ(session.Answers().size(), 5u);
+    EXPECT_NE(NoteIn(session, Language::English).find("(5)"), std::string::npos);
+  }
+}
+
 // The function as the disjunction of its one rows, "A'B'C + ...".
 std::string RowsDnf(const BooleanFunction& function) {
   std::string text;

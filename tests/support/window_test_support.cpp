@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "app/files/settings_store.h"
+#include "entry/function_column.h"
 #include "texts/step_phrases.h"
 
 QString CellText(const QAbstractItemView& grid, int row, int column) {
@@ -154,6 +155,24 @@ void RunTo(MainWindow& window, int lastStep, const std::function<void(QWidget*)>
   } else {
     run();
   }
+}
+
+mincard::BooleanFunction LongSearch() {
+  std::string column;
+  for (int row = 0; row < 128; ++row) {
+    const int ones = std::popcount(static_cast<unsigned>(row));
+    column += ones == 3 || ones == 4 ? '1' : '0';
+  }
+  return *mincard::ReadFunctionColumn(column).Function;
+}
+
+void WalkToTheSearch(MainWindow& window, const mincard::BooleanFunction& function) {
+  window.StartWith(function);
+  while (mincard::StepAfter(window.CurrentStep()) != mincard::kLastStep) PressNext(window);
+}
+
+void ClickNext(MainWindow& window) {
+  QTest::mouseClick(Child<QPushButton>(window, "nextButton"), Qt::LeftButton);
 }
 
 void PressShortcut(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {

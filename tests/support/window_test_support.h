@@ -182,6 +182,14 @@ void EnterFunction(MainWindow& window, FunctionDialog dialog, const QString& tex
 // Clicks the answer's line in the list.
 void ClickAnswer(QAbstractItemView& list, int row);
 
+// The symmetric function of seven variables that is 1 where three or four of them are:
+// its search runs for minutes.
+mincard::BooleanFunction LongSearch();
+// The window at the step before the last with the function.
+void WalkToTheSearch(MainWindow& window, const mincard::BooleanFunction& function);
+// Next by its button, where the step searches on its own thread: no box comes at once.
+void ClickNext(MainWindow& window);
+
 // A shown main window that reads its step texts from a directory without messages.txt.
 class ShownWindow {
  public:

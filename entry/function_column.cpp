@@ -9,12 +9,12 @@ RowValue ValueOf(char c) {
   return c == '0' ? RowValue::Zero : RowValue::DontCare;
 }
 
-char CharacterOf(RowValue value) {
+}  // namespace
+
+char ValueCharacter(RowValue value) {
   if (value == RowValue::DontCare) return '-';
   return value == RowValue::One ? '1' : '0';
 }
-
-}  // namespace
 
 ColumnReading ReadFunctionColumn(std::string_view column) {
   ColumnReading reading;
@@ -39,7 +39,7 @@ ColumnReading ReadFunctionColumn(std::string_view column) {
 
 std::string ColumnText(const BooleanFunction& function) {
   std::string text;
-  for (int row = 0; row < function.RowCount(); ++row) text += CharacterOf(function.Value(row));
+  for (int row = 0; row < function.RowCount(); ++row) text += ValueCharacter(function.Value(row));
   return text;
 }
 

@@ -30,4 +30,7 @@ ColumnReading ReadFunctionColumn(std::string_view column);
 
 std::string ColumnText(const BooleanFunction& function);
 
+// A row's value as the column writes it: '1', '0' or '-'.
+char ValueCharacter(RowValue value);
+
 }  // namespace mincard

@@ -19,15 +19,7 @@ namespace {
 // A function value as its cell shows it and as it is typed; a don't-care row is shown
 // "-" and typed as any of the column's don't-care marks.
 QString ValueText(RowValue value) {
-  switch (value) {
-    case RowValue::One:
-      return QStringLiteral("1");
-    case RowValue::Zero:
-      return QStringLiteral("0");
-    case RowValue::DontCare:
-      break;
-  }
-  return QStringLiteral("-");
+  return QString(QLatin1Char(ValueCharacter(value)));
 }
 
 QString DontCareMarks() {

@@ -1,6 +1,7 @@
 #include "app/grid/cell_names.h"
 
 #include "entry/answer_notation.h"
+#include "entry/function_column.h"
 
 namespace mincard {
 
@@ -14,12 +15,6 @@ QString Letters(const Session& session, int row, std::uint8_t mask) {
                     {{static_cast<std::uint8_t>(row & mask), mask}},
                     session.Form()};
   return QString::fromStdString(AnswerIn(term, Notation::Bar));
-}
-
-QChar ValueSign(RowValue value) {
-  return value == RowValue::DontCare ? QLatin1Char('-')
-         : value == RowValue::One    ? QLatin1Char('1')
-                                     : QLatin1Char('0');
 }
 
 }  // namespace
@@ -36,7 +31,7 @@ QString AccessibleCellName(const Session& session, int tableRow, int column, Lan
                                {{static_cast<std::uint8_t>(tableRow), all}}};
       return QStringLiteral("F(%1) = %2")
           .arg(QString::fromStdString(AnswerIn(combination, Notation::Bar)))
-          .arg(ValueSign(session.Function().Value(tableRow)));
+          .arg(QLatin1Char(ValueCharacter(session.Function().Value(tableRow))));
     }
     const unsigned bit = session.GetCard().TopBit >> column;
     return QStringLiteral("%1 = %2")

@@ -162,6 +162,18 @@ void FixedCellsTable::SetColumnWidths(const QList<int>& widths) {
   CopySectionSizes();
 }
 
+// As SetColumnWidths: each section resized one by one would lay the overlays out again.
+void FixedCellsTable::SetDefaultSectionSizes(int columnWidth, int rowHeight) {
+  {
+    const QSignalBlocker columnsBlocked(horizontalHeader());
+    const QSignalBlocker rowsBlocked(verticalHeader());
+    horizontalHeader()->setDefaultSectionSize(columnWidth);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+  }
+  doItemsLayout();
+  CopySectionSizes();
+}
+
 int FixedCellsTable::FixedWidth() const {
   int width = 0;
   for (int column = 0; column < fixedColumns_ && column < ColumnCount(); ++column) {

@@ -22,6 +22,8 @@ class FixedCellsTable : public FilledGridTable {
   void SetFixedCells(int rows, int columns);
   // Sizes the first columns, one width each.
   void SetColumnWidths(const QList<int>& widths);
+  // Gives every row and every column the default size.
+  void SetDefaultSectionSizes(int columnWidth, int rowHeight);
 
   // Installs the delegate on the table and on the views of its fixed cells.
   void SetCellDelegate(QAbstractItemDelegate* delegate);

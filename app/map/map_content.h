@@ -9,6 +9,7 @@
 
 #include "app/map/map_layout.h"
 #include "engine/answer.h"
+#include "engine/boolean_function.h"
 
 namespace mincard {
 
@@ -27,8 +28,8 @@ struct MapContent {
   // The function's variables; 0 for no function. Past kMaxMapVars the view says why the
   // map is not drawn.
   int VarCount = 0;
-  // Per row of the truth table: '1', '0', or '-' where the function is not defined.
-  std::array<char, kMaxMapRows> Values{};
+  // Per row of the truth table: its value, as the function holds it.
+  std::array<RowValue, kMaxMapRows> Values{};
   std::bitset<kMaxMapRows> Greyed;     // the zero rows struck on the card
   std::bitset<kMaxMapRows> Differing;  // the rows where a student's answer differs
   std::vector<MapLoop> Loops;

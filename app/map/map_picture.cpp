@@ -6,6 +6,7 @@
 #include "app/grid/answer_highlight.h"
 #include "app/grid/grid_roles.h"
 #include "engine/masks.h"
+#include "entry/function_column.h"
 
 namespace mincard {
 
@@ -67,7 +68,7 @@ void AddCell(MapPicture& picture, const MapContent& content, const MapPlacement&
   picture.Fills.push_back({rect, content.Differing[r] ? colours.Differing
                                  : greyed             ? colours.Greyed
                                                       : colours.Cell});
-  picture.Texts.push_back({rect, QString(QLatin1Char(content.Values[r])),
+  picture.Texts.push_back({rect, QString(QLatin1Char(ValueCharacter(content.Values[r]))),
                            greyed ? colours.GreyedText : colours.Text, MapFont::Value,
                            static_cast<int>(Qt::AlignCenter)});
   const QRect corner = rect.adjusted(2, 1, -2, -1);

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "entry/function_column.h"
+
 namespace mincard {
 
 namespace {
@@ -71,15 +73,15 @@ QString MapView::RowDescription(int row) const {
     letters += QLatin1Char(static_cast<char>('A' + k));
     bits += row >> (n - 1 - k) & 1 ? QLatin1Char('1') : QLatin1Char('0');
   }
-  const char value = content_.Values[static_cast<std::size_t>(row)];
-  if (value == '-') {
+  const RowValue value = content_.Values[static_cast<std::size_t>(row)];
+  if (value == RowValue::DontCare) {
     return QCoreApplication::translate("MapView", "Строка %1: %2 = %3, F не определена")
         .arg(row)
         .arg(letters, bits);
   }
   return QCoreApplication::translate("MapView", "Строка %1: %2 = %3, F = %4")
       .arg(row)
-      .arg(letters, bits, QString(QLatin1Char(value)));
+      .arg(letters, bits, QString(QLatin1Char(ValueCharacter(value))));
 }
 
 int MapView::RowAt(QPoint point) const {

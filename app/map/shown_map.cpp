@@ -12,7 +12,7 @@ MapContent ShownMap(const Session& session, const QColor& uniqueColour) {
   if (function.VarCount() > kMaxMapVars) return content;  // the view says why it draws none
   for (int row = 0; row < function.RowCount(); ++row) {
     const auto r = static_cast<std::size_t>(row);
-    content.Values[r] = !function.Defined()[r] ? '-' : function.IsOne(row) ? '1' : '0';
+    content.Values[r] = function.Value(row);
     content.Greyed[r] = session.RowStruck(row);
     content.Differing[r] = session.LastCheck().DifferingRows[r];
   }

@@ -113,8 +113,7 @@ void MainWindow::ShowZoom(int percent) {
   ui_->stepText->setFont(LayoutFont(13, true, percent));
   FixedCellsTable* grid = ui_->grid;
   grid->setFont(LayoutFont(16, true, percent));
-  grid->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth * percent / 100);
-  grid->verticalHeader()->setDefaultSectionSize(CardRowHeight(grid->font()));
+  grid->SetDefaultSectionSizes(kDefaultColumnWidth * percent / 100, CardRowHeight(grid->font()));
   FitColumnWidths();
   ui_->mapView->setFont(LayoutFont(11, false, percent));
   if (auto* answers = ui_->answerPanel->findChild<QListView*>(QStringLiteral("answerList"))) {

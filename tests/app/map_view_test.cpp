@@ -19,6 +19,7 @@
 #include "app/printing/card_printing.h"
 #include "engine/answer_composer.h"
 #include "engine/card.h"
+#include "entry/function_column.h"
 #include "window_test_support.h"
 
 using namespace mincard;
@@ -40,7 +41,8 @@ QPoint CellCentre(const MapView& view, int row) {
 QString MapValues(const MapView& view) {
   QString values;
   for (int row = 0; row < 1 << view.Content().VarCount; ++row) {
-    values += QLatin1Char(view.Content().Values[static_cast<std::size_t>(row)]);
+    values +=
+        QLatin1Char(mincard::ValueCharacter(view.Content().Values[static_cast<std::size_t>(row)]));
   }
   return values;
 }
@@ -105,7 +107,7 @@ class MapViewTest : public QObject {
     QCOMPARE(map.Content().VarCount, 3);
 
     grid.model()->setData(grid.model()->index(6, 3), QStringLiteral("1"));  // row 5
-    QCOMPARE(map.Content().Values[5], '1');
+    QVERIFY(map.Content().Values[5] == mincard::RowValue::One);
 
     // Clicks on row 2 from 0: 1, then "-" where the table takes it, and 0 again; each
     // value in the table and on the map at once, the row selected in the grid.

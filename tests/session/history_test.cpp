@@ -5,16 +5,12 @@
 #include <random>
 #include <vector>
 
-#include "entry/function_column.h"
 #include "entry/sample_function.h"
 #include "session/session.h"
+#include "session_test_support.h"
 
 namespace mincard {
 namespace {
-
-BooleanFunction Column(std::string_view bits) {
-  return *ReadFunctionColumn(bits).Function;
-}
 
 TEST(SessionHistory, NothingToUndoAtTheStartOrAfterCommandsThatKeepTheFunction) {
   Session session;

@@ -98,7 +98,7 @@ void AppendLatexListLine(std::string& out, const Answer& answer, bool last, Late
   if (answer.Kind != AnswerKind::Disjunction) {
     out += ConstantLatex(answer);
   } else {
-    LatexRows rows(out);
+    LatexRows rows(out, LatexRowsWrap(answer.VarCount));
     std::string term;
     for (std::size_t i = 0; i < answer.Conjunctions.size(); ++i) {
       term.clear();

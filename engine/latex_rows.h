@@ -14,6 +14,12 @@ namespace mincard {
 // 2; LatexWidth takes the widest letters' widths, so the rows come out narrower.
 inline constexpr double kLatexRowRoom = 26;
 
+// Only the texts of six variables and more run past a line: those of fewer keep the one
+// row each that they always had, byte for byte.
+constexpr bool LatexRowsWrap(int varCount) {
+  return varCount >= 6;
+}
+
 // The width of an answer's or a row list's math in em as LaTeX sets it in a display, a
 // little more rather than less: a capital as wide as the widest, a bar over it adding
 // none, the signs with their spaces.
@@ -21,8 +27,9 @@ double LatexWidth(std::string_view math);
 
 class LatexRows {
  public:
-  // Writes after what out holds, which ends in "F &= " or the like.
-  explicit LatexRows(std::string& out) : out_(out) {}
+  // Writes after what out holds, which ends in "F &= " or the like; without wrap, all
+  // in one row.
+  LatexRows(std::string& out, bool wrap) : out_(out), wrap_(wrap) {}
 
   // The text, where no row may break.
   void Add(std::string_view text);
@@ -34,10 +41,11 @@ class LatexRows {
   void AddAfterComma(std::string_view item);
 
  private:
-  bool Fits(double width) const { return used_ + width <= kLatexRowRoom; }
+  bool Fits(double width) const { return !wrap_ || used_ + width <= kLatexRowRoom; }
   void NewRow();
 
   std::string& out_;
+  bool wrap_;
   double used_ = 0;
 };
 

@@ -109,8 +109,9 @@ std::string RowListText(const BooleanFunction& function) {
 }
 
 std::string RowListLatex(const BooleanFunction& function) {
-  const auto list = [&function](const BooleanFunction::Rows& rows) {
-    return Joined(RowItems(rows, function.RowCount(), kLatexDash), kLatexBreakingComma);
+  const std::string_view comma = LatexRowsWrap(function.VarCount()) ? kLatexBreakingComma : ", ";
+  const auto list = [&function, comma](const BooleanFunction::Rows& rows) {
+    return Joined(RowItems(rows, function.RowCount(), kLatexDash), comma);
   };
   std::string text = "\\sum m(" + list(function.Ones()) + ")";
   if (function.DontCares().any()) text += " + \\sum d(" + list(function.DontCares()) + ")";
@@ -118,7 +119,7 @@ std::string RowListLatex(const BooleanFunction& function) {
 }
 
 void AppendRowListRows(std::string& out, const BooleanFunction& function) {
-  LatexRows rows(out);
+  LatexRows rows(out, LatexRowsWrap(function.VarCount()));
   const auto items = [&function](const BooleanFunction::Rows& marked) {
     return RowItems(marked, function.RowCount(), kLatexDash);
   };

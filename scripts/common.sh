@@ -70,12 +70,13 @@ configure_in() {
 
 # The page (web/): the engine built to WebAssembly by Debian's emscripten, bundled with
 # the page's TypeScript by esbuild into build-web/site. Node runs the build and the tests;
-# Debian's is installed only where the machine has no node of its own. The page's tests
-# drive Debian's chromium.
+# Debian's is installed only where the machine has no node of its own.
 BUILD_WEB="$ROOT/build-web"
 WEB_PACKAGES=(emscripten cmake ninja-build)
 command -v node >/dev/null || WEB_PACKAGES+=(nodejs npm)
-WEB_TEST_PACKAGES=(chromium)
+# The page's tests drive Debian's chromium; poppler's pdftotext reads back the pages of the
+# sheet that chromium prints.
+WEB_TEST_PACKAGES=(chromium poppler-utils)
 
 # Builds the page into build-web/site; with a folder given, the tests bundled for node
 # too. The npm packages are installed from package-lock.json when they are missing or

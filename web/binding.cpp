@@ -61,12 +61,27 @@ constexpr double kSliceMilliseconds = 50;
 EM_JS(void, ReportSearchProgress, (double nodes, double found),
       { mincardSearchProgress(nodes, found); });
 
+// Sleeps until the messages that came meanwhile have had their turn: a message to itself
+// comes after them, and at once (a timer would wait 4 ms, a tenth of a slice).
+// clang-format off
+EM_ASYNC_JS(void, YieldToMessages, (), {
+  await new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resolve();
+    };
+    channel.port2.postMessage(null);
+  });
+});
+// clang-format on
+
 void PollSlicedSearch(SearchControl& control) {
   const double now = emscripten_get_now();
   if (now - sliceStart < kSliceMilliseconds) return;
   ReportSearchProgress(static_cast<double>(control.Nodes.load()),
                        static_cast<double>(control.Found.load()));
-  emscripten_sleep(0);
+  YieldToMessages();
   sliceStart = emscripten_get_now();
 }
 

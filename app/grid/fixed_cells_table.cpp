@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/grid/grid_line_sizer.h"
+#include "app/grid/whole_sections.h"
 
 namespace mincard {
 
@@ -44,6 +45,9 @@ FixedCellsTable::FixedCellsTable(QWidget* parent)
 
   FollowScrollBar(horizontalScrollBar(), topRows_->horizontalScrollBar());
   FollowScrollBar(verticalScrollBar(), leftColumns_->verticalScrollBar());
+  for (QTableView* view : {static_cast<QTableView*>(this), topRows_, leftColumns_}) {
+    KeepSectionsWhole(*view);
+  }
   connect(horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int column, int, int width) {
             for (QTableView* view : {topRows_, leftColumns_, corner_}) {
@@ -202,6 +206,9 @@ void FixedCellsTable::PlaceOverlays() {
   // The overlays' scroll ranges now, not at their next delayed layout, so that they can
   // follow the table's scroll bars at once.
   for (QTableView* view : {topRows_, leftColumns_, corner_}) view->doItemsLayout();
+  for (QTableView* view : {static_cast<QTableView*>(this), topRows_, leftColumns_}) {
+    ShowSectionsWhole(*view);
+  }
 }
 
 void FixedCellsTable::updateGeometries() {

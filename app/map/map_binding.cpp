@@ -33,7 +33,7 @@ RowValue NextValue(RowValue value) {
 }  // namespace
 
 MapBinding::MapBinding(WindowSession& session, CardGridModel& gridModel, QTableView& grid,
-                       MapView& view, const LegendTable& legends, QAction& shownAction,
+                       MapView& view, const LegendTable& legends, QAction& shownAction, bool shown,
                        QObject* parent)
     : QObject(parent), session_(session), grid_(grid), view_(view), legends_(legends) {
   connect(&session_, &WindowSession::Changed, this, &MapBinding::Refresh);
@@ -43,7 +43,6 @@ MapBinding::MapBinding(WindowSession& session, CardGridModel& gridModel, QTableV
     const BooleanFunction& function = session_.Get().Function();
     if (row < function.RowCount()) session_.SetRowValue(row, NextValue(function.Value(row)));
   });
-  const bool shown = StoredSettings().MapShown.value_or(true);
   shownAction.setChecked(shown);
   view_.setVisible(shown);
   if (shown) {

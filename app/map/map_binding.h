@@ -24,8 +24,10 @@ class MapBinding : public QObject {
   Q_OBJECT
 
  public:
+  // The map starts shown or hidden by the choice kept from the last run.
   MapBinding(WindowSession& session, CardGridModel& gridModel, QTableView& grid, MapView& view,
-             const LegendTable& legends, QAction& shownAction, QObject* parent = nullptr);
+             const LegendTable& legends, QAction& shownAction, bool shown,
+             QObject* parent = nullptr);
 
   // The map drawn anew from the controller's state, the legends' colours included.
   void Refresh();

@@ -11,9 +11,9 @@ namespace mincard {
 
 namespace {
 
-QString Reminder(int currentVars) {
+QString Reminder(int currentVars, int maxVars) {
   return FormulaDialog::tr(
-             "Формула из букв A–E, как в ответах программы: ^A&B v C\n"
+             "Формула из букв A–%2, как в ответах программы: ^A&B v C\n"
              "(^ перед буквой — «не», & — «и», v — «или»),\n"
              "или в привычной записи: A'B + C, !A & B | C, ~A*B + C, ¬A∧B ∨ C, A·B,\n"
              "not A and B or C; AB — тоже «и»; скобки; 0 и 1;\n"
@@ -23,14 +23,16 @@ QString Reminder(int currentVars) {
              "или где она равна 0: M(0,2,4), ΠM(0,2,4), ∏M(0,2,4);\n"
              "после них + d(…) — безразличные строки: m(1,3,5) + d(0,7), Σm(1,3) + Σd(0,7);\n"
              "переменных столько же, сколько сейчас (%1), или больше, если нужно для номера.")
-      .arg(currentVars);
+      .arg(currentVars)
+      .arg(QChar(u'A' + maxVars - 1));
 }
 
 }  // namespace
 
-FormulaDialog::FormulaDialog(int currentVars, const QString& text, QWidget* parent)
+FormulaDialog::FormulaDialog(int currentVars, int maxVars, const QString& text, QWidget* parent)
     : QDialog(parent),
       currentVars_(currentVars),
+      maxVars_(maxVars),
       reminder_(new QLabel(this)),
       textEdit_(new QLineEdit(text, this)),
       errorLabel_(new QLabel(this)) {
@@ -71,7 +73,7 @@ void FormulaDialog::changeEvent(QEvent* event) {
 
 void FormulaDialog::ShowTexts() {
   setWindowTitle(tr("Задать формулой"));
-  reminder_->setText(Reminder(currentVars_));
+  reminder_->setText(Reminder(currentVars_, maxVars_));
 }
 
 QString FormulaDialog::Text() const {
@@ -82,7 +84,7 @@ void FormulaDialog::accept() {
   const QByteArray text = Text().toUtf8();
   FunctionTextResult result =
       ParseFunctionText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                        kWindowMaxVars, currentVars_);
+                        maxVars_, currentVars_);
   if (!result.Function) {
     function_.reset();
     ShowError(result.Error);

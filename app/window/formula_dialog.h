@@ -12,16 +12,14 @@ class QLineEdit;
 
 namespace mincard {
 
-// Letters A to E: the window offers at most five variables.
-inline constexpr int kWindowMaxVars = 5;
-
 class FormulaDialog : public QDialog {
   Q_OBJECT
 
  public:
   // currentVars: the number of variables that a list of rows, or a formula of constants,
-  // takes. The line starts with text.
-  FormulaDialog(int currentVars, const QString& text, QWidget* parent = nullptr);
+  // takes; maxVars: the most that the window offers, which give the highest letter and
+  // row number. The line starts with text.
+  FormulaDialog(int currentVars, int maxVars, const QString& text, QWidget* parent = nullptr);
 
   // The function read when the dialog was accepted.
   const std::optional<BooleanFunction>& Function() const { return function_; }
@@ -41,6 +39,7 @@ class FormulaDialog : public QDialog {
   void ShowErrorText();
 
   int currentVars_;
+  int maxVars_;
   QLabel* reminder_;
   QLineEdit* textEdit_;
   QLabel* errorLabel_;

@@ -7,8 +7,7 @@
 
 namespace mincard {
 
-void ShowLegendByChoice(QAction& action, QWidget& legend) {
-  const bool shown = StoredSettings().LegendShown.value_or(true);
+void ShowLegendByChoice(QAction& action, QWidget& legend, bool shown) {
   action.setChecked(shown);
   legend.setVisible(shown);
   QObject::connect(&action, &QAction::toggled, &legend, [&legend](bool on) {

@@ -8,7 +8,7 @@ class QWidget;
 namespace mincard {
 
 // The checkable entry shows the legend while it is checked. Both start as the choice
-// last kept (shown when none was), and each change of the entry is kept.
-void ShowLegendByChoice(QAction& action, QWidget& legend);
+// last kept (`shown`), and each change of the entry is kept.
+void ShowLegendByChoice(QAction& action, QWidget& legend, bool shown);
 
 }  // namespace mincard

@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "app/files/file_dialog.h"
+#include "app/files/settings_store.h"
 #include "app/grid/card_cell_delegate.h"
 #include "app/grid/digit_edit_delegate.h"
 #include "app/grid/header_row_model.h"
@@ -54,16 +55,17 @@ MainWindow::MainWindow(const QStringList& messageFolders, QWidget* parent)
   ui_->stepText->Follow(*session_);
   ui_->answerPanel->Follow(*session_);
   ui_->markLegend->Follow(*session_);
-  SetUpControls();
+  const ProgramSettings stored = StoredSettings();
+  SetUpControls(stored);
   ConnectSignals();
 
   TakeStartFunction();
   SetDefaultLegends(legends_);
   ui_->markLegend->ShowLegends(legends_);
   map_ = new MapBinding(*session_, *gridModel_, *ui_->grid, *ui_->mapView, legends_,
-                        *ui_->mapAction, this);
+                        *ui_->mapAction, stored.MapShown.value_or(true), this);
   LoadStepTexts(*session_, messageFolders);
-  SetUpLargeCards();
+  SetUpLargeCards(stored);
   SetVarCount(4);
   settingsDialog_ = new SettingsDialog(this);
   NoteSettingsTrouble(*this);
@@ -83,7 +85,7 @@ void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) ShowTexts();
 }
 
-void MainWindow::SetUpControls() {
+void MainWindow::SetUpControls(const ProgramSettings& stored) {
   setFont(LayoutFont(11, false));
   setPalette(WithOneLook(palette()));
   SetAutoAdvance(false);  // the pause box starts disabled, with the button face behind it
@@ -106,9 +108,9 @@ void MainWindow::SetUpControls() {
   FixedCellsTable* grid = ui_->grid;
   grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ShowLegendByChoice(*ui_->legendAction, *ui_->markLegend);
+  ShowLegendByChoice(*ui_->legendAction, *ui_->markLegend, stored.LegendShown.value_or(true));
   ShowLanguageChecked();
-  SetUpZoom();
+  SetUpZoom(stored);
   NameControls();
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/files/program_settings.h"
 #include "app/grid/card_grid_model.h"
 #include "app/session/window_session.h"
 #include "display/legends.h"
@@ -85,13 +86,19 @@ class MainWindow : public QMainWindow {
   static constexpr int kMinZoom = 50;
   static constexpr int kMaxZoom = 300;
 
-  void SetUpControls();
+  // The controls as the choices kept from the last run (read once, as the window starts)
+  // set them.
+  void SetUpControls(const ProgramSettings& stored);
   // The entries of the scale and of the full screen in the menu "Вид", at the scale kept.
-  void SetUpZoom();
+  void SetUpZoom(const ProgramSettings& stored);
   // The scale in percent, kept within its bounds and for the next start.
   void ZoomTo(int percent);
-  // The card, the map, the step texts and the answers at the scale.
+  // The card, the map, the step texts and the answers at a new scale: their fonts, the
+  // card's columns fitted, the step text's room.
   void ShowZoom(int percent);
+  // The views' fonts and the card's default row and column sizes at the scale; at the start
+  // the first card fits its columns itself.
+  void ScaleFonts(int percent);
   void ShowZoomTexts();
   // Every text of the window in the language now: the form's and those set in code.
   void ShowTexts();
@@ -155,7 +162,7 @@ class MainWindow : public QMainWindow {
 
   // The option "Большие карты (6 и 7 переменных)": off, one to five variables as the
   // window always offered; on, six and seven too. Kept for the next start.
-  void SetUpLargeCards();
+  void SetUpLargeCards(const ProgramSettings& stored);
   void TakeLargeCards(bool on);
   void ShowLargeCards();
 

@@ -107,7 +107,7 @@ void MainWindow::AskFunctionNumber() {
 
 void MainWindow::AskFormula() {
   if (!files_->LetGo()) return;
-  FormulaDialog dialog(GetCard().VarCount, lastFormula_, this);
+  FormulaDialog dialog(GetCard().VarCount, ui_->varCountBox->UpperLimit(), lastFormula_, this);
   if (dialog.exec() != QDialog::Accepted || !dialog.Function()) return;
   lastFormula_ = dialog.Text();
   TakeFunction(*dialog.Function());

@@ -19,9 +19,9 @@ constexpr int kLargeCardVars = 7;
 
 }  // namespace
 
-void MainWindow::SetUpLargeCards() {
+void MainWindow::SetUpLargeCards(const ProgramSettings& stored) {
   const QSignalBlocker quiet(ui_->largeCardsAction);
-  ui_->largeCardsAction->setChecked(StoredSettings().LargeCards.value_or(false));
+  ui_->largeCardsAction->setChecked(stored.LargeCards.value_or(false));
   ShowLargeCards();
 }
 

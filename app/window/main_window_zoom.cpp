@@ -32,7 +32,7 @@ QFont LayoutFont(int pixelSize, bool bold, int percent) {
   return font;
 }
 
-void MainWindow::SetUpZoom() {
+void MainWindow::SetUpZoom(const ProgramSettings& stored) {
   zoomInAction_ = new QAction(this);
   zoomInAction_->setObjectName(QStringLiteral("zoomInAction"));
   // Ctrl and the plus of the main keyboard, with or without Shift, and of the keypad.
@@ -59,7 +59,8 @@ void MainWindow::SetUpZoom() {
   for (QAbstractItemView* part : ui_->grid->findChildren<QAbstractItemView*>()) {
     part->viewport()->installEventFilter(this);
   }
-  ShowZoom(std::clamp(StoredSettings().ZoomPercent.value_or(100), kMinZoom, kMaxZoom));
+  // The card that follows is fitted and drawn at this scale.
+  ScaleFonts(std::clamp(stored.ZoomPercent.value_or(100), kMinZoom, kMaxZoom));
 }
 
 void MainWindow::ShowZoomTexts() {
@@ -109,12 +110,25 @@ void MainWindow::ZoomTo(int percent) {
 
 void MainWindow::ShowZoom(int percent) {
   const int before = zoom_;
+  ScaleFonts(percent);
+  FitColumnWidths();
+  // The step text keeps as many lines in view as at the scale before.
+  QList<int> sizes = ui_->mainSplitter->sizes();
+  if (sizes.size() == 3) {
+    const int top = std::max(sizes[0] * percent / before, kTopPanelHeight * percent / 100);
+    sizes[1] -= top - sizes[0];
+    sizes[0] = top;
+    ui_->mainSplitter->setSizes(sizes);
+  }
+  ui_->grid->RepaintNow();
+}
+
+void MainWindow::ScaleFonts(int percent) {
   zoom_ = percent;
   ui_->stepText->setFont(LayoutFont(13, true, percent));
   FixedCellsTable* grid = ui_->grid;
   grid->setFont(LayoutFont(16, true, percent));
   grid->SetDefaultSectionSizes(kDefaultColumnWidth * percent / 100, CardRowHeight(grid->font()));
-  FitColumnWidths();
   ui_->mapView->setFont(LayoutFont(11, false, percent));
   if (auto* answers = ui_->answerPanel->findChild<QListView*>(QStringLiteral("answerList"))) {
     if (!answerFont_) answerFont_ = answers->font();
@@ -127,15 +141,6 @@ void MainWindow::ShowZoom(int percent) {
     }
     answers->setFont(font);
   }
-  // The step text keeps as many lines in view as at the scale before.
-  QList<int> sizes = ui_->mainSplitter->sizes();
-  if (sizes.size() == 3 && before > 0) {
-    const int top = std::max(sizes[0] * percent / before, kTopPanelHeight * percent / 100);
-    sizes[1] -= top - sizes[0];
-    sizes[0] = top;
-    ui_->mainSplitter->setSizes(sizes);
-  }
-  grid->RepaintNow();
 }
 
 }  // namespace mincard

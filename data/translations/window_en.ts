@@ -630,7 +630,7 @@ Range of values: 0 to %2</translation>
 <context>
     <name>mincard::FormulaDialog</name>
     <message>
-        <source>Формула из букв A–E, как в ответах программы: ^A&amp;B v C
+        <source>Формула из букв A–%2, как в ответах программы: ^A&amp;B v C
 (^ перед буквой — «не», &amp; — «и», v — «или»),
 или в привычной записи: A&apos;B + C, !A &amp; B | C, ~A*B + C, ¬A∧B ∨ C, A·B,
 not A and B or C; AB — тоже «и»; скобки; 0 и 1;
@@ -641,7 +641,7 @@ not A and B or C; AB — тоже «и»; скобки; 0 и 1;
 или где она равна 0: M(0,2,4), ΠM(0,2,4), ∏M(0,2,4);
 после них + d(…) — безразличные строки: m(1,3,5) + d(0,7), Σm(1,3) + Σd(0,7);
 переменных столько же, сколько сейчас (%1), или больше, если нужно для номера.</source>
-        <translation>A formula of the letters A–E, as in the program&apos;s answers: ^A&amp;B v C
+        <translation>A formula of the letters A–%2, as in the program&apos;s answers: ^A&amp;B v C
 (^ before a letter is “not”, &amp; is “and”, v is “or”),
 or in a familiar notation: A&apos;B + C, !A &amp; B | C, ~A*B + C, ¬A∧B ∨ C, A·B,
 not A and B or C; AB is “and” too; brackets; 0 and 1;

@@ -4,7 +4,6 @@
 // they are applied.
 #include <QMenu>
 #include <QTemporaryDir>
-#include <QToolTip>
 #include <QtTest>
 
 #include "app/window/legend_widgets.h"
@@ -31,22 +30,6 @@ QRgb Rgb(BgrColour colour) {
 
 PreviewBox& Mark(MainWindow& window, int state) {
   return *Child<PreviewBox>(window, qPrintable(QStringLiteral("markPreview%1").arg(state)));
-}
-
-// The widget of the grid under the cell's middle: the fixed cells lie over the others.
-QWidget* WidgetOver(FixedCellsTable& grid, int row, int column) {
-  return grid.childAt(grid.viewport()->mapTo(&grid, CellRect(grid, row, column).center()));
-}
-
-// The tooltip that the grid shows with the mouse over the cell's middle.
-QString ShownToolTip(FixedCellsTable& grid, int row, int column) {
-  QToolTip::hideText();
-  QWidget* target = WidgetOver(grid, row, column);
-  if (!target) return {};
-  const QPoint global = grid.viewport()->mapToGlobal(CellRect(grid, row, column).center());
-  QHelpEvent event(QEvent::ToolTip, target->mapFromGlobal(global), global);
-  QCoreApplication::sendEvent(target, &event);
-  return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 bool LegendShown(MainWindow& window) {

@@ -147,6 +147,34 @@ TEST(LatexWidth, AnswersAndRowListsOfSixAndSevenVariablesFitTheLine) {
   EXPECT_GT(brokenRows, 0u);  // the answers were long enough to need rows of their own
 }
 
+// Up to five variables every answer and every row list keeps the one row it always had,
+// however long: what those blocks held stays byte for byte as it was.
+TEST(LatexWidth, TextsOfFewerThanSixVariablesKeepOneRowEach) {
+  RandomGenerator random{5};
+  for (const int vars : {2, 3, 4, 5}) {
+    for (int k = 0; k < 8; ++k) {
+      const BooleanFunction function =
+          k % 2 ? RandomFunctionWithDontCares(vars, random) : RandomFunction(vars, random);
+      const NormalForm form = k % 4 < 2 ? NormalForm::Dnf : NormalForm::Cnf;
+      const std::vector<Answer> answers = SomeAnswers(function, form);
+      for (const LatexSigns signs : {LatexSigns::Logic, LatexSigns::Algebra}) {
+        std::string expected(kLatexListBegin);
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+          expected += "F &= ";
+          AppendAnswerLatex(expected, answers[i], signs);
+          expected += i + 1 == answers.size() ? "\n" : " \\\\\n";
+        }
+        expected += kLatexListEnd;
+        EXPECT_EQ(AnswersLatex(answers, signs), expected) << vars << " variables";
+      }
+      std::string rowList;
+      AppendRowListRows(rowList, function);
+      EXPECT_EQ(rowList, RowListLatex(function));
+      EXPECT_EQ(rowList.find("\\allowbreak"), std::string::npos) << rowList;
+    }
+  }
+}
+
 // A long answer breaks before a sign, the rows after the first indented under it, and
 // not early: the term that starts a row would have filled the row before past three
 // quarters of the line.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include "app/files/settings_store.h"
@@ -21,6 +22,20 @@ QString ColumnText(const QAbstractItemView* grid, int column) {
   QString text;
   for (int row = 1; row < grid->model()->rowCount(); ++row) text += CellText(*grid, row, column);
   return text;
+}
+
+QWidget* WidgetOver(FixedCellsTable& grid, int row, int column) {
+  return grid.childAt(grid.viewport()->mapTo(&grid, CellRect(grid, row, column).center()));
+}
+
+QString ShownToolTip(FixedCellsTable& grid, int row, int column) {
+  QToolTip::hideText();
+  QWidget* target = WidgetOver(grid, row, column);
+  if (!target) return {};
+  const QPoint global = grid.viewport()->mapToGlobal(CellRect(grid, row, column).center());
+  QHelpEvent event(QEvent::ToolTip, target->mapFromGlobal(global), global);
+  QCoreApplication::sendEvent(target, &event);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 void SetCurrentCell(QAbstractItemView& grid, int row, int column) {

@@ -142,6 +142,11 @@ void SelectRange(QAbstractItemView& grid, int top, int left, int bottom, int rig
 // The rectangle of a cell in the grid's viewport.
 QRect CellRect(const QAbstractItemView& grid, int row, int column);
 
+// The widget of the grid under the cell's middle: the fixed cells lie over the others.
+QWidget* WidgetOver(FixedCellsTable& grid, int row, int column);
+// The tooltip that the grid shows with the mouse over the cell's middle.
+QString ShownToolTip(FixedCellsTable& grid, int row, int column);
+
 // Replaces the spin box's text by typing, as the user does.
 void Type(QAbstractSpinBox* spin, const QString& text);
 

@@ -6,6 +6,10 @@
 const rowHeight = 24; // pixels; the style gives each option this height
 const blockSize = 100; // answers asked for at a time
 const overscan = 8; // rows laid out beyond each edge of the view
+// A list of at most this many answers is asked for whole at once, so that a printout,
+// which cannot wait for the worker, holds every one of them; a longer one prints those
+// in sight.
+const printedWhole = 1000;
 
 export class AnswerList {
   private total = 0;
@@ -18,6 +22,7 @@ export class AnswerList {
   private frame = 0;
   // Whether the list's first answers are in sight yet.
   private shown = false;
+  private printing = false;
 
   constructor(
     private readonly box: HTMLElement,
@@ -36,6 +41,15 @@ export class AnswerList {
       this.toggle();
     });
     new ResizeObserver(() => this.later()).observe(box);
+    for (const [event, printing] of [
+      ['beforeprint', true],
+      ['afterprint', false],
+    ] as const) {
+      window.addEventListener(event, () => {
+        this.printing = printing;
+        this.render();
+      });
+    }
   }
 
   // The list that key names (another key, other answers: the list starts again at its
@@ -51,6 +65,9 @@ export class AnswerList {
     }
     this.chosen = chosen;
     this.rows.style.height = `${this.total * rowHeight}px`;
+    if (this.total <= printedWhole) {
+      for (let block = 0; block * blockSize < this.total; ++block) this.ask(block);
+    }
     this.render();
   }
 
@@ -66,8 +83,9 @@ export class AnswerList {
   private render() {
     const top = Math.floor(this.box.scrollTop / rowHeight);
     const height = Math.ceil(this.box.clientHeight / rowHeight);
-    const first = Math.max(0, top - overscan);
-    const last = Math.min(this.total, top + height + overscan);
+    const whole = this.printing && this.total <= printedWhole;
+    const first = whole ? 0 : Math.max(0, top - overscan);
+    const last = whole ? this.total : Math.min(this.total, top + height + overscan);
     const options: HTMLElement[] = [];
     let waiting = false;
     for (let index = first; index < last; ++index) {

@@ -25,6 +25,9 @@ import { caption } from './texts';
 import { element, ui } from './ui';
 import { connect, send } from './worker-link';
 
+// For the tests and for a look at the page's speed: when the page's script began.
+performance.mark('mincard-start');
+
 function wire() {
   ui.language.addEventListener('change', () => {
     page.state = { ...page.state, lang: ui.language.value as Language };

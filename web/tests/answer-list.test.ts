@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { browserForTests, fileUrl, open } from './browser';
-import { loadEngine } from './engine-harness';
+import { cli, loadEngine } from './engine-harness';
 import { symmetric } from './functions';
 
 const { page } = browserForTests();
@@ -70,5 +70,20 @@ describe('a list of 200,000 answers', () => {
     await page.waitForURL((url) => !url.search.includes('answer='));
     assert.equal(await page.locator('#answers [aria-selected="true"]').count(), 0);
     assert.equal(await page.locator('#card td.framed').count(), 0);
+  });
+
+  test('printed, a list of up to a thousand answers holds every one of them, in order', async () => {
+    const column = '1010001000011000100001000011001000100001111111000011111001010110';
+    const expected = cli(['--column', column]).split('\n').slice(0, -1);
+    assert.equal(expected.length, 20);
+    await open(page, fileUrl(`?vars=6&f=${column}&step=10&lang=en`));
+    await page.waitForSelector('#answers[aria-busy="false"] [aria-posinset="1"]');
+    const options = page.getByRole('listbox', { name: 'Answers' }).getByRole('option');
+    const inSight = await options.count();
+    assert.ok(inSight < expected.length, `${inSight} in sight`);
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    assert.deepEqual(await options.allTextContents(), expected);
+    await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    assert.equal(await options.count(), inSight);
   });
 });

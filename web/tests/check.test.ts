@@ -40,6 +40,29 @@ const cases: Case[] = [
   { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: 'A&^', kind: 'unreadable' },
   { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: 'A v (B', kind: 'unreadable' },
   { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: 'A & Q', kind: 'unreadable' },
+  // The other notations the formula box reads: bars (composed, or a combining macron or
+  // overline after the letter), logic signs and C's operators.
+  { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: 'ĀC̄ ∨ AC', kind: 'shortest' },
+  { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: 'A\u0305C\u0305 ∨ AC', kind: 'shortest' },
+  { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: 'ĀB̄C̄ ∨ ĀC̄ ∨ AC', kind: 'longer' },
+  { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: 'ĀC̄ ∨ BC', kind: 'differs' },
+  { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: 'Ā ∨ Ḡ', kind: 'unreadable' },
+  { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: '¬A∧¬C ∨ A∧C', kind: 'shortest' },
+  { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: '¬A∧¬C ∨ A∧C ∨ ¬A∧¬B∧¬C', kind: 'longer' },
+  { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: '¬A ∨ C', kind: 'differs' },
+  { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: 'A ∧', kind: 'unreadable' },
+  { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: '!A&!C | A&C', kind: 'shortest' },
+  { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: '!A&!C | A&C | !A&!B&!C', kind: 'longer' },
+  { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: '!A | C', kind: 'differs' },
+  { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: '!A &| C', kind: 'unreadable' },
+  { vars: 4, f: 'm(1,3,5)+d(0)', cnf: true, answer: 'D(B̄ ∨ C̄)Ā', kind: 'shortest' },
+  { vars: 4, f: 'm(1,3,5)+d(0)', cnf: true, answer: 'Ā(B̄ ∨ C̄)(D ∨ A)', kind: 'longer' },
+  { vars: 4, f: 'm(1,3,5)+d(0)', cnf: true, answer: '(D) ∧ (¬B ∨ ¬C) ∧ (¬A)', kind: 'shortest' },
+  { vars: 4, f: 'm(1,3,5)+d(0)', cnf: true, answer: '(¬A ∨ B)', kind: 'differs' },
+  { vars: 4, f: 'm(1,3,5)+d(0)', cnf: true, answer: '¬A ∧ ∧ D', kind: 'unreadable' },
+  { vars: 4, f: 'm(1,3,5)+d(0)', cnf: true, answer: '!A & (!B | !C) & (D | A)', kind: 'longer' },
+  { vars: 4, f: 'm(1,3,5)+d(0)', cnf: true, answer: '(!A | D', kind: 'unreadable' },
+  { vars: 3, f: 'm(0,2,5,7)+d(1)', answer: '!A & (!B | !C)', kind: 'unreadable' },
 ];
 
 const cliArgs = (c: Case) => [

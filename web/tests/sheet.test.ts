@@ -1,6 +1,11 @@
 // The exercise sheet in the real page: the same text as mincard-cli --exercises for the
-// same seed, its link opening it again, and its printout (Chromium's own PDF) the
-// problems on one page and the key on the next.
+// same seed, its link opening it again, and its printout (Chromium's own PDF, read back
+// by poppler's pdftotext) the problems on one page and the key from the next.
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
@@ -14,10 +19,22 @@ async function shownSheet(): Promise<string> {
   return page.evaluate(() => document.getElementById('sheet-problems')!.textContent! + document.getElementById('sheet-key')!.textContent!);
 }
 
-// The pages of a PDF: its page objects.
-function pageCount(pdf: Buffer): number {
-  return (pdf.toString('latin1').match(/\/Type\s*\/Page\b/g) ?? []).length;
+// The text of each page of a PDF, as pdftotext reads it in the page's layout, without
+// its blanks (which the layout spaces its own way).
+function pageTexts(pdf: Buffer): string[] {
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'mincard-sheet-')), 'sheet.pdf');
+  fs.writeFileSync(file, pdf);
+  try {
+    const run = spawnSync('pdftotext', ['-layout', '-enc', 'UTF-8', file, '-'], { encoding: 'utf8' });
+    assert.equal(run.status, 0, run.stderr);
+    // pdftotext ends each page with a form feed.
+    return run.stdout.split('\f').slice(0, -1).map(unspaced);
+  } finally {
+    fs.rmSync(path.dirname(file), { recursive: true, force: true });
+  }
 }
+
+const unspaced = (text: string) => text.replace(/\s+/g, '');
 
 describe('exercise sheets', () => {
   const cases = [
@@ -39,9 +56,12 @@ describe('exercise sheets', () => {
       assert.match(link!, new RegExp(`sheet=${c.count}&seed=${c.seed}`));
       await open(page, fileUrl(link!));
       assert.equal(await shownSheet(), expected);
-      const pdf = await page.pdf({ format: 'A4' });
-      const pages = pageCount(pdf);
-      assert.ok(pages >= 2 && pages <= 3, `the printout has ${pages} pages`);
+      const pages = pageTexts(await page.pdf({ format: 'A4' }));
+      assert.ok(pages.length >= 2 && pages.length <= 3, `the printout has ${pages.length} pages`);
+      const [problems, key] = await page.evaluate(() => ['sheet-problems', 'sheet-key'].map((id) => document.getElementById(id)!.textContent!));
+      assert.equal(pages[0], unspaced(problems), 'the problems fill the first page');
+      assert.match(pages[1], /^Answers1\./, 'the key starts the second page');
+      assert.equal(pages.slice(1).join(''), unspaced(key), 'the key fills the pages after it');
     });
   }
 

@@ -4,7 +4,6 @@
 // scrolled in time.
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -301,8 +300,7 @@ class AnswerListTest : public QObject {
     QCOMPARE(model->rowCount(), 25434);
 
     constexpr int kRuns = 5;
-    QElapsedTimer clock;
-    clock.start();
+    ProcessorClock clock;
     auto* session = Child<mincard::WindowSession>(*window, "windowSession");
     for (int run = 0; run < kRuns; ++run) {
       // Back and the last step again: the answers found and listed anew.
@@ -312,21 +310,23 @@ class AnswerListTest : public QObject {
       list->doItemsLayout();
       list->viewport()->repaint();
     }
-    const double listing = static_cast<double>(clock.nsecsElapsed()) / 1e6 / kRuns;
+    const double listing = clock.ElapsedMs() / kRuns;
     QCOMPARE(model->rowCount(), 25434);
     QCOMPARE(list->verticalScrollBar()->maximum() + list->verticalScrollBar()->pageStep(), 25434);
 
     QScrollBar* bar = list->verticalScrollBar();
     int pages = 0;
-    clock.restart();
+    clock.Restart();
     for (int value = 0; value < bar->maximum(); value += bar->pageStep() * 53, ++pages) {
       bar->setValue(value);
       list->viewport()->repaint();
     }
-    const double perPage = static_cast<double>(clock.nsecsElapsed()) / 1e6 / pages;
-    qInfo("25434 answers: listed and drawn in %.1f ms, a jump and repaint in %.2f ms (mean of %d)",
-          listing, perPage, pages);
-    // Generous bounds for a loaded machine and the sanitizer build; the figures for the
+    const double perPage = clock.ElapsedMs() / pages;
+    qInfo(
+        "25434 answers: listed and drawn in %.1f ms, a jump and repaint in %.2f ms (mean of %d), "
+        "processor time",
+        listing, perPage, pages);
+    // Bounds on the processor time, generous for the sanitizer build; the figures for the
     // program as built are the benchmark's.
     QVERIFY(listing < 500);
     QVERIFY(perPage < 50);

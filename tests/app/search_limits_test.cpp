@@ -4,6 +4,7 @@
 // kept value that is no limit gives the program's own.
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -173,6 +174,29 @@ class SearchLimitsTest : public QObject {
     }
     ShownWindow third;
     QCOMPARE(LimitsOf(*third), kDefaults);
+  }
+
+  // The entry and its dialog, made at the start, speak the language chosen later.
+  void theDialogFollowsTheLanguage() {
+    ShownWindow window;
+    Child<QAction>(*window, "englishAction")->trigger();
+    QCOMPARE(Child<QAction>(*window, "searchLimitsAction")->text(),
+             QStringLiteral("Search li&mits…"));
+    QStringList texts;
+    InTheDialog(*window, [&texts](QDialog& dialog) {
+      texts << dialog.windowTitle() << Child<QLabel>(dialog, "timeLimitLabel")->text()
+            << Child<QLabel>(dialog, "maxAnswersLabel")->text() << Seconds(dialog)->suffix();
+      Seconds(dialog)->setValue(0);
+      texts << Seconds(dialog)->text();
+      Press(dialog, QDialogButtonBox::Cancel);
+    });
+    Child<QAction>(*window, "russianAction")->trigger();
+    QCOMPARE(texts,
+             (QStringList{QStringLiteral("Search limits"), QStringLiteral("&Search time, at most:"),
+                          QStringLiteral("&Answers in the list, at most:"), QStringLiteral(" s"),
+                          QStringLiteral("no limit")}));
+    QCOMPARE(Child<QAction>(*window, "searchLimitsAction")->text(),
+             QStringLiteral("Пределы по&иска…"));
   }
 
   // A value kept in the settings that is no limit leaves the program's own in its place.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolTip>
 #include <QtTest>
+#include <ctime>
 
 #include "app/files/settings_store.h"
 #include "entry/function_column.h"
@@ -67,6 +68,24 @@ void Type(QAbstractSpinBox* spin, const QString& text) {
 void KeepSettingsIn(const QString& folder) {
   mincard::SetSettingsFolder(folder);
   QCoreApplication::setApplicationName(QStringLiteral("mincard"));
+}
+
+namespace {
+
+double ProcessorMsNow() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+void ProcessorClock::Restart() {
+  startMs_ = ProcessorMsNow();
+}
+
+double ProcessorClock::ElapsedMs() const {
+  return ProcessorMsNow() - startMs_;
 }
 
 void ForgetSettings() {

@@ -37,6 +37,19 @@ inline constexpr int kSlowdown = 5;
 inline constexpr int kSlowdown = 1;
 #endif
 
+// The processor time that every thread of the program has spent since the clock started.
+// Unlike the time that passes, it does not grow when other programs share the processor,
+// so a bound on it holds on a busy machine too.
+class ProcessorClock {
+ public:
+  ProcessorClock() { Restart(); }
+  void Restart();
+  double ElapsedMs() const;
+
+ private:
+  double startMs_ = 0;
+};
+
 // A control of the window by its object name; the test stops when there is none.
 template <class T>
 T* Child(const QWidget& window, const char* name) {

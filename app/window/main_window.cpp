@@ -66,6 +66,7 @@ MainWindow::MainWindow(const QStringList& messageFolders, QWidget* parent)
                         *ui_->mapAction, stored.MapShown.value_or(true), this);
   LoadStepTexts(*session_, messageFolders);
   SetUpLargeCards(stored);
+  session_->SetSearchLimits(SearchLimitsOf(stored));
   SetVarCount(4);
   settingsDialog_ = new SettingsDialog(this);
   NoteSettingsTrouble(*this);

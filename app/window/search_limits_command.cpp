@@ -40,7 +40,6 @@ void AddSearchLimitsCommand(QMainWindow& window, QMenu& menu, QAction& after,
   QObject::connect(&LanguageSwitch::Instance(), &LanguageSwitch::Switched, entry,
                    [entry] { ShowText(*entry); });
 
-  session.SetSearchLimits(SearchLimitsOf(StoredSettings()));
   auto* dialog = new SearchLimitsDialog(&window);
   QObject::connect(entry, &QAction::triggered, dialog, [dialog, &session] {
     const std::optional<SearchLimits> limits = dialog->Edit(session.Get().Limits());

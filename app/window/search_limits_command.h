@@ -16,10 +16,10 @@ namespace mincard {
 
 class WindowSession;
 
-// The limits that the settings give.
+// The limits that the settings give, which the window gives the session as it starts.
 SearchLimits SearchLimitsOf(const ProgramSettings& settings);
 
-// Adds the entry to the menu after `after`, and gives the session the limits kept.
+// Adds the entry to the menu after `after`.
 void AddSearchLimitsCommand(QMainWindow& window, QMenu& menu, QAction& after,
                             WindowSession& session);
 

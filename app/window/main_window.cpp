@@ -68,7 +68,6 @@ MainWindow::MainWindow(const QStringList& messageFolders, QWidget* parent)
   SetUpLargeCards(stored);
   session_->SetSearchLimits(SearchLimitsOf(stored));
   SetVarCount(4);
-  settingsDialog_ = new SettingsDialog(this);
   NoteSettingsTrouble(*this);
   ListQtsFileModelsWithoutReading();
 }
@@ -231,6 +230,7 @@ void MainWindow::TakePauseLength() {
 }
 
 void MainWindow::EditDisplaySettings() {
+  if (!settingsDialog_) settingsDialog_ = new SettingsDialog(this);
   if (!settingsDialog_->EditLegends(legends_)) return;
   ui_->markLegend->ShowLegends(legends_);
   ui_->grid->RepaintNow();

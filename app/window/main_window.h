@@ -184,7 +184,7 @@ class MainWindow : public QMainWindow {
   DigitEditDelegate* truthTableDelegate_;
   CardCellDelegate* cardDelegate_;
   LegendTable legends_;
-  SettingsDialog* settingsDialog_ = nullptr;  // the display settings window, hidden until used
+  SettingsDialog* settingsDialog_ = nullptr;  // the display settings window, made when first used
   MapBinding* map_ = nullptr;
   FileCommands* files_ = nullptr;
   int zoom_ = 0;                     // the scale of the views in percent; 0 before the first

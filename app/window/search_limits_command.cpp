@@ -40,16 +40,19 @@ void AddSearchLimitsCommand(QMainWindow& window, QMenu& menu, QAction& after,
   QObject::connect(&LanguageSwitch::Instance(), &LanguageSwitch::Switched, entry,
                    [entry] { ShowText(*entry); });
 
-  auto* dialog = new SearchLimitsDialog(&window);
-  QObject::connect(entry, &QAction::triggered, dialog, [dialog, &session] {
-    const std::optional<SearchLimits> limits = dialog->Edit(session.Get().Limits());
-    if (!limits) return;
-    ChangeSettings([&limits](ProgramSettings& settings) {
-      settings.TimeLimitSeconds = static_cast<int>(limits->Seconds);
-      settings.MaxAnswers = static_cast<int>(limits->MaxAnswers);
-    });
-    session.SetSearchLimits(*limits);
-  });
+  // The dialog is made when first asked for, not as the window starts.
+  QObject::connect(
+      entry, &QAction::triggered, &window,
+      [&window, &session, dialog = static_cast<SearchLimitsDialog*>(nullptr)]() mutable {
+        if (!dialog) dialog = new SearchLimitsDialog(&window);
+        const std::optional<SearchLimits> limits = dialog->Edit(session.Get().Limits());
+        if (!limits) return;
+        ChangeSettings([&limits](ProgramSettings& settings) {
+          settings.TimeLimitSeconds = static_cast<int>(limits->Seconds);
+          settings.MaxAnswers = static_cast<int>(limits->MaxAnswers);
+        });
+        session.SetSearchLimits(*limits);
+      });
 }
 
 }  // namespace mincard

@@ -261,7 +261,12 @@ class LanguageWindowTest : public QObject {
       QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
     }
     QCOMPARE(menus, 6);
-    // The display settings window's menu, and its entries, have their letters too.
+    // The display settings window's menu, and its entries, have their letters too; the
+    // window is made when first opened.
+    AnswerModal(
+        "the display settings window",
+        [&window] { Child<QAction>(*window, "displaySettingsAction")->trigger(); },
+        [](QWidget* modal) { modal->close(); });
     const QList<QAction*> settingsMenus = Child<mincard::SettingsDialog>(*window, "SettingsDialog")
                                               ->findChild<QMenuBar*>()
                                               ->actions();

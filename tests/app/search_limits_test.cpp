@@ -176,9 +176,10 @@ class SearchLimitsTest : public QObject {
     QCOMPARE(LimitsOf(*third), kDefaults);
   }
 
-  // The entry and its dialog, made at the start, speak the language chosen later.
+  // The entry and its dialog, once made, speak the language chosen later.
   void theDialogFollowsTheLanguage() {
     ShownWindow window;
+    InTheDialog(*window, [](QDialog& dialog) { Press(dialog, QDialogButtonBox::Cancel); });
     Child<QAction>(*window, "englishAction")->trigger();
     QCOMPARE(Child<QAction>(*window, "searchLimitsAction")->text(),
              QStringLiteral("Search li&mits…"));

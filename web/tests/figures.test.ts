@@ -97,8 +97,11 @@ describe('figures', () => {
       await page.getByRole('button', { name: 'Next' }).click();
       await page.getByRole('heading', { name: `Step ${step} of 10` }).waitFor();
     }
+    // The list fills in after the heading: its options are counted once they are there.
+    await page.waitForSelector('#answers[aria-busy="false"]', { state: 'attached' });
     const answers = page.getByRole('listbox', { name: 'Answers' }).getByRole('option');
-    for (let k = 0; k < Math.min(5, await answers.count()); ++k) {
+    const total = Number(await answers.first().getAttribute('aria-setsize'));
+    for (let k = 0; k < Math.min(5, total); ++k) {
       await answers.nth(k).click();
       await page.locator(`#answers [aria-posinset="${k + 1}"][aria-selected="true"]`).waitFor();
     }

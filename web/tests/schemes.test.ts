@@ -94,6 +94,32 @@ describe('the dark scheme', () => {
     }
   });
 
+  test("the chosen answer's frames on the card show, each in a colour apart from the others", async () => {
+    await page.emulateMedia({ colorScheme: 'dark' });
+    try {
+      await open(page, fileUrl(everyMark));
+      const colours = await page.locator('#card td.framed').evaluateAll((cells) => [...new Set(cells.map((c) => (c as HTMLElement).style.getPropertyValue('--frame')))]);
+      assert.ok(colours.length >= 2, `${colours.length} frame colours`);
+      // Each colour framing one cell, so that the pictures differ by the frame alone.
+      const cell = (await page.locator('#card td.framed').first().elementHandle()) as ElementHandle<Element>;
+      const framed: Picture[] = [];
+      for (const colour of colours) {
+        await cell.evaluate((e, c) => (e as HTMLElement).style.setProperty('--frame', c), colour);
+        framed.push(await pixels(page, cell));
+      }
+      await cell.evaluate((e) => e.classList.remove('framed'));
+      const bare = await pixels(page, cell);
+      const faults: string[] = [];
+      for (const [k, picture] of framed.entries()) {
+        if (apart(picture, bare) < 0.05) faults.push(`the frame in ${colours[k]} hardly shows`);
+        for (const j of colours.keys()) if (j < k && apart(framed[j], picture) < 0.05) faults.push(`the frames in ${colours[j]} and ${colours[k]} look alike`);
+      }
+      assert.deepEqual(faults, []);
+    } finally {
+      await page.emulateMedia({ colorScheme: 'light' });
+    }
+  });
+
   test("the map's plain, struck and differing rows look apart, and each loop of the chosen answer shows", async () => {
     await page.emulateMedia({ colorScheme: 'dark' });
     try {

@@ -1,5 +1,6 @@
 // The truth table of step 0 and the card of the later steps, drawn from the view. The
 // card's table is built once for its size and form; a step changes only its cells' states.
+import { casingFor } from './contrast';
 import { rgbColour } from './legend';
 import type { Frame, Language, View } from './protocol';
 import { caption } from './texts';
@@ -190,6 +191,7 @@ export class CardView {
       cell.classList.remove('framed', 'dashed');
       if (cell.classList.length === 0) cell.removeAttribute('class');
       cell.style.removeProperty('--frame');
+      cell.style.removeProperty('--casing');
       if (cell.style.length === 0) cell.removeAttribute('style');
     }
     this.framed = [];
@@ -198,6 +200,7 @@ export class CardView {
       cell.classList.add('framed');
       cell.classList.toggle('dashed', dashed);
       cell.style.setProperty('--frame', colour);
+      cell.style.setProperty('--casing', casingFor(colour));
       this.framed.push(cell);
     };
     for (const { row, column, colour, solid } of frames) {

@@ -36,5 +36,18 @@ export async function savePicture(what: 'card' | 'map', png: boolean) {
 
 export function print(what: 'card' | 'sheet') {
   document.body.classList.toggle('print-card', what === 'card');
+  fitCardToPage();
   window.print();
+}
+
+// The widest that a printed card may be, in CSS pixels: across a landscape page of A4 or
+// Letter, whichever is narrower, within margins of a centimetre.
+const printableWidth = ((279.4 - 2 * 10) / 25.4) * 96;
+
+// The card, or the truth table, scaled down to fit a printed page across, so that no
+// column is cut off at the page's edge: before Print the card and the browser's own print.
+export function fitCardToPage() {
+  const widest = Math.max(...['truth', 'card'].map((id) => element(id).scrollWidth));
+  const fit = widest > printableWidth ? printableWidth / widest : 1;
+  document.body.style.setProperty('--print-fit', fit.toFixed(4));
 }

@@ -75,7 +75,7 @@ export function mapColours(): MapColours {
   const dark = window.matchMedia?.('(prefers-color-scheme: dark)').matches ?? false;
   const unique = page.legends.find((entry) => entry.state === 4);
   const base = dark
-    ? { text: '#eeeeee', greyedText: '#b0b0b0', cell: '#1e1e1e', greyed: '#4a4a4a', differing: '#6b2a2a', line: '#8a8a8a', background: '#121212' }
+    ? { text: '#eeeeee', greyedText: '#d0d0d0', cell: '#1e1e1e', greyed: '#4a4a4a', differing: '#6b2a2a', line: '#8a8a8a', background: '#121212' }
     : { text: '#111111', greyedText: '#595959', cell: '#ffffff', greyed: '#d8d8d8', differing: '#ffcdcd', line: '#808080', background: '#ffffff' };
   return { ...base, unique: unique ? cssColour(unique.color) : '#0000ff' };
 }

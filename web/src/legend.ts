@@ -1,5 +1,6 @@
-// The legend's marks as the card draws them: each category's figures, in its colour,
-// as a picture behind its cells.
+// The legend's marks as the card draws them: each category's figures, in its colour on a
+// casing that contrasts with it, as a picture behind its cells.
+import { casingFor } from './contrast';
 import type { Language, LegendEntry } from './protocol';
 
 // A colour 0xRRGGBB as CSS writes it.
@@ -13,7 +14,8 @@ export function cssColour(bgr: number): string {
 }
 
 // The figures of a set (bit 0 line, 1 double line, 2 slash, 3 backslash, 4 circle) in a
-// 100 × 100 box that the cell stretches.
+// 100 × 100 box that the cell stretches: each a line two pixels wide, with a pixel of its
+// casing on either side.
 export function figuresSvg(figures: number, colour: string): string {
   const shapes: string[] = [];
   const line = (x1: number, y1: number, x2: number, y2: number) =>
@@ -26,9 +28,12 @@ export function figuresSvg(figures: number, colour: string): string {
   if (figures & 4) line(4, 96, 96, 4);
   if (figures & 8) line(4, 4, 96, 96);
   if (figures & 16) shapes.push('<ellipse cx="50" cy="50" rx="46" ry="44" fill="none"/>');
+  const stroke = (paint: string, width: number) =>
+    `<g stroke="${paint}" stroke-width="${width}" vector-effect="non-scaling-stroke">${shapes.join('')}</g>`;
   return (
     `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" preserveAspectRatio="none">` +
-    `<g stroke="${colour}" stroke-width="2" vector-effect="non-scaling-stroke">${shapes.join('')}</g></svg>`
+    (shapes.length > 0 ? stroke(casingFor(colour), 4) + stroke(colour, 2) : '') +
+    `</svg>`
   );
 }
 

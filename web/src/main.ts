@@ -12,7 +12,7 @@ import {
   setVars,
   settle,
 } from './actions';
-import { copyAnswers, print, savePicture } from './files';
+import { copyAnswers, fitCardToPage, print, savePicture } from './files';
 import { keptLargeCards } from './large-cards';
 import { loadSettings, saveSettings, useEngineLegends, useLegends, showSettings } from './legend-control';
 import { browserLanguage, defaultState, faultText, lastStep, linkLanguage, readLink } from './link';
@@ -54,6 +54,7 @@ function wire() {
   element('default-settings').addEventListener('click', () => useLegends(page.defaultLegends, true));
   ui.printSheet.addEventListener('click', () => print('sheet'));
   ui.printCard.addEventListener('click', () => print('card'));
+  window.addEventListener('beforeprint', fitCardToPage);
   window.addEventListener('afterprint', () => document.body.classList.remove('print-card'));
   ui.variables.addEventListener('change', () => {
     clearSheet();

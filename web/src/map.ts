@@ -2,6 +2,7 @@
 // labels, each row's value in its cell (struck rows greyed, rows where a student's answer
 // differs tinted), and the loops, each level further in, open where they go on across
 // an edge. Everything it places comes from the view; this file only measures and draws.
+import { casingFor } from './contrast';
 import { rgbColour } from './legend';
 import type { Language, MapLoop, MapView } from './protocol';
 import { caption } from './texts';
@@ -67,7 +68,8 @@ function loopSvg(map: MapView, loop: MapLoop, index: number, geometry: MapGeomet
   const dash = loop.solid ? '' : ' stroke-dasharray="5 3"';
   const i = inset(loop.level);
   const half = loopWidth / 2;
-  let out = `<g class="loop" data-loop="${index}" data-mask="${loop.mask}" data-row="${loop.row}" stroke="${colour}" stroke-width="${loopWidth}" fill="none"${dash}>`;
+  let blocks = '';
+  let lines = '';
   for (const piece of loop.pieces) {
     const o = geometry.origin(piece.map);
     const x0 = o.x + piece.left * mapCell;
@@ -80,9 +82,9 @@ function loopSvg(map: MapView, loop: MapLoop, index: number, geometry: MapGeomet
     const top = piece.openTop ? y0 : y0 + i + half;
     const right = piece.openRight ? x1 : x1 - i - half;
     const bottom = piece.openBottom ? y1 : y1 - i - half;
-    out += `<rect class="block" x="${x0}" y="${y0}" width="${x1 - x0}" height="${y1 - y0}" stroke="none"/>`;
+    blocks += `<rect class="block" x="${x0}" y="${y0}" width="${x1 - x0}" height="${y1 - y0}" stroke="none"/>`;
     const line = (ax: number, ay: number, bx: number, by: number) =>
-      (out += `<line x1="${ax}" y1="${ay}" x2="${bx}" y2="${by}"/>`);
+      (lines += `<line x1="${ax}" y1="${ay}" x2="${bx}" y2="${by}"/>`);
     if (!piece.openTop) line(left, top, right, top);
     if (!piece.openBottom) line(left, bottom, right, bottom);
     if (!piece.openLeft) line(left, top, left, bottom);
@@ -96,13 +98,18 @@ function loopSvg(map: MapView, loop: MapLoop, index: number, geometry: MapGeomet
     const p = link.piece;
     if (link.sideBySide) {
       const y = from.y + ((p.top + p.bottom) / 2) * mapCell + offset;
-      out += `<line class="link" x1="${from.x + map.columns * mapCell}" y1="${y}" x2="${to.x}" y2="${y}"/>`;
+      lines += `<line class="link" x1="${from.x + map.columns * mapCell}" y1="${y}" x2="${to.x}" y2="${y}"/>`;
     } else {
       const x = from.x + ((p.left + p.right) / 2) * mapCell + offset;
-      out += `<line class="link" x1="${x}" y1="${from.y + map.rows * mapCell}" x2="${x}" y2="${to.y}"/>`;
+      lines += `<line class="link" x1="${x}" y1="${from.y + map.rows * mapCell}" x2="${x}" y2="${to.y}"/>`;
     }
   }
-  return out + '</g>';
+  // The loop's lines on a solid casing a pixel wider on either side, which keeps any
+  // colour apart from the cells and loops beneath.
+  return (
+    `<g class="casing" stroke="${casingFor(colour)}" stroke-width="${loopWidth + 2}" fill="none">${lines}</g>` +
+    `<g class="loop" data-loop="${index}" data-mask="${loop.mask}" data-row="${loop.row}" stroke="${colour}" stroke-width="${loopWidth}" fill="none"${dash}>${blocks}${lines}</g>`
+  );
 }
 
 // The whole map as an SVG document of its own, fit to save as a file.

@@ -14,8 +14,17 @@ test('colours: the legend keeps red in its lowest byte, the frames in their high
   assert.equal(rgbColour(0x000075), '#000075');
 });
 
-test('each figure bit draws its figure, and only that', () => {
-  const shapes = (figures: number) => (figuresSvg(figures, '#000').match(/<(line|ellipse) [^>]*>/g) ?? []);
+test('each figure bit draws its figure, and only that, on its casing', () => {
+  // The shapes of the mark's own stroke, the last group; the casing beneath holds the same.
+  const groups = (figures: number, colour = '#000000') => figuresSvg(figures, colour).match(/<g [^>]*>.*?<\/g>/g) ?? [];
+  const shapes = (figures: number) => {
+    const drawn = groups(figures);
+    if (drawn.length === 0) return [];
+    assert.equal(drawn.length, 2, 'a casing, then the mark');
+    const [casing, mark] = drawn.map((group) => group.replace(/^<g [^>]*>|<\/g>$/g, ''));
+    assert.equal(casing, mark);
+    return mark.match(/<(line|ellipse) [^>]*>/g) ?? [];
+  };
   assert.deepEqual(shapes(0), []);
   assert.deepEqual(shapes(1), ['<line x1="0" y1="50" x2="100" y2="50"/>']);
   assert.equal(shapes(2).length, 2);
@@ -24,6 +33,18 @@ test('each figure bit draws its figure, and only that', () => {
   assert.match(shapes(16).join(''), /^<ellipse [^>]*>$/);
   assert.equal(shapes(31).length, 6);
   assert.equal(shapes(0xe0).length, 0, 'the bits past the five figures draw nothing');
+  // The casing: black under a light colour, white under a dark one, twice as wide.
+  const casings: [string, string][] = [
+    ['#969696', '#000000'],
+    ['#ff0000', '#000000'],
+    ['#0000ff', '#ffffff'],
+    ['#ffffff', '#000000'],
+  ];
+  for (const [colour, casing] of casings) {
+    const [under, over] = groups(1, colour);
+    assert.match(under ?? "", new RegExp(`^<g stroke="${casing}" stroke-width="4"`), colour);
+    assert.match(over ?? "", new RegExp(`^<g stroke="${colour}" stroke-width="2"`), colour);
+  }
 });
 
 test('the style sheet gives every category its picture in its colour', () => {

@@ -19,6 +19,7 @@
 #include "engine/answer_latex.h"
 #include "engine/method.h"
 #include "engine/verdict_text.h"
+#include "entry/answer_notation.h"
 #include "entry/exercise_sheet.h"
 #include "entry/function_number.h"
 #include "entry/normal_form_text.h"
@@ -308,8 +309,9 @@ int RunCheck(const Options& options, Output& output) {
   AppendVerdictLine(output.Pending(), verdict);
   // The first line is for programs and the same in every language; the notes are for the
   // student.
-  output.Pending() +=
-      VerdictNotes(verdict, *reading.Form, shortest.size(), true).In(UserLanguage());
+  output.Pending() += VerdictNotes(verdict, *reading.Form, shortest.size(), true,
+                                   TermsIn(*reading.Form, options.AnswerNotation))
+                          .In(UserLanguage());
   if (!output.Close()) return OutputFailed(output);
   return verdict.Kind == VerdictKind::Shortest ? 0 : kNotShortest;
 }

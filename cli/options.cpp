@@ -295,9 +295,6 @@ Message CheckTogether(const Given& given, Options& o) {
   if (o.Check && o.Format != AnswerFormat::Text) {
     return Fill(kFormatCheck, {o.Format == AnswerFormat::Latex ? "latex" : "pla"});
   }
-  if (o.Check && given.contains(&kNotation)) {
-    return Fill(kCannotCombine, {Named(kNotation), Named(kCheck)});
-  }
   if (given.contains(&kNumber) && o.Vars > 5) return Fill(kNumberVars, {std::to_string(o.Vars)});
   if (Message error = CheckPla(given, o); !error.Empty()) return error;
   return ReadFunction(given, o);

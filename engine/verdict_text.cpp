@@ -11,9 +11,10 @@ const VerdictPhrases& PhrasesOf(NormalForm form) {
   return form == NormalForm::Cnf ? kCnfVerdictPhrases : kDnfVerdictPhrases;
 }
 
-Message TermOf(const Answer& answer, std::size_t term) {
+Message TermOf(const Answer& answer, std::size_t term, std::span<const std::string> terms) {
   const Conjunction& c = answer.Conjunctions[term];
-  std::string text = TermText(answer.Form, c.Mask, c.Row, TopBitOf(answer));
+  std::string text =
+      terms.empty() ? TermText(answer.Form, c.Mask, c.Row, TopBitOf(answer)) : terms[term];
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
   return Fill(kQuotedTerm, {text});
 }
@@ -36,27 +37,29 @@ std::string RowBits(int row, int varCount) {
 }
 
 // The terms that can lose a letter or be left out; empty when none can.
-Message SpareParts(const AnswerVerdict& verdict, const Answer& answer) {
+Message SpareParts(const AnswerVerdict& verdict, const Answer& answer,
+                   std::span<const std::string> terms) {
   const VerdictPhrases& phrases = PhrasesOf(answer.Form);
   Message out;
   for (const ShorterTerm& shorter : verdict.ShorterTerms) {
-    out +=
-        Fill(phrases.ShorterTerm, {TermOf(answer, shorter.Term), Letters(shorter.Letters, answer)});
+    out += Fill(phrases.ShorterTerm,
+                {TermOf(answer, shorter.Term, terms), Letters(shorter.Letters, answer)});
   }
   for (const std::size_t term : verdict.RedundantTerms) {
-    out += Fill(phrases.RedundantTerm, {TermOf(answer, term)});
+    out += Fill(phrases.RedundantTerm, {TermOf(answer, term, terms)});
   }
   for (const std::size_t term : verdict.DontCareTerms) {
-    out += Fill(phrases.DontCareTerm, {TermOf(answer, term)});
+    out += Fill(phrases.DontCareTerm, {TermOf(answer, term, terms)});
   }
   return out;
 }
 
-Message Longer(const AnswerVerdict& verdict, const Answer& answer) {
+Message Longer(const AnswerVerdict& verdict, const Answer& answer,
+               std::span<const std::string> terms) {
   const VerdictPhrases& phrases = PhrasesOf(answer.Form);
   Message out =
       Fill(phrases.Longer, {std::to_string(verdict.Cost), std::to_string(verdict.LeastCost)});
-  const Message spare = SpareParts(verdict, answer);
+  const Message spare = SpareParts(verdict, answer, terms);
   out += spare.Empty() ? Message(phrases.NoneRedundant) : spare;
   return out;
 }
@@ -84,7 +87,7 @@ void AppendVerdictLine(std::string& out, const AnswerVerdict& verdict) {
 }
 
 Message VerdictNotes(const AnswerVerdict& verdict, const Answer& answer, std::size_t shortestCount,
-                     bool revealPlace) {
+                     bool revealPlace, std::span<const std::string> terms) {
   const VerdictPhrases& phrases = PhrasesOf(answer.Form);
   switch (verdict.Kind) {
     case VerdictKind::Shortest:
@@ -92,7 +95,7 @@ Message VerdictNotes(const AnswerVerdict& verdict, const Answer& answer, std::si
       return Fill(phrases.ShortestAt,
                   {std::to_string(verdict.Place), std::to_string(shortestCount)});
     case VerdictKind::Longer:
-      return Longer(verdict, answer);
+      return Longer(verdict, answer, terms);
     case VerdictKind::Differs:
       break;
   }
@@ -110,11 +113,11 @@ Message UnprovenVerdictNotes(const AnswerVerdict& verdict, const Answer& answer)
   if (verdict.Kind == VerdictKind::Longer && cost > verdict.LeastCost) {
     Message out = Fill(PhrasesOf(answer.Form).LongerThanFound,
                        {std::to_string(cost), std::to_string(verdict.LeastCost)});
-    out += SpareParts(verdict, answer);
+    out += SpareParts(verdict, answer, {});
     return out;
   }
   Message out = Fill(kAsShortAsFound, {std::to_string(cost)});
-  if (verdict.Kind == VerdictKind::Longer) out += SpareParts(verdict, answer);
+  if (verdict.Kind == VerdictKind::Longer) out += SpareParts(verdict, answer, {});
   return out;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 
 #include "engine/answer.h"
@@ -17,9 +18,10 @@ void AppendVerdictLine(std::string& out, const AnswerVerdict& verdict);
 
 // The notes, each ending in a line end. shortestCount: how many shortest forms the
 // program lists. Without revealPlace a shortest answer's note keeps its place in the
-// list back, as the window does before the list is shown.
+// list back, as the window does before the list is shown. terms, when given, are the
+// texts of the answer's terms in its order, which the notes quote in place of the card's.
 Message VerdictNotes(const AnswerVerdict& verdict, const Answer& answer, std::size_t shortestCount,
-                     bool revealPlace);
+                     bool revealPlace, std::span<const std::string> terms = {});
 
 // The notes on a verdict against the forms that a search found before a limit or a
 // cancel stopped it: their least cost is not proven, so an answer that is the function is

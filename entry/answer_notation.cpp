@@ -58,6 +58,19 @@ void AppendLetters(std::string& out, const Conjunction& term, std::uint8_t top, 
   }
 }
 
+// A conjunction, or the clause of a CNF: its conjunction's letters inverted, joined by
+// "or", in parentheses.
+void AppendTerm(std::string& out, const Conjunction& term, std::uint8_t top, NormalForm form,
+                const Signs& signs) {
+  if (form == NormalForm::Dnf) {
+    AppendLetters(out, term, top, true, signs.And, signs);
+    return;
+  }
+  out += '(';
+  AppendLetters(out, term, top, false, signs.Or, signs);
+  out += ')';
+}
+
 const Signs& SignsOf(Notation notation) {
   return notation == Notation::Prime   ? kPrimeSigns
          : notation == Notation::Logic ? kLogicSigns
@@ -103,14 +116,7 @@ void AppendAnswerIn(std::string& out, const Answer& answer, Notation notation) {
   const bool dnf = answer.Form == NormalForm::Dnf;
   for (std::size_t i = 0; i < answer.Conjunctions.size(); ++i) {
     if (i > 0) out += dnf ? signs.Or : signs.ClauseAnd;
-    if (dnf) {
-      AppendLetters(out, answer.Conjunctions[i], top, true, signs.And, signs);
-    } else {
-      // A clause is its conjunction's letters inverted, joined by "or".
-      out += '(';
-      AppendLetters(out, answer.Conjunctions[i], top, false, signs.Or, signs);
-      out += ')';
-    }
+    AppendTerm(out, answer.Conjunctions[i], top, answer.Form, signs);
   }
 }
 
@@ -118,6 +124,20 @@ std::string AnswerIn(const Answer& answer, Notation notation) {
   std::string out;
   AppendAnswerIn(out, answer, notation);
   return out;
+}
+
+std::vector<std::string> TermsIn(const Answer& answer, Notation notation) {
+  std::vector<std::string> terms;
+  if (answer.Kind != AnswerKind::Disjunction) return terms;
+  const std::uint8_t top = TopBitOf(answer);
+  for (const Conjunction& c : answer.Conjunctions) {
+    if (notation == Notation::Card) {
+      terms.push_back(TermText(answer.Form, c.Mask, c.Row, top));
+    } else {
+      AppendTerm(terms.emplace_back(), c, top, answer.Form, SignsOf(notation));
+    }
+  }
+  return terms;
 }
 
 LatexSigns LatexSignsOf(Notation notation) {

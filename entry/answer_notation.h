@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/answer.h"
 #include "engine/answer_latex.h"
@@ -26,6 +27,10 @@ std::string_view TermSeparator(Notation notation, NormalForm form);
 // their parentheses with one letter, as in the card's notation: "(A' + B)(C)".
 void AppendAnswerIn(std::string& out, const Answer& answer, Notation notation);
 std::string AnswerIn(const Answer& answer, Notation notation);
+// The answer's conjunctions (a CNF's clauses, in their parentheses) each in the notation,
+// in the answer's order; none for a constant. The card's are its own texts, aligned by
+// blanks as in the card's answers.
+std::vector<std::string> TermsIn(const Answer& answer, Notation notation);
 
 // The signs of LaTeX that go with the notation: + and \cdot with the textbook's primes,
 // \lor and \land with the others.

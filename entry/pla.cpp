@@ -332,6 +332,7 @@ std::string FunctionPla(const BooleanFunction& function) {
           {{static_cast<std::uint8_t>(row), all}, function.IsDontCare(row) ? '-' : '1'});
     }
   }
+  if (cubes.empty()) cubes.push_back({{}, '0'});
   return PlaText(vars, "fd", cubes);
 }
 

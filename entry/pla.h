@@ -43,7 +43,9 @@ PlaReading ReadPla(std::string_view text);
 std::string AnswerPla(const Answer& answer);
 
 // The function as a PLA of one output f over the inputs A, B, …: a cube of each one row
-// and each don't-care row (.type fd), which ReadPla reads back as the function.
+// and each don't-care row (.type fd), which ReadPla reads back as the function. The
+// function 0 is a cube of zeros over every row: some tools cannot read a PLA without
+// cubes.
 std::string FunctionPla(const BooleanFunction& function);
 
 }  // namespace mincard

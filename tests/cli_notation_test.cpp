@@ -1,5 +1,5 @@
 // mincard-cli's answers in the notations of courses and tools, through every way of
-// writing them: lines, LaTeX and --batch.
+// writing them: lines, LaTeX, --batch, the notes of --check and the sheets' keys.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,12 +47,52 @@ TEST(CliNotation, AnswerLinesInEachNotation) {
   }
 }
 
-// The number and the count that begin a --batch line are as before; the answers after
-// them follow the notation.
+// The number or column and the count that begin a --batch line are as before; the
+// answers after them follow the notation.
 TEST(CliNotation, BatchKeepsItsFirstFields) {
-  const CliRun run = RunCli("--vars 2 --batch --notation c", "6\n0015\n");
+  const CliRun run = RunCli("--vars 2 --batch --notation c", "6\n0015\n-110\n");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "6\t1\t!A&B | A&!B\n0015\t1\t1\n");
+  EXPECT_EQ(run.out, "6\t1\t!A&B | A&!B\n0015\t1\t1\n-110\t1\t!A | !B\n");
+}
+
+// The first line of --check is the same in every notation, and so are its notes but for
+// the terms they quote, written in the notation.
+TEST(CliNotation, CheckKeepsItsFirstLineAndQuotesTermsInTheNotation) {
+  const struct {
+    const char* args;
+    const char* card;  // the term that the card's notes quote
+    const char* notation;
+    const char* term;  // the same term in the notation
+  } cases[] = {
+      {"--column 11100111 --check '^A&^B&C v ^A&^B v B&^C v A&C'", "^A&^B& C", "prime", "A'B'C"},
+      {"--column 11100111 --check '^A&^B&C v ^A&^B v B&^C v A&C'", "^A&^B& C", "bar", "ĀB\u0304C"},
+      {"--column 11100111 --check '^A&^B&C v ^A&^B v B&^C v A&C'", "^A&^B& C", "logic", "¬A∧¬B∧C"},
+      {"--ones 'm(2,5,7) + d(0,3)' --vars 3 --check '^A&B v A&C v ^A&^B&^C'", "^A&^B&^C", "c",
+       "!A&!B&!C"},
+      {"--column 00111111 --form cnf --check '(A v B v C)(A v B)'", "( A v  B v  C)", "prime",
+       "(A + B + C)"},
+      {"--column 00111111 --form cnf --check '(A v B v C)(A v B)'", "( A v  B v  C)", "c",
+       "(A | B | C)"},
+      // No term quoted: the notes are the card's.
+      {"--column 11100111 --check 'A v B'", "", "logic", ""},
+      {"--column 11100111 --check '^A&^C v ^B&C v A&B'", "", "bar", ""},
+  };
+  for (const auto& c : cases) {
+    const CliRun card = RunCli(c.args);
+    const CliRun run = RunCli(std::string(c.args) + " --notation " + c.notation);
+    EXPECT_EQ(run.status, card.status) << c.args << "\n" << run.err;
+    EXPECT_EQ(run.err, "") << c.args;
+    std::string expected = card.out;
+    if (*c.card != '\0') {
+      const std::string quoted = std::string("«") + c.card + "»";
+      ASSERT_NE(expected.find(quoted), std::string::npos) << c.args << "\n" << card.out;
+      for (std::size_t at; (at = expected.find(quoted)) != std::string::npos;) {
+        expected.replace(at, quoted.size(), std::string("«") + c.term + "»");
+      }
+    }
+    EXPECT_EQ(run.out, expected) << c.args << " --notation " << c.notation;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), card.out.substr(0, card.out.find('\n')));
+  }
 }
 
 // Each notation of every answer of the four-variable sample reads back through --expr as
@@ -91,7 +131,6 @@ TEST(CliNotation, SheetKeys) {
 TEST(CliNotation, Refusals) {
   ExpectRefusedInEnglish("--notation C",
                          "the notation “C” is unknown; allowed are card, prime, bar, logic and c");
-  ExpectRefusedInEnglish("--notation c --check A", "--notation cannot be used with --check");
   ExpectRefused("--notation", "после --notation нет значения");
 }
 

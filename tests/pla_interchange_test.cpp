@@ -1,7 +1,8 @@
-// The PLA files that mincard-cli writes, read by another program that takes PLA files:
+// The PLA files that the program writes, read by another program that takes PLA files:
 // Debian's berkeley-abc reads each (read_pla) and writes back the network it read
-// (write_blif), and that network is the program's function on every row. Skipped where
-// the package is not installed.
+// (write_blif), and that network is the program's function on every row: the answers of
+// mincard-cli, and the functions that the window saves as PLA with their don't-care rows.
+// Skipped where the package is not installed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -82,9 +83,29 @@ std::optional<BooleanFunction> BlifFunction(const std::string& blif, int vars) {
   return function;
 }
 
+// The function that the other program reads from the PLA text, read with its options (its
+// on-set alone without any, with -d its on-set and its dc-set together), as the network
+// that it writes back; nothing when it refused the file or wrote no such network, and why
+// in failure.
+std::optional<BooleanFunction> TheirFunction(const std::string& pla, const char* options, int vars,
+                                             std::string& failure) {
+  const std::string base = ::testing::TempDir() + std::to_string(getpid()) + "_interchange";
+  std::ofstream(base + ".pla", std::ios::binary) << pla;
+  std::remove((base + ".blif").c_str());
+  const std::string command = std::string(kReader) + " -c 'read_pla " + options + " " + base +
+                              ".pla; write_blif " + base + ".blif' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) {
+    failure = "the reader failed on\n" + pla;
+    return std::nullopt;
+  }
+  const std::string blif = ReadFile(base + ".blif");
+  auto function = BlifFunction(blif, vars);
+  if (!function) failure = "no network of one cover from\n" + pla + "but\n" + blif;
+  return function;
+}
+
 TEST(PlaInterchange, AnotherProgramReadsTheWrittenFunctionOnEveryRow) {
   if (access(kReader, X_OK) != 0) GTEST_SKIP() << kReader << " is not installed";
-  const std::string base = ::testing::TempDir() + std::to_string(getpid()) + "_interchange";
   RandomGenerator random;
   // Eight variables in a function of few answers: the answers of a random one take
   // seconds, under the sanitizers more than the time limit.
@@ -117,18 +138,50 @@ TEST(PlaInterchange, AnotherProgramReadsTheWrittenFunctionOnEveryRow) {
           ASSERT_EQ(function.IsOne(row), given.IsOne(row)) << column;
         }
       }
-      std::ofstream(base + ".pla", std::ios::binary) << written.out;
-      std::remove((base + ".blif").c_str());
-      const std::string command = std::string(kReader) + " -c 'read_pla " + base +
-                                  ".pla; write_blif " + base + ".blif' >/dev/null 2>&1";
-      ASSERT_EQ(std::system(command.c_str()), 0) << written.out;
-      const auto theirs = BlifFunction(ReadFile(base + ".blif"), function.VarCount());
-      ASSERT_TRUE(theirs) << written.out << ReadFile(base + ".blif");
+      std::string failure;
+      const auto theirs = TheirFunction(written.out, "", function.VarCount(), failure);
+      ASSERT_TRUE(theirs) << failure;
       EXPECT_EQ(ColumnText(*theirs), ColumnText(function)) << written.out;
       ++compared;
     }
   }
   EXPECT_EQ(compared, 2 * static_cast<int>(columns.size()));
+}
+
+// A function saved as PLA (.type fd): the other program reads its ones as the on-set and,
+// asked to take the dc-set too, its ones and don't-care rows; so its zeros, its ones and
+// its don't-care rows are the program's, row by row.
+TEST(PlaInterchange, AnotherProgramReadsASavedFunctionWithItsDontCareRows) {
+  if (access(kReader, X_OK) != 0) GTEST_SKIP() << kReader << " is not installed";
+  RandomGenerator random;
+  std::vector<BooleanFunction> functions;
+  for (const char* column : {"01", "--", "1-", "0-", "0000", "1111", "-0-1", "0-------"}) {
+    functions.push_back(ReadFunctionColumn(column).Function.value());
+  }
+  for (int vars = 1; vars <= 8; ++vars) {
+    for (int k = 0; k < 6; ++k) {
+      functions.push_back(k % 3 ? RandomFunctionWithDontCares(vars, random)
+                                : RandomFunction(vars, random));
+    }
+  }
+  int withDontCares = 0;
+  for (const BooleanFunction& function : functions) {
+    const std::string pla = FunctionPla(function);
+    ASSERT_NE(pla.find(".type fd"), std::string::npos) << pla;
+    const int vars = function.VarCount();
+    std::string failure;
+    const auto ones = TheirFunction(pla, "", vars, failure);
+    ASSERT_TRUE(ones) << failure;
+    const auto defined = TheirFunction(pla, "-d", vars, failure);
+    ASSERT_TRUE(defined) << failure;
+    for (int row = 0; row < function.RowCount(); ++row) {
+      const char theirs = !defined->IsOne(row) ? '0' : ones->IsOne(row) ? '1' : '-';
+      const char ours = function.IsDontCare(row) ? '-' : function.IsOne(row) ? '1' : '0';
+      ASSERT_EQ(theirs, ours) << "row " << row << " of " << ColumnText(function) << "\n" << pla;
+    }
+    withDontCares += function.DontCares().any();
+  }
+  EXPECT_GE(withDontCares, 20);
 }
 
 }  // namespace

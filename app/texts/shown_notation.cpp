@@ -45,13 +45,9 @@ QString ShownAnswerText(const Answer& answer, Language language) {
 
 QStringList ShownAnswerParts(const Answer& answer, Language language) {
   if (answer.Kind != AnswerKind::Disjunction) return {ShownAnswerText(answer, language)};
-  const Notation notation = ShownNotation();
   QStringList parts;
-  for (const Conjunction& c : answer.Conjunctions) {
-    parts << QString::fromStdString(
-        notation == Notation::Card
-            ? TermText(answer.Form, c.Mask, c.Row, TopBitOf(answer))
-            : AnswerIn({AnswerKind::Disjunction, answer.VarCount, {c}, answer.Form}, notation));
+  for (const std::string& term : TermsIn(answer, ShownNotation())) {
+    parts << QString::fromStdString(term);
   }
   return parts;
 }

@@ -7,7 +7,6 @@
 #include <QListView>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QToolTip>
 #include <QXmlStreamReader>
@@ -89,12 +88,12 @@ class MapViewTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // The program's settings file in Qt's test folder, empty before and after.
+  // The program's settings in a folder of this test's own: the window tests that run beside
+  // it change theirs.
   void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    ForgetSettings();
+    QVERIFY(settings_.isValid());
+    KeepSettingsIn(settings_.path());
   }
-  void cleanupTestCase() { ForgetSettings(); }
 
   // Typing into the truth table and clicking on the map are one path: each shows at once
   // in the other, and "-", which the table refuses, is passed over.
@@ -338,6 +337,9 @@ class MapViewTest : public QObject {
     QVERIFY(without > 0);
     QCOMPARE(images(map), without + 1);
   }
+
+ private:
+  QTemporaryDir settings_;
 };
 
 QTEST_MAIN(MapViewTest)

@@ -142,7 +142,7 @@ TEST(Pla, EveryFunctionReadsBackAsItself) {
   EXPECT_EQ(FunctionPla(*ReadFunctionColumn("01-0").Function),
             ".i 2\n.o 1\n.ilb A B\n.ob f\n.type fd\n.p 2\n01 1\n10 -\n.e\n");
   EXPECT_EQ(FunctionPla(*ReadFunctionColumn("00").Function),
-            ".i 1\n.o 1\n.ilb A\n.ob f\n.type fd\n.p 0\n.e\n");
+            ".i 1\n.o 1\n.ilb A\n.ob f\n.type fd\n.p 1\n- 0\n.e\n");
   RandomGenerator random;
   for (int vars = 1; vars <= 8; ++vars) {
     for (int k = 0; k < 40; ++k) {
